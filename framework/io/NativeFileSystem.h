@@ -1,0 +1,22 @@
+// NativeFileSystem: the machine's own files, through POSIX calls.
+// Paths are used as given: absolute, or relative to the working directory.
+#pragma once
+
+#include "framework/io/FileSystem.h"
+
+namespace Orbwright {
+
+class NativeFileSystem : public FileSystem {
+public:
+    Stream* Open(const char* utf8Path, bool write) override;
+    Stream* Create(const char* utf8Path) override;
+    bool Exists(const char* utf8Path, bool files, bool directories) override;
+    Stream* OpenReadWrite(const char* utf8Path) override;
+
+    // Creates one directory (not its parents); true if it exists afterwards.
+    static bool CreateDirectory(const char* utf8Path);
+    // Creates a directory and every missing parent; true if it exists afterwards.
+    static bool CreateDirectories(const char* utf8Path);
+};
+
+}  // namespace Orbwright
