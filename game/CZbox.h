@@ -1,0 +1,275 @@
+// CZbox — the game object: the board, every rule, the key log, undo,
+// recording and playback. One instance lives inside the application.
+//
+// The rules reach the shell only through GameHost (menus, boxes, events,
+// commands, sounds, settings). Files go through the framework streams.
+//
+// Sections:
+//   1. Numbers shared with the shell (events, commands, sounds)
+//   2. The class: construction and virtual operations
+//   3. Board                          (Board.cpp)
+//   4. Level file and sequence        (LevelSequence.cpp)
+//   5. Tank moves and clicks          (TankMoves.cpp, ClickPath.cpp)
+//   6. Laser                          (Beam.cpp)
+//   7. Motion, slides, tunnels        (Motion.cpp)
+//   8. Anti-tanks and outcome         (Outcome.cpp)
+//   9. Start-up, tick, animation      (Tick.cpp)
+//  10. Undo and saved position        (Undo.cpp)
+//  11. Recording and playback         (Recording.cpp)
+//  12. State (public: the shell, the dialogs, the tool and tests read it)
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameHost.h"
+#include "game/GameTypes.h"
+#include "game/MessageTable.h"
+
+// 1. Numbers shared with the shell -------------------------------------------
+namespace GameEvent {
+inline constexpr int Close = 16;
+inline constexpr int NoFurtherLevel = 1025;
+inline constexpr int TankDestroyed = 1026;
+inline constexpr int NewBest = 1027;
+inline constexpr int SaveRecording = 1028;
+}  // namespace GameEvent
+
+namespace Cmd {
+inline constexpr int New = 101;
+inline constexpr int Sound = 102;
+inline constexpr int Animation = 104;
+inline constexpr int Restart = 105;
+inline constexpr int OpenDataFile = 108;
+inline constexpr int RememberLastLevel = 109;
+inline constexpr int Undo = 110;
+inline constexpr int SavePosition = 111;
+inline constexpr int RestorePosition = 112;
+inline constexpr int AutoRecord = 115;
+inline constexpr int SkipSolved = 116;
+inline constexpr int SaveRecording = 117;
+inline constexpr int LastLevelPlayed = 118;
+inline constexpr int PreviousLevel = 119;
+inline constexpr int RecordGame = 123;
+inline constexpr int Replay = 124;
+inline constexpr int DisableWarnings = 127;
+inline constexpr int PlaybackStepDone = 139;  // sent to the playback dialog
+}  // namespace Cmd
+
+namespace Snd {
+inline constexpr int Bricks = 1, Fire = 2, Move = 3, Head = 4, Turn = 5, EndLevel = 6, Die = 7,
+                     Anti1 = 8, Anti2 = 9, Deflect = 10, Laser2 = 11, Push2 = 12, Push1 = 13,
+                     Rotate = 14, Push3 = 15, Sink = 16;
+inline constexpr int Count = 16;
+}  // namespace Snd
+
+// 2. The class --------------------------------------------------------------
+class CZbox {
+public:
+    CZbox();
+    virtual ~CZbox();
+    CZbox(const CZbox&) = delete;
+    CZbox& operator=(const CZbox&) = delete;
+
+    // The host must outlive the game object (or be replaced before it dies).
+    void SetHost(GameHost* host) { host_ = host; }
+    GameHost* Host() const { return host_; }
+
+    // Virtual operations in slot order (slot 4 has no behaviour).
+    virtual void PlayGameSound(int id);
+    virtual bool LoadGameSounds();
+    virtual void BuildSpriteTable();
+    virtual void UnusedOperation() {}
+    virtual void TankDestroyed();
+
+    // 3. Board -------------------------------------------------------------
+    bool CanEnter(int x, int y);
+    void PrepareBoard();
+    uint8_t& Object(int x, int y) { return board.objects[CellIndex(x, y)]; }
+    uint8_t& Floor(int x, int y) { return board.floors[CellIndex(x, y)]; }
+    uint8_t& ObjectSprite(int x, int y) { return board.objectSprites[CellIndex(x, y)]; }
+    uint8_t& FloorSprite(int x, int y) { return board.floorSprites[CellIndex(x, y)]; }
+    // The current level record's board into `objects`, then PrepareBoard.
+    void LoadBoardFromLevel();
+
+    // 4. Level file and sequence ---------------------------------------------
+    void DeriveFileNames();
+    bool LoadNextLevel(bool noSkip, bool quiet);
+    void PreviousLevel();
+    bool StartAtRememberedLevel();
+    // Jump to the 1-based level n (level picker, New); restores the old
+    // number on failure.
+    bool JumpToLevel(int n, bool quiet = false);
+    void PreviousPlayedLevel();
+    // Command 101 New.
+    bool NewGame();
+    // Command 108 after the player picked a file: new path, derived names,
+    // level 0, ring slot cleared, 118 greyed, then the first level.
+    bool OpenLevelFile(const std::string& path);
+    // The unsaved-game question applies (running, keys carried out, tank
+    // not on the flag, warnings on).
+    bool GameInProgressQuestionApplies();
+
+    // 5. Tank moves and clicks -------------------------------------------------
+    void AppendKey(uint8_t code);
+    void QueueClick(int px, int py, int button);
+    bool ProcessClick(int index);
+    void TankAction(int direction);
+    void MoveTank(int dx, int dy);
+    void ClearClickQueue() { clickWrite = clickRead = 0; }
+    bool ClickQueueEmpty() const { return clickWrite == clickRead; }
+    // Carries out one logged key (32 fire, 37..40 arrows; others nothing).
+    void CarryOutKey(uint8_t key);
+
+    // 6. Laser ----------------------------------------------------------------------
+    void FireTank();
+    void StartBeam(int x, int y, int dir, bool fromTank);
+    void StepBeam();
+    bool EnterCell(int x, int y, int dx, int dy);
+
+    // 7. Motion, slides, tunnels ---------------------------------------------------
+    void MoveObject(int x, int y, int dx, int dy, int sound);
+    void FindTunnelExit(int& x, int& y);
+    void PushTank(int dx, int dy, bool mayStartSlide);
+    void ApplyTankMover();
+    void AddSlide(const SlideEntry& entry);
+    void RemoveSlideAt(int x, int y);
+    void RemoveSlide(int i);
+    void AdvanceSlides();
+    void AdvanceTankSlide();
+    void StartTankSlide(int dx, int dy);
+    void StopAllMotion();
+    bool ObjectsSliding() const { return slideCount > 0; }
+    bool TankSliding() const { return tankSlide.active != 0; }
+
+    // 8. Anti-tanks and outcome ------------------------------------------------------
+    void CheckAntiTanks();
+    void CheckTankCell();
+    void WinSequence();
+    void RecordResult();
+
+    // 9. Start-up, tick, animation ------------------------------------------------
+    void StartGame();
+    void GameTick();
+    void AnimationStep();
+
+    // 10. Undo and saved position -------------------------------------------------
+    void TakeSnapshot();
+    void Undo();  // command 110 (greys 110 when nothing is left)
+    void ResetUndo();
+    void SavePosition();
+    void RestorePosition();
+    void Restart();
+    bool UndoSlotEmpty(int slot) const;
+
+    // 11. Recording and playback ---------------------------------------------------
+    void RecordGameCommand();  // command 123: toggles recording
+    void SetRecordingName();
+    bool WritePlayback();
+    bool LoadPlayback();
+    void FastReplay();
+    void Replay();
+    // Command 125 after LoadPlayback: leave playback, replay at once,
+    // then switch recording on.
+    void ResumeLoadedRecording();
+
+    // 12. State ------------------------------------------------------------------------
+    // board
+    BoardState board{};
+    BoardState savedPosition{};
+    bool savedPositionValid = false;
+
+    // level
+    LevelRecord level{};
+    int32_t levelNumber = 0;
+    std::string levelFilePath = "Zentrobox.lvl";
+    std::string solvedFilePath;
+    std::string globalScoresPath;
+    std::string recordingPath;
+    uint32_t difficultyMask = 0;
+    int32_t lastLevels[10] = {};
+    int32_t lastLevelIndex = 0;
+
+    // key log: entries [0, keyLogLength); keyLog.size() is the capacity
+    std::vector<uint8_t> keyLog;
+    int32_t keyLogLength = 0;
+    int32_t keyLogCapacity = 10000;
+    // Highest capacity the log may grow to; beyond it growing fails.
+    int32_t keyLogLimit = 64 * 1024 * 1024;
+
+    // click queue
+    ClickEntry clicks[20] = {};
+    int32_t clickWrite = 0;
+    int32_t clickRead = 0;
+    int32_t distance[kCellCount] = {};
+
+    // beam
+    LaserBeam beam{};
+
+    // motion: slides[1..15] are used, slides[0] is unused
+    SlideEntry slides[16] = {};
+    int32_t slideCount = 0;
+    SlideEntry tankSlide{};
+    bool iceFlag = false;
+    bool tunnelCovered = false;
+    bool tunnelNoPartner = false;
+
+    // undo
+    std::vector<BoardState> undoStore;
+    int32_t undoCapacity = 3200;
+    int32_t undoIndex = 0;
+    int32_t undoTop = 10000;
+
+    // recording
+    PlaybackHeader loadedHeader{};
+    PlaybackHeader outgoingHeader{};
+    ScoreRecord resultBuffer{};
+
+    // drawing
+    uint32_t baseColour = 0xFFFFFFFFu;
+    uint32_t currentColour = 0xFFFFFFFFu;
+    int32_t tileWidth = 32, tileHeight = 32;
+    int32_t beamInset = 10;
+    int32_t boardLeft = 16, boardTop = 16;
+    int32_t panelLeft = 540;
+    uint32_t sheetMode = 0;
+    int32_t crosshairCountdown = 0;
+    int32_t animationFrame = 0;
+    int32_t animationCounter = 0;
+    SpritePos spriteTable[59] = {};  // 1..58
+    bool spriteTableReady = false;
+
+    // sounds
+    int32_t soundCount = 0;
+    int32_t soundLoadError = 0;
+    bool soundSystemAvailable = true;
+    bool soundLoaded[Snd::Count + 1] = {};
+
+    // messages
+    MessageTable messages;
+
+    // flags
+    bool running = false;
+    bool quickHelp = false;
+    bool animation = true;
+    bool sound = true;
+    bool rememberLastLevel = true;
+    bool skipSolved = false;
+    bool autoRecord = false;
+    bool warningsOff = false;
+    bool recording = false;
+    bool playback = false;
+    bool playing = false;
+    bool hold = false;
+    int32_t speed = 1;      // 1 fast, 2 slow, 3 step
+    int32_t slowPhase = 1;  // 1..4
+    bool fastReplay = false;
+    bool movedByForce = false;
+
+private:
+    GameHost& H();
+    bool GrowKeyLog();
+
+    GameHost* host_ = nullptr;
+};

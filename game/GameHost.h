@@ -1,0 +1,95 @@
+// GameHost — the one door through which the game rules reach the shell.
+//
+// The game object never talks to windows, menus, dialogs, the audio device or
+// the settings store directly: it calls these plain virtual functions. The
+// application implements them; tests and zentrobox-tool use FakeHost.
+//
+// Sections:
+//   1. Message-box flags and results (Win32-compatible numbers)
+//   2. Menu-state flags
+//   3. The interface
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 1. Message-box flags and results --------------------------------------
+namespace BoxType {
+inline constexpr unsigned Ok = 0x0;
+inline constexpr unsigned OkCancel = 0x1;
+inline constexpr unsigned YesNoCancel = 0x3;
+inline constexpr unsigned YesNo = 0x4;
+inline constexpr unsigned IconError = 0x10;
+inline constexpr unsigned IconQuestion = 0x20;
+inline constexpr unsigned IconWarning = 0x30;
+inline constexpr unsigned IconInformation = 0x40;
+inline constexpr unsigned ButtonMask = 0xF;
+}  // namespace BoxType
+
+namespace BoxResult {
+inline constexpr int Error = 0;  // the box could not be shown
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace BoxResult
+
+// 2. Menu-state flags (as GetMenuState reports them) ---------------------
+namespace MenuFlag {
+inline constexpr unsigned Grayed = 0x1;
+inline constexpr unsigned Disabled = 0x2;
+inline constexpr unsigned Checked = 0x8;
+}  // namespace MenuFlag
+
+// Settings sections used by the game.
+namespace SettingsSection {
+inline constexpr const char* Opt = "OPT";
+inline constexpr const char* Data = "DATA";
+inline constexpr const char* Screen = "SCREEN";
+}  // namespace SettingsSection
+
+// 3. The interface ---------------------------------------------------------
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // A modal message box (text and caption are message-table texts).
+    // type is a BoxType combination; returns a BoxResult.
+    virtual int ShowMessageBox(const std::u16string& text, const std::u16string& caption,
+                               unsigned type) = 0;
+    // The system beep (MessageBeep); type 0 is the default sound.
+    virtual void Beep(unsigned type) = 0;
+
+    // The event handler: 1025 no further level, 1026 tank destroyed,
+    // 1027 new best result, 1028 save the recording.
+    virtual void RaiseEvent(int code) = 0;
+    // A numbered menu command (101 New, 105 Restart, 108 Open Data File,
+    // 110 Undo, 123 Record Game, ...), run by the command handler.
+    virtual void IssueCommand(int command) = 0;
+    // A command sent to the modeless playback dialog (139: pause after one key).
+    virtual void SendPlaybackDialogCommand(int command) = 0;
+
+    // Menu items, addressed by command number.
+    virtual void CheckMenuItem(int command, bool checked) = 0;
+    virtual void EnableMenuItem(int command, bool enabled) = 0;
+    virtual unsigned GetMenuState(int command) = 0;  // MenuFlag bits
+    // The window title shows whether recording is on.
+    virtual void UpdateTitle() = 0;
+
+    // Sounds 1..16; LoadSound is asked once per sound at start, in order.
+    // PlaySound(0) silences whatever plays.
+    virtual bool LoadSound(int id) = 0;
+    virtual void PlaySound(int id) = 0;
+
+    // The settings store. A read leaves `out` unchanged and returns false
+    // when the value is missing or has another type. A string read keeps at
+    // most bufferSize - 1 bytes.
+    virtual bool ReadBool(std::string_view section, std::string_view name, bool& out) = 0;
+    virtual bool ReadInt(std::string_view section, std::string_view name, int& out) = 0;
+    virtual bool ReadString(std::string_view section, std::string_view name, size_t bufferSize,
+                            std::string& out) = 0;
+    virtual void WriteBool(std::string_view section, std::string_view name, bool value) = 0;
+    virtual void WriteInt(std::string_view section, std::string_view name, int value) = 0;
+    virtual void WriteString(std::string_view section, std::string_view name,
+                             std::string_view value) = 0;
+};
