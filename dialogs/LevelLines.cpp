@@ -1,0 +1,171 @@
+#include "dialogs/LevelLines.h"
+
+#include "dialogs/ColouredList.h"
+#include "dialogs/RecordReader.h"
+#include "dialogs/ScoreFile.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/io/Stream.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace ZbDialogs {
+
+namespace {
+
+constexpr size_t kNameOffset = 256;
+constexpr size_t kAuthorOffset = 543;
+constexpr size_t kDifficultyOffset = 574;
+constexpr size_t kTextField = 31;
+
+// Appends snprintf output to a line (the formats are literals at the call
+// sites, so the compiler checks them).
+template <class... Args>
+void Append(std::string& line, const char* format, Args... args)
+{
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    if (n > 0)
+        line.append(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n)
+                                                                    : sizeof buffer - 1);
+}
+
+void AppendSolvedColumns(std::string& line, const ScoreRecord& record)
+{
+    Append(line, "%5d  %5d  %s", static_cast<int>(record.moves), static_cast<int>(record.shots),
+           InitialsText(record).c_str());
+}
+
+}  // namespace
+
+LevelFields DecodeLevelFields(const uint8_t record[kLevelRecordSize])
+{
+    LevelFields fields;
+    fields.name = FieldText(reinterpret_cast<const char*>(record + kNameOffset), kTextField);
+    fields.author = FieldText(reinterpret_cast<const char*>(record + kAuthorOffset), kTextField);
+    fields.difficulty = static_cast<uint16_t>(record[kDifficultyOffset] | (record[kDifficultyOffset + 1] << 8));
+    return fields;
+}
+
+std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit)
+{
+    std::string line(1, DifficultyDigit(difficultyForDigit));
+    Append(line, "%4d   %-30.30s %s", number, level.name.c_str(), level.author.c_str());
+    return line;
+}
+
+std::string HighScoreLine(int number, const LevelFields& level, const ScoreRecord& record)
+{
+    std::string line(1, DifficultyDigit(level.difficulty));
+    Append(line, "%4d %-30.30s", number, level.name.c_str());
+    if (IsSolved(record))
+        AppendSolvedColumns(line, record);
+    return line;
+}
+
+std::string GlobalLine(int number, const LevelFields& level, const ScoreRecord& global,
+                       bool beaten, const ScoreRecord* local)
+{
+    std::string line(1, DifficultyDigit(level.difficulty));
+    const std::string initials = InitialsText(global);
+    if (beaten)
+        Append(line, "%4d** %-28.28s %5d %5d  %4s>", number, level.name.c_str(),
+               static_cast<int>(global.moves), static_cast<int>(global.shots), initials.c_str());
+    else
+        Append(line, "%4d %-30.30s %5d %5d  %4s ", number, level.name.c_str(),
+               static_cast<int>(global.moves), static_cast<int>(global.shots), initials.c_str());
+    if (local && IsSolved(*local))
+        AppendSolvedColumns(line, *local);
+    return line;
+}
+
+bool IsBeaten(const ScoreRecord* local, const ScoreRecord& global)
+{
+    return local && IsSolved(*local) && BeatsRecord(local->moves, local->shots, global);
+}
+
+ListLines BuildPickerLines(Orbwright::Stream& levels)
+{
+    ListLines out;
+    RecordReader reader(levels, kLevelRecordSize);
+    out.lines.reserve(static_cast<size_t>(reader.RemainingEstimate()));
+    int n = 0;
+    while (const uint8_t* record = reader.Next()) {
+        const LevelFields fields = DecodeLevelFields(record);
+        out.lines.push_back(PickerLine(++n, fields, fields.difficulty));
+    }
+    out.lastLineIndex = n - 1;
+    return out;
+}
+
+ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* scores,
+                             const LevelFilter& filter)
+{
+    ListLines out;
+    RecordReader reader(levels, kLevelRecordSize);
+    const bool unsolvedOnly = filter.unsolvedOnly && scores != nullptr;
+    int n = 0;
+    while (const uint8_t* record = reader.Next()) {
+        ++n;
+        ScoreRecord score{};
+        if (unsolvedOnly && !ReadNextScoreRecord(*scores, score))
+            score = ScoreRecord{};
+        const LevelFields fields = DecodeLevelFields(record);
+        const std::string field = UpperAscii(filter.field == 2 ? fields.author : fields.name);
+        const uint16_t difficulty = fields.difficulty == 0 ? 255 : fields.difficulty;
+        const bool matches = field.find(filter.pattern) != std::string::npos &&
+                             (filter.difficultyMask & difficulty) != 0 &&
+                             (!unsolvedOnly || score.moves == 0);
+        if (!matches)
+            continue;
+        out.lines.push_back(PickerLine(n, fields, difficulty));
+        ++out.lastLineIndex;
+    }
+    return out;
+}
+
+ListLines BuildHighScoreLines(Orbwright::Stream& levels, Orbwright::Stream& scores)
+{
+    ListLines out;
+    RecordReader levelReader(levels, kLevelRecordSize);
+    RecordReader scoreReader(scores, kScoreRecordSize);
+    out.lines.reserve(static_cast<size_t>(scoreReader.RemainingEstimate()));
+    int k = 0;
+    while (const uint8_t* bytes = scoreReader.Next()) {
+        const ScoreRecord record = DecodeScoreRecord(bytes);
+        // Score records past the end of the level file get a line without a
+        // name rather than a stale one.
+        const uint8_t* level = levelReader.Next();
+        const LevelFields fields = level ? DecodeLevelFields(level) : LevelFields{};
+        out.lines.push_back(HighScoreLine(++k, fields, record));
+    }
+    out.lastLineIndex = k - 1;
+    return out;
+}
+
+ListLines BuildGlobalLines(Orbwright::Stream& levels, Orbwright::Stream* local,
+                           Orbwright::Stream& global, bool showAll)
+{
+    ListLines out;
+    RecordReader levelReader(levels, kLevelRecordSize);
+    RecordReader globalReader(global, kScoreRecordSize);
+    out.lines.reserve(static_cast<size_t>(globalReader.RemainingEstimate()));
+    int k = 0;
+    while (const uint8_t* bytes = globalReader.Next()) {
+        ++k;
+        const ScoreRecord globalRecord = DecodeScoreRecord(bytes);
+        const uint8_t* level = levelReader.Next();
+        const LevelFields fields = level ? DecodeLevelFields(level) : LevelFields{};
+        ScoreRecord localRecord{};
+        const bool haveLocal = local && ReadNextScoreRecord(*local, localRecord);
+        const ScoreRecord* localPtr = haveLocal ? &localRecord : nullptr;
+        const bool beaten = IsBeaten(localPtr, globalRecord);
+        if (!showAll && !beaten)
+            continue;
+        out.lines.push_back(GlobalLine(k, fields, globalRecord, beaten, localPtr));
+    }
+    out.lastLineIndex = k - 1;
+    return out;
+}
+
+}  // namespace ZbDialogs
