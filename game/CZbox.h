@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/io/NativeFileSystem.h"
 #include "game/GameHost.h"
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
@@ -75,6 +76,10 @@ public:
     // The host must outlive the game object (or be replaced before it dies).
     void SetHost(GameHost* host) { host_ = host; }
     GameHost* Host() const { return host_; }
+    // Files are opened through this file system (default: the native one).
+    // The file system must outlive the game object.
+    void SetFileSystem(Orbwright::FileSystem* fs) { fileSystem_ = fs ? fs : &nativeFiles_; }
+    Orbwright::FileSystem& Files() { return *fileSystem_; }
 
     // Virtual operations in slot order (slot 4 has no behaviour).
     virtual void PlayGameSound(int id);
@@ -170,9 +175,16 @@ public:
     bool LoadPlayback();
     void FastReplay();
     void Replay();
-    // Command 125 after LoadPlayback: leave playback, replay at once,
-    // then switch recording on.
-    void ResumeLoadedRecording();
+    // Command 125 once the file is picked (recordingPath set): load it,
+    // leave playback mode, and when it loaded replay it at once and switch
+    // recording on. True when the file loaded.
+    bool ResumeRecording();
+    // The save flow's preparation: the level name into the outgoing header
+    // and the recording name for the current level.
+    void PrepareRecordingSave();
+    // The save flow once a path is chosen: store it (".zpb" added when it
+    // has no dot), key count = replayPos capped at 65 500, write the file.
+    bool SaveRecordingAs(const std::string& path);
 
     // 12. State ------------------------------------------------------------------------
     // board
@@ -220,6 +232,9 @@ public:
     int32_t undoCapacity = 3200;
     int32_t undoIndex = 0;
     int32_t undoTop = 10000;
+    // The store never grows beyond this many slots (at most 10 000); a
+    // failed growth wraps the ring early.
+    int32_t undoGrowLimit = 10000;
 
     // recording
     PlaybackHeader loadedHeader{};
@@ -272,4 +287,6 @@ private:
     bool GrowKeyLog();
 
     GameHost* host_ = nullptr;
+    Orbwright::NativeFileSystem nativeFiles_;
+    Orbwright::FileSystem* fileSystem_ = &nativeFiles_;
 };

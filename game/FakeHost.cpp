@@ -1,0 +1,202 @@
+#include "game/FakeHost.h"
+
+#include <algorithm>
+#include <cstring>
+
+void RunDeathFlow(CZbox& game, int dialogResult) {
+    game.ClearClickQueue();
+    game.running = false;
+    if (game.fastReplay) {
+        // Resuming a recording: the keys after the fatal one are dropped.
+        game.keyLogLength = static_cast<int32_t>(game.board.replayPos);
+        return;
+    }
+    game.PlayGameSound(Snd::Die);
+    GameHost* host = game.Host();
+    if (dialogResult == DeathChoice::UndoLastMove) {
+        if (host) host->IssueCommand(Cmd::Undo);
+        game.ClearClickQueue();
+        game.running = true;
+    } else if (dialogResult == DeathChoice::Restart || dialogResult == BoxResult::Cancel) {
+        game.Undo();
+        if (host) host->IssueCommand(Cmd::Restart);
+    }
+}
+
+FakeHost::FakeHost(CZbox* game) {
+    // The menu as the resource defines it.
+    for (int id : {Cmd::LastLevelPlayed, Cmd::SaveRecording, Cmd::Undo, Cmd::RestorePosition})
+        menu[id] = MenuFlag::Grayed;
+    for (int id : {Cmd::Animation, Cmd::Sound, Cmd::RememberLastLevel, 120}) menu[id] = MenuFlag::Checked;
+    if (game) Attach(game);
+}
+
+FakeHost::~FakeHost() {
+    if (game_ && game_->Host() == this) game_->SetHost(nullptr);
+}
+
+void FakeHost::Attach(CZbox* game) {
+    game_ = game;
+    if (game_) game_->SetHost(this);
+}
+
+void FakeHost::ClearRecords() {
+    boxes.clear();
+    events.clear();
+    commands.clear();
+    dialogCommands.clear();
+    sounds.clear();
+    settingWrites.clear();
+    beeps = 0;
+    titleUpdates = 0;
+}
+
+bool FakeHost::MenuChecked(int command) const {
+    auto it = menu.find(command);
+    return it != menu.end() && (it->second & MenuFlag::Checked);
+}
+
+bool FakeHost::MenuGrayed(int command) const {
+    auto it = menu.find(command);
+    return it != menu.end() && (it->second & MenuFlag::Grayed);
+}
+
+int FakeHost::CountEvents(int code) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), code));
+}
+
+int FakeHost::CountSounds(int id) const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
+}
+
+int FakeHost::ShowMessageBox(const std::u16string& text, const std::u16string& caption,
+                             unsigned type) {
+    int result;
+    const unsigned buttons = type & BoxType::ButtonMask;
+    if (buttons == BoxType::YesNo || buttons == BoxType::YesNoCancel) {
+        if (!answers.empty()) {
+            result = answers.front();
+            answers.pop_front();
+        } else {
+            result = defaultAnswer;
+        }
+    } else {
+        result = BoxResult::Ok;
+    }
+    boxes.push_back({text, caption, type, result});
+    return result;
+}
+
+void FakeHost::Beep(unsigned) { ++beeps; }
+
+void FakeHost::RaiseEvent(int code) {
+    events.push_back(code);
+    if (!game_) return;
+    switch (code) {
+        case GameEvent::TankDestroyed:
+            RunDeathFlow(*game_, deathChoice);
+            break;
+        case GameEvent::NewBest:
+            if (fillNewBest) {
+                game_->resultBuffer.moves = game_->board.moves;
+                game_->resultBuffer.shots = game_->board.shots;
+                std::memset(game_->resultBuffer.initials, 0, sizeof game_->resultBuffer.initials);
+                std::memcpy(game_->resultBuffer.initials, newBestInitials.data(),
+                            std::min<size_t>(newBestInitials.size(), 5));
+            }
+            break;
+        case GameEvent::SaveRecording:
+            if (!saveRecordingPath.empty()) {
+                game_->PrepareRecordingSave();
+                game_->SaveRecordingAs(saveRecordingPath);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void FakeHost::IssueCommand(int command) {
+    commands.push_back(command);
+    if (!game_ || !runCommands) return;
+    switch (command) {
+        case Cmd::New: game_->NewGame(); break;
+        case Cmd::Restart: game_->Restart(); break;
+        case Cmd::Undo: game_->Undo(); break;
+        case Cmd::RecordGame: game_->RecordGameCommand(); break;
+        default: break;
+    }
+}
+
+void FakeHost::SendPlaybackDialogCommand(int command) {
+    dialogCommands.push_back(command);
+    // The playback box pauses itself after one step.
+    if (game_ && command == Cmd::PlaybackStepDone) game_->playing = false;
+}
+
+void FakeHost::CheckMenuItem(int command, bool checked) {
+    unsigned& s = menu[command];
+    s = checked ? (s | MenuFlag::Checked) : (s & ~MenuFlag::Checked);
+}
+
+void FakeHost::EnableMenuItem(int command, bool enabled) {
+    unsigned& s = menu[command];
+    s = enabled ? (s & ~(MenuFlag::Grayed | MenuFlag::Disabled)) : (s | MenuFlag::Grayed);
+}
+
+unsigned FakeHost::GetMenuState(int command) {
+    auto it = menu.find(command);
+    return it == menu.end() ? 0 : it->second;
+}
+
+void FakeHost::UpdateTitle() { ++titleUpdates; }
+
+bool FakeHost::LoadSound(int id) { return id != failSoundId; }
+
+void FakeHost::PlaySound(int id) { sounds.push_back(id); }
+
+const FakeHost::Value* FakeHost::Find(std::string_view section, std::string_view name) const {
+    std::string key(section);
+    key += '/';
+    key += name;
+    auto it = settings.find(key);
+    return it == settings.end() ? nullptr : &it->second;
+}
+
+bool FakeHost::ReadBool(std::string_view section, std::string_view name, bool& out) {
+    const Value* v = Find(section, name);
+    if (!v || !std::holds_alternative<int>(*v)) return false;
+    out = std::get<int>(*v) != 0;
+    return true;
+}
+
+bool FakeHost::ReadInt(std::string_view section, std::string_view name, int& out) {
+    const Value* v = Find(section, name);
+    if (!v || !std::holds_alternative<int>(*v)) return false;
+    out = std::get<int>(*v);
+    return true;
+}
+
+bool FakeHost::ReadString(std::string_view section, std::string_view name, size_t bufferSize,
+                          std::string& out) {
+    const Value* v = Find(section, name);
+    if (!v || !std::holds_alternative<std::string>(*v) || bufferSize == 0) return false;
+    out = std::get<std::string>(*v).substr(0, bufferSize - 1);
+    return true;
+}
+
+void FakeHost::WriteBool(std::string_view section, std::string_view name, bool value) {
+    SetSetting(std::string(section), std::string(name), value ? 1 : 0);
+    settingWrites.push_back({std::string(section), std::string(name), value ? "1" : "0"});
+}
+
+void FakeHost::WriteInt(std::string_view section, std::string_view name, int value) {
+    SetSetting(std::string(section), std::string(name), value);
+    settingWrites.push_back({std::string(section), std::string(name), std::to_string(value)});
+}
+
+void FakeHost::WriteString(std::string_view section, std::string_view name,
+                           std::string_view value) {
+    SetSetting(std::string(section), std::string(name), std::string(value));
+    settingWrites.push_back({std::string(section), std::string(name), std::string(value)});
+}

@@ -1,0 +1,108 @@
+// FakeHost — a scripted host for tests and zentrobox-tool.
+//
+// Records every call (boxes, events, commands, sounds, menu states, settings
+// written) and answers as scripted. Events are handled the way the shell's
+// event handler does, minus its dialog boxes:
+//   1026 death flow (RunDeathFlow below) with `deathChoice` as the death
+//        box's result (0: the box cannot be shown, the game stays stopped);
+//   1027 the new-best box fills the result buffer (moves, shots, initials);
+//   1028 saves the recording to `saveRecordingPath` when it is set.
+// Commands 101, 105, 110 and 123 are carried out on the attached game.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/CZbox.h"
+#include "game/GameHost.h"
+
+// The shell's death flow, with `dialogResult` the death box's result:
+// 61 undo the last move, 63 (or cancel) restart, anything else (0 when the
+// box cannot be shown) leaves the game stopped.
+void RunDeathFlow(CZbox& game, int dialogResult);
+
+namespace DeathChoice {
+inline constexpr int NoBox = 0;
+inline constexpr int UndoLastMove = 61;
+inline constexpr int Restart = 63;
+}  // namespace DeathChoice
+
+class FakeHost : public GameHost {
+public:
+    explicit FakeHost(CZbox* game = nullptr);
+    ~FakeHost() override;
+    // Attaches the host to the game (and the game to the host).
+    void Attach(CZbox* game);
+
+    // --- Script -------------------------------------------------------------
+    std::deque<int> answers;          // answers to question boxes, in order
+    int defaultAnswer = BoxResult::No; // when the script has run out
+    int deathChoice = DeathChoice::NoBox;
+    std::string saveRecordingPath;    // event 1028 saves here when not empty
+    bool fillNewBest = true;          // event 1027 fills the result buffer
+    std::string newBestInitials = "TST";
+    bool runCommands = true;          // carry out 101, 105, 110, 123
+    int failSoundId = 0;              // LoadSound fails for this id
+
+    // --- Records ------------------------------------------------------------
+    struct Box {
+        std::u16string text, caption;
+        unsigned type;
+        int result;
+    };
+    struct SettingWrite {
+        std::string section, name, value;
+    };
+    std::vector<Box> boxes;
+    std::vector<int> events;
+    std::vector<int> commands;
+    std::vector<int> dialogCommands;
+    std::vector<int> sounds;
+    std::vector<SettingWrite> settingWrites;
+    int beeps = 0;
+    int titleUpdates = 0;
+    std::map<int, unsigned> menu;  // MenuFlag bits per command
+
+    // Settings store: integers (also bools) and strings.
+    using Value = std::variant<int, std::string>;
+    std::map<std::string, Value> settings;
+    void SetSetting(const std::string& section, const std::string& name, Value v) {
+        settings[section + "/" + name] = std::move(v);
+    }
+
+    void ClearRecords();
+    bool MenuChecked(int command) const;
+    bool MenuGrayed(int command) const;
+    int CountEvents(int code) const;
+    int CountSounds(int id) const;
+
+    // --- GameHost ---------------------------------------------------------------
+    int ShowMessageBox(const std::u16string& text, const std::u16string& caption,
+                       unsigned type) override;
+    void Beep(unsigned type) override;
+    void RaiseEvent(int code) override;
+    void IssueCommand(int command) override;
+    void SendPlaybackDialogCommand(int command) override;
+    void CheckMenuItem(int command, bool checked) override;
+    void EnableMenuItem(int command, bool enabled) override;
+    unsigned GetMenuState(int command) override;
+    void UpdateTitle() override;
+    bool LoadSound(int id) override;
+    void PlaySound(int id) override;
+    bool ReadBool(std::string_view section, std::string_view name, bool& out) override;
+    bool ReadInt(std::string_view section, std::string_view name, int& out) override;
+    bool ReadString(std::string_view section, std::string_view name, size_t bufferSize,
+                    std::string& out) override;
+    void WriteBool(std::string_view section, std::string_view name, bool value) override;
+    void WriteInt(std::string_view section, std::string_view name, int value) override;
+    void WriteString(std::string_view section, std::string_view name,
+                     std::string_view value) override;
+
+private:
+    const Value* Find(std::string_view section, std::string_view name) const;
+
+    CZbox* game_ = nullptr;
+};

@@ -1,0 +1,28 @@
+// Small helpers for the game's file access through the framework streams.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/io/Stream.h"
+
+// Holds one stream reference and releases it when it goes out of scope.
+class StreamRef {
+public:
+    explicit StreamRef(Orbwright::Stream* s = nullptr) : s_(s) {}
+    ~StreamRef() { Orbwright::SafeRelease(s_); }
+    StreamRef(const StreamRef&) = delete;
+    StreamRef& operator=(const StreamRef&) = delete;
+    Orbwright::Stream* get() const { return s_; }
+    Orbwright::Stream* operator->() const { return s_; }
+    explicit operator bool() const { return s_ != nullptr; }
+
+private:
+    Orbwright::Stream* s_;
+};
+
+// Reads up to n bytes at byte offset `offset`; returns the count that
+// arrived (0 when the offset is negative or the seek fails).
+size_t ReadAt(Orbwright::Stream* s, int64_t offset, void* buffer, size_t n);
+// Writes n bytes at `offset`; true when all were written.
+bool WriteAt(Orbwright::Stream* s, int64_t offset, const void* buffer, size_t n);

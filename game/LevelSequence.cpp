@@ -1,0 +1,203 @@
+// The level file and the level sequence: derived file names, loading the
+// next level (with the difficulty filter and skipping of solved levels),
+// previous level, remembered level, jumps and the ring of levels played.
+#include <climits>
+#include <cstring>
+
+#include "game/CZbox.h"
+#include "game/GameFiles.h"
+
+namespace {
+
+constexpr int kRecordSize = sizeof(LevelRecord);
+constexpr int kScoreSize = sizeof(ScoreRecord);
+
+// The moves field of the score record at `index`; 0 when nothing is there.
+uint16_t SolvedMoves(Orbwright::Stream* solved, int64_t index) {
+    unsigned char rec[kScoreSize] = {};
+    size_t got = ReadAt(solved, index * kScoreSize, rec, sizeof rec);
+    if (got < 2) return 0;
+    return static_cast<uint16_t>(rec[0] | (rec[1] << 8));
+}
+
+int32_t ClampToLevelNumber(int64_t v) {
+    if (v < INT32_MIN) return INT32_MIN;
+    if (v > INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void CZbox::DeriveFileNames() {
+    const std::string& p = levelFilePath;
+    const size_t dot = p.rfind('.');
+    const std::string stem = dot == std::string::npos ? p : p.substr(0, dot);
+    globalScoresPath = stem + ".ghs";
+    solvedFilePath = stem + ".hs";
+    recordingPath = stem + "_0000.zpb";
+}
+
+bool CZbox::GameInProgressQuestionApplies() {
+    if (!running || board.replayPos == 0 || warningsOff) return false;
+    if (!OnBoard(board.tankX, board.tankY)) return true;
+    return Object(board.tankX, board.tankY) != ObjFlag;
+}
+
+bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
+    if (GameInProgressQuestionApplies()) {
+        const int answer =
+            H().ShowMessageBox(messages.Get(Msg::GameInProgressText),
+                               messages.Get(Msg::GameInProgressCaption),
+                               BoxType::YesNoCancel | BoxType::IconQuestion);
+        if (answer == BoxResult::Cancel) return false;
+        if (answer == BoxResult::Yes) H().RaiseEvent(GameEvent::SaveRecording);
+    }
+
+    ClearClickQueue();
+    running = false;
+    const int32_t oldLevel = levelNumber;
+    if (difficultyMask == 0) difficultyMask = 31;
+    if (recording) H().IssueCommand(Cmd::RecordGame);
+
+    StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
+    if (!levelFile) {
+        H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
+                           BoxType::Ok | BoxType::IconError);
+        H().IssueCommand(Cmd::OpenDataFile);
+        return false;
+    }
+    StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
+
+    for (;;) {
+        // A negative or huge level number reads nothing, like the end of file.
+        const bool readable = levelNumber >= 0 && levelNumber < INT32_MAX;
+        if (!readable || ReadAt(levelFile.get(), int64_t(levelNumber) * kRecordSize, &level,
+                                kRecordSize) < size_t(kRecordSize)) {
+            levelNumber = oldLevel;
+            if (!quiet) H().RaiseEvent(GameEvent::NoFurtherLevel);
+            return false;
+        }
+        if (skipSolved && solved && !noSkip && SolvedMoves(solved.get(), levelNumber) != 0)
+            level.difficulty = kDifficultySolvedMark;
+        ++levelNumber;
+        if (noSkip || level.difficulty == 0 || (level.difficulty & difficultyMask) != 0) break;
+    }
+
+    LoadBoardFromLevel();
+    ClearClickQueue();
+    running = true;
+    H().EnableMenuItem(Cmd::Undo, false);
+    H().EnableMenuItem(Cmd::RestorePosition, false);
+    savedPositionValid = false;
+    crosshairCountdown = 5;
+    ResetUndo();
+
+    if (rememberLastLevel) {
+        H().WriteString(SettingsSection::Data, "RLLFilename", levelFilePath);
+        H().WriteInt(SettingsSection::Data, "RLLLevel", levelNumber);
+    }
+
+    board.replayPos = 0;
+    keyLogLength = 0;
+    board.tankWaiting = 0;
+    StopAllMotion();
+
+    if (autoRecord && !playback) H().IssueCommand(Cmd::RecordGame);
+
+    if (lastLevels[lastLevelIndex] != levelNumber) {
+        if (lastLevels[lastLevelIndex] != 0) H().EnableMenuItem(Cmd::LastLevelPlayed, true);
+        lastLevelIndex = (lastLevelIndex + 1) % 10;
+        lastLevels[lastLevelIndex] = levelNumber;
+    }
+    return true;
+}
+
+void CZbox::PreviousLevel() {
+    if (levelNumber <= 1) return;
+    ClearClickQueue();
+    running = false;
+
+    {
+        StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
+        if (!levelFile) {
+            H().ShowMessageBox(messages.Get(Msg::LevelFileMissing),
+                               messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+            H().IssueCommand(Cmd::OpenDataFile);
+            return;
+        }
+        StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
+
+        --levelNumber;
+        do {
+            --levelNumber;
+            if (ReadAt(levelFile.get(), int64_t(levelNumber) * kRecordSize, &level,
+                       kRecordSize) < size_t(kRecordSize)) {
+                H().RaiseEvent(GameEvent::NoFurtherLevel);
+                return;
+            }
+            if (skipSolved && solved && SolvedMoves(solved.get(), levelNumber) != 0)
+                level.difficulty = kDifficultySolvedMark;
+        } while (levelNumber > 0 && level.difficulty != 0 &&
+                 (level.difficulty & difficultyMask) == 0);
+    }
+    LoadNextLevel(true, false);
+}
+
+bool CZbox::StartAtRememberedLevel() {
+    baseColour = 0xFFFFFFFFu;
+    const int32_t old = levelNumber;
+    if (rememberLastLevel) {
+        int stored = 1;
+        H().ReadInt(SettingsSection::Data, "RLLLevel", stored);
+        levelNumber = ClampToLevelNumber(int64_t(stored) - 1);
+    } else {
+        levelNumber = 0;
+    }
+    const bool ok = LoadNextLevel(true, false);
+    if (!ok) levelNumber = old;
+    return ok;
+}
+
+bool CZbox::JumpToLevel(int n, bool quiet) {
+    const int32_t old = levelNumber;
+    levelNumber = ClampToLevelNumber(int64_t(n) - 1);
+    const bool ok = LoadNextLevel(true, quiet);
+    if (!ok) levelNumber = old;
+    return ok;
+}
+
+bool CZbox::NewGame() {
+    const int32_t old = levelNumber;
+    levelNumber = 0;
+    if (rememberLastLevel) {
+        int stored = 1;
+        H().ReadInt(SettingsSection::Data, "RLLLevel", stored);
+        levelNumber = stored;
+    }
+    const bool ok = LoadNextLevel(true, false);
+    if (!ok) levelNumber = old;
+    return ok;
+}
+
+bool CZbox::OpenLevelFile(const std::string& path) {
+    levelFilePath = path;
+    DeriveFileNames();
+    levelNumber = 0;
+    lastLevels[lastLevelIndex] = 0;
+    H().EnableMenuItem(Cmd::LastLevelPlayed, false);
+    H().UpdateTitle();
+    return LoadNextLevel(true, false);
+}
+
+void CZbox::PreviousPlayedLevel() {
+    int i = lastLevelIndex;
+    if (lastLevels[i] == 0) return;
+    lastLevels[i] = 0;
+    i = (i + 9) % 10;
+    lastLevelIndex = i;
+    if (lastLevels[i] == 0) return;
+    if (lastLevels[(i + 9) % 10] == 0) H().EnableMenuItem(Cmd::LastLevelPlayed, false);
+    const int32_t old = levelNumber;
+    levelNumber = lastLevels[i] - 1;
+    if (!LoadNextLevel(true, false)) levelNumber = old;
+}

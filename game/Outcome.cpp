@@ -1,0 +1,97 @@
+// Anti-tanks and the end of a level: the line-of-fire check, the cell
+// under the tank, the win sequence and the score-file update.
+#include <algorithm>
+#include <cstring>
+
+#include "game/CZbox.h"
+#include "game/GameFiles.h"
+#include "game/ObjectTables.h"
+
+void CZbox::CheckAntiTanks() {
+    // Only a live game fires, or a fast replay that still has keys to carry
+    // out: a destroyed tank must not draw fire again.
+    const bool live =
+        running || (fastReplay && board.replayPos < static_cast<uint32_t>(std::max(keyLogLength, 0)));
+    if (!live || beam.active) return;
+    const int tx = board.tankX, ty = board.tankY;
+    if (!OnBoard(tx, ty)) return;
+
+    struct Look {
+        int dx, dy;
+        uint8_t gun;
+        int fireDir;
+    };
+    static constexpr Look kLooks[4] = {
+        {1, 0, ObjAntiLeft, DirLeft},
+        {-1, 0, ObjAntiRight, DirRight},
+        {0, 1, ObjAntiUp, DirUp},
+        {0, -1, ObjAntiDown, DirDown},
+    };
+    for (const Look& look : kLooks) {
+        int x = tx, y = ty;
+        while (OnBoard(x, y) && IsEnterableCode(Object(x, y))) {
+            x += look.dx;
+            y += look.dy;
+        }
+        if (!OnBoard(x, y) || (x == tx && y == ty)) continue;
+        if (Object(x, y) == look.gun) {
+            StartBeam(x, y, look.fireDir, false);
+            return;
+        }
+    }
+}
+
+void CZbox::CheckTankCell() {
+    movedByForce = false;
+    if (!OnBoard(board.tankX, board.tankY)) return;
+    const uint8_t c = Object(board.tankX, board.tankY);
+    if (c == ObjFlag) {
+        if (running) WinSequence();
+    } else if (c == ObjWater) {
+        TankDestroyed();
+    } else if (c >= ObjMoverUp && c <= ObjMoverLeft) {
+        ApplyTankMover();
+    }
+}
+
+void CZbox::WinSequence() {
+    ClearClickQueue();
+    running = false;
+    fastReplay = false;
+    PlayGameSound(Snd::EndLevel);
+    if (playback) return;
+    if (recording) H().RaiseEvent(GameEvent::SaveRecording);
+    RecordResult();
+    LoadNextLevel(false, false);
+}
+
+void CZbox::RecordResult() {
+    const int64_t L = levelNumber;
+    if (L < 1) return;
+    StreamRef file(Files().OpenReadWrite(solvedFilePath.c_str()));
+    if (!file) return;
+    constexpr int64_t kSize = sizeof(ScoreRecord);
+
+    // Pad with empty records up to the one before this level's.
+    const int64_t whole = static_cast<int64_t>(file->GetSize()) / kSize;
+    if (whole < L - 1) {
+        static constexpr unsigned char kEmpty[kSize] = {};
+        for (int64_t r = whole; r < L - 1; ++r)
+            if (!WriteAt(file.get(), r * kSize, kEmpty, kSize)) return;
+    }
+
+    unsigned char stored[kSize] = {};
+    const size_t got = ReadAt(file.get(), (L - 1) * kSize, stored, kSize);
+    if (got == 0) {
+        resultBuffer.moves = 0;
+    } else {
+        std::memcpy(&resultBuffer, stored, kSize);  // missing bytes arrive as 0
+    }
+
+    const uint16_t m = board.moves, s = board.shots;
+    const bool newBest = resultBuffer.moves == 0 || m < resultBuffer.moves ||
+                         (m == resultBuffer.moves && s < resultBuffer.shots);
+    if (!newBest) return;
+    H().RaiseEvent(GameEvent::NewBest);
+    WriteAt(file.get(), (L - 1) * kSize, &resultBuffer, kSize);
+}

@@ -1,0 +1,222 @@
+// Recording and playback: the recording switch, the playback file writer
+// and reader, instant replay, RePlay and resuming a recording.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "game/CZbox.h"
+#include "game/GameFiles.h"
+#include "game/Utf.h"
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool SameLevelName(const char* a, const char* b) { return std::strncmp(a, b, 31) == 0; }
+
+void CopyField(char* field, size_t size, std::string_view text) {
+    const size_t n = std::min(text.size(), size - 1);
+    std::memcpy(field, text.data(), n);
+    std::memset(field + n, 0, size - n);
+}
+
+// A loop in which nothing is carried out for this many rounds has a beam
+// circling between mirrors; the replay then hands over to the tick.
+constexpr int kMaxIdleRounds = 100000;
+
+}  // namespace
+
+void CZbox::RecordGameCommand() {
+    const bool checked = H().GetMenuState(Cmd::RecordGame) != 0;
+    if (checked) {
+        H().CheckMenuItem(Cmd::RecordGame, false);
+        recording = false;
+        H().EnableMenuItem(Cmd::SaveRecording, false);
+    } else {
+        H().CheckMenuItem(Cmd::RecordGame, true);
+        recording = true;
+        H().EnableMenuItem(Cmd::SaveRecording, true);
+    }
+    H().UpdateTitle();
+}
+
+void CZbox::SetRecordingName() {
+    outgoingHeader.level = static_cast<uint16_t>(levelNumber);
+    const size_t cut = recordingPath.rfind('_');
+    if (cut == std::string::npos) return;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "_%04d.zpb", static_cast<int>(levelNumber));
+    recordingPath = recordingPath.substr(0, cut) + suffix;
+}
+
+void CZbox::PrepareRecordingSave() {
+    CopyField(outgoingHeader.levelName, sizeof outgoingHeader.levelName,
+              FieldText(level.name, sizeof level.name));
+    SetRecordingName();
+}
+
+bool CZbox::SaveRecordingAs(const std::string& path) {
+    if (path.empty() || path.size() > 259) return false;
+    recordingPath = path;
+    if (recordingPath.find('.') == std::string::npos) recordingPath += ".zpb";
+    outgoingHeader.keyCount =
+        static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
+    return WritePlayback();
+}
+
+bool CZbox::WritePlayback() {
+    std::string player;
+    H().ReadString(SettingsSection::Data, "Player", 5, player);
+    if (!SameIgnoringCase(player, FieldText(resultBuffer.initials, sizeof resultBuffer.initials))) {
+        CopyField(resultBuffer.initials, sizeof resultBuffer.initials, player);
+        H().WriteString(SettingsSection::Data, "Player", player);
+    }
+
+    const std::string recorder(FieldText(outgoingHeader.author, sizeof outgoingHeader.author));
+    std::string author;
+    if (!player.empty()) {
+        author = player;
+        author.resize(4, ' ');
+        author += '-';
+    }
+    author += recorder;
+    if (author.size() > 30) author.resize(30);
+    CopyField(outgoingHeader.author, sizeof outgoingHeader.author, author);
+
+    bool ok = false;
+    {
+        StreamRef file(Files().Create(recordingPath.c_str()));
+        if (file) {
+            const size_t keys = std::min<size_t>(outgoingHeader.keyCount, keyLog.size());
+            ok = file->WriteExact(&outgoingHeader, sizeof outgoingHeader) &&
+                 file->WriteExact(keyLog.data(), keys);
+        }
+    }
+    CopyField(outgoingHeader.author, sizeof outgoingHeader.author, recorder);
+    return ok;
+}
+
+bool CZbox::LoadPlayback() {
+    if (recording) H().IssueCommand(Cmd::RecordGame);
+
+    std::vector<uint8_t> keys;
+    {
+        StreamRef file(Files().Open(recordingPath.c_str(), false));
+        if (!file) return false;
+        PlaybackHeader header{};
+        // A file too short for its header is no recording.
+        if (ReadAt(file.get(), 0, &header, sizeof header) < sizeof header) return false;
+        playback = true;
+        loadedHeader = header;
+        if (keyLogCapacity <= loadedHeader.keyCount) {
+            const size_t wanted = size_t(loadedHeader.keyCount) + 1;
+            keyLog.resize(std::max(keyLog.size(), wanted), 0);
+            keyLogCapacity = static_cast<int32_t>(keyLog.size());
+        }
+        // A truncated file replays the keys that are there. The keys enter
+        // the log only after the level change, so that saving the running
+        // game from the unsaved-game question still writes its own keys.
+        keys.assign(loadedHeader.keyCount, 0);
+        keys.resize(ReadAt(file.get(), sizeof header, keys.data(), keys.size()));
+        levelNumber = int32_t(loadedHeader.level) - 1;
+    }
+
+    const bool loaded = LoadNextLevel(true, true);
+    if (!loaded || !SameLevelName(level.name, loadedHeader.levelName)) {
+        const int32_t before = levelNumber;
+        bool found = false;
+        StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
+        if (levelFile) {
+            LevelRecord candidate;
+            for (levelNumber = 0;; ++levelNumber) {
+                if (ReadAt(levelFile.get(), int64_t(levelNumber) * int64_t(sizeof candidate),
+                           &candidate, sizeof candidate) < sizeof candidate)
+                    break;
+                if (SameLevelName(candidate.name, loadedHeader.levelName)) {
+                    found = LoadNextLevel(true, true);
+                    break;
+                }
+            }
+        }
+        // Not found: the level shown stays the current one.
+        if (!found) levelNumber = before;
+    }
+
+    std::copy(keys.begin(), keys.end(), keyLog.begin());
+    board.replayPos = 0;
+    keyLogLength = static_cast<int32_t>(keys.size());
+
+    if (!SameLevelName(level.name, loadedHeader.levelName)) {
+        std::u16string text = messages.Get(Msg::PlaybackLevel);
+        text += Utf8ToUtf16(FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
+        text += messages.Get(Msg::PlaybackNotFound);
+        text += Utf8ToUtf16(levelFilePath);
+        text += u" >";
+        H().ShowMessageBox(text, messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+        playing = false;
+        playback = false;
+        hold = false;
+        H().IssueCommand(Cmd::New);
+        return false;
+    }
+    return true;
+}
+
+void CZbox::FastReplay() {
+    ClearClickQueue();
+    running = false;
+    crosshairCountdown = 0;
+    fastReplay = true;
+    int idleRounds = 0;
+    while (board.replayPos < static_cast<uint32_t>(std::max(keyLogLength, 0))) {
+        if (beam.active) {
+            beam.drawn = 0;
+            StepBeam();
+        }
+        bool keyDone = false;
+        if (!beam.active && !movedByForce && !ObjectsSliding() && !TankSliding() &&
+            board.replayPos < static_cast<uint32_t>(keyLogLength)) {
+            CarryOutKey(keyLog[board.replayPos]);
+            if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
+            CheckAntiTanks();
+            keyDone = true;
+        }
+        if (ObjectsSliding()) AdvanceSlides();
+        if (TankSliding()) AdvanceTankSlide();
+        CheckTankCell();
+        idleRounds = keyDone ? 0 : idleRounds + 1;
+        if (idleRounds >= kMaxIdleRounds) break;
+    }
+    running = true;
+    fastReplay = false;
+    ClearClickQueue();
+}
+
+void CZbox::Replay() {
+    if (levelNumber < 1) return;
+    LoadBoardFromLevel();
+    ResetUndo();
+    StopAllMotion();
+    running = true;
+    board.replayPos = 0;
+    board.tankWaiting = 0;
+    ClearClickQueue();
+}
+
+bool CZbox::ResumeRecording() {
+    const bool loaded = LoadPlayback();
+    playback = false;
+    hold = false;
+    if (!loaded) return false;
+    FastReplay();
+    H().IssueCommand(Cmd::RecordGame);
+    return true;
+}

@@ -1,0 +1,127 @@
+// Start-up, the game tick in its fixed order, and the animation step.
+#include "game/CZbox.h"
+#include "game/ObjectTables.h"
+
+void CZbox::StartGame() {
+    levelFilePath = "Zentrobox.lvl";
+
+    struct Option {
+        const char* name;
+        bool* flag;
+        int command;
+    };
+    animation = true;
+    sound = true;
+    skipSolved = false;
+    autoRecord = false;
+    warningsOff = false;
+    const Option options[] = {
+        {"Animation", &animation, Cmd::Animation},
+        {"Sound", &sound, Cmd::Sound},
+        {"SkipComLev", &skipSolved, Cmd::SkipSolved},
+        {"Auto_Record", &autoRecord, Cmd::AutoRecord},
+        {"DisableWarnings", &warningsOff, Cmd::DisableWarnings},
+    };
+    for (const Option& o : options) {
+        H().ReadBool(SettingsSection::Opt, o.name, *o.flag);
+        H().CheckMenuItem(o.command, *o.flag);
+    }
+
+    int mask = static_cast<int>(difficultyMask);
+    if (H().ReadInt(SettingsSection::Data, "Diff_Setting", mask))
+        difficultyMask = static_cast<uint32_t>(mask);
+
+    rememberLastLevel = true;
+    H().ReadBool(SettingsSection::Opt, "RLL", rememberLastLevel);
+    H().CheckMenuItem(Cmd::RememberLastLevel, rememberLastLevel);
+    if (rememberLastLevel) {
+        std::string path;
+        if (H().ReadString(SettingsSection::Data, "RLLFilename", 260, path))
+            levelFilePath = path;
+        else
+            levelFilePath = "Zentrobox.lvl";
+    }
+
+    outgoingHeader.author[0] = 0;
+    undoStore.resize(static_cast<size_t>(undoCapacity));
+    keyLog.resize(static_cast<size_t>(keyLogCapacity));
+    lastLevels[lastLevelIndex] = 0;
+    ClearClickQueue();
+    StopAllMotion();
+    undoTop = 10000;
+    hold = false;
+    fastReplay = false;
+
+    DeriveFileNames();
+    LoadGameSounds();
+    BuildSpriteTable();
+}
+
+void CZbox::GameTick() {
+    // 1.
+    if (quickHelp || !running) return;
+    // 2.
+    if (crosshairCountdown > 0) --crosshairCountdown;
+    // 3.
+    if (animation && ++animationCounter == 4) AnimationStep();
+    // 4. The beam; it may destroy the tank, which ends the tick.
+    if (beam.active) {
+        beam.drawn = 0;
+        StepBeam();
+        if (!running) return;
+    }
+    // 5. Playback pacing.
+    if (playback) {
+        if (speed == 2) slowPhase = slowPhase % 4 + 1;
+        if (!playing || movedByForce || ObjectsSliding() || TankSliding() ||
+            (speed == 2 && slowPhase != 1)) {
+            hold = true;
+        } else {
+            hold = false;
+            if (speed == 3) H().SendPlaybackDialogCommand(Cmd::PlaybackStepDone);
+        }
+    }
+    // 6. One key of the log.
+    if (board.replayPos < static_cast<uint32_t>(keyLogLength) && !beam.active && !movedByForce &&
+        !ObjectsSliding() && !TankSliding() && !hold) {
+        CarryOutKey(keyLog[board.replayPos]);
+        // The death flow may have cut the log back during the key.
+        if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
+        CheckAntiTanks();
+        if (!running) return;
+    }
+    // 7.
+    if (ObjectsSliding()) {
+        AdvanceSlides();
+        if (!running) return;
+    }
+    // 8.
+    if (TankSliding()) {
+        AdvanceTankSlide();
+        if (!running) return;
+    }
+    // 9.
+    CheckTankCell();
+    if (!running) return;
+    // 10. A click becomes keys once the world is at rest.
+    if (board.replayPos == static_cast<uint32_t>(keyLogLength) && !ClickQueueEmpty() &&
+        !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding()) {
+        if (ProcessClick(clickRead)) {
+            clickRead = (clickRead + 1) % 20;
+        } else {
+            clickRead = clickWrite;
+            H().Beep(0);
+        }
+    }
+}
+
+void CZbox::AnimationStep() {
+    animationFrame = (animationFrame + 1) % 3;
+    animationCounter = 0;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (uint8_t first = FirstAnimationFrame(board.floors[i], true))
+            board.floorSprites[i] = static_cast<uint8_t>(first + animationFrame);
+        if (uint8_t first = FirstAnimationFrame(board.objects[i], false))
+            board.objectSprites[i] = static_cast<uint8_t>(first + animationFrame);
+    }
+}
