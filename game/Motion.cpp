@@ -141,6 +141,7 @@ void CZbox::StopAllMotion() {
 
 // Slide list ----------------------------------------------------------------------
 void CZbox::AddSlide(const SlideEntry& entry) {
+    if (slideCount < 0) slideCount = 0;
     if (slideCount >= 15) return;
     for (int i = 1; i <= slideCount; ++i)
         if (slides[i].x == entry.x && slides[i].y == entry.y) {
@@ -151,8 +152,9 @@ void CZbox::AddSlide(const SlideEntry& entry) {
 }
 
 void CZbox::RemoveSlide(int i) {
-    if (i < 1 || i > slideCount) return;
-    for (int k = i; k < slideCount; ++k) slides[k] = slides[k + 1];
+    // Callers pass an existing entry; the bounds only keep the array safe.
+    if (i < 1 || i > 15) return;
+    for (int k = i; k < slideCount && k < 15; ++k) slides[k] = slides[k + 1];
     --slideCount;
 }
 

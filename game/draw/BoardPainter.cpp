@@ -1,0 +1,277 @@
+// Sections: image slots, built-in packages, DrawGame and the title screen,
+// board, cells, bars and beam, low-level drawing.
+#include "game/draw/BoardPainter.h"
+
+#include "framework/io/ResourceFile.h"
+#include "framework/render/Texture.h"
+#include "framework/render/TextureLoaders.h"
+#include "framework/render/TwoDimensional.h"
+#include "game/CZbox.h"
+#include "game/ObjectTables.h"
+
+using Orbwright::Texture;
+
+namespace {
+
+constexpr uint8_t kCrystalCode = 19;
+constexpr int kLitByTank = 46, kLitByAntiTank = 51;
+constexpr int kLegend[16] = {4, 6, 1, 9, 56, 57, 33, 19, 16, 13, 14, 45, 15, 55, 21, 47};
+
+}  // namespace
+
+// Image slots -------------------------------------------------------------------------
+BoardPainter::~BoardPainter()
+{
+    for (Texture*& t : slots_)
+        Orbwright::SafeRelease(t);
+    for (Texture*& t : sprites_)
+        Orbwright::SafeRelease(t);
+}
+
+void BoardPainter::SetSlot(int slot, Texture* texture)
+{
+    if (slot < 0 || slot >= kSlots) {
+        Orbwright::SafeRelease(texture);
+        return;
+    }
+    Orbwright::SafeRelease(slots_[slot]);
+    slots_[slot] = texture;
+}
+
+Texture* BoardPainter::Slot(int slot) const
+{
+    return slot >= 0 && slot < kSlots ? slots_[slot] : nullptr;
+}
+
+void BoardPainter::SetSpriteImage(int n, Texture* texture)
+{
+    if (n < 1 || n > kSpriteImages) {
+        Orbwright::SafeRelease(texture);
+        return;
+    }
+    Orbwright::SafeRelease(sprites_[n]);
+    sprites_[n] = texture;
+    atlasStale_ = true;
+}
+
+Texture* BoardPainter::SpriteImage(int n) const
+{
+    return n >= 1 && n <= kSpriteImages ? sprites_[n] : nullptr;
+}
+
+void BoardPainter::SetAtlasEnabled(bool on)
+{
+    atlasEnabled_ = on;
+    atlasStale_ = true;
+}
+
+void BoardPainter::ReleaseImages(CZbox& game)
+{
+    for (int n = 1; n <= kSpriteImages; ++n)
+        SetSpriteImage(n, nullptr);
+    for (int s = 0; s < kSlots; ++s)
+        SetSlot(s, nullptr);
+    atlas_.Clear();
+    game.spriteTableReady = false;
+}
+
+// Built-in packages ------------------------------------------------------------------------
+bool BoardPainter::LoadOpeningPackage(Orbwright::Stream* stream)
+{
+    Orbwright::ResourceNode root;
+    if (!stream || !Orbwright::ReadResourceFile(stream, &root))
+        return false;
+    int slot = 0;
+    for (const auto& child : root.children) {
+        if (slot >= 2)
+            break;
+        if (Texture* t = Orbwright::LoadTextureNode(child.get()))
+            SetSlot(slot++, t);
+    }
+    return slot > 0;
+}
+
+bool BoardPainter::LoadSpritePackage(Orbwright::Stream* stream)
+{
+    Orbwright::ResourceNode root;
+    if (!stream || !Orbwright::ReadResourceFile(stream, &root))
+        return false;
+    int n = 1;
+    for (const auto& child : root.children) {
+        if (n > kSpriteImages)
+            break;
+        if (Texture* t = Orbwright::LoadTextureNode(child.get()))
+            SetSpriteImage(n++, t);
+    }
+    return n > 1;
+}
+
+// DrawGame ----------------------------------------------------------------------------------
+void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
+{
+    if (!drawer)
+        return;
+    drawer_ = drawer;
+    game.currentColour = 0xFFFFFFFFu;
+    fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
+
+    DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
+              float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), game.currentColour);
+
+    if (game.levelNumber > 0 && !game.quickHelp) {
+        DrawBoard(game);
+        DrawBeam(game);
+    } else {
+        DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
+                  float(16 * game.tileWidth), float(16 * game.tileHeight), game.currentColour);
+        int px = game.boardLeft + 3, py = game.boardTop + 8 * game.tileHeight;
+        for (int i = 0; i < 16; ++i) {
+            if (IsTransparentSprite(kLegend[i]))
+                DrawGameSprite(game, kGroundSprite, px, py);
+            DrawGameSprite(game, kLegend[i], px, py);
+            px += 4 * game.tileWidth;
+            if (i % 4 == 3) {
+                px = game.boardLeft + 3;
+                py += 2 * game.tileHeight;
+            }
+        }
+    }
+    drawer_ = nullptr;
+}
+
+void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
+{
+    if (!drawer_)
+        return;
+    if (game.sheetMode == 0) {
+        if (UseAtlas(game)) {
+            if (n < 1 || n > kSpriteImages || !sprites_[n])
+                return;
+            float uv[2], uvSize[2];
+            atlas_.SpriteUv(n, uv, uvSize);
+            const float pos[2] = {float(px), float(py)};
+            const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
+            drawer_->DrawSprite(atlas_.GetTexture(), pos, size, game.currentColour, uv, uvSize);
+            return;
+        }
+        Texture* t = SpriteImage(n);
+        if (!t)
+            return;
+        const float pos[2] = {float(px), float(py)};
+        const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
+        drawer_->DrawSprite(t, pos, size, game.currentColour);
+        return;
+    }
+    if (n < 1 || n > 58 || !slots_[3])
+        return;
+    const SpritePos& at = game.spriteTable[n];
+    DrawImage(slots_[3], float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
+              float(game.tileWidth + 1), float(game.tileHeight + 1), game.currentColour);
+}
+
+bool BoardPainter::UseAtlas(const CZbox& game)
+{
+    (void)game;
+    if (!atlasEnabled_)
+        return false;
+    if (atlasStale_) {
+        atlasStale_ = false;
+        atlas_.Build(sprites_, kSpriteImages);
+    }
+    return atlas_.IsReady();
+}
+
+// Board ------------------------------------------------------------------------------------
+void BoardPainter::DrawBoard(CZbox& game)
+{
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            DrawCell(game, x, y);
+    const int tx = game.boardLeft + game.board.tankX * game.tileWidth;
+    const int ty = game.boardTop + game.board.tankY * game.tileHeight;
+    DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
+    if (game.crosshairCountdown > 0) {
+        const uint32_t saved = game.currentColour;
+        game.currentColour = kCrosshairColour;
+        const int i = game.beamInset;
+        DrawBar(game, tx + i, game.boardTop + 2, tx + game.tileWidth - i,
+                game.boardTop + 16 * game.tileHeight);
+        DrawBar(game, game.boardLeft + 2, ty + i, game.boardLeft + 16 * game.tileWidth,
+                ty + game.tileHeight - i);
+        game.currentColour = saved;
+    }
+}
+
+void BoardPainter::DrawCell(CZbox& game, int x, int y)
+{
+    const int px = game.boardLeft + x * game.tileWidth;
+    const int py = game.boardTop + y * game.tileHeight;
+    const uint8_t c = game.Object(x, y);
+    int s = game.ObjectSprite(x, y);
+    if (c == kCrystalCode && game.beam.active && game.beam.x == x && game.beam.y == y)
+        s = game.beam.fromTank ? kLitByTank : kLitByAntiTank;
+    if (s == kTunnelSprite) {
+        Fill(float(px), float(py), float(game.tileWidth), float(game.tileHeight),
+             TunnelColour((c >> 1) & 7));
+        DrawGameSprite(game, s, px, py);
+        return;
+    }
+    if (IsTransparentSprite(s)) {
+        const int f = game.FloorSprite(x, y);
+        if (f == kTunnelSprite)
+            Fill(float(px), float(py), float(game.tileWidth), float(game.tileHeight),
+                 TunnelColour((game.Floor(x, y) >> 1) & 7));
+        DrawGameSprite(game, f, px, py);
+    }
+    DrawGameSprite(game, s, px, py);
+}
+
+// Bars and beam ------------------------------------------------------------------------------
+void BoardPainter::DrawBar(CZbox& game, int x1, int y1, int x2, int y2)
+{
+    Fill(float(x1), float(y1), float(x2 - x1), float(y2 - y1), kBarOutline);
+    Fill(float(x1 + 1), float(y1 + 1), float(x2 - x1 - 2), float(y2 - y1 - 2),
+         game.currentColour);
+}
+
+void BoardPainter::DrawBeam(CZbox& game)
+{
+    const LaserBeam& beam = game.beam;
+    if (!beam.drawn || !beam.active)
+        return;
+    const uint32_t saved = game.currentColour;
+    game.currentColour = beam.colour;
+    DrawBar(game, beam.segment1.left, beam.segment1.top, beam.segment1.right,
+            beam.segment1.bottom);
+    if (beam.turned)
+        DrawBar(game, beam.segment2.left, beam.segment2.top, beam.segment2.right,
+                beam.segment2.bottom);
+    game.currentColour = saved;
+}
+
+// Low-level drawing ---------------------------------------------------------------------------
+void BoardPainter::Fill(float x, float y, float w, float h, uint32_t colour)
+{
+    if (!drawer_)
+        return;
+    const float pos[2] = {x, y}, size[2] = {w, h};
+    // Fills share the atlas (its white cell) so they do not break the batch.
+    if (fillFromAtlas_) {
+        float uv[2], uvSize[2];
+        atlas_.WhiteUv(uv, uvSize);
+        drawer_->DrawSprite(atlas_.GetTexture(), pos, size, colour, uv, uvSize);
+        return;
+    }
+    drawer_->DrawSprite(nullptr, pos, size, colour);
+}
+
+void BoardPainter::DrawImage(Texture* texture, float sx, float sy, float sw, float sh, float dx,
+                             float dy, float dw, float dh, uint32_t colour)
+{
+    if (!drawer_ || !texture || texture->GetWidth() == 0 || texture->GetHeight() == 0)
+        return;
+    const float w = float(texture->GetWidth()), h = float(texture->GetHeight());
+    const float uv[2] = {sx / w, sy / h}, uvSize[2] = {sw / w, sh / h};
+    const float pos[2] = {dx, dy}, size[2] = {dw, dh};
+    drawer_->DrawSprite(texture, pos, size, colour, uv, uvSize);
+}
