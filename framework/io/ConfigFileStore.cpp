@@ -32,10 +32,11 @@ SettingsNode* ConfigFileStore::Section(const char* section, bool create)
 {
     if (!section)
         return &tree_.Root();
-    SettingsNode* node = tree_.Root().FindChild(section);
-    if (node)
-        return node->IsSection() ? node : nullptr;
-    return create ? tree_.Root().AddChild(section, SettingsKind::Section) : nullptr;
+    // A value of the section's name (a hand-edited file) does not hide it.
+    SettingsNode* node = tree_.Root().FindChildOfKind(SettingsNode::KeyOf(section), SettingsKind::Section);
+    if (node || !create)
+        return node;
+    return tree_.Root().AddChild(section, SettingsKind::Section);
 }
 
 SettingsNode* ConfigFileStore::Value(const char* section, const char* key)

@@ -37,8 +37,9 @@ SettingsNode* FileSettingsStore::FindSection(const char* section) const
 {
     if (!section)
         return const_cast<SettingsNode*>(&tree_.Root());
-    SettingsNode* node = tree_.Root().FindChild(section);
-    return node && node->IsSection() ? node : nullptr;
+    // The oldest section of that key: a value of the same name does not
+    // hide it (nor make every set add yet another section).
+    return tree_.Root().FindChildOfKind(SettingsNode::KeyOf(section), SettingsKind::Section);
 }
 
 SettingsNode* FileSettingsStore::FindOrMakeSection(const char* section)

@@ -4,11 +4,11 @@
 #include "framework/io/MemoryStream.h"
 #include "framework/io/NativeFileSystem.h"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using namespace Orbwright;
@@ -22,21 +22,6 @@ std::vector<uint8_t> Bytes(size_t n)
         bytes[i] = static_cast<uint8_t>(i);
     return bytes;
 }
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/zb_io_XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::string ReadAll(Stream* stream)
 {
