@@ -1,0 +1,430 @@
+// The real zentrobox-tool binary: the JSON report, the exit codes, the
+// text round trip and hostile input, on small boards written as text.
+//
+// Sections:
+//   1. Fixtures: boards as text, recordings by hand, a flat JSON reader
+//   2. run / replay / verify / record
+//   3. Errors and hostile files
+//   4. levels / show / pack / unpack
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/tool/ToolProcess.h"
+#include "tools/zentrobox-tool/LevelFile.h"
+#include "tools/zentrobox-tool/LevelText.h"
+
+using ZbTool::LevelFile;
+
+namespace {
+
+// 1. Fixtures -------------------------------------------------------------------
+
+struct Level {
+    std::string name;
+    std::vector<std::string> rows;  // 16 rows of 16 cells
+};
+
+std::string Ground() { return ". . . . . . . . . . . . . . . ."; }
+
+// A board of ground with the given rows replaced.
+Level MakeLevel(const std::string& name, const std::map<int, std::string>& rows) {
+    Level level{name, std::vector<std::string>(16, Ground())};
+    for (const auto& [y, row] : rows) level.rows[y] = row;
+    return level;
+}
+
+std::string LevelBytes(const std::vector<Level>& levels) {
+    std::string text;
+    for (const Level& level : levels) {
+        text += "level\nname: " + level.name + "\nauthor: Test\ndifficulty: easy\nboard:\n";
+        for (const std::string& row : level.rows) text += row + "\n";
+    }
+    LevelFile file;
+    std::string error;
+    EXPECT_TRUE(ZbTool::ParseLevelText(text, "fixture", file, error)) << error;
+    return ZbTool::JoinLevelFile(file);
+}
+
+// Tank at (7,14) facing up, flag two cells above.
+Level Walk() { return MakeLevel("Walk", {{12, ". . . . . . . F . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}}); }
+// One step up puts the tank in the row of a gun facing left.
+Level Gun() { return MakeLevel("Gun", {{13, ". . . . . . . . . . . . A< . . ."}, {14, ". . @ . . . . . . . . . . . . ."}}); }
+// Water straight ahead.
+Level Pool() { return MakeLevel("Pool", {{13, ". . . . . . . ~ . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}}); }
+// Four tank movers in a ring: once on it the tank never comes to rest.
+Level Ring() {
+    return MakeLevel("Ring", {{11, ". . . . . . . > v . . . . . . ."},
+                              {12, ". . . . . . . ^ < . . . . . . ."},
+                              {14, ". . . . . . . @ . . . . . . . ."}});
+}
+
+std::string Recording(const std::string& levelName, uint16_t level, uint16_t keyCount,
+                      const std::string& keys) {
+    std::string bytes(66, '\0');
+    std::memcpy(bytes.data(), levelName.data(), std::min<size_t>(levelName.size(), 30));
+    std::memcpy(bytes.data() + 31, "Test", 4);
+    bytes[62] = static_cast<char>(level & 0xFF);
+    bytes[63] = static_cast<char>(level >> 8);
+    bytes[64] = static_cast<char>(keyCount & 0xFF);
+    bytes[65] = static_cast<char>(keyCount >> 8);
+    return bytes + keys;
+}
+
+// A reader for the tool's flat report: numbers, strings, bools and arrays
+// of numbers, with the member order kept.
+struct Report {
+    std::vector<std::string> order;
+    std::map<std::string, std::string> scalars;
+    std::map<std::string, std::vector<long>> arrays;
+    bool ok = false;
+};
+
+Report ParseReport(const std::string& text) {
+    Report r;
+    size_t i = 0;
+    const auto skip = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i; };
+    const auto readString = [&](std::string& out) {
+        if (text[i] != '"') return false;
+        for (++i; i < text.size() && text[i] != '"'; ++i) {
+            if (text[i] == '\\') ++i;
+            out += text[i];
+        }
+        ++i;
+        return true;
+    };
+    skip();
+    if (i >= text.size() || text[i++] != '{') return r;
+    for (;;) {
+        skip();
+        std::string key;
+        if (i >= text.size() || !readString(key)) return r;
+        skip();
+        if (text[i++] != ':') return r;
+        skip();
+        r.order.push_back(key);
+        if (text[i] == '[') {
+            std::vector<long> values;
+            ++i;
+            for (;;) {
+                skip();
+                if (text[i] == ']') { ++i; break; }
+                size_t used = 0;
+                values.push_back(std::stol(text.substr(i), &used));
+                i += used;
+                skip();
+                if (text[i] == ',') ++i;
+            }
+            r.arrays[key] = values;
+        } else if (text[i] == '"') {
+            std::string value;
+            readString(value);
+            r.scalars[key] = value;
+        } else {
+            const size_t end = text.find_first_of(",}", i);
+            if (end == std::string::npos) return r;
+            r.scalars[key] = text.substr(i, end - i);
+            i = end;
+        }
+        skip();
+        if (text[i] == ',') { ++i; continue; }
+        if (text[i] == '}') break;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    std::string LevelFileOf(const std::vector<Level>& levels, const std::string& name = "set.lvl") {
+        dir.Write(name, LevelBytes(levels));
+        return dir.Path(name);
+    }
+
+    Report RunJson(const std::vector<std::string>& args) {
+        const ToolOutput o = RunTool(args);
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(LineCount(o.out), 1) << o.out;
+        Report r = ParseReport(o.out);
+        EXPECT_TRUE(r.ok) << o.out;
+        return r;
+    }
+
+    ScratchDir dir;
+};
+
+long Count(const std::vector<long>& v, long x) { return std::count(v.begin(), v.end(), x); }
+
+// 2. run / replay / verify / record -------------------------------------------
+
+TEST_F(ToolTest, RunReportHasTheContractKeysInOrder) {
+    const std::string lvl = LevelFileOf({Walk()});
+    const Report r = RunJson({"run", lvl, "1", "UU", "--json"});
+    const std::vector<std::string> expected = {"outcome", "moves",   "shots",  "keysCarriedOut",
+                                               "tank",    "objects", "floors", "sounds",
+                                               "ticks",   "capped"};
+    EXPECT_EQ(r.order, expected);
+    EXPECT_EQ(r.arrays.at("objects").size(), 256u);
+    EXPECT_EQ(r.arrays.at("floors").size(), 256u);
+}
+
+TEST_F(ToolTest, WalkingOntoTheFlagWinsAndEndsWithEndLevel) {
+    const std::string lvl = LevelFileOf({Walk()});
+    const Report r = RunJson({"run", lvl, "1", "UUUU", "--json"});
+    EXPECT_EQ(r.scalars.at("outcome"), "won");
+    EXPECT_EQ(r.scalars.at("moves"), "2");
+    EXPECT_EQ(r.scalars.at("keysCarriedOut"), "2");  // the keys after the win are never taken
+    EXPECT_EQ(r.arrays.at("tank"), (std::vector<long>{7, 12, 1}));
+    EXPECT_EQ(r.arrays.at("sounds"), (std::vector<long>{3, 3, 6}));
+    EXPECT_EQ(r.scalars.at("ticks"), "2");
+    EXPECT_EQ(r.scalars.at("capped"), "false");
+    // The flag stays on the board, index x * 16 + y.
+    EXPECT_EQ(r.arrays.at("objects")[7 * 16 + 12], 2);
+}
+
+TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound) {
+    const std::string lvl = LevelFileOf({Gun(), Pool()});
+    for (const char* level : {"1", "2"}) {
+        const Report r = RunJson({"run", lvl, level, "UUUUF", "--json"});
+        EXPECT_EQ(r.scalars.at("outcome"), "dead") << level;
+        EXPECT_EQ(r.scalars.at("keysCarriedOut"), "1") << level;
+        const std::vector<long>& sounds = r.arrays.at("sounds");
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_EQ(sounds.back(), 7) << level;
+        EXPECT_EQ(Count(sounds, 7), 1) << level;
+    }
+    // The gun's shot: ANTI2 before the tank dies.
+    const Report gun = RunJson({"run", lvl, "1", "U", "--json"});
+    EXPECT_EQ(Count(gun.arrays.at("sounds"), 9), 1);
+}
+
+TEST_F(ToolTest, NoKeysMeansNoTick) {
+    const std::string lvl = LevelFileOf({Walk()});
+    const Report r = RunJson({"run", lvl, "1", "", "--json"});
+    EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
+    EXPECT_EQ(r.scalars.at("ticks"), "0");
+    EXPECT_EQ(r.scalars.at("keysCarriedOut"), "0");
+    EXPECT_TRUE(r.arrays.at("sounds").empty());
+    EXPECT_EQ(r.arrays.at("tank"), (std::vector<long>{7, 14, 1}));
+}
+
+TEST_F(ToolTest, KeysThatLeaveTheWorldAtRestStopAtOnce) {
+    const std::string lvl = LevelFileOf({Walk()});
+    const Report r = RunJson({"run", lvl, "1", "LR", "--json"});
+    EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
+    EXPECT_EQ(r.scalars.at("ticks"), "2");
+    EXPECT_EQ(r.arrays.at("sounds"), (std::vector<long>{5, 5}));
+    EXPECT_EQ(r.arrays.at("tank"), (std::vector<long>{7, 14, 2}));
+}
+
+TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound) {
+    const std::string lvl = LevelFileOf({Ring()});
+    const Report r = RunJson({"run", lvl, "1", "UU", "--json"});
+    EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
+    EXPECT_EQ(r.scalars.at("capped"), "true");
+    EXPECT_EQ(r.scalars.at("ticks"), "100000");
+}
+
+TEST_F(ToolTest, RecordThenReplayGivesTheSameReport) {
+    const std::string lvl = LevelFileOf({Pool(), Walk()});
+    const std::string zpb = dir.Path("walk.zpb");
+    const ToolOutput rec = RunTool({"record", lvl, "2", "UUU", zpb, "--author", "Me"});
+    ASSERT_EQ(rec.exitCode, 0) << rec.err;
+
+    const std::string file = dir.Read("walk.zpb");
+    ASSERT_EQ(file.size(), 66u + 2);  // only the keys carried out are saved
+    EXPECT_STREQ(file.c_str(), "Walk");
+    EXPECT_STREQ(file.c_str() + 31, "Me");
+    EXPECT_EQ(file[62], 2);
+    EXPECT_EQ(file.substr(66), std::string("\x26\x26"));
+
+    Report run = RunJson({"run", lvl, "2", "UU", "--json"});
+    Report replay = RunJson({"replay", lvl, zpb, "--json"});
+    EXPECT_EQ(replay.order.size(), run.order.size() + 2);
+    EXPECT_EQ(replay.order[run.order.size()], "level");
+    EXPECT_EQ(replay.order[run.order.size() + 1], "levelName");
+    EXPECT_EQ(replay.scalars.at("level"), "2");
+    EXPECT_EQ(replay.scalars.at("levelName"), "Walk");
+    for (const std::string& key : run.order) {
+        EXPECT_EQ(replay.scalars[key], run.scalars[key]) << key;
+        EXPECT_EQ(replay.arrays[key], run.arrays[key]) << key;
+    }
+}
+
+TEST_F(ToolTest, ReplayFindsAMovedLevelByName) {
+    const std::string lvl = LevelFileOf({Pool(), Gun(), Walk()});
+    dir.Write("walk.zpb", Recording("Walk", 3, 2, "\x26\x26"));
+    const std::string moved = LevelFileOf({Walk()}, "moved.lvl");
+    const Report r = RunJson({"replay", moved, dir.Path("walk.zpb"), "--json"});
+    EXPECT_EQ(r.scalars.at("level"), "1");
+    EXPECT_EQ(r.scalars.at("outcome"), "won");
+    // Level number 0 in the header is found by name as well.
+    dir.Write("zero.zpb", Recording("Walk", 0, 2, "\x26\x26"));
+    EXPECT_EQ(RunJson({"replay", lvl, dir.Path("zero.zpb"), "--json"}).scalars.at("level"), "3");
+}
+
+TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin) {
+    const std::string lvl = LevelFileOf({Walk(), Gun()});
+    dir.Write("win.zpb", Recording("Walk", 1, 3, "\x26\x26\x26"));
+    dir.Write("dead.zpb", Recording("Gun", 2, 3, "\x26\x26\x26"));
+    dir.Write("open.zpb", Recording("Walk", 1, 1, "\x25"));
+    const struct {
+        const char* file;
+        int exitCode;
+        const char* line;
+    } cases[] = {
+        {"win.zpb", 0, "level 1 \"Walk\": won in 2 moves, 0 shots\n"},
+        {"dead.zpb", 1, "level 2 \"Gun\": dead after 1 keys\n"},
+        {"open.zpb", 1, "level 1 \"Walk\": unfinished\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolOutput o = RunTool({"verify", lvl, dir.Path(c.file)});
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.file << o.err;
+        EXPECT_EQ(o.out, c.line);
+    }
+}
+
+// 3. Errors and hostile files ------------------------------------------------------
+
+TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo) {
+    const std::string lvl = LevelFileOf({Walk()});
+    dir.Write("partial.lvl", LevelBytes({Walk()}) + std::string(300, '\0'));
+    dir.Write("short.zpb", Recording("Walk", 1, 0, "").substr(0, 40));
+    dir.Write("past.zpb", Recording("Walk", 1, 10, "\x26\x26\x26"));
+    dir.Write("nowhere.zpb", Recording("Nowhere", 9, 1, "\x26"));
+    dir.Write("bad.txt", "level 1\nboard:\n. .\n");
+    const std::string missing = dir.Path("missing.lvl");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"levels", missing},
+        {"levels"},
+        {"show", lvl, "2"},
+        {"show", dir.Path("partial.lvl"), "2"},
+        {"show", lvl, "0"},
+        {"run", missing, "1", "U"},
+        {"run", lvl, "2", "U"},
+        {"run", lvl, "one", "U"},
+        {"run", lvl, "1", "UXD"},
+        {"run", lvl, "1", "u"},
+        {"run", lvl, "1", "U", "--yaml"},
+        {"replay", lvl, dir.Path("short.zpb")},
+        {"replay", lvl, dir.Path("past.zpb"), "--json"},
+        {"replay", lvl, dir.Path("nowhere.zpb")},
+        {"replay", missing, dir.Path("past.zpb")},
+        {"verify", lvl, dir.Path("past.zpb")},
+        {"verify", lvl, dir.Path("missing.zpb")},
+        {"record", lvl, "1", "UQ", dir.Path("out.zpb")},
+        {"unpack", dir.Path("")},
+        {"pack", dir.Path("bad.txt"), dir.Path("out.lvl")},
+        {"solve", lvl, "3"},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const std::string& a : args) shown += a + " ";
+        const ToolOutput o = RunTool(args);
+        EXPECT_EQ(o.exitCode, 2) << shown << o.err;
+        EXPECT_EQ(LineCount(o.err), 1) << shown << o.err;
+        EXPECT_TRUE(o.out.empty()) << shown << o.out;
+    }
+}
+
+TEST_F(ToolTest, HostileFilesAreReadWithoutHarm) {
+    // Every byte 0xFF: tunnels everywhere, texts without a terminator.
+    dir.Write("ff.lvl", std::string(576, '\xff') + std::string(100, '\x01'));
+    const std::string ff = dir.Path("ff.lvl");
+    ToolOutput o = RunTool({"levels", ff});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(LineCount(o.out), 1);
+    EXPECT_EQ(RunTool({"show", ff, "1"}).exitCode, 0);
+    Report r = RunJson({"run", ff, "1", "UUUUFFRRRRDDDDLLLLF", "--json"});
+    EXPECT_EQ(r.arrays.at("objects").size(), 256u);
+
+    // A truncated level file has no level at all.
+    dir.Write("cut.lvl", LevelBytes({Walk()}).substr(0, 575));
+    o = RunTool({"levels", dir.Path("cut.lvl")});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_TRUE(o.out.empty());
+
+    // Recordings holding bytes that are no keys, or no keys at all.
+    const std::string lvl = LevelFileOf({Walk()});
+    dir.Write("odd.zpb", Recording("Walk", 1, 4, std::string("\x00\xff\x41\x26", 4)));
+    r = RunJson({"replay", lvl, dir.Path("odd.zpb"), "--json"});
+    EXPECT_EQ(r.scalars.at("keysCarriedOut"), "4");
+    EXPECT_EQ(r.scalars.at("moves"), "1");
+    dir.Write("none.zpb", Recording("Walk", 1, 0, "trailing bytes are ignored"));
+    r = RunJson({"replay", lvl, dir.Path("none.zpb"), "--json"});
+    EXPECT_EQ(r.scalars.at("ticks"), "0");
+    // A level number past the end of the file, and a name without a NUL.
+    std::string noNul = Recording("Walk", 65535, 2, "\x26\x26");
+    std::memset(noNul.data() + 4, 'x', 27);
+    dir.Write("nonul.zpb", noNul);
+    o = RunTool({"replay", lvl, dir.Path("nonul.zpb")});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_EQ(LineCount(o.err), 1);
+}
+
+// 4. levels / show / pack / unpack -------------------------------------------------
+
+TEST_F(ToolTest, LevelsListsEveryWholeRecordTabSeparated) {
+    dir.Write("two.lvl", LevelBytes({Walk(), Gun()}) + std::string(575, 'x'));
+    const ToolOutput o = RunTool({"levels", dir.Path("two.lvl")});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out, "1\tEasy\tWalk\tTest\n2\tEasy\tGun\tTest\n");
+}
+
+TEST_F(ToolTest, ShowDrawsThePreparedBoardWithTheTank) {
+    const std::string lvl = LevelFileOf({MakeLevel("Odd", {{0, "x1a T0 x41 A< . . . . . . . . . . . ."},
+                                                         {3, ". @ . . . . . . . . . . . . . ."}})});
+    const ToolOutput o = RunTool({"show", lvl, "1"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    std::vector<std::string> lines;
+    for (size_t pos = 0; pos < o.out.size();) {
+        const size_t end = o.out.find('\n', pos);
+        lines.push_back(o.out.substr(pos, end - pos));
+        pos = end == std::string::npos ? o.out.size() : end + 1;
+    }
+    ASSERT_GT(lines.size(), 16u);
+    // Codes above 25 become tunnels; the start cell becomes ground under the tank.
+    EXPECT_EQ(lines[0], "T5 T0 T0 A< .  .  .  .  .  .  .  .  .  .  .  .");
+    EXPECT_EQ(lines[3].substr(0, 6), ".  @^ ");
+    EXPECT_EQ(lines[16], "");
+    EXPECT_NE(o.out.find("tank facing up"), std::string::npos);
+    EXPECT_NE(o.out.find("anti-tank facing left"), std::string::npos);
+}
+
+TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte) {
+    std::string bytes;
+    for (int r = 0; r < 2; ++r) {
+        for (int i = 0; i < 576; ++i) bytes += static_cast<char>((i * (r * 2 + 1) + r * 77) & 0xFF);
+    }
+    for (int i = 0; i < 333; ++i) bytes += static_cast<char>(255 - i % 256);
+    dir.Write("all.lvl", bytes);
+    const ToolOutput text = RunTool({"unpack", dir.Path("all.lvl")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    dir.Write("all.txt", text.out);
+    const ToolOutput packed = RunTool({"pack", dir.Path("all.txt"), dir.Path("again.lvl")});
+    ASSERT_EQ(packed.exitCode, 0) << packed.err;
+    EXPECT_EQ(dir.Read("again.lvl"), bytes);
+}
+
+TEST_F(ToolTest, PackJoinsSeveralTextsInOrder) {
+    std::string board;
+    for (int y = 0; y < 16; ++y) board += Ground() + "\n";
+    dir.Write("a.txt", "level 1\nname: A\nboard:\n" + board);
+    dir.Write("b.txt", "level 2\nname: B\nboard:\n" + board + "tail: 01 02\n");
+    const ToolOutput o = RunTool({"pack", dir.Path("a.txt"), dir.Path("b.txt"), dir.Path("ab.lvl")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string bytes = dir.Read("ab.lvl");
+    ASSERT_EQ(bytes.size(), 2 * 576u + 2);
+    EXPECT_STREQ(bytes.c_str() + 256, "A");
+    EXPECT_STREQ(bytes.c_str() + 576 + 256, "B");
+    EXPECT_EQ(bytes.substr(1152), "\x01\x02");
+}
+
+}  // namespace

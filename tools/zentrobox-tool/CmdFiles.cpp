@@ -1,0 +1,47 @@
+// levels, pack, unpack: level files without playing them.
+#include <cstdio>
+
+#include "tools/zentrobox-tool/Commands.h"
+#include "tools/zentrobox-tool/LevelFile.h"
+#include "tools/zentrobox-tool/LevelText.h"
+#include "tools/zentrobox-tool/TextEscape.h"
+
+namespace ZbTool {
+
+int CmdLevels(const Args& args) {
+    if (args.size() != 1) return Fail("usage: zentrobox-tool levels FILE.lvl");
+    std::string bytes, error;
+    if (!ReadWholeFile(args[0], bytes, error)) return Fail(error);
+    const LevelFile file = SplitLevelFile(bytes);
+    for (size_t i = 0; i < file.records.size(); ++i) {
+        const LevelRecord& r = file.records[i];
+        std::printf("%zu\t%s\t%s\t%s\n", i + 1, DifficultyWord(r.difficulty).c_str(),
+                    EscapeBytes(FieldString(r.name, sizeof r.name)).c_str(),
+                    EscapeBytes(FieldString(r.author, sizeof r.author)).c_str());
+    }
+    return kExitOk;
+}
+
+int CmdUnpack(const Args& args) {
+    if (args.size() != 1) return Fail("usage: zentrobox-tool unpack FILE.lvl");
+    std::string bytes, error;
+    if (!ReadWholeFile(args[0], bytes, error)) return Fail(error);
+    const std::string text = FormatLevelText(SplitLevelFile(bytes));
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? kExitOk : Fail("cannot write the text");
+}
+
+int CmdPack(const Args& args) {
+    if (args.size() < 2) return Fail("usage: zentrobox-tool pack LEVELS.txt... OUT.lvl");
+    LevelFile file;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        std::string text, error;
+        if (!ReadWholeFile(args[i], text, error)) return Fail(error);
+        if (!ParseLevelText(text, args[i], file, error)) return Fail(error);
+    }
+    std::string error;
+    if (!WriteWholeFile(args.back(), JoinLevelFile(file), error)) return Fail(error);
+    return kExitOk;
+}
+
+}  // namespace ZbTool

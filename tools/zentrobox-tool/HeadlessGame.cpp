@@ -1,0 +1,303 @@
+#include "tools/zentrobox-tool/HeadlessGame.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tools/zentrobox-tool/LevelFile.h"
+#include "tools/zentrobox-tool/TextEscape.h"
+
+namespace ZbTool {
+namespace {
+
+std::string Utf8FromUtf16(const std::u16string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// 1. ToolHost -------------------------------------------------------------------
+
+int ToolHost::ShowMessageBox(const std::u16string& text, const std::u16string&, unsigned type) {
+    lastMessage = Utf8FromUtf16(text);
+    // Nobody is there to answer: questions are declined, notices taken.
+    switch (type & BoxType::ButtonMask) {
+        case BoxType::YesNo:
+        case BoxType::YesNoCancel: return BoxResult::No;
+        default: return BoxResult::Ok;
+    }
+}
+
+void ToolHost::RaiseEvent(int code) {
+    events.push_back(code);
+    if (code != GameEvent::TankDestroyed) return;
+    // The game's death flow, without its dialog box: the attempt stops here.
+    ++deaths;
+    game_.ClearClickQueue();
+    game_.running = false;
+    if (game_.fastReplay) {
+        game_.keyLogLength = static_cast<int32_t>(game_.board.replayPos);
+        return;
+    }
+    game_.PlayGameSound(Snd::Die);
+}
+
+void ToolHost::IssueCommand(int command) {
+    commands.push_back(command);
+    // Record Game is the only command the rules rely on having an effect
+    // (loading switches recording off before it reads the next level).
+    if (command == Cmd::RecordGame) game_.RecordGameCommand();
+}
+
+std::string ToolHost::SettingKey(std::string_view section, std::string_view name) {
+    std::string key(section);
+    key += '/';
+    key += name;
+    return key;
+}
+
+bool ToolHost::ReadBool(std::string_view section, std::string_view name, bool& out) {
+    int value = 0;
+    if (!ReadInt(section, name, value)) return false;
+    out = value != 0;
+    return true;
+}
+
+bool ToolHost::ReadInt(std::string_view section, std::string_view name, int& out) {
+    const auto it = settings_.find(SettingKey(section, name));
+    if (it == settings_.end() || it->second.kind != Value::Int) return false;
+    out = it->second.number;
+    return true;
+}
+
+bool ToolHost::ReadString(std::string_view section, std::string_view name, size_t bufferSize,
+                          std::string& out) {
+    const auto it = settings_.find(SettingKey(section, name));
+    if (it == settings_.end() || it->second.kind != Value::Text) return false;
+    out = it->second.text.substr(0, bufferSize > 0 ? bufferSize - 1 : 0);
+    return true;
+}
+
+void ToolHost::WriteBool(std::string_view section, std::string_view name, bool value) {
+    WriteInt(section, name, value ? 1 : 0);
+}
+
+void ToolHost::WriteInt(std::string_view section, std::string_view name, int value) {
+    Value& v = settings_[SettingKey(section, name)];
+    v.kind = Value::Int;
+    v.number = value;
+}
+
+void ToolHost::WriteString(std::string_view section, std::string_view name,
+                           std::string_view value) {
+    Value& v = settings_[SettingKey(section, name)];
+    v.kind = Value::Text;
+    v.text = std::string(value);
+}
+
+// 2. ToolGame -------------------------------------------------------------------
+
+ToolGame::ToolGame() : host(*this) {
+    SetHost(&host);
+    // No settings are stored, so StartGame takes every default; the tool
+    // never plays sound, and keeps no last-level memory.
+    StartGame();
+    rememberLastLevel = false;
+}
+
+void ToolGame::PlayGameSound(int id) {
+    if (listening) sounds.push_back(id);
+    CZbox::PlayGameSound(id);
+}
+
+// 3. Sessions -------------------------------------------------------------------
+
+const char* OutcomeWord(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Won: return "won";
+        case Outcome::Dead: return "dead";
+        default: return "unfinished";
+    }
+}
+
+bool WorldAtRest(const CZbox& game) {
+    return !game.beam.active && !game.ObjectsSliding() && !game.TankSliding() &&
+           !game.movedByForce;
+}
+
+namespace {
+
+void PrepareForPacedRun(ToolGame& game) {
+    // A playback at full pace: a key whenever the world is at rest, and a
+    // reached flag ends the attempt without a score or a next level.
+    game.playback = true;
+    game.playing = true;
+    game.hold = false;
+    game.speed = 1;
+    game.slowPhase = 1;
+    game.host.events.clear();
+    game.host.commands.clear();
+    game.host.deaths = 0;
+    game.sounds.clear();
+    game.listening = true;
+}
+
+bool FileSize(const std::string& path, uint64_t& size, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) return false;
+    size = bytes.size();
+    return true;
+}
+
+}  // namespace
+
+bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number,
+                     std::string& error) {
+    uint64_t size = 0;
+    if (!FileSize(levelPath, size, error)) return false;
+    const uint64_t records = size / kRecordSize;
+    if (number < 1 || static_cast<uint64_t>(number) > records) {
+        error = levelPath + " holds " + std::to_string(records) + " whole level" +
+                (records == 1 ? "" : "s") + "; there is no level " + std::to_string(number);
+        return false;
+    }
+    game.levelFilePath = levelPath;
+    game.DeriveFileNames();
+    if (!game.JumpToLevel(static_cast<int>(number), true)) {
+        error = "cannot load level " + std::to_string(number) + " of " + levelPath;
+        return false;
+    }
+    PrepareForPacedRun(game);
+    return true;
+}
+
+bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std::string& path,
+                         std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (bytes.size() < sizeof(PlaybackHeader)) {
+        error = path + " is not a recording: " + std::to_string(bytes.size()) +
+                " bytes, shorter than the 66-byte header";
+        return false;
+    }
+    PlaybackHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const uint64_t available = bytes.size() - sizeof header;
+    if (header.keyCount > available) {
+        error = path + " promises " + std::to_string(header.keyCount) + " keys but holds " +
+                std::to_string(available);
+        return false;
+    }
+    uint64_t levelSize = 0;
+    if (!FileSize(levelPath, levelSize, error)) return false;
+
+    game.levelFilePath = levelPath;
+    game.DeriveFileNames();
+    game.recordingPath = path;
+    if (!game.LoadPlayback()) {
+        error = "level \"" + EscapeBytes(FieldString(header.levelName, sizeof header.levelName)) +
+                "\" of " + path + " is not in " + levelPath;
+        return false;
+    }
+    PrepareForPacedRun(game);
+    return true;
+}
+
+RunResult RunUntilStop(ToolGame& game, int64_t tickLimit) {
+    RunResult result;
+    for (;;) {
+        if (game.host.deaths > 0) {
+            result.outcome = Outcome::Dead;
+            break;
+        }
+        if (!game.running) {
+            result.outcome = Outcome::Won;
+            break;
+        }
+        if (game.board.replayPos >= static_cast<uint32_t>(std::max(game.keyLogLength, 0)) &&
+            WorldAtRest(game)) {
+            break;
+        }
+        if (result.ticks >= tickLimit) {
+            result.capped = true;
+            break;
+        }
+        game.GameTick();
+        ++result.ticks;
+    }
+    return result;
+}
+
+bool SaveRecording(ToolGame& game, const std::string& path, const std::string& author,
+                   std::string& error) {
+    // As the game's save flow: the level's name into the header, the level
+    // number by SetRecordingName, the path, then the carried-out keys.
+    std::memcpy(game.outgoingHeader.levelName, game.level.name, sizeof game.level.name);
+    std::memset(game.outgoingHeader.author, 0, sizeof game.outgoingHeader.author);
+    std::memcpy(game.outgoingHeader.author, author.data(),
+                std::min(author.size(), sizeof game.outgoingHeader.author - 1));
+    game.SetRecordingName();
+    game.recordingPath = path;
+    game.outgoingHeader.keyCount =
+        static_cast<uint16_t>(std::min<uint32_t>(game.board.replayPos, kMaxPlaybackKeys));
+    if (!game.WritePlayback()) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+std::string CurrentLevelName(const CZbox& game) {
+    return FieldString(game.level.name, sizeof game.level.name);
+}
+
+bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad) {
+    keys.clear();
+    keys.reserve(letters.size());
+    for (char c : letters) {
+        switch (c) {
+            case 'U': keys.push_back(KeyUp); break;
+            case 'R': keys.push_back(KeyRight); break;
+            case 'D': keys.push_back(KeyDown); break;
+            case 'L': keys.push_back(KeyLeft); break;
+            case 'F': keys.push_back(KeyFire); break;
+            default: bad = c; return false;
+        }
+    }
+    return true;
+}
+
+char LetterOfKey(uint8_t key) {
+    switch (key) {
+        case KeyUp: return 'U';
+        case KeyRight: return 'R';
+        case KeyDown: return 'D';
+        case KeyLeft: return 'L';
+        case KeyFire: return 'F';
+        default: return '?';
+    }
+}
+
+}  // namespace ZbTool

@@ -1,0 +1,35 @@
+// Level files as the tool sees them: the whole file in memory, split into
+// 576-byte records and the trailing bytes that make no whole record.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameTypes.h"
+
+namespace ZbTool {
+
+inline constexpr size_t kRecordSize = sizeof(LevelRecord);
+// Larger inputs are refused rather than read into memory.
+inline constexpr size_t kMaxInputFileSize = 256u * 1024 * 1024;
+
+// Reads a whole file; false with a one-line reason when it cannot.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+
+struct LevelFile {
+    std::vector<LevelRecord> records;
+    std::string tail;  // fewer than 576 bytes, not a level
+};
+
+LevelFile SplitLevelFile(std::string_view bytes);
+std::string JoinLevelFile(const LevelFile& file);
+
+// The rating word of a difficulty value ("Kids" .. "Deadly", "Unrated"),
+// or the number for any other value.
+std::string DifficultyWord(uint16_t difficulty);
+
+}  // namespace ZbTool
