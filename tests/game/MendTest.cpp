@@ -1,1 +1,168 @@
+// A destroyed tank must not act again, and the death flow's undo or restart
+// must leave the key log, the slide list and the undo ring consistent.
 #include "GameFixture.h"
+
+namespace {
+
+using DeathTest = GameTest;
+
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+    std::vector<std::string> out(16);
+    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    return out;
+}
+
+// The beam kills the tank while a key is still pending: the tick must end
+// there, so the pending key is not carried out by the dead tank.
+TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey) {
+    // Gun at (6,5) facing left; the tank steps into its row.
+    StartBoard(Rows({{5, "......<"}, {6, "T"}}));
+    host.sounds.clear();
+    Type("UR");  // step into row 5 (the gun fires), then a key that waits
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(host.CountSounds(Snd::Die), 1);
+    ASSERT_FALSE(host.sounds.empty());
+    EXPECT_EQ(host.sounds.back(), Snd::Die);
+    EXPECT_EQ(game.board.tankDir, DirUp) << "the dead tank turned";
+    EXPECT_EQ(game.board.replayPos, 1u);
+}
+
+// A tank swallowed by a lone tunnel next to a gun facing it: the line
+// check after the key must not fire at the destroyed tank.
+TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed) {
+    StartBoard(Rows({{4, "..v"}, {5, "..p"}, {6, "..T"}}));
+    Type("U");
+    Tick(10);
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(host.CountSounds(Snd::Die), 1);
+    EXPECT_EQ(host.CountSounds(Snd::Anti2), 0);
+    EXPECT_EQ(host.sounds.back(), Snd::Die);
+}
+
+// The death flow's Undo cuts the key log back to the fatal key while that
+// key is being carried out; replayPos must not run past the log, or every
+// later key and click would be ignored.
+TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog) {
+    StartBoard(Rows({{4, "..p"}, {5, "..T"}}));
+    host.deathChoice = DeathChoice::UndoLastMove;
+    Type("U");
+    Tick();
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_TRUE(game.running);
+    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.board.replayPos, 0u);
+    EXPECT_EQ(game.board.tankY, 5);
+    // Life goes on: a new key is carried out.
+    Play("L");
+    EXPECT_EQ(game.board.tankDir, DirLeft);
+}
+
+// Fast replay: the beam kills the tank and the death flow cuts the log;
+// the key that was cut must not be carried out in the same round.
+TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath) {
+    // Fire right; mirrors bring the beam back onto the tank. Then a step.
+    StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
+    const auto keys = Keys("RFU");
+    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
+    game.keyLogLength = 3;
+    game.board.replayPos = 0;
+    game.FastReplay();
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.board.replayPos, 2u);
+    EXPECT_EQ(game.board.tankDir, DirRight) << "the cut key was carried out";
+    EXPECT_EQ(game.board.moves, 0);
+    EXPECT_TRUE(host.sounds.empty()) << "fast replay is silent";
+}
+
+// Fast replay with a gun next to the tank, facing it: the death flow cuts
+// the log, and the gun must not fire again and again at the dead tank.
+TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce) {
+    StartBoard(Rows({{4, "..v"}, {5, "..."}, {6, "..T"}}));
+    const auto keys = Keys("URR");
+    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
+    game.keyLogLength = 3;
+    game.FastReplay();
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(game.keyLogLength, 1);
+    EXPECT_TRUE(game.running);
+    EXPECT_FALSE(game.fastReplay);
+}
+
+// A sliding gun stops next to the tank and kills it from inside the slide
+// step; the death flow's restart empties the slide list, which must stay
+// empty (not drop below zero).
+TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList) {
+    // Tank (5,5) faces left: mirrors at (0,5) and (0,6) bring the beam
+    // onto the gun's left side; it slides along the ice and stops at (5,6),
+    // right below the tank, facing up.
+    StartBoard(Rows({{5, "3....T"}, {6, "2^iii."}}));
+    host.deathChoice = DeathChoice::Restart;
+    Play("L");
+    Type("F");
+    for (int i = 0; i < 40 && host.CountEvents(GameEvent::TankDestroyed) == 0; ++i) Tick();
+    ASSERT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(game.slideCount, 0);
+    EXPECT_TRUE(game.running);
+    EXPECT_EQ(At(1, 6), ObjAntiUp) << "restart put the board back";
+    // A push onto ice slides again.
+    host.deathChoice = DeathChoice::NoBox;
+    Play("L");
+    Type("F");
+    bool slid = false;
+    for (int i = 0; i < 20 && !slid; ++i) {
+        Tick();
+        slid = game.slideCount > 0;
+    }
+    EXPECT_TRUE(slid);
+}
+
+// The tank leaves a waiting tunnel just as the undo ring wraps: the index
+// steps back to the top of the ring, never to -1, and Undo still works.
+TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop) {
+    // Tank enters tunnel p at (2,4); the partner (2,1) is covered by a block.
+    // Then the tank shoots the block off the partner from the waiting cell
+    // (facing up): the tank comes out at (2,1).
+    StartBoard(Rows({{0, ""}, {1, "..B"}, {4, "..p"}, {5, "..T"}}));
+    game.Floor(2, 1) = 0;
+    game.Object(2, 1) = 64;  // the partner tunnel, covered by the block:
+    game.Floor(2, 1) = 64;
+    game.Object(2, 1) = ObjBlock;
+    game.ObjectSprite(2, 1) = 14;
+    game.FloorSprite(2, 1) = 55;
+    Play("U");
+    ASSERT_EQ(game.board.tankWaiting, 1);
+    ASSERT_EQ(game.board.tankY, 4);
+
+    game.undoGrowLimit = game.undoCapacity;  // the store cannot grow
+    game.undoIndex = game.undoCapacity - 2;  // the shot's snapshot is the last slot
+    Play("F");
+    EXPECT_EQ(game.board.tankY, 1) << "the tank came out";
+    EXPECT_EQ(game.board.tankWaiting, 0);
+    EXPECT_EQ(game.board.moves, 1) << "coming out costs no move";
+    EXPECT_EQ(game.undoIndex, game.undoTop);
+    EXPECT_EQ(game.undoIndex, game.undoCapacity - 1);
+    game.Undo();
+    EXPECT_EQ(game.board.tankY, 4) << "undo returns to the waiting tank before the shot";
+    EXPECT_EQ(game.board.shots, 0);
+}
+
+// When the key log cannot grow it is emptied, and what was carried out of
+// it is forgotten too, so keys typed afterwards are carried out.
+TEST_F(DeathTest, KeyLogThatCannotGrowIsEmptiedAndRewound) {
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
+    game.RecordGameCommand();
+    ASSERT_TRUE(game.recording);
+    game.keyLogLimit = game.keyLogCapacity;
+    game.keyLogLength = game.keyLogCapacity - 1;
+    game.board.replayPos = static_cast<uint32_t>(game.keyLogLength);
+    game.AppendKey(KeyUp);
+    EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
+    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.board.replayPos, 0u);
+    Play("U");
+    EXPECT_EQ(game.board.tankY, 14);
+}
+
+}  // namespace
