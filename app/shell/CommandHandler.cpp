@@ -1,0 +1,252 @@
+// Sections: 1. helpers  2. the command table  3. commands with a flow of
+// their own (load level, files, playback, hint)
+#include "app/shell/CommandHandler.h"
+
+#include "app/shell/EventHandler.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/GameSettings.h"
+#include "app/shell/Languages.h"
+#include "app/shell/MainMenu.h"
+#include "app/shell/ShellContext.h"
+#include "app/shell/ShellUi.h"
+#include "app/shell/ShellWindow.h"
+#include "app/shell/WindowTitle.h"
+#include "framework/core/Utf.h"
+#include "framework/ui/UiConstants.h"
+#include "game/CZbox.h"
+
+#include <cstdint>
+#include <cstring>
+
+using namespace Orbwright::Win32;
+
+// 1. Helpers ------------------------------------------------------------------
+namespace {
+
+std::string MessageText(const CZbox& game, int n)
+{
+    return Orbwright::Utf16ToUtf8(game.messages.Get(n));
+}
+
+// A fixed text field of a level record: up to its first zero byte, and as
+// valid UTF-8 whatever the file held.
+std::string FieldText(const char* field, size_t size)
+{
+    const size_t length = strnlen(field, size);
+    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(std::string_view(field, length)));
+}
+
+}  // namespace
+
+CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& languages)
+    : ctx_(context), languages_(languages)
+{
+}
+
+void CommandHandler::UpdateTitle()
+{
+    ctx_.window.SetTitle(BuildWindowTitle(ctx_.game, ctx_.window.RenderSystemName()));
+}
+
+void CommandHandler::ApplySize(int size)
+{
+    for (unsigned id : {120u, 121u, 122u})
+        MainMenu::SetChecked(ctx_.menu, id, false);
+    if (size >= 1 && size <= 3)
+        MainMenu::SetChecked(ctx_.menu, static_cast<unsigned>(119 + size), true);
+    ctx_.window.SetSize(size);
+}
+
+void CommandHandler::SelectLanguage(int index)
+{
+    languages_.Select(index);
+    UpdateTitle();
+}
+
+void CommandHandler::AskToSaveGameInProgress()
+{
+    CZbox& game = ctx_.game;
+    if (!game.GameInProgressQuestionApplies())
+        return;
+    const int answer = ctx_.ui.MessageBox(MessageText(game, ShellMsg::GameInProgressText),
+                                          MessageText(game, ShellMsg::GameInProgressCaption),
+                                          MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES && events_)
+        events_->Handle(ShellEvent::SaveRecording);
+}
+
+void CommandHandler::ToggleOption(int id, bool& flag, const SettingSpec& setting)
+{
+    flag = MainMenu::ToggleCheck(ctx_.menu, static_cast<unsigned>(id));
+    ctx_.settings.Write(setting, flag ? 1 : 0);
+}
+
+intptr_t CommandHandler::RunPausingDialog(const char* templateName)
+{
+    CZbox& game = ctx_.game;
+    const bool wasRunning = game.running;
+    game.ClearClickQueue();
+    game.running = false;
+    const intptr_t result = ctx_.ui.RunDialog(templateName, game);
+    game.running = wasRunning;
+    game.ClearClickQueue();
+    return result;
+}
+
+// 2. The command table ----------------------------------------------------------
+void CommandHandler::Run(int id)
+{
+    CZbox& game = ctx_.game;
+    id &= 0xFFFF;
+    switch (id) {
+    case Command::New: game.NewGame(); break;
+    case Command::Sound: ToggleOption(id, game.sound, Setting::Sound); break;
+    case Command::Exit:
+        AskToSaveGameInProgress();
+        ctx_.window.Quit();
+        break;
+    case Command::Animation: ToggleOption(id, game.animation, Setting::Animation); break;
+    case Command::Restart: game.Restart(); break;
+    case Command::LoadLevel: LoadLevel(); break;
+    case Command::SkipLevel: game.LoadNextLevel(false, false); break;
+    case Command::OpenDataFile: OpenDataFile(); break;
+    case Command::RememberLastLevel:
+        ToggleOption(id, game.rememberLastLevel, Setting::RememberLastLevel);
+        break;
+    case Command::Undo: game.Undo(); break;
+    case Command::SavePosition: game.SavePosition(); break;
+    case Command::RestorePosition: game.RestorePosition(); break;
+    case Command::ViewHighScores: ctx_.ui.RunDialog("HighList", game); break;
+    case Command::PlaybackGame: PlaybackGame(); break;
+    case Command::AutoRecord: break;  // shows the stored setting; not changed from here
+    case Command::SkipCompleted: ToggleOption(id, game.skipSolved, Setting::SkipCompleted); break;
+    case Command::SaveRecording: SaveRecordingIfRecording(); break;
+    case Command::LastLevelPlayed: game.PreviousPlayedLevel(); break;
+    case Command::PreviousLevel: game.PreviousLevel(); break;
+    case Command::SizeSmall:
+    case Command::SizeMedium:
+    case Command::SizeLarge: {
+        const int size = id - 119;
+        ApplySize(size);
+        ctx_.settings.Write(Setting::Size, size);
+        break;
+    }
+    case Command::RecordGame:
+        // The game flips recording by the item's check mark and re-titles.
+        game.RecordGameCommand();
+        break;
+    case Command::Replay: game.Replay(); break;
+    case Command::ResumeRecording: ResumeRecording(); break;
+    case Command::PrintBoard:
+    case Command::Editor:
+    case Command::HelpIndex:
+    case Command::Revisions: break;  // never available
+    case Command::DisableWarnings:
+        ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
+        break;
+    case Command::ChangeDifficulty: RunPausingDialog("DiffBox"); break;
+    case Command::ChangeGraphics: ctx_.ui.OpenModelessDialog("GRAPHBOX", game); break;
+    case Command::Hint: ShowHint(); break;
+    case Command::English:
+    case Command::French: {
+        const int index = id - Command::English;
+        ctx_.settings.Write(Setting::Language, index);
+        SelectLanguage(index);
+        break;
+    }
+    case Command::About: RunPausingDialog("AboutBox"); break;
+    case Command::GlobalHighScores: ctx_.ui.RunDialog("GHighList", game); break;
+    case Command::QuickHelp: game.quickHelp = !game.quickHelp; break;
+    default: break;
+    }
+}
+
+// 3. Commands with a flow of their own --------------------------------------------
+void CommandHandler::LoadLevel()
+{
+    CZbox& game = ctx_.game;
+    const bool wasRunning = game.running;
+    const int32_t oldLevel = game.levelNumber;
+    game.ClearClickQueue();
+    game.running = false;
+    const intptr_t result = ctx_.ui.RunDialog("LoadLev", game);
+    if (result > 100 && result - 100 <= INT32_MAX) {
+        // The picker answers 100 + the level number; loading reads record
+        // (number - 1).
+        game.levelNumber = static_cast<int32_t>(result - 101);
+        if (game.LoadNextLevel(true, true))
+            return;
+    }
+    game.levelNumber = oldLevel;
+    game.ClearClickQueue();
+    game.running = wasRunning;
+}
+
+void CommandHandler::OpenDataFile()
+{
+    CZbox& game = ctx_.game;
+    const bool wasRunning = game.running;
+    game.running = false;
+    game.ClearClickQueue();
+    const FileRequest request = FileDialogs::LevelFileRequest(
+        MessageText(game, ShellMsg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
+    std::string path;
+    if (FileDialogs::Choose(ctx_.ui, request, path)) {
+        game.OpenLevelFile(path);
+        return;
+    }
+    game.ClearClickQueue();
+    game.running = wasRunning;
+}
+
+bool CommandHandler::PickPlayback(int titleMessage)
+{
+    CZbox& game = ctx_.game;
+    game.SetRecordingName();
+    const FileRequest request = FileDialogs::PlaybackOpenRequest(
+        MessageText(game, titleMessage), game.levelFilePath, ctx_.rootFolder);
+    std::string path;
+    if (!FileDialogs::Choose(ctx_.ui, request, path))
+        return false;
+    game.recordingPath = path;
+    return true;
+}
+
+void CommandHandler::PlaybackGame()
+{
+    CZbox& game = ctx_.game;
+    if (!PickPlayback(ShellMsg::OpenPlaybackFile))
+        return;
+    if (game.LoadPlayback())
+        ctx_.ui.OpenModelessDialog("PlayBox", game);
+}
+
+void CommandHandler::ResumeRecording()
+{
+    if (!PickPlayback(ShellMsg::OpenPlaybackForResume))
+        return;
+    ctx_.game.ResumeRecording();
+}
+
+void CommandHandler::SaveRecordingIfRecording()
+{
+    if (ctx_.game.recording && events_)
+        events_->Handle(ShellEvent::SaveRecording);
+}
+
+void CommandHandler::ShowHint()
+{
+    CZbox& game = ctx_.game;
+    if (!game.running)
+        return;
+    game.ClearClickQueue();
+    game.running = false;
+    const std::string hint = FieldText(game.level.hint, sizeof game.level.hint);
+    const std::string caption = MessageText(game, ShellMsg::HintCaption);
+    if (!hint.empty())
+        ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);
+    else
+        ctx_.ui.MessageBox(MessageText(game, ShellMsg::NoHint), caption, MB_OK | MB_ICONERROR);
+    game.ClearClickQueue();
+    game.running = true;
+}

@@ -1,0 +1,95 @@
+#include "app/shell/Languages.h"
+
+#include "app/shell/LanguageFile.h"
+#include "app/shell/LanguageMenuLine.h"
+#include "app/shell/ShellWindow.h"
+#include "framework/core/Utf.h"
+#include "framework/ui/Menu.h"
+#include "game/MessageTable.h"
+
+#include <algorithm>
+
+using namespace Orbwright::Win32;
+
+bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view text)
+{
+    using LanguageLines::kNoPosition;
+    const auto line = LanguageLines::ParseMenuLine(text);
+    if (!line || line->a == kNoPosition)
+        return false;
+
+    Orbwright::Menu* target = &menu;
+    int position = line->a;
+    if (line->b != kNoPosition) {
+        target = menu.GetSubMenu(line->a);
+        position = line->b;
+        if (target && line->c != kNoPosition) {
+            target = target->GetSubMenu(line->b);
+            position = line->c;
+        }
+    }
+    if (!target)
+        return false;
+
+    Orbwright::MenuItemInfo info;
+    info.mask = MIIM_FTYPE;
+    if (!target->GetMenuItemInfo(static_cast<unsigned>(position), true, info))
+        return false;
+    if ((info.type & (MFT_SEPARATOR | MFT_BITMAP)) != MFT_STRING)
+        return false;
+    Orbwright::MenuItemInfo change;
+    change.mask = MIIM_STRING;
+    change.text = Orbwright::Utf16ToUtf8(line->text);
+    return target->SetMenuItemInfo(static_cast<unsigned>(position), true, change);
+}
+
+void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Menu* menu,
+                        MessageTable& messages)
+{
+    using namespace LanguageLines;
+    const int count = static_cast<int>(std::min<size_t>(lines.size(), kEndOfMeaningfulLines));
+    for (int n = 0; n < count; ++n) {
+        if (n < kMenuLines) {
+            if (menu)
+                ApplyMenuLine(*menu, lines[n]);
+        } else if (n >= kFirstMessageLine) {
+            messages.Set(n - kFirstMessageLine, lines[n]);
+        }
+    }
+}
+
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages)
+{
+    messages.LoadDefaults();
+    std::vector<std::u16string> lines;
+    if (!LanguageFile::ReadFile(path, lines))
+        return false;
+    ApplyLanguageLines(lines, menu, messages);
+    return true;
+}
+
+LanguageSelector::LanguageSelector(Orbwright::Menu& menu, MessageTable& messages,
+                                   ShellWindow& window, std::string languagesFolder)
+    : menu_(menu), messages_(messages), window_(window), folder_(std::move(languagesFolder))
+{
+}
+
+void LanguageSelector::Select(int index)
+{
+    if (index < 0 || index >= kLanguageCount) {
+        messages_.LoadDefaults();
+        return;
+    }
+    for (const LanguageInfo& language : kLanguages)
+        menu_.CheckMenuItem(language.menuId, MF_BYCOMMAND | MF_UNCHECKED);
+    menu_.CheckMenuItem(kLanguages[index].menuId, MF_BYCOMMAND | MF_CHECKED);
+
+    code_ = kLanguages[index].code;
+    window_.AttachMenu(false);
+    textPath_ = folder_ + "/" + code_ + "/Language.dat";
+    ApplyLanguageFile(textPath_, &menu_, messages_);
+    window_.AttachMenu(true);
+
+    window_.ReplacePicture(LanguagePicture::Opening, "/Languages/" + code_ + "/Opening.bmp");
+    window_.ReplacePicture(LanguagePicture::ControlPanel, "/Languages/" + code_ + "/Control.bmp");
+}

@@ -1,0 +1,60 @@
+// Languages: applying a language file to the menu bar and the message table,
+// and switching the interface language.
+//
+// Counted lines 0..48 rename menu items by position, 49..72 are reserved,
+// 73..239 replace message entries 0..166, later lines are ignored. Before a
+// file is applied the message table goes back to its built-in texts, even
+// when the file cannot be read; menu texts stay as the last file left them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MessageTable;
+class ShellWindow;
+
+namespace Orbwright {
+class Menu;
+}
+
+struct LanguageInfo {
+    unsigned menuId;
+    const char* code;  // folder below "Languages"
+};
+inline constexpr LanguageInfo kLanguages[] = {{500, "US"}, {501, "Fr"}};
+inline constexpr int kLanguageCount = 2;
+
+// One menu-item line; false when it addresses nothing that takes a text
+// (too short, no position, a missing item, a separator or picture item).
+bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view line);
+
+// Applies counted lines to the menu (may be null) and the message table.
+void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Menu* menu,
+                        MessageTable& messages);
+
+// Resets the table, then applies the file; false when it cannot be read.
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages);
+
+class LanguageSelector {
+public:
+    // `languagesFolder` is the native folder holding "US" and "Fr"
+    // ("Languages", relative to the working folder, in the program).
+    LanguageSelector(Orbwright::Menu& menu, MessageTable& messages, ShellWindow& window,
+                     std::string languagesFolder = "Languages");
+
+    // Index 0 English, 1 French; any other index only resets the messages.
+    // The caller re-titles the window afterwards.
+    void Select(int index);
+
+    const std::string& CurrentCode() const { return code_; }
+    const std::string& TextFilePath() const { return textPath_; }
+
+private:
+    Orbwright::Menu& menu_;
+    MessageTable& messages_;
+    ShellWindow& window_;
+    std::string folder_;
+    std::string code_;
+    std::string textPath_;
+};

@@ -1,0 +1,46 @@
+#include "app/shell/MainMenu.h"
+
+#include "framework/ui/Menu.h"
+
+#include <memory>
+
+using namespace Orbwright::Win32;
+
+namespace MainMenu {
+
+void Prepare(Orbwright::Menu& menu)
+{
+    if (Orbwright::Menu* options = menu.GetSubMenu(kOptionsPopup)) {
+        auto languages = std::make_unique<Orbwright::Menu>();
+        languages->AppendString(500, "English");
+        languages->AppendString(501, "Fran\xC3\xA7" "ais");
+        options->AppendPopup(std::move(languages), "Language");
+    }
+    for (unsigned id : {201u, 126u, 902u, 904u})
+        menu.EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+bool IsChecked(const Orbwright::Menu& menu, unsigned id)
+{
+    const unsigned state = menu.GetMenuState(id, MF_BYCOMMAND);
+    return state != MENU_NO_ITEM && (state & MF_CHECKED) != 0;
+}
+
+bool ToggleCheck(Orbwright::Menu& menu, unsigned id)
+{
+    const bool checked = !IsChecked(menu, id);
+    SetChecked(menu, id, checked);
+    return checked;
+}
+
+void SetChecked(Orbwright::Menu& menu, unsigned id, bool checked)
+{
+    menu.CheckMenuItem(id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void SetEnabled(Orbwright::Menu& menu, unsigned id, bool enabled)
+{
+    menu.EnableMenuItem(id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+}  // namespace MainMenu

@@ -1,0 +1,45 @@
+#include "app/shell/Shell.h"
+
+#include "app/shell/GameSettings.h"
+#include "framework/ui/UiConstants.h"
+#include "game/CZbox.h"
+
+Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
+             Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
+    : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string()},
+      languages_(menu, game.messages, window, std::move(languagesFolder)),
+      commands_(context_, languages_),
+      events_(context_, commands_),
+      input_(context_, commands_),
+      host_(context_, commands_, events_)
+{
+    commands_.SetEventHandler(&events_);
+    game.SetHost(&host_);
+}
+
+Shell::~Shell()
+{
+    if (context_.game.Host() == &host_)
+        context_.game.SetHost(nullptr);
+}
+
+void Shell::StartGame()
+{
+    context_.game.StartGame();
+    commands_.UpdateTitle();
+}
+
+void Shell::ApplyStoredSizeAndLanguage()
+{
+    commands_.ApplySize(context_.settings.IntOrDefault(Setting::Size));
+    commands_.SelectLanguage(context_.settings.IntOrDefault(Setting::Language));
+}
+
+bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
+{
+    if (message == Orbwright::Win32::WM_CLOSE)
+        events_.Handle(ShellEvent::Close);
+    else if (message == Orbwright::Win32::WM_COMMAND)
+        commands_.Run(static_cast<int>(wParam & 0xFFFF));
+    return false;
+}

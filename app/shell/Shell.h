@@ -1,0 +1,83 @@
+// Shell: the application shell in one object — command handler, event
+// handler, keys and mouse, languages, settings and the game host. The
+// application window (CZentrobox) builds it once and forwards to it:
+//
+//   Shell shell(game, mainMenu, ui, window, settingsStore, sounds);
+//   OnInit:          shell.StartGame();
+//                    ... hand the game its built-in image packages ...
+//                    shell.ApplyStoredSizeAndLanguage();
+//   OnWindowMessage: shell.OnWindowMessage(message, wParam);
+//   ControlHandler:  shell.OnKeyDown / OnKeyUp / OnReset / OnMouseDown
+//
+// Build the menu bar from "MAIN" and call MainMenu::Prepare on it before the
+// shell starts.
+#pragma once
+
+#include "app/shell/CommandHandler.h"
+#include "app/shell/EventHandler.h"
+#include "app/shell/InputHandler.h"
+#include "app/shell/Languages.h"
+#include "app/shell/ShellContext.h"
+#include "app/shell/ShellHost.h"
+
+#include <cstdint>
+#include <string>
+
+class CZbox;
+class GameSounds;
+class ShellUi;
+class ShellWindow;
+
+namespace Orbwright {
+class Menu;
+class SettingsStore;
+}  // namespace Orbwright
+
+class Shell {
+public:
+    // Everything passed in must outlive the shell. `sounds` may be null
+    // (silence). The shell becomes the game's host at once.
+    Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
+          Orbwright::SettingsStore* settings, GameSounds* sounds,
+          std::string languagesFolder = "Languages");
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // The working folder the file choosers start in when the level file
+    // path names no folder.
+    void SetRootFolder(std::string folder) { context_.rootFolder = std::move(folder); }
+
+    // Start of the game: options and sounds (CZbox::StartGame), then the title.
+    void StartGame();
+    // The stored window size and the stored language (whose pictures replace
+    // the built-in ones, so this comes after the images are in place).
+    void ApplyStoredSizeAndLanguage();
+
+    // WM_CLOSE (16) goes to the event handler, WM_COMMAND (273) to the
+    // command handler with the id in the low 16 bits of wParam. Always false:
+    // every message then takes its default course.
+    bool OnWindowMessage(unsigned message, uintptr_t wParam);
+
+    void OnKeyDown(int code, bool extended) { input_.OnKeyDown(code, extended); }
+    void OnKeyUp(int code, bool extended) { input_.OnKeyUp(code, extended); }
+    void OnReset() { input_.OnReset(); }
+    void OnMouseDown(int button) { input_.OnMouseDown(button); }
+
+    void Command(int id) { commands_.Run(id); }
+    void Event(int code) { events_.Handle(code); }
+    void UpdateTitle() { commands_.UpdateTitle(); }
+
+    GameHost& Host() { return host_; }
+    const ShellContext& Context() const { return context_; }
+    const InputHandler& Input() const { return input_; }
+    const LanguageSelector& Languages() const { return languages_; }
+
+private:
+    ShellContext context_;
+    LanguageSelector languages_;
+    CommandHandler commands_;
+    EventHandler events_;
+    InputHandler input_;
+    ShellHost host_;
+};

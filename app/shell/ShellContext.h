@@ -1,0 +1,28 @@
+// ShellContext: the objects every part of the shell works on, gathered so
+// the command handler, the event handler and the input side share them.
+#pragma once
+
+#include "app/shell/GameSettings.h"
+
+#include <string>
+
+class CZbox;
+class GameSounds;
+class ShellUi;
+class ShellWindow;
+
+namespace Orbwright {
+class Menu;
+}
+
+struct ShellContext {
+    CZbox& game;
+    Orbwright::Menu& menu;
+    ShellUi& ui;
+    ShellWindow& window;
+    GameSettings settings;
+    GameSounds* sounds = nullptr;  // null: silence
+    // The native folder behind the virtual root "/" (the working folder),
+    // used as the file choosers' first folder; empty for none.
+    std::string rootFolder;
+};

@@ -1,0 +1,30 @@
+#include "app/shell/WindowTitle.h"
+
+#include "app/shell/FileDialogs.h"
+#include "framework/core/Utf.h"
+#include "game/CZbox.h"
+
+namespace {
+constexpr int kRecordingTitleMessage = 52;
+}
+
+std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem)
+{
+    std::string title;
+    if (!game.levelFilePath.empty()) {
+        title += FileDialogs::NamePart(game.levelFilePath);
+        title += " - ";
+    }
+    if (!game.recording) {
+        title += "Zentrobox";
+    } else {
+        std::string text = Orbwright::Utf16ToUtf8(game.messages.Get(kRecordingTitleMessage));
+        if (!text.empty() && text.front() == ' ')
+            text.erase(0, 1);
+        title += text;
+    }
+    title += " <";
+    title += renderSystem;
+    title += ">";
+    return title;
+}

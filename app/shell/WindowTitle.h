@@ -1,0 +1,10 @@
+// WindowTitle: "<level file name> - Zentrobox <GL>", with the recording text
+// (message 52) in place of "Zentrobox" while a recording runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CZbox;
+
+std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem);
