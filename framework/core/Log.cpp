@@ -64,6 +64,11 @@ void Log::AddSink(LogSink* sink)
     sinks_.emplace_back(sink);
 }
 
+bool OpenConsole()
+{
+    return false;
+}
+
 void LogPrintf(Log* log, int level, const char* format, ...)
 {
     if (!log || !format)

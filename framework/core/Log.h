@@ -66,4 +66,8 @@ void LogPrintf(Log* log, int level, const char* format, ...)
 // The application's log, or null before Init / after Shutdown.
 Log* GetLog();
 
+// A separate console window is a Windows affair: a Linux program's console
+// is the terminal it was started from. Always false (no console opened).
+bool OpenConsole();
+
 }  // namespace Orbwright
