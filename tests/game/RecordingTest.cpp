@@ -1,1 +1,241 @@
+// Playback files: writer and reader round trip, the author field, search
+// by name, truncated files, RePlay and resuming a recording.
+#include <algorithm>
+#include <cstring>
+
 #include "GameFixture.h"
+
+namespace {
+
+class RecordingTest : public GameTest {
+protected:
+    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
+};
+
+TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader) {
+    StartWith({MakeLevel(Open(), "First"), MakeLevel(Open(), "Second")});
+    ASSERT_TRUE(game.JumpToLevel(2));
+    Play("UURF");
+    std::memcpy(game.outgoingHeader.author, "CD", 3);
+    host.SetSetting("DATA", "Player", "AB");
+    game.PrepareRecordingSave();
+    const std::string path = folder.Path("take");
+    ASSERT_TRUE(game.SaveRecordingAs(path));
+    EXPECT_EQ(game.recordingPath, path + ".zpb");
+
+    const auto bytes = ReadFile(path + ".zpb");
+    ASSERT_EQ(bytes.size(), 66u + 4u);
+    PlaybackHeader h;
+    std::memcpy(&h, bytes.data(), sizeof h);
+    EXPECT_STREQ(h.levelName, "Second");
+    EXPECT_EQ(std::string(h.author), "AB  -CD");
+    EXPECT_EQ(h.level, 2);
+    EXPECT_EQ(h.keyCount, 4);
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 66, bytes.end()),
+              std::vector<unsigned char>({38, 38, 39, 32}));
+    EXPECT_STREQ(game.outgoingHeader.author, "CD") << "the recorder's name is put back";
+
+    // Read it back into a fresh game and play it through.
+    CZbox other;
+    FakeHost otherHost(&other);
+    otherHost.SetSetting("DATA", "RLLFilename", levelPath);
+    otherHost.SetSetting("OPT", "Sound", 0);
+    other.StartGame();
+    other.recordingPath = path + ".zpb";
+    ASSERT_TRUE(other.LoadPlayback());
+    EXPECT_TRUE(other.playback);
+    EXPECT_EQ(other.levelNumber, 2);
+    EXPECT_EQ(other.keyLogLength, 4);
+    other.playing = true;
+    for (int i = 0; i < 60; ++i) other.GameTick();
+    EXPECT_EQ(other.board.tankY, 8);
+    EXPECT_EQ(other.board.shots, 1);
+}
+
+TEST_F(RecordingTest, AuthorFieldWithoutPlayerNameHoldsOnlyTheRecorder) {
+    StartBoard(Open());
+    std::memcpy(game.outgoingHeader.author, "CD", 3);
+    game.PrepareRecordingSave();
+    ASSERT_TRUE(game.SaveRecordingAs(folder.Path("x.zpb")));
+    const auto bytes = ReadFile(folder.Path("x.zpb"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 31), "CD");
+}
+
+TEST_F(RecordingTest, LongPlayerNameIsCutToFourAndStoredBack) {
+    StartBoard(Open());
+    host.SetSetting("DATA", "Player", "ABCDEFG");
+    game.PrepareRecordingSave();
+    ASSERT_TRUE(game.SaveRecordingAs(folder.Path("x.zpb")));
+    const auto bytes = ReadFile(folder.Path("x.zpb"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 31), "ABCD-");
+    EXPECT_EQ(std::get<std::string>(host.settings["DATA/Player"]), "ABCD");
+}
+
+TEST_F(RecordingTest, SavingAfterTwoUndosWritesOnlyTheKeysUpToTheRestoredPosition) {
+    StartBoard(Open());
+    Play("UUUU");
+    game.Undo();
+    game.Undo();
+    game.PrepareRecordingSave();
+    ASSERT_TRUE(game.SaveRecordingAs(folder.Path("u.zpb")));
+    EXPECT_EQ(ReadFile(folder.Path("u.zpb")).size(), 66u + 2u);
+}
+
+TEST_F(RecordingTest, RecordingNameCarriesTheLevelNumber) {
+    StartBoard(Open());
+    EXPECT_EQ(game.recordingPath, folder.Path("set_0000.zpb"));
+    game.levelNumber = 12;
+    game.SetRecordingName();
+    EXPECT_EQ(game.recordingPath, folder.Path("set_0012.zpb"));
+    EXPECT_EQ(game.outgoingHeader.level, 12);
+    game.recordingPath = "plain.zpb";
+    game.SetRecordingName();
+    EXPECT_EQ(game.recordingPath, "plain.zpb");
+}
+
+TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere) {
+    // Recorded on level 12 of another file; here the level is number 3.
+    std::vector<LevelRecord> levels = {MakeLevel(Open(), "A"), MakeLevel(Open(), "B"),
+                                       MakeLevel(Open(), "Target")};
+    StartWith(levels);
+    PlaybackHeader h{};
+    std::strcpy(h.levelName, "Target");
+    h.level = 12;
+    h.keyCount = 1;
+    std::vector<unsigned char> file(66 + 1);
+    std::memcpy(file.data(), &h, 66);
+    file[66] = KeyUp;
+    WriteFile(folder.Path("p.zpb"), file.data(), file.size());
+    game.recordingPath = folder.Path("p.zpb");
+    ASSERT_TRUE(game.LoadPlayback());
+    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 0);
+    EXPECT_EQ(game.keyLogLength, 1);
+}
+
+TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame) {
+    StartWith({MakeLevel(Open(), "A"), MakeLevel(Open(), "B")});
+    ASSERT_TRUE(game.JumpToLevel(2));
+    PlaybackHeader h{};
+    std::strcpy(h.levelName, "Nowhere");
+    h.level = 1;
+    WriteFile(folder.Path("p.zpb"), &h, sizeof h);
+    game.recordingPath = folder.Path("p.zpb");
+    host.ClearRecords();
+    EXPECT_FALSE(game.LoadPlayback());
+    EXPECT_FALSE(game.playback);
+    ASSERT_FALSE(host.boxes.empty());
+    const std::u16string text = host.boxes.back().text;
+    EXPECT_EQ(text.rfind(u"Playback Level : Nowhere\nCan Not be found", 0), 0u);
+    EXPECT_EQ(host.boxes.back().caption, u"Zentrobox Error");
+    EXPECT_EQ(host.commands.back(), Cmd::New);
+}
+
+TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly) {
+    StartBoard(Open());
+    PlaybackHeader h{};
+    std::strcpy(h.levelName, "Level");
+    h.level = 1;
+    h.keyCount = 500;
+    std::vector<unsigned char> file(66 + 3);
+    std::memcpy(file.data(), &h, 66);
+    file[66] = KeyUp;
+    file[67] = KeyUp;
+    file[68] = KeyFire;
+    for (size_t cut : {size_t(0), size_t(10), size_t(65)}) {
+        WriteFile(folder.Path("t.zpb"), file.data(), cut);
+        game.recordingPath = folder.Path("t.zpb");
+        EXPECT_FALSE(game.LoadPlayback()) << cut;
+        EXPECT_FALSE(game.playback) << cut;
+    }
+    WriteFile(folder.Path("t.zpb"), file.data(), file.size());
+    ASSERT_TRUE(game.LoadPlayback());
+    EXPECT_EQ(game.keyLogLength, 3) << "only the keys that are there";
+    game.recordingPath = folder.Path("missing.zpb");
+    EXPECT_FALSE(game.LoadPlayback());
+}
+
+TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion) {
+    StartBoard({"", "", "", "", "TBiiiiiiiii"});
+    Play("R");
+    Type("F");
+    Tick(4);
+    ASSERT_TRUE(game.ObjectsSliding());
+    game.Replay();
+    EXPECT_FALSE(game.ObjectsSliding());
+    EXPECT_EQ(game.board.replayPos, 0u);
+    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(At(1, 4), ObjBlock);
+    Settle();
+    EXPECT_EQ(game.board.replayPos, 2u);
+}
+
+TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey) {
+    StartBoard({"", "", "", "", "..p", "..T"});
+    PlaybackHeader h{};
+    std::strcpy(h.levelName, "Level");
+    h.level = 1;
+    h.keyCount = 3;
+    std::vector<unsigned char> file(66 + 3);
+    std::memcpy(file.data(), &h, 66);
+    file[66] = KeyLeft;
+    file[67] = KeyUp;
+    file[68] = KeyUp;  // into the lone tunnel
+    WriteFile(folder.Path("r.zpb"), file.data(), file.size());
+    game.recordingPath = folder.Path("r.zpb");
+    host.sounds.clear();
+    ASSERT_TRUE(game.ResumeRecording());
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_TRUE(host.sounds.empty());
+    EXPECT_FALSE(game.playback);
+    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.running);
+}
+
+TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark) {
+    StartBoard(Open());
+    game.RecordGameCommand();
+    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(host.MenuChecked(Cmd::RecordGame));
+    EXPECT_FALSE(host.MenuGrayed(Cmd::SaveRecording));
+    game.RecordGameCommand();
+    EXPECT_FALSE(game.recording);
+    EXPECT_TRUE(host.MenuGrayed(Cmd::SaveRecording));
+    host.menu[Cmd::RecordGame] = MenuFlag::Grayed;  // greyed counts as checked
+    game.recording = true;
+    game.RecordGameCommand();
+    EXPECT_FALSE(game.recording);
+    EXPECT_EQ(host.titleUpdates, 3);
+}
+
+TEST_F(RecordingTest, SeventyThousandKeysSaveSixtyFiveThousandFiveHundred) {
+    StartBoard(Open());
+    game.keyLog.resize(80000);
+    game.keyLogCapacity = 80000;
+    std::fill(game.keyLog.begin(), game.keyLog.begin() + 70000, uint8_t(KeyUp));
+    game.keyLogLength = 70000;
+    game.board.replayPos = 70000;
+    game.PrepareRecordingSave();
+    ASSERT_TRUE(game.SaveRecordingAs(folder.Path("big.zpb")));
+    EXPECT_EQ(ReadFile(folder.Path("big.zpb")).size(), 66u + 65500u);
+}
+
+TEST_F(RecordingTest, PlaybackPacingSlowAndStep) {
+    StartBoard(Open());
+    const auto keys = Keys("UUUU");
+    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
+    game.keyLogLength = 4;
+    game.playback = true;
+    game.playing = true;
+    game.speed = 2;
+    Tick(8);
+    EXPECT_EQ(game.board.replayPos, 2u) << "slow: one key every fourth tick";
+    game.speed = 3;
+    game.playing = true;
+    Tick(3);
+    EXPECT_EQ(game.board.replayPos, 3u) << "step: one key per press of Play";
+    EXPECT_EQ(host.dialogCommands, std::vector<int>({Cmd::PlaybackStepDone}));
+}
+
+}  // namespace
