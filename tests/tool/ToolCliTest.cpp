@@ -289,6 +289,24 @@ TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin) {
     }
 }
 
+TEST_F(ToolTest, SolveFindsTheShortestWinningKeys) {
+    // The direct way up is walled off: around the wall, or burn the bricks.
+    const Level detour = MakeLevel("Detour", {{10, ". . . . . . . F . . . . . . . ."},
+                                              {12, ". . . . . . # % # . . . . . . ."},
+                                              {14, ". . . . . . . @ . . . . . . . ."}});
+    const std::string lvl = LevelFileOf({detour, Pool()});
+    const ToolOutput o = RunTool({"solve", lvl, "1"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, "UFUUU\n");
+    const Report r = RunJson({"run", lvl, "1", o.out.substr(0, o.out.size() - 1), "--json"});
+    EXPECT_EQ(r.scalars.at("outcome"), "won");
+
+    // Without a flag there is nothing to win.
+    const ToolOutput none = RunTool({"solve", lvl, "2", "--max-keys", "6"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out.rfind("no solution", 0), 0u) << none.out;
+}
+
 // 3. Errors and hostile files ------------------------------------------------------
 
 TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo) {

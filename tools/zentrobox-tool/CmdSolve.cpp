@@ -1,5 +1,6 @@
 // solve: the shortest key string that wins a level, by a breadth-first
 // search over positions at rest, each step played on the real rules.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr long kDefaultMaxKeys = 200;
 constexpr long kDefaultMaxStates = 200000;
+constexpr long kMostKeys = 65000;  // the depth is kept in 16 bits
 // One key plus everything it sets in motion; a longer chain is a loop.
 constexpr int64_t kTicksPerKey = 20000;
 constexpr uint8_t kAllKeys[] = {KeyUp, KeyRight, KeyDown, KeyLeft, KeyFire};
@@ -83,6 +85,7 @@ int CmdSolve(const Args& args) {
             positional.push_back(args[i]);
         }
     }
+    maxKeys = std::min(maxKeys, kMostKeys);
     if (positional.size() != 2) {
         return Fail("usage: zentrobox-tool solve FILE.lvl N [--max-keys K] [--max-states S]");
     }
