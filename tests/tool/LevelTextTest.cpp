@@ -153,6 +153,16 @@ TEST(LevelText, CommentsAndBlankLinesMayStandAnywhere) {
     EXPECT_EQ(file.records[0].board[CellIndex(15, 0)], 4);
 }
 
+TEST(LevelText, WindowsLineEndsAndAByteOrderMarkAreRead) {
+    std::string text = "\xEF\xBB\xBFlevel 1\r\nname: a\r\nboard:\r\n";
+    for (int y = 0; y < 16; ++y) text += "~ . . . . . . . . . . . . . . .\r\n";
+    LevelFile file;
+    std::string error;
+    ASSERT_TRUE(ParseLevelText(text, "t.txt", file, error)) << error;
+    EXPECT_STREQ(file.records[0].name, "a");
+    EXPECT_EQ(file.records[0].board[CellIndex(0, 15)], 3);
+}
+
 TEST(TextEscape, BlanksAtTheEndsAndBadUtf8AreEscaped) {
     EXPECT_EQ(EscapeBytes(" a b "), "\\x20a b\\x20");
     EXPECT_EQ(EscapeBytes("\xc3\xa9\xc3"), "\xc3\xa9\\xc3");

@@ -198,6 +198,14 @@ TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound) {
         EXPECT_EQ(sounds.back(), 7) << level;
         EXPECT_EQ(Count(sounds, 7), 1) << level;
     }
+    // A tunnel with no partner destroys the tank during its move.
+    const std::string lone = LevelFileOf({MakeLevel("Lone", {{13, ". . . . . . . T2 . . . . . . . ."},
+                                                           {14, ". . . . . . . @ . . . . . . . ."}})},
+                                         "lone.lvl");
+    const Report tunnel = RunJson({"run", lone, "1", "UUR", "--json"});
+    EXPECT_EQ(tunnel.scalars.at("outcome"), "dead");
+    EXPECT_EQ(tunnel.scalars.at("keysCarriedOut"), "1");
+    EXPECT_EQ(tunnel.arrays.at("sounds"), (std::vector<long>{3, 7}));
     // The gun's shot: ANTI2 before the tank dies.
     const Report gun = RunJson({"run", lvl, "1", "U", "--json"});
     EXPECT_EQ(Count(gun.arrays.at("sounds"), 9), 1);

@@ -289,6 +289,7 @@ bool ParseLevelText(std::string_view text, const std::string& sourceName, LevelF
         error = sourceName + ": follows a text that ended with a tail";
         return false;
     }
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
     Parser parser(sourceName, file);
     if (!parser.Run(text)) {
         error = parser.Error();

@@ -10,7 +10,7 @@
 
 namespace ZbTool {
 
-// Text form of a whole level file; numbering starts at firstNumber.
+// Text form of a whole level file, levels numbered from 1.
 std::string FormatLevelText(const LevelFile& file);
 
 // Appends the levels of one text to `file`. `sourceName` prefixes error
