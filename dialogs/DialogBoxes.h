@@ -1,0 +1,106 @@
+// The dialog boxes of the game: level picker, filter and difficulty boxes,
+// the new-high-score box and both score lists, the graphics-set box, the
+// playback and recorder's-name boxes, and the win, death and About boxes.
+//
+// Every procedure takes the game object (CZbox*) as its creation parameter
+// and replaces its texts from the message table when it opens. The Run*
+// and Open* helpers open the box from its template on the current UI host.
+//
+// Sections:
+//   1. Template names
+//   2. Procedures
+//   3. Opening the boxes
+//   4. What the boxes keep for the run (filter, graphics choice, last line)
+//   5. What the application provides (About text, sheet slot, dpi, folder)
+#pragma once
+
+#include "dialogs/LevelLines.h"
+#include "framework/ui/Dialog.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CZbox;
+
+namespace Orbwright {
+class Image;
+}
+
+namespace ZbDialogs {
+
+// 1. Template names --------------------------------------------------------------
+namespace BoxName {
+inline constexpr const char* LevelPicker = "LOADLEV";
+inline constexpr const char* Filter = "SEARCH";
+inline constexpr const char* Difficulty = "DIFFBOX";
+inline constexpr const char* NewHighScore = "HIGHBOX";
+inline constexpr const char* HighScores = "HIGHLIST";
+inline constexpr const char* GlobalScores = "GHIGHLIST";
+inline constexpr const char* Graphics = "GRAPHBOX";
+inline constexpr const char* Playback = "PLAYBOX";
+inline constexpr const char* Recorder = "RECBOX";
+inline constexpr const char* Win = "WINBOX";
+inline constexpr const char* Dead = "DEADBOX";
+inline constexpr const char* About = "ABOUTBOX";
+}  // namespace BoxName
+
+// 2. Procedures ----------------------------------------------------------------------
+intptr_t LevelPickerProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t FilterBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t DifficultyBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t NewHighScoreProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t HighScoreListProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t GlobalScoreListProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t GraphicsBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t PlaybackBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t RecorderBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t WinBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t DeadBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t AboutBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+
+// 3. Opening the boxes -----------------------------------------------------------------
+// Modal boxes return the box's result, or -1 when the template is missing.
+intptr_t RunLevelPicker(CZbox& game);    // 0 cancelled, else 100 + level
+intptr_t RunDifficultyBox(CZbox& game);  // 0
+intptr_t RunNewHighScoreBox(CZbox& game);
+intptr_t RunHighScoreList(CZbox& game);    // 0 closed, 1 a level was chosen
+intptr_t RunGlobalScoreList(CZbox& game);  // 0 closed, 1 a level was chosen
+intptr_t RunRecorderBox(CZbox& game);
+intptr_t RunWinBox(CZbox& game);
+intptr_t RunDeadBox(CZbox& game);  // the command that ended it, or 63
+intptr_t RunAboutBox(CZbox& game);
+// Modeless boxes: made, the main window disabled (the box enables it again
+// when it goes). Null when the template is missing. The playback box's
+// handle is kept for PlaybackBoxHandle (the game presses Play in step mode).
+Orbwright::HDLG OpenGraphicsBox(CZbox& game);
+Orbwright::HDLG OpenPlaybackBox(CZbox& game);
+Orbwright::HDLG PlaybackBoxHandle();
+
+// 4. What the boxes keep for the run ------------------------------------------------------
+// Set by the filter box's OK, used by the picker's filtering.
+LevelFilter& CurrentLevelFilter();
+
+struct GraphicsChoice {
+    uint32_t mode = 0;    // 0 internal, 1 user graphics, 2 graphics-set file
+    std::string setName;  // file name of the chosen ".zbg" (no folder)
+    bool sheetLoaded = false;
+};
+GraphicsChoice& CurrentGraphicsChoice();
+
+// The last line index of whichever coloured list was filled last (-1: empty).
+int LastLineIndex();
+
+// 5. What the application provides ----------------------------------------------------------
+// The built-in About text (UTF-8), used when message 153 is empty.
+void SetBuiltInAboutText(std::string text);
+const std::string& BuiltInAboutText();
+// Receives a newly loaded, masked graphics-set sheet for the sheet slot.
+void SetSheetInstaller(std::function<void(Orbwright::Image&&)> installer);
+// The screen's dots per inch (placement of the playback box).
+void SetDialogDpi(int dpiX, int dpiY);
+// Where graphics sets are looked for ("." = the working folder).
+void SetGraphicsFolder(std::string folder);
+
+}  // namespace ZbDialogs

@@ -1,0 +1,131 @@
+#include "dialogs/DialogCommon.h"
+
+#include "dialogs/ColouredList.h"
+#include "framework/core/Utf.h"
+#include "framework/io/Stream.h"
+#include "game/CZbox.h"
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+
+namespace {
+int g_lastLineIndex = -1;
+
+uint32_t ToColour(Rgb c) { return Orbwright::Rgb(c.red, c.green, c.blue); }
+}  // namespace
+
+CZbox* GameOf(HDLG dialog)
+{
+    return reinterpret_cast<CZbox*>(GetWindowLongPtr(dialog, Win32::GWLP_USERDATA));
+}
+
+CZbox* AdoptGame(HDLG dialog, intptr_t param)
+{
+    SetWindowLongPtr(dialog, Win32::GWLP_USERDATA, param);
+    return reinterpret_cast<CZbox*>(param);
+}
+
+std::string MessageText(const CZbox& game, int n)
+{
+    return Utf16ToUtf8(game.messages.Get(n));
+}
+
+std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback)
+{
+    std::string text = MessageText(game, n);
+    return text.empty() ? std::string(fallback) : text;
+}
+
+void ReplaceBoxTexts(HDLG dialog, const CZbox& game, int captionEntry, std::initializer_list<int> controls)
+{
+    if (captionEntry >= 0) {
+        const std::string caption = MessageText(game, captionEntry);
+        if (!caption.empty())
+            SetWindowText(dialog, caption);
+    }
+    for (const int id : controls) {
+        const std::string text = MessageText(game, id);
+        if (!text.empty())
+            SetDlgItemText(dialog, id, text);
+    }
+}
+
+void ReplaceBoxTextRange(HDLG dialog, const CZbox& game, int captionEntry, int first, int last)
+{
+    ReplaceBoxTexts(dialog, game, captionEntry, {});
+    for (int id = first; id <= last; ++id)
+        ReplaceBoxTexts(dialog, game, -1, {id});
+}
+
+Stream* OpenForReading(CZbox& game, const std::string& path)
+{
+    return game.Files().Open(path.c_str(), false);
+}
+
+void FillColouredList(HDLG dialog, int id, const ListLines& lines)
+{
+    ListItemLook plain;
+    plain.back = ToColour(kListBackground);
+    plain.selectedBack = ToColour(kSelectedBackground);
+    plain.text = plain.selectedText = ToColour(DigitColour('0'));
+    plain.hiddenPrefix = 1;
+    ListSetLook(dialog, id, plain, ToColour(kListBackground));
+    ListInitStorage(dialog, id, lines.lines.size());
+    for (const std::string& line : lines.lines) {
+        ListItemLook look = plain;
+        look.text = look.selectedText = ToColour(DigitColour(line.empty() ? '0' : line[0]));
+        ListAddString(dialog, id, line, look);
+    }
+    g_lastLineIndex = lines.lastLineIndex;
+}
+
+void SetLastLineIndex(int index)
+{
+    g_lastLineIndex = index;
+}
+
+int LastLineIndex()
+{
+    return g_lastLineIndex;
+}
+
+void SelectLine(HDLG dialog, int id, int index)
+{
+    if (index >= 0 && index < ListGetCount(dialog, id))
+        ListSetCurSel(dialog, id, index);
+    else
+        ListSetCurSel(dialog, id, -1);
+}
+
+int SelectedLevelNumber(HDLG dialog, int id)
+{
+    const int selected = ListGetCurSel(dialog, id);
+    if (selected < 0)
+        return -1;
+    return LevelNumberOfLine(ListGetText(dialog, id, selected));
+}
+
+intptr_t ColouredListKey(HDLG dialog, int id, unsigned virtualKey)
+{
+    ListKey key = ListKey::Other;
+    switch (virtualKey) {
+    case Win32::VK_ESCAPE: key = ListKey::Escape; break;
+    case Win32::VK_PRIOR: key = ListKey::PageUp; break;
+    case Win32::VK_NEXT: key = ListKey::PageDown; break;
+    case Win32::VK_END: key = ListKey::End; break;
+    case Win32::VK_HOME: key = ListKey::Home; break;
+    case Win32::VK_UP: key = ListKey::Up; break;
+    case Win32::VK_DOWN: key = ListKey::Down; break;
+    default: break;
+    }
+    const int current = ListGetCurSel(dialog, id);
+    const ListKeyAction action = HandleListKey(key, current < 0 ? -1 : current, g_lastLineIndex);
+    if (action.kind == ListKeyAction::Select)
+        SelectLine(dialog, id, action.value);
+    else if (action.kind == ListKeyAction::EndBox)
+        EndDialog(dialog, action.value);
+    return Win32::VKEY_HANDLED;
+}
+
+}  // namespace ZbDialogs

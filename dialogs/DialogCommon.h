@@ -1,0 +1,50 @@
+// What the box procedures share: the game object behind a box, message
+// texts in UTF-8, the language replacement of box texts, the coloured list
+// filling and its keyboard notification.
+#pragma once
+
+#include "dialogs/LevelLines.h"
+#include "framework/ui/Dialog.h"
+
+#include <initializer_list>
+#include <string>
+
+class CZbox;
+
+namespace Orbwright {
+class Stream;
+}
+
+namespace ZbDialogs {
+
+// The game object kept as the box's user data (set at WM_INITDIALOG).
+CZbox* GameOf(Orbwright::HDLG dialog);
+CZbox* AdoptGame(Orbwright::HDLG dialog, intptr_t param);
+
+// Message-table entry n as UTF-8.
+std::string MessageText(const CZbox& game, int n);
+// Entry n, or `fallback` when the entry is empty.
+std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback);
+
+// Caption from entry `captionEntry` (-1: none) and each listed control from
+// the entry of its own number; empty entries keep the template's text.
+void ReplaceBoxTexts(Orbwright::HDLG dialog, const CZbox& game, int captionEntry,
+                     std::initializer_list<int> controls);
+void ReplaceBoxTextRange(Orbwright::HDLG dialog, const CZbox& game, int captionEntry, int first, int last);
+
+// Opens a file of the game's file system for reading; null when it cannot.
+Orbwright::Stream* OpenForReading(CZbox& game, const std::string& path);
+
+// Fills a coloured list (its lines hide their difficulty digit) and makes
+// these lines the last line index.
+void FillColouredList(Orbwright::HDLG dialog, int id, const ListLines& lines);
+void SetLastLineIndex(int index);
+// Selects line `index` when it exists; clears the selection otherwise.
+void SelectLine(Orbwright::HDLG dialog, int id, int index);
+// The level number of the selected line, or -1 with none selected.
+int SelectedLevelNumber(Orbwright::HDLG dialog, int id);
+// WM_VKEYTOITEM of a coloured list: moves the selection or ends the box
+// with 0; always answers that the list is to do nothing more.
+intptr_t ColouredListKey(Orbwright::HDLG dialog, int id, unsigned virtualKey);
+
+}  // namespace ZbDialogs

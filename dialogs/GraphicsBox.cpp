@@ -1,0 +1,272 @@
+// The graphics-set box (GRAPHBOX), modeless: lists the ".zbg" sets of the
+// graphics folder, shows the chosen set's author and description, loads it
+// into the sheet slot and stores the choice when it closes.
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/DialogCommon.h"
+#include "dialogs/GraphicsSet.h"
+#include "framework/io/Stream.h"
+#include "framework/render/image/Image.h"
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+
+namespace {
+
+constexpr int kInternal = 75, kUser = 76, kClose = 77, kOpeningScreen = 80, kChangeFolder = 81,
+              kAuthor = 801, kSetList = 802, kDescription = 803;
+// Box heights in dialog units (collapsed: the choice only) and the
+// vertical dialog base unit they are measured in.
+constexpr int kCollapsedUnits = 100, kExpandedUnits = 160, kBaseUnitY = 16;
+
+std::string g_folder = ".";
+std::function<void(Image&&)> g_installSheet;
+
+std::string SetPath(const std::string& fileName)
+{
+    return g_folder == "." ? fileName : g_folder + "/" + fileName;
+}
+
+// The ".zbg" files of the graphics folder, by name.
+std::vector<std::string> SetFiles()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(g_folder, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        if (path.extension() == ".zbg" && it->is_regular_file(error))
+            names.push_back(path.filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<ZbgHeader> HeaderOf(CZbox& game, const std::string& fileName)
+{
+    Stream* file = OpenForReading(game, SetPath(fileName));
+    if (!file)
+        return std::nullopt;
+    ZbgHeader header;
+    const bool ok = ReadZbgHeader(*file, header);
+    file->Release();
+    if (!ok)
+        return std::nullopt;
+    return header;
+}
+
+void SetBoxHeight(HDLG dialog, int units)
+{
+    DialogRect rect;
+    if (GetWindowRect(dialog, &rect))
+        SetWindowSize(dialog, rect.width, (units + 5) * kBaseUnitY / 8);
+}
+
+void ShowSet(HDLG dialog, const ZbgHeader& header)
+{
+    SetDlgItemText(dialog, kAuthor, header.author);
+    SetDlgItemText(dialog, kDescription, header.description);
+}
+
+void UseMode(CZbox& game, uint32_t mode)
+{
+    CurrentGraphicsChoice().mode = mode;
+    game.sheetMode = mode;
+}
+
+// Loads the chosen set into the sheet slot. A set that cannot be read is
+// refused with a message and the previous choice and sheet stay.
+bool LoadChosenSet(HDLG dialog, CZbox& game)
+{
+    GraphicsChoice& choice = CurrentGraphicsChoice();
+    GraphicsSetResult result = GraphicsSetResult::ShortHeader;
+    Image sheet;
+    if (Stream* file = OpenForReading(game, SetPath(choice.setName))) {
+        result = LoadGraphicsSet(*file, sheet);
+        file->Release();
+    } else {
+        return false;  // the set file went away: nothing changes
+    }
+    if (result != GraphicsSetResult::Loaded) {
+        MessageBox(dialog, MessageText(game, 37), MessageText(game, 14), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (g_installSheet)
+        g_installSheet(std::move(sheet));
+    choice.sheetLoaded = true;
+    return true;
+}
+
+void Collapse(HDLG dialog) { SetBoxHeight(dialog, kCollapsedUnits); }
+void Expand(HDLG dialog) { SetBoxHeight(dialog, kExpandedUnits); }
+
+void ChooseInternal(HDLG dialog, CZbox& game)
+{
+    ListSetCurSel(dialog, kSetList, -1);
+    UseMode(game, 0);
+    CheckDlgButton(dialog, kInternal, BST_CHECKED);
+    CheckDlgButton(dialog, kUser, BST_UNCHECKED);
+    Collapse(dialog);
+}
+
+void ChooseSetFromList(HDLG dialog, CZbox& game)
+{
+    const int selected = ListGetCurSel(dialog, kSetList);
+    if (selected < 0)
+        return;
+    const std::string wanted = ListGetText(dialog, kSetList, selected);
+    for (const std::string& fileName : SetFiles()) {
+        const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
+        if (!header || header->name != wanted)
+            continue;
+        GraphicsChoice& choice = CurrentGraphicsChoice();
+        const GraphicsChoice before = choice;
+        choice.setName = fileName;
+        if (!LoadChosenSet(dialog, game)) {
+            // Keep what was in use; a refused first choice leaves the
+            // internal graphics.
+            choice.setName = before.setName;
+            if (before.mode == 2 && before.sheetLoaded)
+                return;
+            if (before.mode == 1) {
+                ListSetCurSel(dialog, kSetList, -1);
+                return;
+            }
+            ChooseInternal(dialog, game);
+            return;
+        }
+        ShowSet(dialog, *header);
+        UseMode(game, 2);
+        CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
+        Expand(dialog);
+        return;
+    }
+    MessageBox(nullptr, MessageText(game, 51), MessageText(game, 14), MB_OK);
+}
+
+void StartBox(HDLG dialog, CZbox& game)
+{
+    EnableDlgItem(dialog, kOpeningScreen, game.levelNumber != 0);
+    EnableDlgItem(dialog, kChangeFolder, false);
+    GraphicsChoice& choice = CurrentGraphicsChoice();
+    std::optional<ZbgHeader> kept;
+    for (const std::string& fileName : SetFiles()) {
+        const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
+        if (!header)
+            continue;
+        ListAddString(dialog, kSetList, header->name);
+        if (choice.mode == 2 && fileName == choice.setName && !kept)
+            kept = header;
+    }
+    if (choice.mode == 1) {
+        CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
+        Collapse(dialog);
+    } else if (choice.mode == 2) {
+        CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
+        Expand(dialog);
+        if (!LoadChosenSet(dialog, game) && !choice.sheetLoaded) {
+            ChooseInternal(dialog, game);
+            return;
+        }
+        if (kept) {
+            const int line = ListFindString(dialog, kSetList, -1, kept->name);
+            if (line >= 0)
+                ListSetCurSel(dialog, kSetList, line);
+            ShowSet(dialog, *kept);
+        }
+    } else {
+        CheckDlgButton(dialog, kInternal, BST_CHECKED);
+        Collapse(dialog);
+    }
+}
+
+}  // namespace
+
+GraphicsChoice& CurrentGraphicsChoice()
+{
+    static GraphicsChoice choice;
+    return choice;
+}
+
+void SetSheetInstaller(std::function<void(Image&&)> installer)
+{
+    g_installSheet = std::move(installer);
+}
+
+void SetGraphicsFolder(std::string folder)
+{
+    g_folder = folder.empty() ? std::string(".") : std::move(folder);
+}
+
+intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTexts(dialog, *game, 73, {74, 75, 77, 78, 79, 80, 81});
+        StartBox(dialog, *game);
+        return 1;
+    }
+    if (message == WM_DESTROY) {
+        EnableMainWindow(true);
+        return 0;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    GraphicsChoice& choice = CurrentGraphicsChoice();
+    switch (static_cast<int>(LowWord(wParam))) {
+    case kClose:
+    case IDCANCEL:
+        if (GameHost* host = game->Host()) {
+            host->WriteInt(SettingsSection::Screen, "Graphics_Mode", static_cast<int>(choice.mode));
+            if (choice.mode == 2)
+                host->WriteString(SettingsSection::Screen, "Graphics_File", choice.setName);
+        }
+        game->quickHelp = false;
+        EndDialog(dialog, 1);
+        return 1;
+    case kInternal:
+        if (choice.mode == 2)
+            ListSetCurSel(dialog, kSetList, -1);
+        UseMode(*game, 0);
+        CheckDlgButton(dialog, kInternal, BST_CHECKED);
+        Collapse(dialog);
+        return 1;
+    case kUser:
+        if (choice.mode == 2)
+            ListSetCurSel(dialog, kSetList, -1);
+        UseMode(*game, 1);
+        CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
+        // No folder of user graphics is loaded (there is no such loader), so
+        // the mode stays 1 and the board draws from the sheet slot as it is.
+        Collapse(dialog);
+        return 1;
+    case kOpeningScreen:
+        game->quickHelp = IsDlgButtonChecked(dialog, kOpeningScreen) == BST_CHECKED;
+        return 1;
+    case kSetList:
+        if (ListGetCurSel(dialog, kSetList) >= 0)
+            ChooseSetFromList(dialog, *game);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+HDLG OpenGraphicsBox(CZbox& game)
+{
+    HDLG box = CreateDialogParam(BoxName::Graphics, GraphicsBoxProc, reinterpret_cast<intptr_t>(&game));
+    if (box && IsWindow(box))
+        EnableMainWindow(false);
+    return box;
+}
+
+}  // namespace ZbDialogs

@@ -1,0 +1,213 @@
+// The new-high-score box (HIGHBOX), the high-score list (HIGHLIST) and the
+// global high-score list (GHIGHLIST).
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/DialogCommon.h"
+#include "dialogs/HighScoreText.h"
+#include "dialogs/ScoreFile.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/io/Stream.h"
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+#include <string>
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+
+namespace {
+
+constexpr int kScoreList = 801;
+constexpr int kHbLevelNumber = 801, kHbLevelName = 102, kHbMoves = 103, kHbShots = 104,
+              kHbInitials = 105, kHbOldScore = 106, kHbOk = 115, kHbGlobal = 122;
+constexpr int kHlOk = 124, kHlFileName = 125;
+constexpr int kGlOk = 128, kGlFileName = 132, kGlBeat = 133;
+
+ScoreLineTexts LineTexts(const CZbox& game)
+{
+    return {MessageText(game, 15), MessageText(game, 16), MessageText(game, 17), MessageText(game, 18),
+            MessageText(game, 19)};
+}
+
+void ShowGlobalScore(HDLG dialog, CZbox& game)
+{
+    Stream* global = OpenForReading(game, game.globalScoresPath);
+    if (!global)
+        return;
+    ScoreRecord record{};
+    if (ReadScoreRecordAt(*global, game.levelNumber, record)) {
+        const GlobalScoreLine line = MakeGlobalScoreLine(game.board.moves, game.board.shots, record, LineTexts(game));
+        SetDlgItemText(dialog, kHbGlobal, line.text);
+        if (line.enabled)
+            EnableDlgItem(dialog, kHbGlobal, true);
+    }
+    global->Release();
+}
+
+// Loads the chosen level unless it is the current one.
+void GoToLevel(CZbox& game, int number)
+{
+    if (number > 0 && number != game.levelNumber)
+        game.JumpToLevel(number);
+}
+
+bool g_showAll = true;
+
+void FillGlobalList(HDLG dialog, CZbox& game)
+{
+    SetLastLineIndex(0);
+    Stream* levels = OpenForReading(game, game.levelFilePath);
+    if (!levels)
+        return;
+    Stream* local = OpenForReading(game, game.solvedFilePath);
+    Stream* global = OpenForReading(game, game.globalScoresPath);
+    if (global) {
+        FillColouredList(dialog, kScoreList, BuildGlobalLines(*levels, local, *global, g_showAll));
+        global->Release();
+    }
+    if (local)
+        local->Release();
+    levels->Release();
+}
+
+}  // namespace
+
+intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 114, 115, 122);
+        SetDlgItemInt(dialog, kHbLevelNumber, game->levelNumber);
+        SetDlgItemText(dialog, kHbLevelName, FieldText(game->level.name, sizeof game->level.name));
+        SetDlgItemInt(dialog, kHbMoves, game->board.moves);
+        SetDlgItemInt(dialog, kHbShots, game->board.shots);
+        const std::string oldLine = OldScoreLine(game->resultBuffer, LineTexts(*game));
+        if (!oldLine.empty())
+            SetDlgItemText(dialog, kHbOldScore, oldLine);
+        std::string player;
+        if (!game->Host() ||
+            !game->Host()->ReadString(SettingsSection::Data, "Player", kPlayerSettingBuffer, player))
+            player.clear();
+        SetInitials(game->resultBuffer, player);
+        SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
+        ShowGlobalScore(dialog, *game);
+        SetDlgItemFocus(dialog, kHbOk);
+        return 0;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    if (id != kHbOk && id != IDOK)
+        return 0;
+    const std::string typed = GetDlgItemText(dialog, kHbInitials, 4);
+    if (ConfirmHighScore(game->resultBuffer, game->board.moves, game->board.shots, typed) && game->Host())
+        game->Host()->WriteString(SettingsSection::Data, "Player", InitialsText(game->resultBuffer));
+    EndDialog(dialog, 1);
+    return 1;
+}
+
+intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 123, 124, 126);
+        Stream* levels = OpenForReading(*game, game->levelFilePath);
+        Stream* scores = OpenForReading(*game, game->solvedFilePath);
+        if (levels && scores) {
+            SetDlgItemText(dialog, kHlFileName, FileNamePart(game->levelFilePath));
+            FillColouredList(dialog, kScoreList, BuildHighScoreLines(*levels, *scores));
+            SelectLine(dialog, kScoreList, game->levelNumber - 1);
+        } else {
+            SetLastLineIndex(-1);
+        }
+        if (scores)
+            scores->Release();
+        if (levels)
+            levels->Release();
+        return 1;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game)
+        return 0;
+    if (message == WM_VKEYTOITEM && lParam == kScoreList)
+        return ColouredListKey(dialog, kScoreList, LowWord(wParam));
+    if (message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    if (id == kHlOk || id == IDCANCEL) {
+        EndDialog(dialog, 0);
+        return 1;
+    }
+    if (id == IDOK || (id == kScoreList && HighWord(wParam) == LBN_SELCHANGE)) {
+        GoToLevel(*game, SelectedLevelNumber(dialog, kScoreList));
+        EndDialog(dialog, 1);
+        return 1;
+    }
+    return 0;
+}
+
+intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 127, 128, 133);
+        SetDlgItemText(dialog, kGlFileName, FileNamePart(game->globalScoresPath));
+        g_showAll = true;
+        FillGlobalList(dialog, *game);
+        SelectLine(dialog, kScoreList, game->levelNumber - 1);
+        return 1;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game)
+        return 0;
+    if (message == WM_VKEYTOITEM && lParam == kScoreList)
+        return ColouredListKey(dialog, kScoreList, LowWord(wParam));
+    if (message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    switch (id) {
+    case kGlOk:
+    case IDCANCEL:
+        EndDialog(dialog, 0);
+        return 1;
+    case kGlBeat:
+        ListResetContent(dialog, kScoreList);
+        g_showAll = !g_showAll;
+        FillGlobalList(dialog, *game);
+        if (g_showAll) {
+            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, 46, "Beat"));
+            SelectLine(dialog, kScoreList, game->levelNumber - 1);
+        } else {
+            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, 47, "All"));
+            ListSetCurSel(dialog, kScoreList, -1);
+        }
+        return 1;
+    case kScoreList:
+        if (HighWord(wParam) == LBN_SELCHANGE && LastLineIndex() > 0) {
+            GoToLevel(*game, SelectedLevelNumber(dialog, kScoreList));
+            EndDialog(dialog, 1);
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+intptr_t RunNewHighScoreBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::NewHighScore, NewHighScoreProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunHighScoreList(CZbox& game)
+{
+    return DialogBoxParam(BoxName::HighScores, HighScoreListProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunGlobalScoreList(CZbox& game)
+{
+    return DialogBoxParam(BoxName::GlobalScores, GlobalScoreListProc, reinterpret_cast<intptr_t>(&game));
+}
+
+}  // namespace ZbDialogs

@@ -1,0 +1,196 @@
+// The level picker (LOADLEV), its filter box (SEARCH) and the difficulty
+// box (DIFFBOX).
+#include "dialogs/ColouredList.h"
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/DialogCommon.h"
+#include "dialogs/ResultBoxText.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/io/Stream.h"
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+
+namespace {
+
+constexpr int kLevelList = 801, kDirectEntry = 802, kPickerCancel = 83, kPickerFilter = 84,
+              kFileName = 86;
+constexpr int kSearchText = 801, kByTitle = 95, kByAuthor = 96, kFilterCancel = 97, kFilterOk = 98,
+              kUnsolvedOnly = 99, kByDifficulty = 100, kFirstDifficulty = 101;
+constexpr int kDiffOk = 65, kFirstDiffBox = 66, kDiffAll = 71;
+
+void FillPicker(HDLG dialog, CZbox& game)
+{
+    Stream* levels = OpenForReading(game, game.levelFilePath);
+    if (!levels) {
+        SetLastLineIndex(-1);
+        return;
+    }
+    SetDlgItemText(dialog, kFileName, FileNamePart(game.levelFilePath));
+    FillColouredList(dialog, kLevelList, BuildPickerLines(*levels));
+    levels->Release();
+    SelectLine(dialog, kLevelList, game.levelNumber - 1);
+}
+
+void FilterPicker(HDLG dialog, CZbox& game)
+{
+    ListResetContent(dialog, kLevelList);
+    SetLastLineIndex(-1);
+    Stream* levels = OpenForReading(game, game.levelFilePath);
+    if (!levels)
+        return;
+    const LevelFilter& filter = CurrentLevelFilter();
+    Stream* scores = filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : nullptr;
+    FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores, filter));
+    if (scores)
+        scores->Release();
+    levels->Release();
+}
+
+void ChooseSelectedLevel(HDLG dialog)
+{
+    const int number = SelectedLevelNumber(dialog, kLevelList);
+    EndDialog(dialog, 100 + (number < 0 ? 0 : number));
+}
+
+}  // namespace
+
+LevelFilter& CurrentLevelFilter()
+{
+    static LevelFilter filter;
+    return filter;
+}
+
+intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 82, 83, 88);
+        FillPicker(dialog, *game);
+        return 1;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game)
+        return 0;
+    if (message == WM_VKEYTOITEM && lParam == kLevelList)
+        return ColouredListKey(dialog, kLevelList, LowWord(wParam));
+    if (message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    switch (id) {
+    case kPickerCancel:
+        EndDialog(dialog, 0);
+        return 1;
+    case kPickerFilter:
+        if (DialogBoxParam(BoxName::Filter, FilterBoxProc, reinterpret_cast<intptr_t>(game)) == 1)
+            FilterPicker(dialog, *game);
+        return 1;
+    case IDOK: {
+        const int typed = DirectLevelNumber(GetDlgItemText(dialog, kDirectEntry, 9));
+        if (typed != 0)
+            EndDialog(dialog, 100 + typed);
+        else
+            ChooseSelectedLevel(dialog);
+        return 1;
+    }
+    case kLevelList:
+        if (HighWord(wParam) == LBN_SELCHANGE)
+            ChooseSelectedLevel(dialog);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 92, 93, 105);
+        CheckRadioButton(dialog, kByTitle, kByAuthor, kByTitle);
+        return 1;
+    }
+    if (message != WM_COMMAND)
+        return 0;
+    switch (static_cast<int>(LowWord(wParam))) {
+    case kByDifficulty: {
+        const bool on = IsDlgButtonChecked(dialog, kByDifficulty) == BST_CHECKED;
+        for (int i = 0; i < 5; ++i)
+            EnableDlgItem(dialog, kFirstDifficulty + i, on);
+        return 1;
+    }
+    case kFilterOk:
+    case IDOK: {
+        LevelFilter& filter = CurrentLevelFilter();
+        filter.pattern = FilterPattern(GetDlgItemText(dialog, kSearchText, 59));
+        filter.field = IsDlgButtonChecked(dialog, kByTitle) == BST_CHECKED ? 1 : 2;
+        if (IsDlgButtonChecked(dialog, kByDifficulty) == BST_CHECKED) {
+            bool checked[5];
+            for (int i = 0; i < 5; ++i)
+                checked[i] = IsDlgButtonChecked(dialog, kFirstDifficulty + i) == BST_CHECKED;
+            filter.difficultyMask = static_cast<uint16_t>(DifficultySetFromChecks(checked));
+        } else {
+            filter.difficultyMask = 255;
+        }
+        filter.unsolvedOnly = IsDlgButtonChecked(dialog, kUnsolvedOnly) == BST_CHECKED;
+        EndDialog(dialog, 1);
+        return 1;
+    }
+    case kFilterCancel:
+    case IDCANCEL:
+        EndDialog(dialog, 2);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 64, 65, 72);
+        for (int i = 0; i < 5; ++i)
+            if (game->difficultyMask & Difficulty::Bits[i])
+                CheckDlgButton(dialog, kFirstDiffBox + i, BST_CHECKED);
+        return 1;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    switch (static_cast<int>(LowWord(wParam))) {
+    case kDiffAll:
+        for (int i = 0; i < 5; ++i)
+            CheckDlgButton(dialog, kFirstDiffBox + i, BST_CHECKED);
+        return 1;
+    case kDiffOk:
+    case IDOK: {
+        bool checked[5];
+        for (int i = 0; i < 5; ++i)
+            checked[i] = IsDlgButtonChecked(dialog, kFirstDiffBox + i) == BST_CHECKED;
+        game->difficultyMask = DifficultySetFromChecks(checked);
+        if (GameHost* host = game->Host())
+            host->WriteInt(SettingsSection::Data, "Diff_Setting", static_cast<int>(game->difficultyMask));
+        if (game->difficultyMask != 0)
+            EndDialog(dialog, 0);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+intptr_t RunLevelPicker(CZbox& game)
+{
+    return DialogBoxParam(BoxName::LevelPicker, LevelPickerProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunDifficultyBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::Difficulty, DifficultyBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+}  // namespace ZbDialogs

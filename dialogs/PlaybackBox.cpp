@@ -1,0 +1,142 @@
+// The playback control box (PLAYBOX), modeless while a playback runs.
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/DialogCommon.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+#include <string>
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+
+namespace {
+
+constexpr int kClose = 138, kPlay = 139, kReset = 140, kFast = 141, kStep = 143, kSpeedGroup = 146,
+              kStepCount = 103, kStepTotal = 104;
+
+HDLG g_playbackBox = nullptr;
+int g_dpiX = 96, g_dpiY = 96;
+
+std::string HeaderText(const char* field, size_t size)
+{
+    return FieldText(field, size);
+}
+
+void ClosePlayback(HDLG dialog, CZbox& game)
+{
+    if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
+        const int answer = MessageBox(dialog, MessageText(game, 23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
+        if (answer == IDYES) {
+            if (GameHost* host = game.Host()) {
+                host->CheckMenuItem(Cmd::RecordGame, true);
+                host->EnableMenuItem(Cmd::SaveRecording, true);
+            }
+            game.recording = true;
+            if (GameHost* host = game.Host())
+                host->UpdateTitle();
+        }
+    }
+    game.playing = false;
+    game.playback = false;
+    game.hold = false;
+    game.keyLogLength = static_cast<int32_t>(game.board.replayPos);
+    EndDialog(dialog, 1);
+}
+
+}  // namespace
+
+void SetDialogDpi(int dpiX, int dpiY)
+{
+    g_dpiX = dpiX > 0 ? dpiX : 96;
+    g_dpiY = dpiY > 0 ? dpiY : 96;
+}
+
+HDLG PlaybackBoxHandle()
+{
+    return IsWindow(g_playbackBox) ? g_playbackBox : nullptr;
+}
+
+intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 137, 138, 146);
+        const std::string levelName = HeaderText(game->level.name, sizeof game->level.name);
+        const std::string recordedName = HeaderText(game->loadedHeader.levelName, sizeof game->loadedHeader.levelName);
+        if (levelName != recordedName) {
+            EndDialog(dialog, 1);
+            return 1;
+        }
+        SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
+        const std::string question = MessageText(*game, 20) + recordedName + MessageText(*game, 21) +
+                                     HeaderText(game->loadedHeader.author, sizeof game->loadedHeader.author);
+        if (MessageBox(nullptr, question, "Zentrobox", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
+            EndDialog(dialog, 1);
+            return 1;
+        }
+        if (game->speed >= 1 && game->speed <= 3)
+            CheckRadioButton(dialog, kFast, kStep, kFast + game->speed - 1);
+        if (UiHost* host = GetUiHost()) {
+            const DialogRect owner = host->GetMainWindowRect();
+            SetWindowPos(dialog, owner.x + game->panelLeft + 2 * g_dpiX / 96, owner.y + 280 * g_dpiY / 96);
+        }
+        return 1;
+    }
+    if (message == WM_DESTROY) {
+        if (dialog == g_playbackBox)
+            g_playbackBox = nullptr;
+        EnableMainWindow(true);
+        return 0;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    switch (id) {
+    case kPlay:
+        game->playing = !game->playing;
+        SetDlgItemText(dialog, kPlay, game->playing ? MessageTextOr(*game, 25, "&Pause") : MessageTextOr(*game, 24, "&Play"));
+        return 1;
+    case kReset:
+        game->playing = false;
+        SetDlgItemText(dialog, kPlay, MessageTextOr(*game, 24, "&Play"));
+        SetDlgItemText(dialog, kStepCount, "0");
+        if (GameHost* host = game->Host())
+            host->IssueCommand(Cmd::Restart);
+        game->board.replayPos = 0;
+        game->keyLogLength = game->loadedHeader.keyCount;
+        game->hold = false;
+        return 1;
+    case kFast:
+    case kFast + 1:
+    case kStep:
+        game->speed = id - kFast + 1;
+        return 1;
+    case kClose:
+    case IDOK:
+    case kSpeedGroup:
+        ClosePlayback(dialog, *game);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+HDLG OpenPlaybackBox(CZbox& game)
+{
+    HDLG box = CreateDialogParam(BoxName::Playback, PlaybackBoxProc, reinterpret_cast<intptr_t>(&game));
+    if (!box)
+        return nullptr;
+    // A box that ended while opening (another level, or the question
+    // cancelled) leaves the main window as it was.
+    if (!IsWindow(box))
+        return box;
+    EnableMainWindow(false);
+    g_playbackBox = box;
+    return box;
+}
+
+}  // namespace ZbDialogs

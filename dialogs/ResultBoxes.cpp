@@ -1,0 +1,174 @@
+// The win box (WINBOX), the death box (DEADBOX), the About box (ABOUTBOX)
+// and the recorder's name box (RECBOX).
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/DialogCommon.h"
+#include "dialogs/LevelLines.h"
+#include "dialogs/ResultBoxText.h"
+#include "dialogs/ScoreFile.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/io/Stream.h"
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+#include <cstring>
+#include <vector>
+
+namespace ZbDialogs {
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+
+namespace {
+
+constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficulty = 802, kWinAbout = 803;
+constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText = 804;
+constexpr int kRecName = 101, kRecOk = 136;
+constexpr size_t kRecorderNameBytes = 30;
+
+std::string g_builtInAbout;
+
+std::string AboutTextOf(const CZbox& game)
+{
+    std::vector<std::string> entries;
+    for (int n = 153; n <= 166; ++n)
+        entries.push_back(MessageText(game, n));
+    return AboutText(entries, g_builtInAbout);
+}
+
+void ShowCompletion(HDLG dialog, CZbox& game)
+{
+    Stream* scores = OpenForReading(game, game.solvedFilePath);
+    if (!scores)
+        return;
+    const int solved = CountSolvedRecords(*scores);
+    scores->Release();
+    int levels = 0;
+    if (Stream* levelFile = OpenForReading(game, game.levelFilePath)) {
+        levels = static_cast<int>(levelFile->GetSize() / kLevelRecordSize);
+        levelFile->Release();
+    }
+    SetDlgItemText(dialog, kWinCompleted, CompletedLine(MessageText(game, 48), solved, levels));
+    const std::string difficulty =
+        DifficultySetLine(MessageText(game, 49), game.difficultyMask, MessageText(game, 50));
+    if (!difficulty.empty())
+        SetDlgItemText(dialog, kWinDifficulty, difficulty);
+}
+
+}  // namespace
+
+void SetBuiltInAboutText(std::string text)
+{
+    g_builtInAbout = std::move(text);
+}
+
+const std::string& BuiltInAboutText()
+{
+    return g_builtInAbout;
+}
+
+intptr_t WinBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, -1, 107, 110);
+        SetDialogColors(dialog, Rgb(255, 255, 0), Rgb(0, 0, 0));
+        SetDlgItemText(dialog, kWinAbout, AboutTextOf(*game));
+        SetDlgItemText(dialog, kWinFileName, FileNamePart(game->levelFilePath));
+        ShowCompletion(dialog, *game);
+        SetDlgItemFocus(dialog, kWinOk);
+        return 0;
+    }
+    if (message == WM_COMMAND) {
+        const int id = static_cast<int>(LowWord(wParam));
+        if (id == kWinOk || id == IDOK) {
+            EndDialog(dialog, 1);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+intptr_t DeadBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, -1, 61, 63);
+        return 1;
+    }
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    EndDialog(dialog, DeadBoxResult(static_cast<int>(LowWord(wParam)), game->board.replayPos));
+    return 1;
+}
+
+intptr_t AboutBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTextRange(dialog, *game, 57, 58, 60);
+        SetDlgItemText(dialog, kAboutTitle, "Zentrobox");
+        SetDlgItemText(dialog, kAboutVersion, "5.0.0");
+        SetDlgItemText(dialog, kAboutText, AboutTextOf(*game));
+        return 1;
+    }
+    if (message == WM_COMMAND && LowWord(wParam) == kAboutOk) {
+        EndDialog(dialog, 1);
+        return 1;
+    }
+    return 0;
+}
+
+intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    CZbox* game = nullptr;
+    if (message == WM_INITDIALOG) {
+        game = AdoptGame(dialog, lParam);
+        ReplaceBoxTexts(dialog, *game, 134, {135, 136});
+        std::string name;
+        if (!game->Host() ||
+            !game->Host()->ReadString(SettingsSection::Data, "Record Author", kRecorderNameBytes + 1, name))
+            name.clear();
+        name = CutUtf8(name, kRecorderNameBytes);
+        std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
+        std::memcpy(game->outgoingHeader.author, name.data(), name.size());
+        SetDlgItemText(dialog, kRecName, name);
+        SetDlgItemFocus(dialog, kRecName);
+        return 0;
+    }
+    game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
+        return 0;
+    const int id = static_cast<int>(LowWord(wParam));
+    if (id != kRecOk && id != IDOK)
+        return 0;
+    const std::string name = RecorderName(GetDlgItemText(dialog, kRecName, kRecorderNameBytes));
+    std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
+    std::memcpy(game->outgoingHeader.author, name.data(), name.size());
+    if (game->Host())
+        game->Host()->WriteString(SettingsSection::Data, "Record Author", name);
+    EndDialog(dialog, 1);
+    return 1;
+}
+
+intptr_t RunRecorderBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::Recorder, RecorderBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunWinBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::Win, WinBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunDeadBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::Dead, DeadBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunAboutBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::About, AboutBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+}  // namespace ZbDialogs
