@@ -1,1 +1,188 @@
+// The level sequence: derived names, the filter, skipping solved levels,
+// previous level, the ring of levels played and the unsaved-game question.
 #include "GameFixture.h"
+
+namespace {
+
+class LevelSequenceTest : public GameTest {
+protected:
+    std::vector<LevelRecord> Rated(std::initializer_list<uint16_t> ratings) {
+        std::vector<LevelRecord> out;
+        int n = 1;
+        for (uint16_t r : ratings) out.push_back(MakeLevel({"T"}, "L" + std::to_string(n++), r));
+        return out;
+    }
+    void WriteSolved(std::initializer_list<uint16_t> moves) {
+        std::vector<ScoreRecord> recs;
+        for (uint16_t m : moves) recs.push_back({m, 1, "X"});
+        WriteFile(folder.Path("set.hs"), recs.data(), recs.size() * sizeof(ScoreRecord));
+    }
+};
+
+TEST(DeriveFileNames, ExtensionIsReplacedOrAppended) {
+    struct Case {
+        const char *level, *hs, *ghs, *zpb;
+    } cases[] = {
+        {"Zentrobox.lvl", "Zentrobox.hs", "Zentrobox.ghs", "Zentrobox_0000.zpb"},
+        {"levels/set", "levels/set.hs", "levels/set.ghs", "levels/set_0000.zpb"},
+        {"a/b.c.lvl", "a/b.c.hs", "a/b.c.ghs", "a/b.c_0000.zpb"},
+    };
+    for (const Case& c : cases) {
+        CZbox game;
+        game.levelFilePath = c.level;
+        game.DeriveFileNames();
+        EXPECT_EQ(game.solvedFilePath, c.hs);
+        EXPECT_EQ(game.globalScoresPath, c.ghs);
+        EXPECT_EQ(game.recordingPath, c.zpb);
+    }
+}
+
+TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated) {
+    host.SetSetting("DATA", "Diff_Setting", 2);
+    StartWith(Rated({1, 0, 4, 2}));
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_TRUE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_TRUE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 4);
+    EXPECT_FALSE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 4);
+    EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
+    EXPECT_FALSE(game.running);
+}
+
+TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties) {
+    StartWith(Rated({16, 8}));
+    EXPECT_EQ(game.difficultyMask, 31u);
+    EXPECT_TRUE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 2);
+}
+
+TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches) {
+    host.SetSetting("OPT", "SkipComLev", 1);
+    WriteSolved({0, 7, 0});
+    StartWith(Rated({2, 2, 2, 2}));
+    EXPECT_TRUE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 3) << "level 2 is solved";
+    EXPECT_TRUE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(game.levelNumber, 4) << "no record: unsolved";
+}
+
+TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst) {
+    host.SetSetting("DATA", "Diff_Setting", 2);
+    StartWith(Rated({4, 4, 2, 4, 2}));
+    ASSERT_TRUE(game.JumpToLevel(5));
+    game.PreviousLevel();
+    EXPECT_EQ(game.levelNumber, 3);
+    game.PreviousLevel();
+    EXPECT_EQ(game.levelNumber, 1) << "the first level is taken although filtered out";
+    game.PreviousLevel();
+    EXPECT_EQ(game.levelNumber, 1);
+}
+
+TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack) {
+    std::vector<LevelRecord> levels = Rated({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    StartWith(levels);
+    ASSERT_TRUE(game.JumpToLevel(3));
+    ASSERT_TRUE(game.JumpToLevel(3));
+    int filled = 0;
+    for (int v : game.lastLevels) filled += v != 0;
+    EXPECT_EQ(filled, 2) << "1 and 3";
+    EXPECT_FALSE(host.MenuGrayed(Cmd::LastLevelPlayed));
+
+    game.PreviousPlayedLevel();
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_TRUE(host.MenuGrayed(Cmd::LastLevelPlayed));
+
+    for (int n = 2; n <= 12; ++n) ASSERT_TRUE(game.JumpToLevel(n));
+    // Eleven distinct loads after 1: the oldest slots are overwritten.
+    std::vector<int> ring(game.lastLevels, game.lastLevels + 10);
+    std::sort(ring.begin(), ring.end());
+    EXPECT_EQ(ring, std::vector<int>({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    game.PreviousPlayedLevel();
+    EXPECT_EQ(game.levelNumber, 11);
+}
+
+TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt) {
+    StartWith(Rated({0, 0}));
+    Play("F");
+    game.SavePosition();
+    ASSERT_TRUE(game.LoadNextLevel(true, false));
+    EXPECT_EQ(std::get<int>(host.settings["DATA/RLLLevel"]), 2);
+    EXPECT_EQ(std::get<std::string>(host.settings["DATA/RLLFilename"]), levelPath);
+    EXPECT_FALSE(game.savedPositionValid);
+    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
+    EXPECT_TRUE(host.MenuGrayed(Cmd::RestorePosition));
+    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.board.replayPos, 0u);
+    EXPECT_EQ(game.crosshairCountdown, 5);
+    EXPECT_EQ(game.undoCapacity, 200);
+}
+
+TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo) {
+    StartWith(Rated({0, 0, 0}));
+    Play("F");
+    host.answers = {BoxResult::Cancel};
+    EXPECT_FALSE(game.LoadNextLevel(true, false));
+    EXPECT_TRUE(game.running);
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.board.shots, 1);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].caption, u"Game in Progress ...");
+    EXPECT_EQ(host.boxes[0].type, BoxType::YesNoCancel | BoxType::IconQuestion);
+
+    host.answers = {BoxResult::Yes};
+    EXPECT_TRUE(game.LoadNextLevel(true, false));
+    EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
+
+    game.warningsOff = true;
+    Play("F");
+    EXPECT_TRUE(game.LoadNextLevel(true, false));
+    EXPECT_EQ(host.boxes.size(), 2u);
+}
+
+TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother) {
+    StartWith(Rated({0}));
+    game.levelFilePath = folder.Path("gone.lvl");
+    host.ClearRecords();
+    EXPECT_FALSE(game.LoadNextLevel(true, false));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].caption, u"Zentrobox Error");
+    EXPECT_EQ(host.boxes[0].type, BoxType::Ok | BoxType::IconError);
+    EXPECT_EQ(host.commands, std::vector<int>({Cmd::OpenDataFile}));
+    EXPECT_FALSE(game.running);
+    EXPECT_EQ(game.levelNumber, 1);
+}
+
+TEST_F(LevelSequenceTest, RememberedLevelAndNewGame) {
+    host.SetSetting("DATA", "RLLLevel", 2);
+    StartWith(Rated({0, 0, 0}));
+    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_TRUE(game.NewGame());
+    EXPECT_EQ(game.levelNumber, 3) << "New starts the level after the remembered one";
+    host.SetSetting("DATA", "RLLLevel", 9);
+    EXPECT_FALSE(game.NewGame());
+    EXPECT_EQ(game.levelNumber, 3);
+}
+
+TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel) {
+    std::vector<LevelRecord> levels = Rated({0, 0});
+    WriteFile(levelPath, levels.data(), sizeof(LevelRecord) + 300);
+    host.SetSetting("DATA", "RLLFilename", levelPath);
+    game.StartGame();
+    ASSERT_TRUE(game.StartAtRememberedLevel());
+    EXPECT_FALSE(game.LoadNextLevel(true, true));
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 0) << "quiet";
+}
+
+TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad) {
+    host.SetSetting("OPT", "Auto_Record", 1);
+    StartWith(Rated({0, 0}));
+    EXPECT_TRUE(game.recording);
+    ASSERT_TRUE(game.LoadNextLevel(true, false));
+    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(host.MenuChecked(Cmd::AutoRecord));
+}
+
+}  // namespace

@@ -1,1 +1,170 @@
+// Anti-tanks, the cell under the tank, the win sequence and the score file.
+#include <cstring>
+
 #include "GameFixture.h"
+
+namespace {
+
+using OutcomeTest = GameTest;
+
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+    std::vector<std::string> out(16);
+    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    return out;
+}
+
+TEST_F(OutcomeTest, LineOfFire) {
+    struct Case {
+        std::vector<std::string> rows;
+        bool fires;
+        int beamDir;
+    } cases[] = {
+        {Rows({{4, "....<"}, {5, "T"}}), true, DirLeft},       // in the row after the step
+        {Rows({{4, ".C..<"}, {5, "T"}}), false, 0},            // behind a crystal block
+        {Rows({{4, ".~it<"}, {5, "T"}}), true, DirLeft},       // water and ice are looked through
+        {Rows({{4, "....^"}, {5, "T"}}), false, 0},            // facing sideways
+        {Rows({{4, "....>"}, {5, "T"}}), false, 0},            // facing away
+        {Rows({{2, "v"}, {3, "B"}, {5, "T"}}), false, 0},      // a block in between
+        {Rows({{1, "v"}, {5, "T"}}), true, DirDown},           // above, facing down
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        StartBoard(cases[i].rows);
+        Type("U");
+        Tick();
+        EXPECT_EQ(game.beam.active != 0, cases[i].fires) << i;
+        if (cases[i].fires) {
+            EXPECT_EQ(game.beam.dir, cases[i].beamDir) << i;
+            EXPECT_EQ(game.beam.fromTank, 0) << i;
+            EXPECT_EQ(game.beam.colour, kAntiTankBeamColour) << i;
+            EXPECT_EQ(host.sounds.back(), Snd::Anti2) << i;
+        }
+    }
+}
+
+TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires) {
+    // One gun to the right facing left, one below facing up.
+    StartBoard(Rows({{4, "T...<"}, {8, "^"}}));
+    game.CheckAntiTanks();
+    ASSERT_TRUE(game.beam.active);
+    EXPECT_EQ(game.beam.dir, DirLeft);
+}
+
+TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot) {
+    // Gun far right in row 5; the tank steps onto a mover that carries it up.
+    StartBoard(Rows({{5, "U..........<"}, {6, "T"}}));
+    Play("U");
+    Settle();
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
+    EXPECT_LT(game.board.tankY, 5);
+}
+
+TEST_F(OutcomeTest, WaterDestroysTheTank) {
+    StartBoard(Rows({{4, "~"}, {5, "T"}}));
+    Play("U");
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+    EXPECT_FALSE(game.running);
+}
+
+TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel) {
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}}), "One"), MakeLevel({"T"}, "Two")});
+    Play("U");
+    EXPECT_EQ(host.CountSounds(Snd::EndLevel), 1);
+    EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 1);
+    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_TRUE(game.running);
+    const auto hs = ReadFile(folder.Path("set.hs"));
+    ASSERT_EQ(hs.size(), 10u);
+    ScoreRecord rec;
+    std::memcpy(&rec, hs.data(), 10);
+    EXPECT_EQ(rec.moves, 1);
+    EXPECT_EQ(rec.shots, 0);
+    EXPECT_STREQ(rec.initials, "TST");
+}
+
+TEST_F(OutcomeTest, NewBestRule) {
+    struct Case {
+        uint16_t storedMoves, storedShots, moves, shots;
+        bool best;
+    } cases[] = {
+        {0, 0, 5, 5, true}, {6, 0, 5, 9, true}, {5, 3, 5, 2, true},
+        {5, 3, 5, 3, false}, {4, 0, 5, 0, false}, {5, 2, 5, 3, false},
+    };
+    for (const Case& c : cases) {
+        StartBoard({"T"});
+        ScoreRecord stored{c.storedMoves, c.storedShots, "OLD"};
+        WriteFile(folder.Path("set.hs"), &stored, sizeof stored);
+        game.board.moves = c.moves;
+        game.board.shots = c.shots;
+        host.ClearRecords();
+        game.RecordResult();
+        EXPECT_EQ(host.CountEvents(GameEvent::NewBest), c.best ? 1 : 0)
+            << c.storedMoves << "/" << c.storedShots << " vs " << c.moves << "/" << c.shots;
+        const auto hs = ReadFile(folder.Path("set.hs"));
+        ScoreRecord now;
+        std::memcpy(&now, hs.data(), 10);
+        EXPECT_EQ(now.moves, c.best ? c.moves : c.storedMoves);
+    }
+}
+
+TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords) {
+    std::vector<LevelRecord> levels(5, MakeLevel({"T"}));
+    StartWith(levels);
+    ASSERT_TRUE(game.JumpToLevel(5));
+    std::vector<unsigned char> hs(20, 0xAB);
+    hs.push_back(0x11);  // a partial record is overwritten
+    WriteFile(folder.Path("set.hs"), hs.data(), hs.size());
+    game.board.moves = 12;
+    game.board.shots = 3;
+    game.RecordResult();
+    const auto out = ReadFile(folder.Path("set.hs"));
+    ASSERT_EQ(out.size(), 50u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(out[size_t(i)], 0xAB);
+    for (int i = 20; i < 40; ++i) EXPECT_EQ(out[size_t(i)], 0) << i;
+    EXPECT_EQ(out[40], 12);
+    EXPECT_EQ(out[42], 3);
+}
+
+TEST_F(OutcomeTest, MissingScoreFileIsCreated) {
+    StartBoard({"T"});
+    game.board.moves = 1;
+    game.RecordResult();
+    EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 10u);
+    game.solvedFilePath = folder.Path("no/such/dir/set.hs");
+    game.RecordResult();  // not writable: nothing happens
+}
+
+TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult) {
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    game.keyLog[0] = KeyUp;
+    game.keyLogLength = 1;
+    game.playback = true;
+    game.playing = true;
+    Tick(3);
+    EXPECT_FALSE(game.running);
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 0);
+    EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 0u);
+    EXPECT_EQ(host.sounds.back(), Snd::EndLevel);
+}
+
+TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst) {
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    game.RecordGameCommand();
+    host.saveRecordingPath = folder.Path("won.zpb");
+    Play("U");
+    EXPECT_EQ(host.events.front(), GameEvent::SaveRecording);
+    EXPECT_EQ(ReadFile(folder.Path("won.zpb")).size(), 67u);
+}
+
+TEST_F(OutcomeTest, FlagIsInertDuringFastReplay) {
+    StartWith({MakeLevel(Rows({{3, "."}, {4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    const auto keys = Keys("UU");
+    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
+    game.keyLogLength = 2;
+    game.FastReplay();
+    EXPECT_EQ(game.board.tankY, 3);
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_TRUE(game.running);
+}
+
+}  // namespace

@@ -1,1 +1,132 @@
+// The undo ring, Save/Restore Position and Restart.
+#include <cstring>
+
 #include "GameFixture.h"
+
+namespace {
+
+class UndoTest : public GameTest {
+protected:
+    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
+};
+
+TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey) {
+    StartBoard(Open());
+    const BoardState before = game.board;
+    game.Undo();
+    EXPECT_EQ(std::memcmp(&before, &game.board, sizeof before), 0);
+    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
+}
+
+TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes) {
+    StartBoard(Open());
+    Play("URRF");  // move up, turn right, move right, shoot
+    EXPECT_EQ(game.undoIndex, 3);
+    game.Undo();
+    EXPECT_EQ(game.board.shots, 0);
+    EXPECT_EQ(game.board.tankX, 1);
+    game.Undo();
+    EXPECT_EQ(game.board.tankX, 0);
+    EXPECT_EQ(game.board.tankDir, DirRight) << "the turn goes only with the third undo";
+    game.Undo();
+    EXPECT_EQ(game.board.tankY, 10);
+    EXPECT_EQ(game.board.tankDir, DirUp);
+    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
+}
+
+TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys) {
+    StartBoard(Open());
+    Play("UU");
+    Type("UUU");
+    game.Undo();
+    EXPECT_EQ(game.keyLogLength, 1);
+    EXPECT_EQ(game.board.replayPos, 1u);
+    Settle();
+    EXPECT_EQ(game.board.tankY, 9);
+}
+
+TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone) {
+    StartBoard(Open());
+    Play("UUU");
+    game.Restart();
+    EXPECT_EQ(game.board.tankY, 10);
+    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.crosshairCountdown, 5);
+    game.Undo();
+    EXPECT_EQ(game.board.tankY, 7);
+    EXPECT_EQ(game.board.moves, 3);
+    EXPECT_EQ(game.keyLogLength, 3);
+}
+
+TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel) {
+    StartWith({MakeLevel(Open()), MakeLevel(Open())});
+    game.RestorePosition();
+    EXPECT_EQ(game.board.tankY, 10);
+    Play("U");
+    game.SavePosition();
+    EXPECT_FALSE(host.MenuGrayed(Cmd::RestorePosition));
+    Play("UU");
+    Type("U");
+    game.RestorePosition();
+    EXPECT_EQ(game.board.tankY, 9);
+    EXPECT_EQ(game.keyLogLength, 1);
+    EXPECT_EQ(game.undoIndex, 3) << "the undo store is untouched";
+
+    game.SavePosition();
+    ASSERT_TRUE(game.LoadNextLevel(true, false));
+    Play("U");
+    game.RestorePosition();
+    EXPECT_EQ(game.board.tankY, 9) << "a position of the previous level is never restored";
+    EXPECT_EQ(game.board.moves, 1);
+}
+
+TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop) {
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "T"});
+    for (int i = 0; i < 10003; ++i) {
+        game.board.moves = static_cast<uint16_t>(i + 1);
+        game.TakeSnapshot();
+    }
+    EXPECT_EQ(game.undoCapacity, 10000);
+    EXPECT_EQ(game.undoIndex, 3);
+    EXPECT_EQ(game.undoTop, 9999);
+    EXPECT_EQ(game.undoStore[0].moves, 10000);
+    // Undo 3, 2, 1, 0, then 9999, 9998 ...
+    for (int expect : {10003, 10002, 10001, 10000, 9999, 9998}) {
+        game.Undo();
+        EXPECT_EQ(game.board.moves, expect);
+    }
+}
+
+TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly) {
+    StartBoard(Open());
+    game.undoGrowLimit = 200;
+    for (int i = 1; i <= 201; ++i) {
+        game.board.moves = static_cast<uint16_t>(i);
+        game.TakeSnapshot();
+    }
+    EXPECT_EQ(game.undoCapacity, 200);
+    EXPECT_EQ(game.undoTop, 199);
+    EXPECT_EQ(game.undoIndex, 1);
+    game.Undo();
+    game.Undo();
+    game.Undo();
+    EXPECT_EQ(game.board.moves, 199);
+}
+
+TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot) {
+    StartBoard(Open());
+    game.undoGrowLimit = 200;
+    for (int i = 1; i <= 201; ++i) {
+        game.board.moves = static_cast<uint16_t>(i);
+        game.TakeSnapshot();
+    }
+    int undone = 0;
+    for (int i = 0; i < 400; ++i) {
+        if (!game.UndoSlotEmpty(game.undoIndex)) ++undone;
+        game.Undo();
+    }
+    EXPECT_EQ(undone, 200) << "every slot once, then the emptied slot stops it";
+}
+
+}  // namespace
