@@ -1,0 +1,186 @@
+// RenderDevice: the one drawing interface the window and the game use, and
+// the back-end / system objects that make devices.
+//
+// Sections:
+//   1. DeviceParams, Viewport, Light
+//   2. RenderSystem and RenderBackend
+//   3. RenderDevice: common state, resource list, the operations
+#pragma once
+
+#include "framework/core/RefObject.h"
+#include "framework/render/RenderTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct SDL_Window;
+
+namespace Orbwright {
+
+class Camera;
+class HardwareResource;
+class IndexBuffer;
+class RenderDevice;
+class RenderTarget;
+class Subscriber;
+class Texture;
+class VertexBuffer;
+
+// 1. Parameters ---------------------------------------------------------------
+struct DeviceParams {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    void* nativeWindow = nullptr;
+    SDL_Window* sdlWindow = nullptr;
+    bool verticalSync = true;
+    bool windowed = true;
+    bool multisample = false;
+    uint32_t samples = 0;
+};
+
+struct Viewport {
+    Camera* camera = nullptr;
+    float minDepth = 0.0f;
+    float maxDepth = 1.0f;
+    float x = 0, y = 0, width = 0, height = 0;  // pixels, y from the top
+};
+
+struct Light {
+    uint32_t kind;
+    float position[3];
+    Colour colour;
+};
+
+// 2. Systems and back-ends ----------------------------------------------------
+class RenderSystem : public RefObject {
+public:
+    // "GL" for OpenGL.
+    const std::string& GetName() const { return name_; }
+    uint32_t GetNameHash() const { return nameHash_; }
+
+    virtual bool Initialise() = 0;
+    // 0 on success; a positive value asks the caller to retry with fewer samples.
+    virtual int CreateDevice(const DeviceParams* params, RenderDevice** device,
+                             Subscriber* subscriber) = 0;
+
+protected:
+    explicit RenderSystem(const std::string& name);
+    ~RenderSystem() override = default;
+
+private:
+    std::string name_;
+    uint32_t nameHash_;
+};
+
+class RenderBackend : public RefObject {
+public:
+    // 0 success, 1 failure, 3 out of memory.
+    virtual int CreateSystem(RenderSystem** system) = 0;
+    virtual const char* GetName() const = 0;
+    // Called before the window is created: sets what the back-end needs of
+    // the window and returns extra SDL window flags.
+    virtual uint32_t PrepareWindow() { return 0; }
+
+protected:
+    ~RenderBackend() override = default;
+};
+
+// 3. The device ---------------------------------------------------------------
+class RenderDevice : public RefObject {
+public:
+    virtual void Shutdown();
+    virtual bool DrawPrimitives(VertexBuffer* vertices) = 0;
+    virtual bool DrawIndexed(IndexBuffer* indices) = 0;
+    virtual bool ClearColor(const Colour* colour) = 0;
+    virtual bool ClearStencil(int value) = 0;
+    virtual bool ClearDepth(float value) = 0;
+    virtual bool BeginFrame() = 0;
+    virtual void Present() = 0;
+    virtual bool SetFillMode(int mode) = 0;
+    virtual void SetCullMode(int mode) = 0;
+    virtual void SetBlendMode(int mode) = 0;
+    virtual void SetColor(const Colour* colour) = 0;
+    virtual bool SetTextureWrap(int u, int v) = 0;
+    virtual bool SetTextureFilter(int minFilter, int magFilter, int mipFilter) = 0;
+    virtual bool SetAlphaTest(uint8_t reference) = 0;
+    virtual bool SetTexture(int stage, Texture* texture) = 0;
+    virtual bool SetRenderTarget(RenderTarget* target) = 0;
+    // Holds the camera and loads its view and projection.
+    virtual void SetCamera(Camera* camera);
+    virtual void SetWorldMatrix(const float matrix[16]) = 0;
+    virtual void SetViewMatrix(const float matrix[16]) = 0;
+    virtual void SetProjectionMatrix(const float matrix[16]) = 0;
+    virtual void SetTextureTransform(const float offset[2], const float scale[2]) = 0;
+    virtual void SetLighting(bool on) = 0;
+    virtual void SetDepthTest(bool on) = 0;
+    virtual void SetDepthWrite(bool on) = 0;
+    virtual void SetBlendEnable(bool on) = 0;
+    virtual void SetShaderLighting(uint32_t flags) = 0;
+    virtual void SetViewport(const Viewport* viewport) = 0;
+    virtual bool SetBoneMatrix(int index, const float matrix[16]) = 0;
+    virtual bool SetLightCount(int count) = 0;
+    virtual bool SetLight(int index, const Light* light) = 0;
+    virtual RenderTarget* GetBackBuffer() = 0;
+    virtual RenderTarget* CreateRenderTarget(uint32_t width, uint32_t height, int format) = 0;
+
+    // Common state.
+    RenderSystem* GetSystem() const { return system_; }
+    Subscriber* GetSubscriber() const { return subscriber_; }
+    Camera* GetCamera() const { return camera_; }
+    // The shader package holder; one reference held.
+    RefObject* GetEffectLibrary() const { return effectLibrary_; }
+    void SetEffectLibrary(RefObject* library);
+
+    // True when Present waits for the display (vertical sync took effect).
+    virtual bool PresentIsPaced() const { return false; }
+    // Called by Present just before the back buffer is shown (the window
+    // draws its overlay there); null for none.
+    void SetPresentHook(void (*hook)(void*), void* context)
+    {
+        presentHook_ = hook, presentContext_ = context;
+    }
+    // Draw calls made since the last Present, and in the frame before.
+    uint64_t DrawCallsThisFrame() const { return drawCallsThisFrame_; }
+    uint64_t DrawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+    bool windowed = true;
+    // The client area: the window below the menu strip, in pixels.
+    uint64_t width = 0;
+    uint64_t height = 0;
+
+    // Resource list: counterparts this device created.
+    void LinkResource(HardwareResource* resource);
+    void UnlinkResource(HardwareResource* resource);
+    size_t ResourceCount() const { return resourceCount_; }
+    // Drops every counterpart in the list (ReleaseHardware on its resource).
+    void ReleaseAllResources();
+
+protected:
+    RenderDevice(RenderSystem* system, Subscriber* subscriber);
+    ~RenderDevice() override;
+    void RunPresentHook()
+    {
+        if (presentHook_)
+            presentHook_(presentContext_);
+    }
+    void CountDrawCall() { ++drawCallsThisFrame_; }
+    void EndFrameCount()
+    {
+        drawCallsLastFrame_ = drawCallsThisFrame_;
+        drawCallsThisFrame_ = 0;
+    }
+
+private:
+    RenderSystem* system_;
+    Subscriber* subscriber_;
+    Camera* camera_ = nullptr;
+    RefObject* effectLibrary_ = nullptr;
+    HardwareResource* resources_ = nullptr;
+    size_t resourceCount_ = 0;
+    void (*presentHook_)(void*) = nullptr;
+    void* presentContext_ = nullptr;
+    uint64_t drawCallsThisFrame_ = 0, drawCallsLastFrame_ = 0;
+};
+
+}  // namespace Orbwright

@@ -1,0 +1,44 @@
+#include "framework/render/Resource.h"
+
+#include "framework/core/Crc32.h"
+#include "framework/render/RenderDevice.h"
+
+namespace Orbwright {
+
+HardwareResource::HardwareResource(RenderDevice* device, Resource* owner)
+    : device_(device), owner_(owner)
+{
+}
+
+HardwareResource::~HardwareResource()
+{
+    if (linked_ && device_)
+        device_->UnlinkResource(this);
+}
+
+void Resource::SetName(const std::string& name)
+{
+    name_ = name.substr(0, 63);
+    nameHash_ = Crc32(name_);
+}
+
+void Resource::SetHardware(HardwareResource* hardware)
+{
+    if (hardware_ == hardware)
+        return;
+    delete hardware_;
+    hardware_ = hardware;
+}
+
+void Resource::ReleaseHardware()
+{
+    delete hardware_;
+    hardware_ = nullptr;
+}
+
+Resource::~Resource()
+{
+    delete hardware_;
+}
+
+}  // namespace Orbwright

@@ -1,0 +1,43 @@
+// Texture: a drawable resource holding one or more images (levels or
+// frames). The device counterpart is made at the first draw from the
+// current image; changing pixels afterwards needs ReleaseHardware.
+#pragma once
+
+#include "framework/render/Resource.h"
+#include "framework/render/image/Image.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Orbwright {
+
+class Texture : public Resource {
+public:
+    // A texture with `imageCount` empty images; null when memory runs out.
+    static Texture* Create(uint64_t imageCount);
+
+    uint64_t GetWidth() const;
+    uint64_t GetHeight() const;
+    bool HasAlpha() const;
+    uint64_t ImageCount() const { return count_; }
+    // Null outside 0..ImageCount()-1.
+    Image* GetImage(uint64_t index);
+    const Image* GetImage(uint64_t index) const;
+    Image* CurrentImage() { return GetImage(current_); }
+    const Image* CurrentImage() const { return GetImage(current_); }
+    uint64_t CurrentIndex() const { return current_; }
+
+protected:
+    ~Texture() override;
+
+private:
+    Texture(std::unique_ptr<Image[]> images, uint64_t count)
+        : images_(std::move(images)), count_(count)
+    {
+    }
+    std::unique_ptr<Image[]> images_;
+    uint64_t count_;
+    uint64_t current_ = 0;
+};
+
+}  // namespace Orbwright

@@ -1,0 +1,314 @@
+// Sections: creation, Begin/End, materials, DrawSprite, Flush, DrawQuad.
+#include "framework/render/TwoDimensional.h"
+
+#include "framework/render/Camera.h"
+#include "framework/render/Geometry.h"
+#include "framework/render/Material.h"
+#include "framework/render/RenderDevice.h"
+#include "framework/render/Texture.h"
+
+#include <cmath>
+#include <new>
+
+namespace Orbwright {
+
+namespace {
+
+constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr Colour kWhite = 0xFFFFFFFFu;
+
+}  // namespace
+
+// Creation ---------------------------------------------------------------------
+TwoDimensional* TwoDimensional::Create(Material* defaultMaterial)
+{
+    TwoDimensional* r = new (std::nothrow) TwoDimensional();
+    if (!r)
+        return nullptr;
+    r->vertices_ = VertexArray::Create(kVertexCapacity, VertexHasColour | VertexHasTexCoord,
+                                       PrimitiveTriangles);
+    r->indices_ = IndexArray::Create(kIndexCapacity, PrimitiveTriangles);
+    r->unitQuad_ = VertexArray::Create(4, VertexHasTexCoord, PrimitiveTriangleStrip);
+    if (!r->vertices_ || !r->indices_ || !r->unitQuad_) {
+        r->Release();
+        return nullptr;
+    }
+    r->vertexBuffer_ = VertexBuffer::Create(r->vertices_, true);
+    r->indexBuffer_ = IndexBuffer::Create(r->indices_, r->vertexBuffer_);
+    static const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    Vertex* q = r->unitQuad_->Data();
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = q[i].u = corners[i][0];
+        q[i].y = q[i].v = corners[i][1];
+    }
+    r->unitQuad_->count = 4;
+    r->unitQuadBuffer_ = VertexBuffer::Create(r->unitQuad_, false);
+    r->SetDefaultMaterial(defaultMaterial);
+    return r;
+}
+
+TwoDimensional::~TwoDimensional()
+{
+    SafeRelease(currentMaterial_);
+    SafeRelease(defaultMaterial_);
+    SafeRelease(indexBuffer_);
+    SafeRelease(vertexBuffer_);
+    SafeRelease(unitQuadBuffer_);
+    SafeRelease(indices_);
+    SafeRelease(vertices_);
+    SafeRelease(unitQuad_);
+}
+
+void TwoDimensional::SetDefaultMaterial(Material* material)
+{
+    if (material == defaultMaterial_)
+        return;
+    if (material)
+        material->AddRef();
+    SafeRelease(defaultMaterial_);
+    defaultMaterial_ = material;
+}
+
+void TwoDimensional::SetRect(const float pos[2], const float size[2])
+{
+    rectPos_[0] = pos[0], rectPos_[1] = pos[1];
+    rectSize_[0] = size[0], rectSize_[1] = size[1];
+}
+
+bool TwoDimensional::GetRect(float pos[2], float size[2]) const
+{
+    pos[0] = rectPos_[0], pos[1] = rectPos_[1];
+    size[0] = rectSize_[0], size[1] = rectSize_[1];
+    return true;
+}
+
+// Begin / End ----------------------------------------------------------------------
+bool TwoDimensional::Begin(RenderDevice* device)
+{
+    device_ = device;
+    device_->ClearDepth(1.0f);
+    device_->SetViewMatrix(kIdentity);
+
+    const float left = rectPos_[0], right = rectPos_[0] + rectSize_[0];
+    const float top = rectPos_[1], bottom = rectPos_[1] + rectSize_[1];
+    const float nearZ = 0.0f, farZ = 1.0f;
+    for (float& e : projection_)
+        e = 0.0f;
+    projection_[0] = 2.0f / (right - left);
+    projection_[5] = -2.0f / rectSize_[1];
+    projection_[10] = -1.0f / (farZ - nearZ);
+    projection_[12] = -(right + left) / (right - left);
+    projection_[13] = (bottom + top) / rectSize_[1];
+    projection_[14] = nearZ / (nearZ - farZ);
+    projection_[15] = 1.0f;
+    device_->SetProjectionMatrix(projection_);
+
+    device_->SetDepthTest(false);
+    device_->SetDepthWrite(false);
+    device_->SetLighting(false);
+    device_->SetShaderLighting(0);
+    device_->SetAlphaTest(0);
+
+    vertices_->count = 0;
+    indices_->count = 0;
+    sprites_ = 0;
+    batchTranslucent_ = false;
+    batchTexture_ = nullptr;
+    if (defaultMaterial_)
+        defaultMaterial_->AddRef();
+    SafeRelease(currentMaterial_);
+    currentMaterial_ = defaultMaterial_;
+    return true;
+}
+
+void TwoDimensional::End()
+{
+    if (!device_)
+        return;
+    Flush();
+    device_->SetDepthTest(true);
+    device_->SetDepthWrite(true);
+    device_->SetLighting(true);
+    device_->SetShaderLighting(1);
+    if (Camera* camera = device_->GetCamera()) {
+        device_->SetViewMatrix(camera->View().m);
+        device_->SetProjectionMatrix(camera->Projection().m);
+    }
+    device_ = nullptr;
+    SafeRelease(currentMaterial_);
+    batchTexture_ = nullptr;
+}
+
+// Materials ----------------------------------------------------------------------
+void TwoDimensional::SetMaterial(Material* material)
+{
+    if (!material)
+        material = defaultMaterial_;
+    if (material != currentMaterial_) {
+        Flush();
+        if (material)
+            material->AddRef();
+        SafeRelease(currentMaterial_);
+        currentMaterial_ = material;
+    }
+    if (currentMaterial_ && currentMaterial_->dirty) {
+        Flush();
+        currentMaterial_->dirty = false;
+    }
+}
+
+void TwoDimensional::ApplyPlainState()
+{
+    device_->SetColor(&kWhite);
+    device_->SetTextureWrap(0, 0);
+    device_->SetBlendMode(1);
+}
+
+// DrawSprite -----------------------------------------------------------------------
+bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const float size[2],
+                                const Colour* topLeft, const Colour* topRight,
+                                const Colour* bottomLeft, const Colour* bottomRight, float angle,
+                                const float origin[2], const float uvPos[2],
+                                const float uvSize[2], const float scale[2], Material* material)
+{
+    (void)angle, (void)origin, (void)scale;
+    if (!device_)
+        return false;
+    if (texture != batchTexture_)
+        Flush();
+    SetMaterial(material);
+
+    const Colour tl = topLeft ? *topLeft : kWhite, tr = topRight ? *topRight : kWhite;
+    const Colour bl = bottomLeft ? *bottomLeft : kWhite, br = bottomRight ? *bottomRight : kWhite;
+    const bool translucent = ColourAlpha(tl) < 255 || ColourAlpha(tr) < 255 ||
+                             ColourAlpha(bl) < 255 || ColourAlpha(br) < 255;
+    if (translucent != batchTranslucent_) {
+        Flush();
+        batchTranslucent_ = translucent;
+    }
+    if (vertices_->count >= kVertexCapacity - 4 || indices_->count >= kIndexCapacity - 6)
+        Flush();
+    batchTexture_ = texture;
+
+    const float x = pos[0], y = pos[1], w = size[0], h = size[1];
+    const float u = uvPos ? uvPos[0] : 0.0f, v = uvPos ? uvPos[1] : 0.0f;
+    const float du = uvSize ? uvSize[0] : 1.0f, dv = uvSize ? uvSize[1] : 1.0f;
+    Vertex* out = vertices_->Data() + vertices_->count;
+    const struct {
+        float x, y, u, v;
+        Colour c;
+    } corners[4] = {{x, y, u, v, tl},
+                    {x + w, y, u + du, v, tr},
+                    {x, y + h, u, v + dv, bl},
+                    {x + w, y + h, u + du, v + dv, br}};
+    for (const auto& c : corners) {
+        *out = Vertex{};
+        out->x = c.x, out->y = c.y;
+        out->u = c.u, out->v = c.v;
+        out->colour = c.c;
+        ++out;
+    }
+    const uint32_t base = uint32_t(4 * sprites_);
+    uint32_t* idx = indices_->Data() + indices_->count;
+    idx[0] = base, idx[1] = base + 1, idx[2] = base + 2;
+    idx[3] = base + 1, idx[4] = base + 3, idx[5] = base + 2;
+    vertices_->count += 4;
+    indices_->count += 6;
+    ++sprites_;
+    return true;
+}
+
+// Flush ----------------------------------------------------------------------------
+void TwoDimensional::Flush(Material* material)
+{
+    if (!device_ || indices_->count == 0)
+        return;
+    if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
+        vertexBuffer_->Hardware()->Upload();
+        indexBuffer_->Hardware()->Upload();
+    }
+    Material* state = material ? material : currentMaterial_;
+    if (state)
+        state->Apply(device_);
+    else
+        ApplyPlainState();
+    if (currentMaterial_ && !currentMaterial_->GetShaderLibrary() && defaultMaterial_ &&
+        defaultMaterial_->GetShaderLibrary())
+        device_->SetEffectLibrary(defaultMaterial_->GetShaderLibrary());
+
+    const bool alpha = (batchTexture_ && batchTexture_->HasAlpha()) || batchTranslucent_;
+    if (!currentMaterial_ || currentMaterial_->blendMode == 4)
+        device_->SetBlendMode(alpha ? 1 : 0);
+    device_->SetTexture(0, batchTexture_);
+    device_->SetWorldMatrix(kIdentity);
+    const float offset[2] = {0, 0}, unit[2] = {1, 1};
+    device_->SetTextureTransform(offset, unit);
+    device_->DrawIndexed(indexBuffer_);
+
+    vertices_->count = 0;
+    indices_->count = 0;
+    sprites_ = 0;
+}
+
+// DrawQuad -------------------------------------------------------------------------
+bool TwoDimensional::DrawQuad(Texture* texture, const float matrix[16], const float pos[2],
+                              const Colour* colour, const float size[2], bool additive,
+                              const float uvPos[2], const float uvSize[2])
+{
+    if (!device_)
+        return false;
+    Flush();
+    if (currentMaterial_)
+        currentMaterial_->Apply(device_);
+    else
+        ApplyPlainState();
+    if (!device_->SetTexture(0, texture))
+        return false;
+    const Colour c = colour ? *colour : kWhite;
+    if (!currentMaterial_ || currentMaterial_->blendMode == 4) {
+        int blend = 1;
+        if (additive)
+            blend = 2;
+        else if (!(texture && texture->HasAlpha()) && ColourAlpha(c) == 255)
+            blend = 0;
+        device_->SetBlendMode(blend);
+    }
+    device_->SetColor(&c);
+    device_->SetCullMode(0);
+
+    // world = scale(size) × translate(pos) × matrix (row vectors)
+    Matrix4 local = Matrix4::Identity();
+    local.m[0] = size[0];
+    local.m[5] = size[1];
+    local.m[12] = pos[0];
+    local.m[13] = pos[1];
+    Matrix4 given;
+    for (int i = 0; i < 16; ++i)
+        given.m[i] = matrix ? matrix[i] : kIdentity[i];
+    const Matrix4 world = Multiply(local, given);
+    device_->SetWorldMatrix(world.m);
+    const float offset[2] = {uvPos ? uvPos[0] : 0.0f, uvPos ? uvPos[1] : 0.0f};
+    const float scale[2] = {uvSize ? uvSize[0] : 1.0f, uvSize ? uvSize[1] : 1.0f};
+    device_->SetTextureTransform(offset, scale);
+    return device_->DrawPrimitives(unitQuadBuffer_);
+}
+
+bool TwoDimensional::DrawRotatedQuad(Texture* texture, const float pos[2], const float size[2],
+                                     const Colour* colour, float angle, const float origin[2],
+                                     bool additive, const float uvPos[2], const float uvSize[2])
+{
+    // Rotation about origin, applied after the quad is placed at pos.
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float ox = pos[0] + (origin ? origin[0] : 0.0f);
+    const float oy = pos[1] + (origin ? origin[1] : 0.0f);
+    Matrix4 toOrigin = Matrix4::Identity();
+    toOrigin.m[12] = -ox, toOrigin.m[13] = -oy;
+    Matrix4 rotate = Matrix4::Identity();
+    rotate.m[0] = c, rotate.m[1] = s, rotate.m[4] = -s, rotate.m[5] = c;
+    Matrix4 back = Matrix4::Identity();
+    back.m[12] = ox, back.m[13] = oy;
+    const Matrix4 m = Multiply(Multiply(toOrigin, rotate), back);
+    return DrawQuad(texture, m.m, pos, colour, size, additive, uvPos, uvSize);
+}
+
+}  // namespace Orbwright

@@ -1,0 +1,99 @@
+// TwoDimensional: batches textured, coloured rectangles ("sprites") into one
+// dynamic vertex buffer and one index buffer and draws them in window
+// pixels, (0, 0) at the top-left corner, y growing downwards.
+//
+// A batch holds up to 255 sprites of one texture, one material and one
+// translucency class; any change of the three, or a full batch, draws it.
+// Draw calls are only allowed between Begin and End.
+#pragma once
+
+#include "framework/core/RefObject.h"
+#include "framework/render/RenderTypes.h"
+
+#include <cstdint>
+
+namespace Orbwright {
+
+class IndexArray;
+class IndexBuffer;
+class Material;
+class RenderDevice;
+class Texture;
+class VertexArray;
+class VertexBuffer;
+
+class TwoDimensional : public RefObject {
+public:
+    static constexpr uint64_t kVertexCapacity = 1024;
+    static constexpr uint64_t kIndexCapacity = 1536;
+
+    // Takes one reference on the default material (may be null).
+    // Null when the batch blocks cannot be had.
+    static TwoDimensional* Create(Material* defaultMaterial);
+
+    const char* GetName() const { return "TwoDimensional"; }
+
+    bool Begin(RenderDevice* device);
+    void End();
+    void SetRect(const float pos[2], const float size[2]);
+    bool GetRect(float pos[2], float size[2]) const;
+
+    // One transformed rectangle drawn at once (flushes the batch first).
+    // matrix may be null (identity); uv null means the whole texture.
+    bool DrawQuad(Texture* texture, const float matrix[16], const float pos[2],
+                  const Colour* colour, const float size[2], bool additive,
+                  const float uvPos[2], const float uvSize[2]);
+    // DrawQuad rotated by `angle` radians about `origin` (relative to pos).
+    bool DrawRotatedQuad(Texture* texture, const float pos[2], const float size[2],
+                         const Colour* colour, float angle, const float origin[2],
+                         bool additive, const float uvPos[2], const float uvSize[2]);
+    // The batched call. angle, origin and scale are accepted and not applied.
+    // uvPos / uvSize null mean (0, 0) / (1, 1); material null the default.
+    bool DrawSprite(Texture* texture, const float pos[2], const float size[2],
+                    const Colour* topLeft, const Colour* topRight, const Colour* bottomLeft,
+                    const Colour* bottomRight, float angle, const float origin[2],
+                    const float uvPos[2], const float uvSize[2], const float scale[2],
+                    Material* material);
+    // One colour for all four corners.
+    bool DrawSprite(Texture* texture, const float pos[2], const float size[2], Colour colour,
+                    const float uvPos[2] = nullptr, const float uvSize[2] = nullptr,
+                    Material* material = nullptr)
+    {
+        return DrawSprite(texture, pos, size, &colour, &colour, &colour, &colour, 0.0f, nullptr,
+                          uvPos, uvSize, nullptr, material);
+    }
+    // Draws what the batch holds, with `material` or the current one.
+    void Flush(Material* material = nullptr);
+
+    void SetDefaultMaterial(Material* material);
+    Material* GetDefaultMaterial() const { return defaultMaterial_; }
+
+    uint64_t SpritesInBatch() const { return sprites_; }
+    const float* Projection() const { return projection_; }
+
+protected:
+    ~TwoDimensional() override;
+
+private:
+    TwoDimensional() = default;
+    void SetMaterial(Material* material);
+    void ApplyPlainState();
+
+    RenderDevice* device_ = nullptr;
+    VertexArray* vertices_ = nullptr;
+    VertexBuffer* vertexBuffer_ = nullptr;
+    IndexArray* indices_ = nullptr;
+    IndexBuffer* indexBuffer_ = nullptr;
+    VertexArray* unitQuad_ = nullptr;
+    VertexBuffer* unitQuadBuffer_ = nullptr;
+    Texture* batchTexture_ = nullptr;
+    uint64_t sprites_ = 0;
+    bool batchTranslucent_ = false;
+    Material* defaultMaterial_ = nullptr;
+    Material* currentMaterial_ = nullptr;
+    float rectPos_[2] = {0, 0};
+    float rectSize_[2] = {0, 0};
+    float projection_[16] = {};
+};
+
+}  // namespace Orbwright

@@ -1,0 +1,383 @@
+// Sections: system and creation, clears and present, state setters, draw
+// preparation, draws.
+#include "framework/render/gl/GLDevice.h"
+
+#include "framework/core/Log.h"
+#include "framework/render/Geometry.h"
+#include "framework/render/Texture.h"
+#include "framework/render/gl/GLBackend.h"
+#include "framework/render/gl/GLResources.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <new>
+
+namespace Orbwright {
+
+namespace {
+
+constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+enum CounterpartKind { KindTexture, KindVertexBuffer, KindIndexBuffer };
+
+GLint WrapMode(int w) { return w == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
+
+}  // namespace
+
+// System and creation --------------------------------------------------------------
+uint32_t GLBackend::PrepareWindow()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    return SDL_WINDOW_OPENGL;
+}
+
+int GLBackend::CreateSystem(RenderSystem** system)
+{
+    if (!system)
+        return 1;
+    *system = new (std::nothrow) GLSystem();
+    return *system ? 0 : 3;
+}
+
+int GLSystem::CreateDevice(const DeviceParams* params, RenderDevice** device,
+                           Subscriber* subscriber)
+{
+    if (!params || !device || !params->sdlWindow)
+        return 1;
+    GLDevice* gl = new (std::nothrow) GLDevice(this, subscriber);
+    if (!gl)
+        return 3;
+    if (gl->Initialise(*params) != 0) {
+        gl->Release();
+        return 1;
+    }
+    *device = gl;
+    return 0;
+}
+
+int GLDevice::Initialise(const DeviceParams& params)
+{
+    std::memcpy(world_, kIdentity, sizeof world_);
+    std::memcpy(view_, kIdentity, sizeof view_);
+    std::memcpy(projection_, kIdentity, sizeof projection_);
+
+    window_ = params.sdlWindow;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_)
+        return 1;
+    SDL_GL_MakeCurrent(window_, context_);
+
+    glewExperimental = GL_TRUE;
+    const GLenum err = glewInit();
+    // GLEW built for GLX reports "no GLX display" on a Wayland-only session;
+    // the GL entry points it needs are loaded all the same.
+    if (err != GLEW_OK
+#ifdef GLEW_ERROR_NO_GLX_DISPLAY
+        && err != GLEW_ERROR_NO_GLX_DISPLAY
+#endif
+    ) {
+        LogPrintf(GetLog(), LogError, "OpenGLDevice glewInit failed: %s",
+                  reinterpret_cast<const char*>(glewGetErrorString(err)));
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        return 1;
+    }
+    glGetError();  // glewInit may leave GL_INVALID_ENUM behind
+
+    vsyncActive_ = false;
+    if (SDL_GL_SetSwapInterval(params.verticalSync ? 1 : 0) == 0)
+        vsyncActive_ = params.verticalSync && SDL_GL_GetSwapInterval() == 1;
+
+    windowed = params.windowed;
+    width = params.width;
+    height = params.height;
+    return 0;
+}
+
+GLDevice::~GLDevice()
+{
+    if (context_)
+        Shutdown();
+}
+
+void GLDevice::Shutdown()
+{
+    texture_ = nullptr;
+    RenderDevice::Shutdown();  // counterparts first, while the context is current
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+}
+
+// Clears and present -------------------------------------------------------------------
+bool GLDevice::ClearColor(const Colour* colour)
+{
+    const Colour c = colour ? *colour : 0;
+    glClearColor(ColourRed(c) / 255.0f, ColourGreen(c) / 255.0f, ColourBlue(c) / 255.0f,
+                 ColourAlpha(c) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+bool GLDevice::ClearStencil(int value)
+{
+    glClearStencil(value);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+bool GLDevice::ClearDepth(float value)
+{
+    glClearDepth(value);
+    // A depth mask left off by the last draw would block the clear.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void GLDevice::Present()
+{
+    RunPresentHook();
+    SDL_GL_SwapWindow(window_);
+    EndFrameCount();
+}
+
+// State setters ----------------------------------------------------------------------------
+bool GLDevice::SetFillMode(int mode)
+{
+    GLenum m;
+    switch (mode) {
+    case 1: m = GL_POINT; break;
+    case 2: m = GL_LINE; break;
+    case 3: m = GL_FILL; break;
+    default: return false;
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, m);
+    return true;
+}
+
+void GLDevice::SetCullMode(int mode)
+{
+    switch (mode) {
+    case 0: glDisable(GL_CULL_FACE); break;
+    case 1: glEnable(GL_CULL_FACE), glCullFace(GL_BACK); break;
+    case 2: glEnable(GL_CULL_FACE), glCullFace(GL_FRONT); break;
+    default: break;
+    }
+}
+
+void GLDevice::SetBlendMode(int mode)
+{
+    switch (mode) {
+    case 0: blending_ = false, blendSource_ = GL_ONE, blendDest_ = GL_ZERO; break;
+    case 1: blending_ = true, blendSource_ = GL_SRC_ALPHA, blendDest_ = GL_ONE_MINUS_SRC_ALPHA;
+        break;
+    case 2:
+    case 3: blending_ = true, blendSource_ = GL_SRC_ALPHA, blendDest_ = GL_ONE; break;
+    default: break;
+    }
+}
+
+bool GLDevice::SetTextureWrap(int u, int v)
+{
+    wrapU_ = u, wrapV_ = v;
+    return true;
+}
+
+bool GLDevice::SetTextureFilter(int minFilter, int magFilter, int mipFilter)
+{
+    minFilter_ = minFilter, magFilter_ = magFilter, mipFilter_ = mipFilter;
+    return true;
+}
+
+bool GLDevice::SetAlphaTest(uint8_t reference)
+{
+    alphaReference_ = reference / 255.0f;
+    if (reference) {
+        glAlphaFunc(GL_GEQUAL, alphaReference_);
+        glEnable(GL_ALPHA_TEST);
+    } else {
+        glDisable(GL_ALPHA_TEST);
+    }
+    return true;
+}
+
+bool GLDevice::SetTexture(int stage, Texture* texture)
+{
+    if (stage == 0)
+        texture_ = texture;
+    return true;
+}
+
+void GLDevice::SetWorldMatrix(const float m[16]) { std::memcpy(world_, m, sizeof world_); }
+void GLDevice::SetViewMatrix(const float m[16]) { std::memcpy(view_, m, sizeof view_); }
+void GLDevice::SetProjectionMatrix(const float m[16])
+{
+    std::memcpy(projection_, m, sizeof projection_);
+}
+
+void GLDevice::SetTextureTransform(const float offset[2], const float scale[2])
+{
+    texOffset_[0] = offset[0], texOffset_[1] = offset[1];
+    texScale_[0] = scale[0], texScale_[1] = scale[1];
+}
+
+void GLDevice::SetViewport(const Viewport* viewport)
+{
+    if (!viewport)
+        return;
+    glViewport(GLint(viewport->x), GLint(float(height) - viewport->y - viewport->height),
+               GLsizei(viewport->width), GLsizei(viewport->height));
+}
+
+// Draw preparation -------------------------------------------------------------------------
+bool GLDevice::EnsureCounterpart(Resource* resource, int kind)
+{
+    if (!resource)
+        return false;
+    if (resource->Hardware())
+        return true;
+    HardwareResource* hw = nullptr;
+    const char* message = "CreateHWTexture: %s";
+    switch (kind) {
+    case KindTexture:
+        hw = new (std::nothrow) GLTextureResource(this, static_cast<Texture*>(resource));
+        break;
+    case KindVertexBuffer:
+        hw = new (std::nothrow)
+            GLVertexBufferResource(this, static_cast<VertexBuffer*>(resource));
+        message = "CreateHWVertexBuffer: %s";
+        break;
+    default:
+        hw = new (std::nothrow) GLIndexBufferResource(this, static_cast<IndexBuffer*>(resource));
+        message = "CreateHWIndexBuffer: %s";
+        break;
+    }
+    const int result = hw ? hw->Create() : RenderOutOfMemory;
+    if (result >= 1) {
+        delete hw;
+        LogPrintf(GetLog(), LogError, message, RenderResultText(result));
+        return false;
+    }
+    LinkResource(hw);
+    resource->SetHardware(hw);
+    return true;
+}
+
+bool GLDevice::PrepareDraw(VertexBuffer* vertices, GLenum* mode)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMultMatrixf(projection_);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMultMatrixf(view_);
+    glMultMatrixf(world_);
+
+    if (texture_ && EnsureCounterpart(texture_, KindTexture)) {
+        auto* hw = static_cast<GLTextureResource*>(texture_->Hardware());
+        glEnable(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, hw->Name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(wrapU_));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(wrapV_));
+        if (minFilter_ == 1)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        else if (minFilter_ == 2 || minFilter_ == 3)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        if (magFilter_ == 1)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        else if (magFilter_ == 2 || magFilter_ == 3)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    if (depthTest_)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(depthWrite_ ? GL_TRUE : GL_FALSE);
+    if (blending_)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glColor4ub(ColourRed(colour_), ColourGreen(colour_), ColourBlue(colour_),
+               ColourAlpha(colour_));
+    glBlendFunc(blendSource_, blendDest_);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    if (!EnsureCounterpart(vertices, KindVertexBuffer))
+        return false;
+    const VertexArray* array = vertices->Vertices();
+    glBindBuffer(GL_ARRAY_BUFFER,
+                 static_cast<GLVertexBufferResource*>(vertices->Hardware())->Name());
+    const GLsizei stride = sizeof(Vertex);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, reinterpret_cast<const void*>(0));
+    if (array->format & VertexHasTexCoord) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(28));
+    } else {
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+    if (array->format & VertexHasNormal) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, stride, reinterpret_cast<const void*>(12));
+    } else {
+        glDisableClientState(GL_NORMAL_ARRAY);
+    }
+    if (array->format & VertexHasColour) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<const void*>(24));
+    } else {
+        // Without a colour array the constant colour applies.
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor4ub(ColourRed(colour_), ColourGreen(colour_), ColourBlue(colour_),
+                   ColourAlpha(colour_));
+    }
+    static const GLenum kModes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES,
+                                    GL_TRIANGLE_STRIP};
+    if (array->primitive > 4)
+        return false;
+    *mode = kModes[array->primitive];
+    return true;
+}
+
+// Draws ----------------------------------------------------------------------------------
+bool GLDevice::DrawPrimitives(VertexBuffer* vertices)
+{
+    GLenum mode;
+    if (!vertices || !PrepareDraw(vertices, &mode))
+        return true;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDrawArrays(mode, 0, GLsizei(vertices->Vertices()->count));
+    CountDrawCall();
+    return true;
+}
+
+bool GLDevice::DrawIndexed(IndexBuffer* indices)
+{
+    GLenum mode;
+    if (!indices || !PrepareDraw(indices->Vertices(), &mode))
+        return true;
+    if (!EnsureCounterpart(indices, KindIndexBuffer))
+        return true;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLIndexBufferResource*>(indices->Hardware())->Name());
+    glDrawElements(mode, GLsizei(indices->Indices()->count), GL_UNSIGNED_INT, nullptr);
+    CountDrawCall();
+    return true;
+}
+
+}  // namespace Orbwright

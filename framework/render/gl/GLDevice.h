@@ -1,0 +1,88 @@
+// GLDevice: the RenderDevice on OpenGL's fixed-function pipeline. State is
+// stored by the setters and applied in one place before each draw.
+#pragma once
+
+#include "framework/render/RenderDevice.h"
+
+#include <GL/glew.h>
+
+namespace Orbwright {
+
+class Resource;
+
+class GLSystem : public RenderSystem {
+public:
+    GLSystem() : RenderSystem("GL") {}
+    bool Initialise() override { return true; }
+    int CreateDevice(const DeviceParams* params, RenderDevice** device,
+                     Subscriber* subscriber) override;
+
+protected:
+    ~GLSystem() override = default;
+};
+
+class GLDevice : public RenderDevice {
+public:
+    GLDevice(RenderSystem* system, Subscriber* subscriber) : RenderDevice(system, subscriber) {}
+
+    // Makes the context, loads GLEW, sets the swap interval; 0 or 1.
+    int Initialise(const DeviceParams& params);
+    // True when the swap interval 1 was accepted by the driver.
+    bool PresentIsPaced() const override { return vsyncActive_; }
+
+    void Shutdown() override;
+    bool DrawPrimitives(VertexBuffer* vertices) override;
+    bool DrawIndexed(IndexBuffer* indices) override;
+    bool ClearColor(const Colour* colour) override;
+    bool ClearStencil(int value) override;
+    bool ClearDepth(float value) override;
+    bool BeginFrame() override { return true; }
+    void Present() override;
+    bool SetFillMode(int mode) override;
+    void SetCullMode(int mode) override;
+    void SetBlendMode(int mode) override;
+    void SetColor(const Colour* colour) override { colour_ = colour ? *colour : 0xFFFFFFFFu; }
+    bool SetTextureWrap(int u, int v) override;
+    bool SetTextureFilter(int minFilter, int magFilter, int mipFilter) override;
+    bool SetAlphaTest(uint8_t reference) override;
+    bool SetTexture(int stage, Texture* texture) override;
+    bool SetRenderTarget(RenderTarget*) override { return false; }
+    void SetWorldMatrix(const float matrix[16]) override;
+    void SetViewMatrix(const float matrix[16]) override;
+    void SetProjectionMatrix(const float matrix[16]) override;
+    void SetTextureTransform(const float offset[2], const float scale[2]) override;
+    void SetLighting(bool on) override { lighting_ = on; }
+    void SetDepthTest(bool on) override { depthTest_ = on; }
+    void SetDepthWrite(bool on) override { depthWrite_ = on; }
+    void SetBlendEnable(bool on) override { blending_ = on; }
+    void SetShaderLighting(uint32_t) override {}
+    void SetViewport(const Viewport* viewport) override;
+    bool SetBoneMatrix(int, const float[16]) override { return false; }
+    bool SetLightCount(int) override { return false; }
+    bool SetLight(int, const Light*) override { return false; }
+    RenderTarget* GetBackBuffer() override { return nullptr; }
+    RenderTarget* CreateRenderTarget(uint32_t, uint32_t, int) override { return nullptr; }
+
+protected:
+    ~GLDevice() override;
+
+private:
+    bool PrepareDraw(VertexBuffer* vertices, GLenum* mode);
+    bool EnsureCounterpart(Resource* resource, int kind);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool vsyncActive_ = false;
+
+    Texture* texture_ = nullptr;
+    float world_[16], view_[16], projection_[16];
+    GLenum blendSource_ = GL_ONE, blendDest_ = GL_ZERO;
+    bool lighting_ = true, depthTest_ = true, depthWrite_ = true, blending_ = false;
+    Colour colour_ = 0xFFFFFFFFu;
+    float alphaReference_ = 0.0f;
+    int wrapU_ = 1, wrapV_ = 1;
+    int minFilter_ = 2, magFilter_ = 2, mipFilter_ = 2;
+    float texOffset_[2] = {0, 0}, texScale_[2] = {1, 1};
+};
+
+}  // namespace Orbwright

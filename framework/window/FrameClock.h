@@ -1,0 +1,36 @@
+// FrameClock: turns the time between frames into a FrameTiming.
+#pragma once
+
+#include <cstdint>
+
+namespace Orbwright {
+
+struct FrameTiming {
+    uint32_t steps = 0;
+    double stepLength = 1.0 / 60.0;
+    double delta = 0.0;           // seconds, at most maxDelta × timeScale
+    double maxDelta = 0.0625;
+    uint32_t maxSteps = 4;        // ceil(0.0625 × 60); not applied by Tick
+    double timeScale = 1.0;
+};
+
+class FrameClock {
+public:
+    // Reads the counter frequency and the first counter value.
+    void Start();
+    // The timing of the frame that ends now.
+    const FrameTiming& Tick();
+    // Same, for a frame that took `elapsed` seconds.
+    const FrameTiming& Advance(double elapsed);
+
+    double Accumulator() const { return accumulator_; }
+    const FrameTiming& Timing() const { return timing_; }
+
+private:
+    double accumulator_ = 0.0;
+    uint64_t frequency_ = 1;
+    uint64_t last_ = 0;
+    FrameTiming timing_;
+};
+
+}  // namespace Orbwright

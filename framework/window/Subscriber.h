@@ -1,0 +1,49 @@
+// Subscriber: what the window's main loop calls on the program it hosts.
+#pragma once
+
+#include <cstdint>
+
+namespace Orbwright {
+
+class Application;
+class ControlHandler;
+class RenderDevice;
+class Window;
+struct FrameTiming;
+
+// Window messages delivered through OnWindowMessage (Win32 numbers).
+inline constexpr unsigned kWmClose = 16;
+inline constexpr unsigned kWmCommand = 273;
+
+class Subscriber {
+public:
+    virtual ~Subscriber() = default;
+    // Once, after the device exists; false ends Run without a main loop.
+    virtual bool OnInit(Application* application, Window* window, RenderDevice* device)
+    {
+        (void)application, (void)window, (void)device;
+        return true;
+    }
+    // After the main loop (only when OnInit succeeded).
+    virtual void OnShutdown() {}
+    // Once per frame.
+    virtual void Update(const FrameTiming* timing) { (void)timing; }
+    // Once per frame unless minimised, and while the window is being resized.
+    virtual void Render(RenderDevice* device) { (void)device; }
+    // New client size in pixels.
+    virtual void OnResize(RenderDevice* device, const float size[2]) { (void)device, (void)size; }
+    // Asked before each input event; null drops the event.
+    virtual ControlHandler* GetControlHandler() { return nullptr; }
+    virtual void* GetReleasePool() = 0;
+    // Queued window messages (kWmCommand from the menu, kWmClose from the
+    // close request), handed over between frames. True: handled, *result is
+    // the answer; false: the default course follows (close ends the loop).
+    virtual bool OnWindowMessage(void* window, unsigned message, uintptr_t wParam,
+                                 intptr_t lParam, intptr_t* result)
+    {
+        (void)window, (void)message, (void)wParam, (void)lParam, (void)result;
+        return false;
+    }
+};
+
+}  // namespace Orbwright

@@ -1,0 +1,593 @@
+// Sections: construction, Run, device creation, events, messages, frames
+// and pacing, modal frames, cursors and mouse, title / size / icon.
+#include "framework/window/Window.h"
+
+#include "framework/core/Application.h"
+#include "framework/core/Log.h"
+#include "framework/core/MessageBox.h"
+#include "framework/render/RenderDevice.h"
+#include "framework/render/Texture.h"
+#include "framework/window/ControlHandler.h"
+#include "framework/window/KeyTable.h"
+#include "framework/window/Subscriber.h"
+#include "framework/window/WindowOverlay.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace Orbwright {
+
+namespace {
+
+// SDL buttons 1, 2, 3 are left, middle, right; the game numbers them 0, 2, 1.
+int MapButton(uint8_t sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_MIDDLE: return 2;
+    case SDL_BUTTON_RIGHT: return 1;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+// Construction -------------------------------------------------------------------
+Window::Window(Application* application) : application_(application) {}
+
+Window::~Window()
+{
+    if (icon_)
+        SDL_FreeSurface(icon_);
+}
+
+int Window::TopInset() const { return overlay_ ? overlay_->TopInset() : 0; }
+
+void Window::SetOverlay(WindowOverlay* overlay)
+{
+    if (overlay_ == overlay)
+        return;
+    if (overlay_ && overlayAttached_)
+        overlay_->Detach();
+    overlayAttached_ = false;
+    overlay_ = overlay;
+    if (overlay_ && device_ && sdlWindow_) {
+        overlay_->Attach(sdlWindow_, SDL_GL_GetCurrentContext());
+        overlayAttached_ = true;
+    }
+}
+
+// Run ----------------------------------------------------------------------------
+void Window::Run(Subscriber* subscriber, const WindowParams* params)
+{
+    if (running_ || !subscriber)
+        return;
+    // A record too short for what its flags announce is refused.
+    uint32_t flags = kDefaultWindowFlags;
+    uint32_t width = 1024, height = 768;
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    if (params) {
+        if (params->size < 12)
+            return;
+        flags = params->flags;
+        if ((flags & WindowSizeGiven) && params->size < 20)
+            return;
+        if ((flags & WindowPositionGiven) && params->size < 28)
+            return;
+        if ((flags & WindowIconsGiven) && params->size < 48)
+            return;
+        if (flags & WindowSizeGiven)
+            width = params->width, height = params->height;
+        if (flags & WindowPositionGiven)
+            x = params->x, y = params->y;
+    }
+    if (flags & WindowCentred)
+        x = y = SDL_WINDOWPOS_CENTERED;
+
+    flags_ = flags;
+    subscriber_ = subscriber;
+    mouseFree_ = (flags & WindowMouseFree) != 0;
+    focused_ = true;
+    captured_ = minimized_ = fullscreen_ = false;
+    for (int i = 0; i < kCursorSlots; ++i)
+        cursors_[i] = nullptr, cursorSurfaces_[i] = nullptr;
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
+        return;
+    }
+    uint32_t sdlFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (flags & WindowResizable)
+        sdlFlags |= SDL_WINDOW_RESIZABLE;
+    if (application_)
+        for (RefObject* object : application_->Backends())
+            if (auto* backend = dynamic_cast<RenderBackend*>(object))
+                sdlFlags |= backend->PrepareWindow();
+    const int pixelWidth = int(width) * GetDpiX() / 96;
+    const int pixelHeight = int(height) * GetDpiY() / 96;
+    const char* title = application_ ? application_->Name().c_str() : "";
+    sdlWindow_ = SDL_CreateWindow(title, x, y, pixelWidth, pixelHeight + TopInset(), sdlFlags);
+    if (!sdlWindow_) {
+        ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
+        SDL_Quit();
+        return;
+    }
+    if (icon_)
+        SDL_SetWindowIcon(sdlWindow_, icon_);
+    else if ((flags & WindowIconsGiven) && params && params->bigIcon)
+        SDL_SetWindowIcon(sdlWindow_, static_cast<SDL_Surface*>(params->bigIcon));
+
+    cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors_[10] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZEALL);
+    cursors_[11] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_NO);
+    cursors_[12] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+    SDL_GetGlobalMouseState(&savedMouseX_, &savedMouseY_);
+    captured_ = false;
+    if (!mouseFree_)
+        SDL_SetRelativeMouseMode(SDL_TRUE);
+
+    if (!CreateDeviceFromBackends()) {
+        ShowMessage(MessageWarning, ButtonsClose, "Unable to create a renderer!", nullptr, false);
+    } else {
+        device_->width = uint64_t(pixelWidth);
+        device_->height = uint64_t(pixelHeight);
+        reportedWidth_ = device_->width;
+        reportedHeight_ = device_->height;
+        device_->SetPresentHook(&Window::PresentHook, this);
+        if (overlay_) {
+            overlay_->Attach(sdlWindow_, SDL_GL_GetCurrentContext());
+            overlayAttached_ = true;
+            // The strip may have a height only now that the overlay is attached.
+            SDL_SetWindowSize(sdlWindow_, pixelWidth, pixelHeight + TopInset());
+            if (flags_ & WindowCentred)
+                SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        running_ = true;
+        if (subscriber_->OnInit(application_, this, device_)) {
+            quit_ = false;
+            SDL_SetEventFilter(&Window::EventFilter, this);
+            SDL_ShowWindow(sdlWindow_);
+            clock_.Start();
+            nextFrameDeadline_ = SDL_GetPerformanceCounter();
+            softwarePacing_ = !device_->PresentIsPaced();
+            pacingProbeStart_ = nextFrameDeadline_;
+            pacingProbeFrames_ = 0;
+            while (!quit_) {
+                SDL_Event event;
+                while (SDL_PollEvent(&event)) {
+                    const bool used = overlay_ && overlayAttached_ && overlay_->HandleEvent(event);
+                    const bool blocked = used || (overlay_ && overlay_->WantsInput());
+                    DispatchEvent(event, !blocked);
+                }
+                DeliverMessages();
+                if (quit_)
+                    break;
+                SyncDeviceSize();
+                const FrameTiming& timing = clock_.Tick();
+                subscriber_->Update(&timing);
+                if (!minimized_)
+                    RenderFrame();
+                ++frames_;
+                PaceFrame();
+            }
+            SDL_SetEventFilter(nullptr, nullptr);
+            subscriber_->OnShutdown();
+        }
+        running_ = false;
+        if (overlay_ && overlayAttached_) {
+            overlay_->Detach();
+            overlayAttached_ = false;
+        }
+        device_->SetPresentHook(nullptr, nullptr);
+        device_->Shutdown();
+        SafeRelease(device_);
+        SafeRelease(system_);
+    }
+
+    if (captured_)
+        ReleaseCapture();
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_DestroyWindow(sdlWindow_);
+    sdlWindow_ = nullptr;
+    for (int i = 0; i < kCursorSlots; ++i)
+        FreeCursor(i);
+    SDL_Quit();
+    subscriber_ = nullptr;
+}
+
+// Device creation --------------------------------------------------------------
+bool Window::CreateDeviceFromBackends()
+{
+    if (!application_)
+        return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow_, &w, &h);
+    for (RefObject* object : application_->Backends()) {
+        auto* backend = dynamic_cast<RenderBackend*>(object);
+        if (!backend)
+            continue;
+        RenderSystem* system = nullptr;
+        if (backend->CreateSystem(&system) != 0 || !system)
+            continue;
+        DeviceParams dp;
+        dp.width = uint32_t(w);
+        dp.height = uint32_t(h - TopInset());
+        dp.sdlWindow = sdlWindow_;
+        dp.nativeWindow = sdlWindow_;
+        dp.verticalSync = true;
+        dp.windowed = true;
+        dp.multisample = (flags_ & WindowMultisample) != 0;
+        // 8, 4, 2 samples, then none; a positive result asks for fewer.
+        static const uint32_t kSamples[] = {8, 4, 2, 0};
+        RenderDevice* device = nullptr;
+        for (uint32_t samples : kSamples) {
+            dp.samples = samples;
+            if (samples == 0)
+                dp.multisample = false;
+            device = nullptr;
+            const int result = system->CreateDevice(&dp, &device, subscriber_);
+            if (result <= 0 || !dp.multisample)
+                break;
+        }
+        if (device) {
+            device_ = device;
+            system_ = system;
+            return true;
+        }
+        system->Release();
+    }
+    return false;
+}
+
+// Events -------------------------------------------------------------------------------
+void Window::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = false;
+        if (device_)
+            device_->windowed = true;
+        if (captured_)
+            ReleaseCapture();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
+    case SDL_WINDOWEVENT_CLOSE: PostMessage(kWmClose, 0, 0); break;
+    default: break;
+    }
+}
+
+void Window::DispatchEvent(const SDL_Event& event, bool inputAllowed)
+{
+    if (event.type == SDL_QUIT) {
+        // The close box arrives as a window close event first; a bare quit
+        // (the session ending) asks the same way.
+        PostMessage(kWmClose, 0, 0);
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        HandleWindowEvent(event);
+        return;
+    }
+    if (!inputAllowed || !focused_)
+        return;
+    const bool isMouse = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                         event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
+    if (isMouse && event.motion.which == SDL_TOUCH_MOUSEID)
+        return;
+    ControlHandler* h = subscriber_->GetControlHandler();
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE && (flags_ & WindowEscapeQuits))
+            quit_ = true;
+        if (key == SDLK_RETURN && (flags_ & WindowAltEnterFullscreen) &&
+            (event.key.keysym.mod & KMOD_ALT)) {
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(sdlWindow_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            return;
+        }
+        const int code = KeyCodeFromSdl(key);
+        if (code && h)
+            h->OnKeyDown(0, code, false);
+        break;
+    }
+    case SDL_KEYUP: {
+        const int code = KeyCodeFromSdl(event.key.keysym.sym);
+        if (code && h)
+            h->OnKeyUp(0, code, false);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (h) {
+            const float delta[2] = {float(event.motion.xrel), float(event.motion.yrel)};
+            h->OnMotion(0, 0, delta);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN: {
+        const int b = MapButton(event.button.button);
+        if (b >= 0 && h) {
+            h->OnMouseDown(b);
+            h->OnButtonDown(0, b);
+        }
+        if (!captured_ && !mouseFree_)
+            Capture();
+        break;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const int b = MapButton(event.button.button);
+        if (b >= 0 && h) {
+            h->OnMouseUp(b);
+            h->OnButtonUp(0, b);
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL:
+        if (h)
+            h->OnWheel(0, float(event.wheel.y));
+        break;
+    default: break;
+    }
+}
+
+int Window::EventFilter(void* self, SDL_Event* event)
+{
+    auto* w = static_cast<Window*>(self);
+    if (event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP)
+        return w->focused_ ? 1 : 0;
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        SDL_GetWindowFromID(event->window.windowID) == w->sdlWindow_)
+        w->ApplyResize(event->window.data1, event->window.data2);
+    return 1;
+}
+
+void Window::ApplyResize(int width, int height)
+{
+    if (!device_ || !subscriber_ || !running_)
+        return;
+    const int clientHeight = height - TopInset() > 0 ? height - TopInset() : 0;
+    device_->width = uint64_t(width > 0 ? width : 0);
+    device_->height = uint64_t(clientHeight);
+    reportedWidth_ = device_->width;
+    reportedHeight_ = device_->height;
+    const float size[2] = {float(device_->width), float(device_->height)};
+    subscriber_->OnResize(device_, size);
+    // A live resize blocks the main loop on some systems: draw from here.
+    if (!inFrame_ && !minimized_)
+        RenderFrame();
+}
+
+// Messages ---------------------------------------------------------------------------------
+void Window::PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kWmClose) {
+        if (closePending_)
+            return;
+        closePending_ = true;
+    }
+    messages_.push_back({message, wParam, lParam});
+}
+
+void Window::DeliverMessages()
+{
+    // Messages posted while these are handled wait for the next frame.
+    std::deque<QueuedMessage> batch;
+    batch.swap(messages_);
+    for (const QueuedMessage& m : batch) {
+        if (m.message == kWmClose)
+            closePending_ = false;
+        intptr_t result = 0;
+        const bool handled = subscriber_ &&
+            subscriber_->OnWindowMessage(sdlWindow_, m.message, m.wParam, m.lParam, &result);
+        if (!handled && m.message == kWmClose)
+            quit_ = true;
+    }
+}
+
+// Frames and pacing ------------------------------------------------------------------------
+void Window::SyncDeviceSize()
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow_, &w, &h);
+    const int clientHeight = h - TopInset();
+    device_->width = uint64_t(w > 0 ? w : 0);
+    device_->height = uint64_t(clientHeight > 0 ? clientHeight : 0);
+    // A size change whose event went by before the filter was installed
+    // (a SetSize from OnInit) is reported here.
+    if (device_->width != reportedWidth_ || device_->height != reportedHeight_) {
+        reportedWidth_ = device_->width;
+        reportedHeight_ = device_->height;
+        const float size[2] = {float(device_->width), float(device_->height)};
+        subscriber_->OnResize(device_, size);
+    }
+}
+
+void Window::RenderFrame()
+{
+    inFrame_ = true;
+    subscriber_->Render(device_);
+    inFrame_ = false;
+}
+
+void Window::PresentHook(void* self)
+{
+    auto* w = static_cast<Window*>(self);
+    if (w->overlay_ && w->overlayAttached_)
+        w->overlay_->Draw();
+}
+
+void Window::PaceFrame()
+{
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t frame = frequency / 60;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (!softwarePacing_) {
+        // Some drivers accept the swap interval and still do not wait: if
+        // a second runs clearly faster than 75 frames, pace here instead.
+        ++pacingProbeFrames_;
+        if (now - pacingProbeStart_ >= frequency) {
+            if (pacingProbeFrames_ > 75) {
+                softwarePacing_ = true;
+                nextFrameDeadline_ = now;
+            }
+            pacingProbeStart_ = now;
+            pacingProbeFrames_ = 0;
+        }
+        if (!softwarePacing_)
+            return;
+    }
+    nextFrameDeadline_ += frame;
+    if (now >= nextFrameDeadline_) {
+        // Late: count from now rather than rushing to catch up.
+        if (now - nextFrameDeadline_ > frame)
+            nextFrameDeadline_ = now;
+        return;
+    }
+    const uint64_t waitMs = (nextFrameDeadline_ - now) * 1000 / frequency;
+    if (waitMs > 0)
+        SDL_Delay(uint32_t(waitMs));
+    while (SDL_GetPerformanceCounter() < nextFrameDeadline_) {
+        // The last part of a millisecond.
+    }
+}
+
+// Modal frames ------------------------------------------------------------------------------
+bool Window::RunModalFrame()
+{
+    if (!running_ || !device_)
+        return false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (overlay_ && overlayAttached_)
+            overlay_->HandleEvent(event);
+        if (event.type == SDL_QUIT)
+            PostMessage(kWmClose, 0, 0);
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event);
+    }
+    SyncDeviceSize();
+    if (!minimized_)
+        RenderFrame();
+    PaceFrame();
+    return !quit_;
+}
+
+// Cursors and mouse ----------------------------------------------------------------------------
+void Window::SetCursor(int slot)
+{
+    if (slot >= 0 && slot < kCursorSlots && cursors_[slot])
+        SDL_SetCursor(cursors_[slot]);
+}
+
+bool Window::CreateCursor(int slot, Texture* texture, int hotX, int hotY)
+{
+    if (slot < 0 || slot >= kCursorSlots || !texture)
+        return false;
+    const Image* image = texture->GetImage(0);
+    if (!image || !image->GetPixels())
+        return false;
+    FreeCursor(slot);
+    const int w = int(image->GetWidth()), h = int(image->GetHeight());
+    SDL_Surface* surface = SDL_CreateRGBSurface(0, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF,
+                                                0xFF000000);
+    if (!surface)
+        return false;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,
+                    image->GetPixels() + size_t(row) * size_t(w), size_t(w) * 4);
+    cursorSurfaces_[slot] = surface;
+    cursors_[slot] = SDL_CreateColorCursor(surface, hotX, hotY);
+    return true;
+}
+
+void Window::FreeCursor(int slot)
+{
+    if (slot < 0 || slot >= kCursorSlots)
+        return;
+    if (cursors_[slot])
+        SDL_FreeCursor(cursors_[slot]);
+    if (cursorSurfaces_[slot])
+        SDL_FreeSurface(cursorSurfaces_[slot]);
+    cursors_[slot] = nullptr;
+    cursorSurfaces_[slot] = nullptr;
+}
+
+bool Window::GetMousePosition(float out[2])
+{
+    if (!focused_ || !out)
+        return false;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    out[0] = float(x);
+    out[1] = float(y - TopInset());
+    return true;
+}
+
+void Window::Capture()
+{
+    SDL_GetGlobalMouseState(&savedMouseX_, &savedMouseY_);
+    SDL_ShowCursor(0);
+    SDL_SetRelativeMouseMode(SDL_TRUE);
+    captured_ = true;
+}
+
+void Window::ReleaseCapture()
+{
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_WarpMouseGlobal(savedMouseX_, savedMouseY_);
+    SDL_ShowCursor(1);
+    captured_ = false;
+}
+
+void Window::SetMouseFree(bool free)
+{
+    mouseFree_ = free;
+    if (free) {
+        if (captured_)
+            ReleaseCapture();
+    } else if (focused_ && !captured_ && sdlWindow_) {
+        Capture();
+    }
+}
+
+// Title, size, icon --------------------------------------------------------------------------
+void Window::SetTitle(const char* utf8)
+{
+    if (sdlWindow_)
+        SDL_SetWindowTitle(sdlWindow_, utf8 ? utf8 : "");
+}
+
+bool Window::SetSize(uint32_t width, uint32_t height)
+{
+    if (!sdlWindow_)
+        return true;
+    SDL_SetWindowSize(sdlWindow_, int(width), int(height) + TopInset());
+    if (flags_ & WindowCentred)
+        SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+bool Window::SetIconPixels(const uint32_t* pixels, int width, int height)
+{
+    if (!pixels || width <= 0 || height <= 0 || width > 1024 || height > 1024)
+        return false;
+    SDL_Surface* surface = SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000, 0x0000FF00,
+                                                0x000000FF, 0xFF000000);
+    if (!surface)
+        return false;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,
+                    pixels + size_t(row) * size_t(width), size_t(width) * 4);
+    if (icon_)
+        SDL_FreeSurface(icon_);
+    icon_ = surface;
+    if (sdlWindow_)
+        SDL_SetWindowIcon(sdlWindow_, icon_);
+    return true;
+}
+
+}  // namespace Orbwright

@@ -1,0 +1,158 @@
+// Window: one SDL window with its rendering device and the main loop.
+//
+//   Run(subscriber, params) opens the (hidden) window, asks the registered
+//   back-ends for a device, calls OnInit, shows the window and loops until
+//   Quit: each frame drains SDL events (input to the subscriber's
+//   ControlHandler), hands queued window messages to
+//   Subscriber::OnWindowMessage, then Update and, unless minimised, Render.
+//   Without working vertical sync the loop sleeps out the rest of a 1/60 s
+//   frame, so an idle game does not spin a core.
+//
+// The user-interface layer plugs in through SetOverlay (WindowOverlay.h):
+//   - Attach right after the device exists, Detach before it goes;
+//   - every SDL event goes to HandleEvent first; while it returns true, or
+//     while WantsInput() holds, keys and clicks do not reach the game;
+//   - Draw is called inside the device's Present, after the subscriber has
+//     drawn the frame and before it is shown;
+//   - the SDL window is the client size plus TopInset() pixels high; the
+//     client area (the device's width × height, where the game draws and
+//     where GetMousePosition measures) lies below that strip.
+//
+// Message queue: PostMessage(kWmCommand, id, 0) from a menu click, and the
+// window posts kWmClose itself on a close request. Messages are handed to
+// OnWindowMessage between frames, never from inside a UI frame; a false
+// answer lets the default course happen (kWmClose ends the loop).
+//
+// Modal boxes: RunModalFrame() is one frame of a nested loop: it pumps SDL
+// events (to the overlay only), renders the subscriber's frozen picture (no
+// Update, so no game tick) with the overlay on top, and presents. Queued
+// messages wait until the main loop runs again.
+#pragma once
+
+#include "framework/window/FrameClock.h"
+#include "framework/window/WindowParams.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace Orbwright {
+
+class Application;
+class RenderDevice;
+class RenderSystem;
+class Subscriber;
+class Texture;
+class WindowOverlay;
+
+class Window {
+public:
+    static constexpr int kCursorSlots = 15;
+
+    explicit Window(Application* application);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Returns when the main loop has ended and the window is gone.
+    virtual void Run(Subscriber* subscriber, const WindowParams* params = nullptr);
+    // Makes the cursor of a slot current; an empty slot changes nothing.
+    virtual void SetCursor(int slot);
+    // A colour cursor from level 0 of the texture's image.
+    virtual bool CreateCursor(int slot, Texture* texture, int hotX, int hotY);
+    virtual void FreeCursor(int slot);
+    // The menu is drawn by the overlay on this platform; the handle is kept.
+    virtual void SetMenu(void* menu) { menu_ = menu; }
+    virtual void SetTitle(const char* utf8);
+    // Client position of the mouse; false when the window has no focus.
+    virtual bool GetMousePosition(float out[2]);
+    virtual void SetMouseFree(bool free);
+    virtual bool IsCursorFree() const { return !captured_; }
+    virtual void Quit() { quit_ = true; }
+    // Client size in pixels (not dpi-scaled); re-centred with WindowCentred.
+    virtual bool SetSize(uint32_t width, uint32_t height);
+
+    // Platform additions.
+    void SetOverlay(WindowOverlay* overlay);
+    WindowOverlay* GetOverlay() const { return overlay_; }
+    void PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    // One frame of a modal loop (see above). False once quit has been asked
+    // for (the caller should end its box) or outside Run.
+    bool RunModalFrame();
+    // The window icon from 32-bit 0xAARRGGBB pixels (copied).
+    bool SetIconPixels(const uint32_t* pixels, int width, int height);
+
+    SDL_Window* GetSdlWindow() const { return sdlWindow_; }
+    RenderDevice* GetDevice() const { return device_; }
+    Subscriber* GetSubscriber() const { return subscriber_; }
+    Application* GetApplication() const { return application_; }
+    uint32_t Flags() const { return flags_; }
+    bool IsQuitting() const { return quit_; }
+    bool IsFocused() const { return focused_; }
+    bool IsMinimized() const { return minimized_; }
+    void* GetMenu() const { return menu_; }
+    int TopInset() const;
+    // Frames run by the main loop so far.
+    uint64_t FrameCount() const { return frames_; }
+
+private:
+    bool CreateDeviceFromBackends();
+    void DispatchEvent(const SDL_Event& event, bool inputAllowed);
+    void HandleWindowEvent(const SDL_Event& event);
+    void DeliverMessages();
+    void SyncDeviceSize();
+    void RenderFrame();
+    void PaceFrame();
+    void Capture();
+    void ReleaseCapture();
+    void ApplyResize(int width, int height);
+    static int EventFilter(void* self, SDL_Event* event);
+    static void PresentHook(void* self);
+
+    struct QueuedMessage {
+        unsigned message;
+        uintptr_t wParam;
+        intptr_t lParam;
+    };
+
+    Application* application_;
+    uint32_t flags_ = 0;
+    Subscriber* subscriber_ = nullptr;
+    RenderDevice* device_ = nullptr;
+    RenderSystem* system_ = nullptr;
+    bool focused_ = false;
+    bool captured_ = false;
+    bool mouseFree_ = false;
+    bool minimized_ = false;
+    bool fullscreen_ = false;
+    int savedMouseX_ = 0, savedMouseY_ = 0;
+    SDL_Window* sdlWindow_ = nullptr;
+    SDL_Cursor* cursors_[kCursorSlots] = {};
+    SDL_Surface* cursorSurfaces_[kCursorSlots] = {};
+    bool quit_ = false;
+    bool running_ = false;
+    bool inFrame_ = false;
+    void* menu_ = nullptr;
+    SDL_Surface* icon_ = nullptr;
+
+    WindowOverlay* overlay_ = nullptr;
+    bool overlayAttached_ = false;
+    std::deque<QueuedMessage> messages_;
+    bool closePending_ = false;
+
+    uint64_t reportedWidth_ = 0, reportedHeight_ = 0;  // last size given to OnResize
+    FrameClock clock_;
+    uint64_t frames_ = 0;
+    // Software pacing when Present does not wait for the display.
+    bool softwarePacing_ = true;
+    uint64_t nextFrameDeadline_ = 0;
+    uint64_t pacingProbeStart_ = 0;
+    uint64_t pacingProbeFrames_ = 0;
+};
+
+}  // namespace Orbwright

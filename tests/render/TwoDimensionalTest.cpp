@@ -1,0 +1,234 @@
+// The 2D drawer's batching, projection and blend choices, against a device
+// that records its draws.
+#include "framework/render/Material.h"
+#include "framework/render/Texture.h"
+#include "framework/render/TwoDimensional.h"
+#include "tests/render/RecordingDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace Orbwright {
+namespace {
+
+Texture* MakeTexture(int w, int h, bool alpha)
+{
+    Texture* t = Texture::Create(1);
+    t->GetImage(0)->Allocate(uint64_t(w), uint64_t(h));
+    t->GetImage(0)->SetHasAlpha(alpha);
+    return t;
+}
+
+class TwoDimensionalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        material = Material::Create();
+        material->cullMode = 0;
+        material->dirty = true;
+        drawer = TwoDimensional::Create(material);
+        device = new RecordingDevice();
+        const float pos[2] = {0, 0}, size[2] = {609, 403};
+        drawer->SetRect(pos, size);
+    }
+    void TearDown() override
+    {
+        drawer->Release();
+        material->Release();
+        device->Release();
+    }
+    void Sprite(Texture* t, float x, float y, Colour c = 0xFFFFFFFFu)
+    {
+        const float pos[2] = {x, y}, size[2] = {32, 32};
+        ASSERT_TRUE(drawer->DrawSprite(t, pos, size, c));
+    }
+
+    Material* material = nullptr;
+    TwoDimensional* drawer = nullptr;
+    RecordingDevice* device = nullptr;
+};
+
+TEST_F(TwoDimensionalTest, SpritesOfOneTextureShareDrawsOf255)
+{
+    Texture* t = MakeTexture(32, 32, false);
+    struct Case {
+        int sprites;
+        std::vector<uint64_t> indexCounts;
+    };
+    const Case cases[] = {
+        {1, {6}},
+        {255, {1530}},
+        {256, {1530, 6}},
+        {300, {1530, 270}},
+        {510, {1530, 1530}},
+    };
+    for (const Case& c : cases) {
+        device->draws.clear();
+        drawer->Begin(device);
+        for (int i = 0; i < c.sprites; ++i)
+            Sprite(t, float(i % 16) * 32, float(i / 16) * 32);
+        drawer->End();
+        ASSERT_EQ(device->draws.size(), c.indexCounts.size()) << c.sprites << " sprites";
+        for (size_t i = 0; i < c.indexCounts.size(); ++i)
+            EXPECT_EQ(device->draws[i].indexCount, c.indexCounts[i]) << c.sprites << " sprites";
+    }
+    t->Release();
+}
+
+TEST_F(TwoDimensionalTest, TextureOrTranslucencyChangeStartsANewDraw)
+{
+    Texture* a = MakeTexture(32, 32, false);
+    Texture* b = MakeTexture(32, 32, false);
+    drawer->Begin(device);
+    Sprite(a, 0, 0);
+    Sprite(a, 32, 0);
+    Sprite(b, 64, 0);                  // texture change
+    Sprite(b, 96, 0, 0x80FFFFFFu);     // translucency change
+    Sprite(b, 128, 0, 0x80FFFFFFu);
+    Sprite(b, 160, 0);                 // back to opaque
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 4u);
+    EXPECT_EQ(device->draws[0].texture, a);
+    EXPECT_EQ(device->draws[0].indexCount, 12u);
+    EXPECT_EQ(device->draws[1].texture, b);
+    EXPECT_EQ(device->draws[1].indexCount, 6u);
+    EXPECT_EQ(device->draws[2].indexCount, 12u);
+    EXPECT_EQ(device->draws[3].indexCount, 6u);
+    a->Release();
+    b->Release();
+}
+
+TEST_F(TwoDimensionalTest, AlternatingOpaqueAndHalfTransparentFlushesEverySprite)
+{
+    Texture* t = MakeTexture(32, 32, false);
+    drawer->Begin(device);
+    for (int i = 0; i < 10; ++i)
+        Sprite(t, float(i) * 32, 0, (i % 2) ? 0x80FFFFFFu : 0xFFFFFFFFu);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 10u);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(device->draws[i].blendMode, (i % 2) ? 1 : 0) << i;
+    t->Release();
+}
+
+TEST_F(TwoDimensionalTest, BlendModeFollowsTextureAlphaAndColour)
+{
+    Texture* opaque = MakeTexture(32, 32, false);
+    Texture* alpha = MakeTexture(32, 32, true);
+    drawer->Begin(device);
+    Sprite(opaque, 0, 0);
+    Sprite(alpha, 32, 0);
+    Sprite(nullptr, 64, 0, 0xFFFF0000u);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 3u);
+    EXPECT_EQ(device->draws[0].blendMode, 0);  // automatic, opaque: blending off
+    EXPECT_EQ(device->draws[1].blendMode, 1);
+    EXPECT_EQ(device->draws[2].blendMode, 0);
+    EXPECT_EQ(device->draws[2].texture, nullptr);  // untextured, vertex colours
+    EXPECT_EQ(device->draws[2].vertices[0].colour, 0xFFFF0000u);
+    opaque->Release();
+    alpha->Release();
+}
+
+TEST_F(TwoDimensionalTest, VerticesAndIndicesOfASprite)
+{
+    Texture* t = MakeTexture(64, 64, false);
+    drawer->Begin(device);
+    const float pos[2] = {10, 20}, size[2] = {24, 30}, uv[2] = {0.25f, 0.5f},
+                uvSize[2] = {0.5f, 0.25f};
+    const Colour tl = 0xFF000001u, tr = 0xFF000002u, bl = 0xFF000003u, br = 0xFF000004u;
+    drawer->DrawSprite(t, pos, size, &tl, &tr, &bl, &br, 1.0f, nullptr, uv, uvSize, nullptr,
+                       nullptr);
+    drawer->DrawSprite(t, pos, size, 0xFFFFFFFFu);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 1u);
+    const auto& v = device->draws[0].vertices;
+    ASSERT_EQ(v.size(), 8u);
+    struct Expect {
+        float x, y, u, vv;
+        Colour c;
+    } expect[4] = {{10, 20, 0.25f, 0.5f, tl},
+                   {34, 20, 0.75f, 0.5f, tr},
+                   {10, 50, 0.25f, 0.75f, bl},
+                   {34, 50, 0.75f, 0.75f, br}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(v[i].x, expect[i].x) << i;
+        EXPECT_FLOAT_EQ(v[i].y, expect[i].y) << i;
+        EXPECT_FLOAT_EQ(v[i].z, 0.0f) << i;
+        EXPECT_FLOAT_EQ(v[i].u, expect[i].u) << i;
+        EXPECT_FLOAT_EQ(v[i].v, expect[i].vv) << i;
+        EXPECT_EQ(v[i].colour, expect[i].c) << i;
+    }
+    // The second sprite uses the whole texture.
+    EXPECT_FLOAT_EQ(v[7].u, 1.0f);
+    EXPECT_FLOAT_EQ(v[7].v, 1.0f);
+    t->Release();
+}
+
+TEST_F(TwoDimensionalTest, ProjectionMapsTheRectangleToClipSpace)
+{
+    drawer->Begin(device);
+    const float* p = device->projection;
+    auto clip = [p](float x, float y, float& cx, float& cy) {
+        cx = x * p[0] + y * p[4] + p[12];
+        cy = x * p[1] + y * p[5] + p[13];
+    };
+    float cx, cy;
+    clip(0, 0, cx, cy);
+    EXPECT_FLOAT_EQ(cx, -1.0f);
+    EXPECT_FLOAT_EQ(cy, 1.0f);  // top-left pixel at the top
+    clip(609, 403, cx, cy);
+    EXPECT_FLOAT_EQ(cx, 1.0f);
+    EXPECT_FLOAT_EQ(cy, -1.0f);
+    EXPECT_FALSE(device->depthTest);
+    drawer->End();
+    EXPECT_TRUE(device->depthTest);
+    EXPECT_TRUE(device->depthWrite);
+}
+
+TEST_F(TwoDimensionalTest, DrawsOutsideBeginEndAreRefused)
+{
+    const float pos[2] = {0, 0}, size[2] = {1, 1};
+    EXPECT_FALSE(drawer->DrawSprite(nullptr, pos, size, 0xFFFFFFFFu));
+    drawer->Begin(device);
+    drawer->End();
+    EXPECT_TRUE(device->draws.empty());
+}
+
+TEST_F(TwoDimensionalTest, AnotherMaterialFlushesAndAppliesItsState)
+{
+    Material* additive = Material::Create();
+    additive->flags = MaterialAdditive;
+    additive->blendMode = 2;
+    Texture* t = MakeTexture(8, 8, false);
+    drawer->Begin(device);
+    Sprite(t, 0, 0);
+    const float pos[2] = {0, 0}, size[2] = {8, 8};
+    drawer->DrawSprite(t, pos, size, 0xFFFFFFFFu, nullptr, nullptr, additive);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 2u);
+    EXPECT_EQ(device->draws[0].blendMode, 0);
+    EXPECT_EQ(device->draws[1].blendMode, 2);  // explicit mode is kept
+    EXPECT_EQ(device->cullMode, 2);
+    t->Release();
+    additive->Release();
+}
+
+TEST_F(TwoDimensionalTest, DrawQuadFlushesTheBatchAndDrawsTheUnitQuad)
+{
+    Texture* t = MakeTexture(8, 8, false);
+    drawer->Begin(device);
+    Sprite(t, 0, 0);
+    const float pos[2] = {100, 50}, size[2] = {20, 10};
+    const Colour c = 0xFFFFFFFFu;
+    EXPECT_TRUE(drawer->DrawQuad(t, nullptr, pos, &c, size, false, nullptr, nullptr));
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 2u);
+    EXPECT_TRUE(device->draws[0].indexed);
+    EXPECT_FALSE(device->draws[1].indexed);
+    EXPECT_EQ(device->draws[1].vertexCount, 4u);
+    EXPECT_EQ(device->draws[1].blendMode, 0);
+    t->Release();
+}
+
+}  // namespace
+}  // namespace Orbwright
