@@ -164,13 +164,13 @@ std::vector<std::int16_t> PushAntiTank()
 std::vector<std::int16_t> Sink()
 {
     Mix m(0.66f);
-    m.Noise(0, 0.66f, [](float t) { return AttackDecay(t, 0.01f, 0.14f); },
-            [](float t) { return 4200 * std::exp(-t / 0.18f) + 500; }, 250, 121);
+    m.Noise(0, 0.66f, [](float t) { return 1.3f * AttackDecay(t, 0.012f, 0.2f); },
+            [](float t) { return 4200 * std::exp(-t / 0.22f) + 500; }, 250, 121);
     Random r(9);
     for (int i = 0; i < 7; ++i) {
         float at = 0.1f + 0.42f * r.Next();
         float f0 = 280 + 220 * r.Next();
-        m.Tone(at, 0.035f, Wave::Sine, Glide(f0, f0 * 2.6f, 0.035f), [](float t) { return 0.35f * Hump(t, 0.035f); });
+        m.Tone(at, 0.035f, Wave::Sine, Glide(f0, f0 * 2.6f, 0.035f), [](float t) { return 0.12f * Hump(t, 0.035f); });
     }
     return m.Finish();
 }
