@@ -22,48 +22,48 @@ void InputHandler::OnKeyDown(int code, bool extended)
     code = EffectiveCode(code, extended);
     CZbox& game = ctx_.game;
     switch (code) {
-    case KeyCode::Up: game.AppendKey(KeyUp); break;
-    case KeyCode::Down: game.AppendKey(KeyDown); break;
-    case KeyCode::Left: game.AppendKey(KeyLeft); break;
-    case KeyCode::Right: game.AppendKey(KeyRight); break;
-    case KeyCode::Space: game.AppendKey(KeyFire); break;
-    case KeyCode::LeftCtrl: leftCtrl_ = true; break;
-    case KeyCode::Backspace: commands_.Run(Command::LastLevelPlayed); break;
-    case KeyCode::R: commands_.Run(Command::Restart); break;
-    case KeyCode::U: commands_.Run(Command::Undo); break;
-    case KeyCode::O: commands_.Run(Command::OpenDataFile); break;
-    case KeyCode::P: commands_.Run(Command::PreviousLevel); break;
-    case KeyCode::A: commands_.Run(Command::Animation); break;
-    case KeyCode::S: commands_.Run(Command::SkipLevel); break;
-    case KeyCode::D: commands_.Run(Command::ChangeDifficulty); break;
-    case KeyCode::G:
+    case ScanCode::Up: game.AppendKey(KeyUp); break;
+    case ScanCode::Down: game.AppendKey(KeyDown); break;
+    case ScanCode::Left: game.AppendKey(KeyLeft); break;
+    case ScanCode::Right: game.AppendKey(KeyRight); break;
+    case ScanCode::Space: game.AppendKey(KeyFire); break;
+    case ScanCode::LeftCtrl: leftCtrl_ = true; break;
+    case ScanCode::Backspace: commands_.Run(Command::LastLevelPlayed); break;
+    case ScanCode::R: commands_.Run(Command::Restart); break;
+    case ScanCode::U: commands_.Run(Command::Undo); break;
+    case ScanCode::O: commands_.Run(Command::OpenDataFile); break;
+    case ScanCode::P: commands_.Run(Command::PreviousLevel); break;
+    case ScanCode::A: commands_.Run(Command::Animation); break;
+    case ScanCode::S: commands_.Run(Command::SkipLevel); break;
+    case ScanCode::D: commands_.Run(Command::ChangeDifficulty); break;
+    case ScanCode::G:
         commands_.Run(leftCtrl_ ? Command::ChangeGraphics : Command::GlobalHighScores);
         break;
-    case KeyCode::H: commands_.Run(Command::Hint); break;
-    case KeyCode::L: commands_.Run(Command::LoadLevel); break;
-    case KeyCode::C:
+    case ScanCode::H: commands_.Run(Command::Hint); break;
+    case ScanCode::L: commands_.Run(Command::LoadLevel); break;
+    case ScanCode::C:
         if (leftCtrl_)
             commands_.Run(Command::SavePosition);
         break;
-    case KeyCode::V:
+    case ScanCode::V:
         commands_.Run(leftCtrl_ ? Command::RestorePosition : Command::ViewHighScores);
         break;
-    case KeyCode::N: commands_.Run(Command::Sound); break;
-    case KeyCode::F1: commands_.Run(Command::QuickHelp); break;
-    case KeyCode::F2: commands_.Run(Command::New); break;
-    case KeyCode::F4: commands_.Run(Command::Replay); break;
-    case KeyCode::F5: commands_.Run(Command::RecordGame); break;
-    case KeyCode::F6: commands_.Run(Command::SaveRecording); break;
-    case KeyCode::F7: commands_.Run(Command::PlaybackGame); break;
-    case KeyCode::F8: commands_.Run(Command::ResumeRecording); break;
-    case KeyCode::F9: commands_.Run(Command::Editor); break;
+    case ScanCode::N: commands_.Run(Command::Sound); break;
+    case ScanCode::F1: commands_.Run(Command::QuickHelp); break;
+    case ScanCode::F2: commands_.Run(Command::New); break;
+    case ScanCode::F4: commands_.Run(Command::Replay); break;
+    case ScanCode::F5: commands_.Run(Command::RecordGame); break;
+    case ScanCode::F6: commands_.Run(Command::SaveRecording); break;
+    case ScanCode::F7: commands_.Run(Command::PlaybackGame); break;
+    case ScanCode::F8: commands_.Run(Command::ResumeRecording); break;
+    case ScanCode::F9: commands_.Run(Command::Editor); break;
     default: break;  // Escape, Return, Tab, the keypad, ...
     }
 }
 
 void InputHandler::OnKeyUp(int code, bool extended)
 {
-    if (EffectiveCode(code, extended) == KeyCode::LeftCtrl)
+    if (EffectiveCode(code, extended) == ScanCode::LeftCtrl)
         leftCtrl_ = false;
 }
 

@@ -1,0 +1,400 @@
+// Commands against the real game object, a fresh settings store and the
+// scripted boxes: what each changes, what it writes, what it asks.
+#include "ShellFixture.h"
+
+#include "framework/core/Utf.h"
+
+namespace shelltest {
+namespace {
+
+using namespace Orbwright::Win32;
+
+bool Checked(const Orbwright::Menu& menu, unsigned id)
+{
+    return MainMenu::IsChecked(menu, id);
+}
+bool Grayed(const Orbwright::Menu& menu, unsigned id)
+{
+    return (menu.GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+class Commands : public ShellTest {};
+
+TEST_F(Commands, FreshInstallationStartsWithEveryDefaultAndWritesNothing)
+{
+    StartShell();
+    EXPECT_TRUE(game_.animation);
+    EXPECT_TRUE(game_.sound);
+    EXPECT_TRUE(game_.rememberLastLevel);
+    EXPECT_FALSE(game_.skipSolved);
+    EXPECT_FALSE(game_.autoRecord);
+    EXPECT_FALSE(game_.warningsOff);
+    EXPECT_EQ(game_.levelFilePath, "Zentrobox.lvl");
+    EXPECT_EQ(window_.sizes, std::vector<int>{1});
+    EXPECT_TRUE(Checked(*menu_, 120));
+    EXPECT_FALSE(Checked(*menu_, 121));
+    EXPECT_TRUE(Checked(*menu_, 500));
+    EXPECT_FALSE(Checked(*menu_, 501));
+    EXPECT_EQ(window_.title, "Zentrobox.lvl - Zentrobox <GL>");
+    // Reading is all a start does: no value is written.
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+TEST_F(Commands, StoredOptionsAreReadAtStart)
+{
+    store_->SetBool("OPT", "Animation", false);
+    store_->SetBool("OPT", "DisableWarnings", true);
+    store_->SetInt("SCREEN", "Size", 3);
+    store_->SetInt("OPT", "Language", 1);
+    StartShell();
+    EXPECT_FALSE(game_.animation);
+    EXPECT_FALSE(Checked(*menu_, 104));
+    EXPECT_TRUE(game_.warningsOff);
+    EXPECT_TRUE(Checked(*menu_, 127));
+    EXPECT_EQ(window_.sizes, std::vector<int>{3});
+    EXPECT_TRUE(Checked(*menu_, 122));
+    EXPECT_TRUE(Checked(*menu_, 501));
+    EXPECT_EQ(game_.messages.Get(44), u"Partie en cours...");
+}
+
+TEST_F(Commands, StoredSizeOutsideTheRangeChecksNoSizeItem)
+{
+    store_->SetInt("SCREEN", "Size", 7);
+    StartShell();
+    EXPECT_FALSE(Checked(*menu_, 120));
+    EXPECT_FALSE(Checked(*menu_, 121));
+    EXPECT_FALSE(Checked(*menu_, 122));
+    EXPECT_FALSE(Checked(*menu_, 126));
+}
+
+TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
+{
+    struct Case {
+        int command;
+        const char* name;
+        bool CZbox::*flag;
+    };
+    const Case cases[] = {
+        {102, "Sound", &CZbox::sound},
+        {104, "Animation", &CZbox::animation},
+        {109, "RLL", &CZbox::rememberLastLevel},
+        {116, "SkipComLev", &CZbox::skipSolved},
+        {127, "DisableWarnings", &CZbox::warningsOff},
+    };
+    StartShell();
+    for (const Case& c : cases) {
+        const bool before = Checked(*menu_, c.command);
+        // The flag disagrees with the mark: the mark decides.
+        game_.*c.flag = before;
+        shell_->Command(c.command);
+        EXPECT_EQ(game_.*c.flag, !before) << c.name;
+        EXPECT_EQ(Checked(*menu_, c.command), !before) << c.name;
+        bool stored = before;
+        ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored)) << c.name;
+        EXPECT_EQ(stored, !before) << c.name;
+
+        shell_->Command(c.command);
+        EXPECT_EQ(game_.*c.flag, before) << c.name;
+        ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored));
+        EXPECT_EQ(stored, before) << c.name;
+    }
+}
+
+TEST_F(Commands, AutoRecordKeepsItsMarkAndWritesNothing)
+{
+    store_->SetBool("OPT", "Auto_Record", true);
+    StartShell();
+    ASSERT_TRUE(Checked(*menu_, 115));
+    std::filesystem::remove(settingsPath_);
+    shell_->Command(115);
+    EXPECT_TRUE(Checked(*menu_, 115));
+    EXPECT_TRUE(game_.autoRecord);
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+TEST_F(Commands, SizeCommandsSetTheLayoutAndWriteIt)
+{
+    StartShell();
+    shell_->Command(121);
+    EXPECT_EQ(window_.sizes.back(), 2);
+    EXPECT_TRUE(Checked(*menu_, 121));
+    EXPECT_FALSE(Checked(*menu_, 120));
+    int size = 0;
+    ASSERT_TRUE(ReloadedStore()->GetInt("SCREEN", "Size", &size));
+    EXPECT_EQ(size, 2);
+    shell_->Command(122);
+    ASSERT_TRUE(ReloadedStore()->GetInt("SCREEN", "Size", &size));
+    EXPECT_EQ(size, 3);
+    EXPECT_FALSE(Checked(*menu_, 121));
+}
+
+TEST_F(Commands, LanguageCommandsWriteTheIndexAndSwitchTexts)
+{
+    StartShell();
+    shell_->Command(501);
+    int index = -1;
+    ASSERT_TRUE(ReloadedStore()->GetInt("OPT", "Language", &index));
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(Checked(*menu_, 501));
+    EXPECT_FALSE(Checked(*menu_, 500));
+    Orbwright::MenuItemInfo info;
+    info.mask = MIIM_STRING;
+    ASSERT_TRUE(menu_->GetMenuItemInfo(101, false, info));
+    EXPECT_EQ(info.text, "&Nouveau\tF2");
+    EXPECT_EQ(game_.messages.Get(11), u"Choisir un fichier de niveaux Zentrobox");
+    // Dialog texts come with the French file.
+    EXPECT_EQ(game_.messages.Get(62), u"VOUS \u00CATES MORT ! ! !");
+    EXPECT_GE(window_.menuDetaches, 1);
+    EXPECT_TRUE(window_.menuAttached);
+
+    shell_->Command(500);
+    ASSERT_TRUE(menu_->GetMenuItemInfo(101, false, info));
+    EXPECT_EQ(info.text, "&New\tF2");
+    EXPECT_EQ(game_.messages.Get(11), u"Pick Zentrobox Level File");
+    EXPECT_TRUE(game_.messages.Get(62).empty());
+}
+
+TEST_F(Commands, RecordingTitleShowsMessage52WithoutItsLeadingBlank)
+{
+    WriteLevels({OpenLevel()});
+    StartShell();
+    shell_->Command(123);
+    EXPECT_TRUE(game_.recording);
+    EXPECT_FALSE(Grayed(*menu_, 117));
+    EXPECT_EQ(window_.title, "Test.lvl - Zentrobox *** RECORDING *** <GL>");
+    game_.messages.Set(52, u" En cours");
+    shell_->UpdateTitle();
+    EXPECT_EQ(window_.title, "Test.lvl - En cours <GL>");
+    shell_->Command(123);
+    EXPECT_FALSE(game_.recording);
+    EXPECT_TRUE(Grayed(*menu_, 117));
+    EXPECT_EQ(window_.title, "Test.lvl - Zentrobox <GL>");
+}
+
+TEST_F(Commands, NewStartsAfterTheRememberedLevel)
+{
+    WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three")});
+    store_->SetInt("DATA", "RLLLevel", 1);
+    StartShell();
+    shell_->Command(101);
+    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_STREQ(game_.level.name, "Two");
+    int stored = 0;
+    ASSERT_TRUE(ReloadedStore()->GetInt("DATA", "RLLLevel", &stored));
+    EXPECT_EQ(stored, 2);
+}
+
+TEST_F(Commands, LoadLevelTakesThePickersChoice)
+{
+    WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three")});
+    StartShell();
+    ui_.dialogResults["LoadLev"] = {103};
+    bool runningInside = true;
+    ui_.onDialog = [&](const std::string&, CZbox& game) { runningInside = game.running; };
+    shell_->Command(106);
+    EXPECT_FALSE(runningInside);
+    EXPECT_EQ(game_.levelNumber, 3);
+    EXPECT_STREQ(game_.level.name, "Three");
+    EXPECT_TRUE(game_.running);
+}
+
+TEST_F(Commands, CancelledOrMissingPickerKeepsTheLevel)
+{
+    WriteLevels({OpenLevel("One"), OpenLevel("Two")});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(2));
+    for (intptr_t result : {intptr_t(0), intptr_t(-1), intptr_t(100), intptr_t(150)}) {
+        ui_.dialogResults["LoadLev"] = {result};
+        shell_->Command(106);
+        EXPECT_EQ(game_.levelNumber, 2) << result;
+        EXPECT_STREQ(game_.level.name, "Two") << result;
+        EXPECT_TRUE(game_.running) << result;
+    }
+}
+
+TEST_F(Commands, OpenDataFileLoadsThePickedFile)
+{
+    WriteLevels({OpenLevel("One")});
+    StartShell();
+    game_.levelFilePath = "Zentrobox.lvl";
+    ui_.filePicks = {levelPath_};
+    shell_->Command(108);
+    ASSERT_EQ(ui_.fileRequests.size(), 1u);
+    const FileRequest& request = ui_.fileRequests[0];
+    EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.title, "Pick Zentrobox Level File");
+    EXPECT_EQ(request.filterPattern, "*.lvl");
+    EXPECT_EQ(request.defaultExtension, "lvl");
+    EXPECT_EQ(request.proposedName, "Zentrobox.lvl");
+    // No folder in the path: the working folder, with a trailing separator.
+    EXPECT_EQ(request.initialFolder, dir_.string() + "/");
+    EXPECT_EQ(request.flags, 0x2081004u);
+    EXPECT_EQ(game_.levelFilePath, levelPath_);
+    EXPECT_EQ(game_.levelNumber, 1);
+    EXPECT_EQ(window_.title, "Test.lvl - Zentrobox <GL>");
+}
+
+TEST_F(Commands, CancelledOrOverlongFileChoiceChangesNothing)
+{
+    WriteLevels({OpenLevel("One")});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    const std::string longPath = "/" + std::string(259, 'x');
+    for (const std::string& pick : {std::string(), longPath}) {
+        ui_.filePicks = {pick};
+        shell_->Command(108);
+        EXPECT_EQ(game_.levelFilePath, levelPath_);
+        EXPECT_TRUE(game_.running);
+        EXPECT_EQ(ui_.fileRequests.back().initialFolder, dir_.string());
+        EXPECT_EQ(ui_.fileRequests.back().proposedName, "Test.lvl");
+    }
+}
+
+TEST_F(Commands, HintShowsTheHintOrTheNoHintError)
+{
+    LevelText withHint = OpenLevel("Hinted");
+    withHint.hint = "Shoot the bricks first";
+    WriteLevels({withHint, OpenLevel("Bare")});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->Command(301);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_EQ(ui_.log[0], "box:Zentrobox Hint|Shoot the bricks first|" +
+                              std::to_string(MB_OK | MB_ICONINFORMATION));
+    EXPECT_TRUE(game_.running);
+
+    ASSERT_TRUE(game_.JumpToLevel(2));
+    shell_->Command(301);
+    EXPECT_EQ(ui_.log.back(), "box:Zentrobox Hint|< NO HINT SUBMITTED FOR THIS LEVEL >|" +
+                                  std::to_string(MB_OK | MB_ICONERROR));
+    EXPECT_TRUE(game_.running);
+
+    // Not in a game: no box at all.
+    game_.running = false;
+    shell_->Command(301);
+    EXPECT_EQ(ui_.log.size(), 2u);
+}
+
+TEST_F(Commands, PausingDialogsStopTheGameWhileOpen)
+{
+    WriteLevels({OpenLevel()});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    std::vector<std::pair<std::string, bool>> seen;
+    ui_.onDialog = [&](const std::string& name, CZbox& game) { seen.emplace_back(name, game.running); };
+    shell_->Command(225);
+    shell_->Command(901);
+    shell_->Command(113);
+    shell_->Command(906);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                        {"DiffBox", false}, {"AboutBox", false}, {"HighList", true}, {"GHighList", true}}));
+    EXPECT_TRUE(game_.running);
+}
+
+TEST_F(Commands, ExitAsksOnlyWhenAGameIsInProgress)
+{
+    WriteLevels({OpenLevel()});
+    StartShell();
+    // Opening screen: no question.
+    shell_->Command(103);
+    EXPECT_TRUE(window_.quit);
+    EXPECT_TRUE(ui_.log.empty());
+
+    window_.quit = false;
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->Command(103);  // before the first move
+    EXPECT_TRUE(ui_.log.empty());
+    PlayKeys({KeyDown});
+    ASSERT_GT(game_.board.replayPos, 0u);
+    ui_.boxAnswers = {IDNO};
+    shell_->Command(103);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_EQ(ui_.log[0], "box:Game in Progress ...|"
+                              // The English file writes its line break as CR LF.
+                              "You will lose game data.\r\nDo you want to save the game ?|" +
+                              std::to_string(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_TRUE(window_.quit);
+
+    game_.warningsOff = true;
+    shell_->Command(103);
+    EXPECT_EQ(ui_.log.size(), 1u);
+}
+
+TEST_F(Commands, ExitWithYesSavesTheRecordingFirst)
+{
+    WriteLevels({OpenLevel()});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    PlayKeys({KeyDown, KeyDown});
+    ui_.boxAnswers = {IDYES};
+    ui_.filePicks = {Path("saved.zpb")};
+    shell_->Command(103);
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{
+                           ui_.log[0], "dialog:RecBox", "save:Save Playback File"}));
+    EXPECT_TRUE(std::filesystem::exists(Path("saved.zpb")));
+    EXPECT_TRUE(window_.quit);
+}
+
+TEST_F(Commands, SaveRecordingOnlyWhileRecording)
+{
+    WriteLevels({OpenLevel()});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->Command(117);
+    EXPECT_TRUE(ui_.log.empty());
+    shell_->Command(123);
+    shell_->Command(117);
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:RecBox", "save:Save Playback File"}));
+}
+
+TEST_F(Commands, PlaybackOpensThePlaybackBoxOnlyForALoadedFile)
+{
+    WriteLevels({OpenLevel("One")});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    ui_.filePicks = {Path("missing.zpb")};
+    shell_->Command(114);
+    ASSERT_EQ(ui_.fileRequests.size(), 1u);
+    EXPECT_EQ(ui_.fileRequests[0].title, "Open Playback file");
+    EXPECT_EQ(ui_.fileRequests[0].proposedName, "");
+    EXPECT_EQ(ui_.fileRequests[0].filterPattern, "*.zpb");
+    EXPECT_TRUE(ui_.openModeless.empty());
+    // The stored playback path now carries the level's suffix.
+    EXPECT_EQ(FileDialogs::NamePart(game_.recordingPath), "missing.zpb");
+
+    // Record and save a real file, then play it back.
+    PlayKeys({KeyDown});
+    shell_->Command(123);
+    std::strcpy(game_.outgoingHeader.author, "Me");
+    ui_.filePicks = {Path("take")};
+    shell_->Command(117);
+    ASSERT_TRUE(std::filesystem::exists(Path("take.zpb")));
+    ui_.filePicks = {Path("take.zpb")};
+    shell_->Command(114);
+    EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"PlayBox"});
+}
+
+TEST_F(Commands, QuickHelpTogglesAndUnknownCommandsDoNothing)
+{
+    StartShell();
+    shell_->Command(907);
+    EXPECT_TRUE(game_.quickHelp);
+    shell_->Command(907);
+    EXPECT_FALSE(game_.quickHelp);
+    for (int id : {0, 99, 126, 201, 902, 904, 999, 65535})
+        shell_->Command(id);
+    EXPECT_TRUE(ui_.log.empty());
+    EXPECT_FALSE(window_.quit);
+}
+
+TEST_F(Commands, WindowMessagesReachTheHandlers)
+{
+    StartShell();
+    EXPECT_FALSE(shell_->OnWindowMessage(WM_COMMAND, MakeWParam(907, 0)));
+    EXPECT_TRUE(game_.quickHelp);
+    EXPECT_FALSE(shell_->OnWindowMessage(WM_CLOSE, 0));
+    EXPECT_FALSE(window_.quit);  // closing itself is the window's default course
+}
+
+}  // namespace
+}  // namespace shelltest

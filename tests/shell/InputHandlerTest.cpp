@@ -1,0 +1,175 @@
+// Keys and mouse: the key table, the left-Ctrl combinations and the clicks.
+#include "ShellFixture.h"
+
+namespace shelltest {
+namespace {
+
+using namespace Orbwright::Win32;
+
+class Input : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three"), OpenLevel("Four"),
+                     OpenLevel("Five"), OpenLevel("Six")});
+        StartShell();
+    }
+    std::vector<uint8_t> KeyLog() const
+    {
+        return std::vector<uint8_t>(game_.keyLog.begin(), game_.keyLog.begin() + game_.keyLogLength);
+    }
+};
+
+TEST_F(Input, ArrowsAndSpaceGoIntoTheKeyLog)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    for (int code : {200, 208, 203, 205, 57})
+        shell_->OnKeyDown(code, false);
+    // Extended codes count 128 higher: 72 + 128 is the up arrow.
+    shell_->OnKeyDown(72, true);
+    EXPECT_EQ(KeyLog(), (std::vector<uint8_t>{38, 40, 37, 39, 32, 38}));
+    // Held keys repeat as the window repeats them.
+    shell_->OnKeyDown(205, false);
+    shell_->OnKeyDown(205, false);
+    EXPECT_EQ(game_.keyLogLength, 8);
+}
+
+TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
+{
+    shell_->OnKeyDown(200, false);
+    EXPECT_EQ(game_.keyLogLength, 0);
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->OnKeyDown(59, false);  // F1
+    EXPECT_TRUE(game_.quickHelp);
+    shell_->OnKeyDown(200, false);
+    EXPECT_EQ(game_.keyLogLength, 0);
+}
+
+TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
+{
+    struct Case {
+        int code;
+        const char* expected;  // the box or dialog the command opens
+    };
+    const Case cases[] = {
+        {38, "dialog:LoadLev"},  {32, "dialog:DiffBox"},   {34, "dialog:GHighList"},
+        {47, "dialog:HighList"}, {24, "open:Pick Zentrobox Level File"},
+        {65, "open:Open Playback file"}, {66, "open:Open Playback file for Resume"},
+    };
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    for (const Case& c : cases) {
+        ui_.log.clear();
+        shell_->OnKeyDown(c.code, false);
+        ASSERT_FALSE(ui_.log.empty()) << c.code;
+        EXPECT_EQ(ui_.log[0], c.expected) << c.code;
+    }
+    shell_->OnKeyDown(30, false);  // A
+    EXPECT_FALSE(game_.animation);
+    shell_->OnKeyDown(49, false);  // N
+    EXPECT_FALSE(game_.sound);
+    shell_->OnKeyDown(31, false);  // S skips to level 2
+    EXPECT_EQ(game_.levelNumber, 2);
+    shell_->OnKeyDown(25, false);  // P back to level 1
+    EXPECT_EQ(game_.levelNumber, 1);
+    shell_->OnKeyDown(63, false);  // F5
+    EXPECT_TRUE(game_.recording);
+}
+
+TEST_F(Input, F9EscapeAndUnknownKeysDoNothing)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    for (int code : {67, 1, 28, 15, 71, 72, 200 - 128, 88})
+        shell_->OnKeyDown(code, false);
+    EXPECT_TRUE(ui_.log.empty());
+    EXPECT_EQ(game_.keyLogLength, 0);
+    EXPECT_TRUE(game_.running);
+}
+
+TEST_F(Input, LeftCtrlCombinations)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    // C alone does nothing; Ctrl+C saves the position.
+    shell_->OnKeyDown(46, false);
+    EXPECT_FALSE(game_.savedPositionValid);
+    shell_->OnKeyDown(29, false);
+    EXPECT_TRUE(shell_->Input().LeftCtrlHeld());
+    shell_->OnKeyDown(46, false);
+    EXPECT_TRUE(game_.savedPositionValid);
+    shell_->OnKeyDown(34, false);  // Ctrl+G
+    EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"GRAPHBOX"});
+    shell_->OnKeyUp(29, false);
+    EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
+    shell_->OnKeyDown(34, false);  // G
+    EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
+
+    shell_->OnKeyDown(29, false);
+    shell_->OnReset();
+    EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
+    // Right Ctrl has no code: Right Ctrl+G is G.
+    shell_->OnKeyDown(29, true);
+    shell_->OnKeyDown(34, false);
+    EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
+}
+
+TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->OnKeyDown(29, false);
+    shell_->OnKeyDown(46, false);  // saved in level 1
+    shell_->OnKeyUp(29, false);
+    ASSERT_TRUE(game_.JumpToLevel(2));
+    PlayKeys({KeyDown, KeyDown});
+    const BoardState before = game_.board;
+    shell_->OnKeyDown(29, false);
+    shell_->OnKeyDown(47, false);  // Ctrl+V
+    EXPECT_EQ(std::memcmp(&before, &game_.board, sizeof before), 0);
+    EXPECT_TRUE(ui_.log.empty());  // and no high-score list
+}
+
+TEST_F(Input, CtrlVRestoresTheSavedPosition)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    shell_->OnKeyDown(29, false);
+    shell_->OnKeyDown(46, false);
+    PlayKeys({KeyDown, KeyDown});
+    ASSERT_EQ(game_.board.tankY, 2);
+    shell_->OnKeyDown(47, false);
+    EXPECT_EQ(game_.board.tankY, 1);
+    EXPECT_EQ(game_.keyLogLength, 0);
+}
+
+TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
+{
+    store_->SetInt("DATA", "RLLLevel", 5);
+    shell_->OnMouseDown(0);
+    EXPECT_EQ(game_.levelNumber, 5);
+    EXPECT_TRUE(ui_.log.empty());
+
+    store_->SetInt("DATA", "RLLLevel", 5);
+    shell_->OnKeyDown(60, false);  // F2
+    EXPECT_EQ(game_.levelNumber, 6);
+}
+
+TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    game_.crosshairCountdown = 0;
+    game_.quickHelp = true;
+    shell_->OnMouseDown(0);
+    EXPECT_FALSE(game_.quickHelp);
+    EXPECT_TRUE(game_.ClickQueueEmpty());
+
+    window_.focused = false;
+    shell_->OnMouseDown(0);
+    EXPECT_TRUE(game_.ClickQueueEmpty());
+
+    window_.focused = true;
+    window_.mouseX = static_cast<float>(game_.boardLeft + 3 * game_.tileWidth + 1);
+    window_.mouseY = static_cast<float>(game_.boardTop + 5 * game_.tileHeight + 1);
+    shell_->OnMouseDown(0);
+    EXPECT_FALSE(game_.ClickQueueEmpty());
+}
+
+}  // namespace
+}  // namespace shelltest

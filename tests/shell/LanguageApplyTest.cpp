@@ -1,0 +1,216 @@
+// Language files applied to the menu bar and the message table.
+#include "ShellFixture.h"
+
+#include "app/shell/LanguageFile.h"
+#include "app/shell/Languages.h"
+#include "framework/core/Utf.h"
+
+namespace shelltest {
+namespace {
+
+using namespace Orbwright::Win32;
+
+std::string ItemText(const Orbwright::Menu& menu, unsigned position, const Orbwright::Menu* sub = nullptr)
+{
+    Orbwright::MenuItemInfo info;
+    info.mask = MIIM_STRING;
+    (sub ? *sub : menu).GetMenuItemInfo(position, true, info);
+    return info.text;
+}
+
+std::string CommandText(const Orbwright::Menu& menu, unsigned id)
+{
+    Orbwright::MenuItemInfo info;
+    info.mask = MIIM_STRING;
+    menu.GetMenuItemInfo(id, false, info);
+    return info.text;
+}
+
+// The reserved lines that keep message lines at 73 and up.
+std::string Padding(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "-- -- -- pad\n";
+    return text;
+}
+
+TEST(MenuLines, AddressItemsByPosition)
+{
+    auto menu = MakeMainMenu();
+    struct Case {
+        const char16_t* line;
+        unsigned id;  // command whose text changes (0: a popup title, checked below)
+        const char* text;
+    };
+    const Case cases[] = {
+        {u"00 00 -- Nouveau", 101, "Nouveau"},
+        {u"00 18 -- Quitter", 103, "Quitter"},
+        {u"02 07 01 Moyenne", 121, "Moyenne"},
+        {u"02 10 01 Fran\u00E7ais!", 501, "Fran\xC3\xA7" "ais!"},
+        {u"03 -- -- \u00C9diteur", 201, "\xC3\x89" "diteur"},
+        {u"04 06 -- \u00C0 propos\tF12", 901, "\xC3\x80 propos\tF12"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ApplyMenuLine(*menu, c.line));
+        EXPECT_EQ(CommandText(*menu, c.id), c.text);
+    }
+    EXPECT_TRUE(ApplyMenuLine(*menu, u"00 -- -- Jeu"));
+    EXPECT_EQ(ItemText(*menu, 0), "Jeu");
+    EXPECT_TRUE(ApplyMenuLine(*menu, u"02 07 -- Taille"));
+    EXPECT_EQ(ItemText(*menu, 7, menu->GetSubMenu(2)), "Taille");
+    // A, none, C: the menu-bar item A.
+    EXPECT_TRUE(ApplyMenuLine(*menu, u"01 -- 03 D\u00E9placement"));
+    EXPECT_EQ(ItemText(*menu, 1), "D\xC3\xA9placement");
+}
+
+TEST(MenuLines, LinesThatAddressNothingChangeNothing)
+{
+    auto menu = MakeMainMenu();
+    const char16_t* lines[] = {
+        u"00 05 -- separator",   // a separator
+        u"00 19 -- past the end",
+        u"03 00 -- not a popup",  // the Editor item has no popup
+        u"02 07 05 no such size",
+        u"-- 00 00 no menu",
+        u"20 -- -- twenty",
+        u"00 01 --",  // shorter than 10
+        u"0a 00 -- bad field",
+    };
+    for (const char16_t* line : lines)
+        EXPECT_FALSE(ApplyMenuLine(*menu, line)) << Orbwright::Utf16ToUtf8(line);
+    auto pristine = MakeMainMenu();
+    for (unsigned id : {101u, 106u, 108u, 103u, 201u, 120u})
+        EXPECT_EQ(CommandText(*menu, id), CommandText(*pristine, id));
+    EXPECT_EQ(ItemText(*menu, 0), "&Game");
+}
+
+TEST(LanguageLinesApply, MessagesStartAtLine73AndMissingOnesKeepDefaults)
+{
+    MessageTable table;
+    table.Set(60, u"stale");
+    std::string text = Padding(73) + "Annuler\nSauver\n";
+    std::vector<std::u16string> lines = LanguageFile::ParseBytes(text);
+    table.LoadDefaults();
+    ApplyLanguageLines(lines, nullptr, table);
+    EXPECT_EQ(table.Get(0), u"Annuler");
+    EXPECT_EQ(table.Get(1), u"Sauver");
+    EXPECT_EQ(table.Get(2), u"Restore Position");
+    EXPECT_TRUE(table.Get(60).empty());
+}
+
+TEST(LanguageLinesApply, LinesBeyond239AreIgnoredAnd166IsTheLast)
+{
+    MessageTable table;
+    std::string text = Padding(73);
+    for (int n = 0; n < 170; ++n)
+        text += "m" + std::to_string(n) + "\n";
+    ApplyLanguageLines(LanguageFile::ParseBytes(text), nullptr, table);
+    EXPECT_EQ(table.Get(166), u"m166");
+    EXPECT_EQ(table.Get(0), u"m0");
+}
+
+TEST(LanguageLinesApply, ALongLineShiftsTheFollowingEntries)
+{
+    MessageTable table;
+    const std::string text = Padding(73) + std::string(350, 'x') + "\nnext\n";
+    ApplyLanguageLines(LanguageFile::ParseBytes(text), nullptr, table);
+    EXPECT_EQ(table.Get(0), std::u16string(298, u'x'));
+    EXPECT_EQ(table.Get(1), std::u16string(51, u'x'));
+    EXPECT_EQ(table.Get(2), u"next");
+}
+
+TEST(LanguageLinesApply, EscapedLineBreakMakesATwoLineMessage)
+{
+    MessageTable table;
+    ApplyLanguageLines(LanguageFile::ParseBytes(Padding(73) + Padding(45) + "One\\nTwo\n"), nullptr, table);
+    EXPECT_EQ(table.Get(45), u"One\r\nTwo");
+}
+
+class LanguageFiles : public ShellTest {
+protected:
+    void WriteLanguage(const std::string& code, const std::string& bytes)
+    {
+        std::filesystem::create_directories(dir_ / "Languages" / code);
+        std::ofstream(dir_ / "Languages" / code / "Language.dat", std::ios::binary) << bytes;
+    }
+    void StartWithOwnLanguages()
+    {
+        shell_ = std::make_unique<Shell>(game_, *menu_, ui_, window_, store_.get(), &sounds_,
+                                         (dir_ / "Languages").string());
+        shell_->StartGame();
+        shell_->ApplyStoredSizeAndLanguage();
+    }
+};
+
+TEST_F(LanguageFiles, CommentOnlyFileLeavesMenusAndDefaults)
+{
+    WriteLanguage("US", "# nothing here\n\n#\n\n");
+    StartWithOwnLanguages();
+    EXPECT_EQ(CommandText(*menu_, 101), "&New\tF2");
+    EXPECT_EQ(game_.messages.Get(44), u"Game in Progress ...");
+    EXPECT_EQ(shell_->Languages().TextFilePath(), (dir_ / "Languages" / "US" / "Language.dat").string());
+    EXPECT_EQ(window_.pictures, (std::vector<std::string>{"/Languages/US/Opening.bmp",
+                                                         "/Languages/US/Control.bmp"}));
+}
+
+TEST_F(LanguageFiles, SwitchingBackToALanguageWithoutAFileKeepsMenuTexts)
+{
+    WriteLanguage("Fr", "00 00 -- &Nouveau\\tF2\n" + Padding(72) + "Annuler\n");
+    StartWithOwnLanguages();
+    shell_->Command(501);
+    EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
+    EXPECT_EQ(game_.messages.Get(0), u"Annuler");
+    shell_->Command(500);  // "US" has no file here
+    EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
+    EXPECT_EQ(game_.messages.Get(0), u"Undo");
+    EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
+}
+
+TEST_F(LanguageFiles, Latin1FileReadsLikeUtf8)
+{
+    WriteLanguage("Fr", "02 10 01 Fran\xE7" "ais\n" + Padding(72) + "\xC0 propos\n");
+    StartWithOwnLanguages();
+    shell_->Command(501);
+    EXPECT_EQ(CommandText(*menu_, 501), "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(game_.messages.Get(0), u"\u00C0 propos");
+}
+
+TEST_F(LanguageFiles, StoredIndexOutOfRangeUsesBuiltInTexts)
+{
+    store_->SetInt("OPT", "Language", 2);
+    WriteLanguage("US", Padding(73) + "changed\n");
+    StartWithOwnLanguages();
+    EXPECT_EQ(game_.messages.Get(0), u"Undo");
+    EXPECT_FALSE(MainMenu::IsChecked(*menu_, 500));
+    EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
+    EXPECT_TRUE(window_.pictures.empty());
+}
+
+TEST_F(LanguageFiles, ShippedFrenchAddressesEveryStringItem)
+{
+    StartShell();
+    auto pristine = MakeMainMenu();
+    shell_->Command(501);
+    // Every string item got a French text; separators stay separators.
+    std::function<void(const Orbwright::Menu&, const Orbwright::Menu&, std::string)> walk =
+        [&](const Orbwright::Menu& now, const Orbwright::Menu& before, std::string where) {
+            ASSERT_EQ(now.GetItemCount(), before.GetItemCount()) << where;
+            for (int i = 0; i < now.GetItemCount(); ++i) {
+                const auto* a = now.ItemAt(i);
+                const auto* b = before.ItemAt(i);
+                EXPECT_EQ(a->type, b->type) << where << i;
+                const bool keepsName = b->text == "English" || b->text == "Options" ||
+                                       b->text == "&Options" || b->text == "&Animation\tA";
+                if (b->type == MFT_STRING && !keepsName && b->id != 501) {
+                    EXPECT_NE(a->text, b->text) << where << i;
+                }
+                if (a->popup)
+                    walk(*a->popup, *b->popup, where + "/" + std::to_string(i));
+            }
+        };
+    walk(*menu_, *pristine, "");
+}
+
+}  // namespace
+}  // namespace shelltest

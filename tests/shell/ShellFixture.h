@@ -1,0 +1,194 @@
+// Test doubles and fixtures for the shell: a scripted ShellUi that records
+// every box in order, a window that records what it is asked, a sound
+// recorder, the "MAIN" menu bar as the program builds it, a temporary
+// folder with a level file written from text boards, and a fresh settings
+// store in that folder.
+#pragma once
+
+#include "app/shell/FileDialogs.h"
+#include "app/shell/GameSounds.h"
+#include "app/shell/MainMenu.h"
+#include "app/shell/Shell.h"
+#include "app/shell/ShellUi.h"
+#include "app/shell/ShellWindow.h"
+#include "framework/io/ConfigFileStore.h"
+#include "framework/ui/Menu.h"
+#include "game/CZbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+// Everything the shell asked of the user, in order: "box:<caption>|<text>|<type>",
+// "dialog:<name>", "modeless:<name>", "open:<title>", "save:<title>".
+struct ScriptedUi : ShellUi {
+    std::vector<std::string> log;
+    std::deque<int> boxAnswers;                 // message boxes, in order
+    int defaultBoxAnswer = 7;                   // IDNO
+    std::map<std::string, std::deque<intptr_t>> dialogResults;  // by template
+    intptr_t defaultDialogResult = -1;          // the box cannot be created
+    std::function<void(const std::string&, CZbox&)> onDialog;  // runs inside a box
+    std::deque<std::string> filePicks;          // "" cancels
+    std::vector<FileRequest> fileRequests;
+    std::vector<std::string> openModeless;
+    std::vector<std::pair<std::string, int>> sentCommands;
+
+    int MessageBox(std::string_view text, std::string_view caption, unsigned type) override
+    {
+        log.push_back("box:" + std::string(caption) + "|" + std::string(text) + "|" +
+                      std::to_string(type));
+        if (boxAnswers.empty())
+            return defaultBoxAnswer;
+        const int answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
+    intptr_t RunDialog(const char* name, CZbox& game) override
+    {
+        log.push_back(std::string("dialog:") + name);
+        if (onDialog)
+            onDialog(name, game);
+        auto it = dialogResults.find(name);
+        if (it == dialogResults.end() || it->second.empty())
+            return defaultDialogResult;
+        const intptr_t result = it->second.front();
+        it->second.pop_front();
+        return result;
+    }
+    bool OpenModelessDialog(const char* name, CZbox&) override
+    {
+        log.push_back(std::string("modeless:") + name);
+        openModeless.push_back(name);
+        return true;
+    }
+    bool SendDialogCommand(const char* name, int command) override
+    {
+        sentCommands.emplace_back(name, command);
+        return true;
+    }
+    bool ChooseFile(const FileRequest& request, std::string& path) override
+    {
+        log.push_back((request.save ? "save:" : "open:") + request.title);
+        fileRequests.push_back(request);
+        if (filePicks.empty() || filePicks.front().empty()) {
+            if (!filePicks.empty())
+                filePicks.pop_front();
+            return false;
+        }
+        path = filePicks.front();
+        filePicks.pop_front();
+        return true;
+    }
+};
+
+struct RecordingWindow : ShellWindow {
+    bool quit = false;
+    std::vector<int> sizes;
+    std::string title;
+    int titleUpdates = 0;
+    bool menuAttached = true;
+    int menuDetaches = 0;
+    bool focused = true;
+    float mouseX = 0, mouseY = 0;
+    std::vector<std::string> pictures;
+
+    void Quit() override { quit = true; }
+    void SetSize(int size) override { sizes.push_back(size); }
+    void SetTitle(const std::string& utf8) override
+    {
+        title = utf8;
+        ++titleUpdates;
+    }
+    std::string RenderSystemName() const override { return "GL"; }
+    void AttachMenu(bool attached) override
+    {
+        menuAttached = attached;
+        if (!attached)
+            ++menuDetaches;
+    }
+    bool GetMousePosition(float& x, float& y) override
+    {
+        if (!focused)
+            return false;
+        x = mouseX;
+        y = mouseY;
+        return true;
+    }
+    bool ReplacePicture(LanguagePicture, const std::string& path) override
+    {
+        pictures.push_back(path);
+        return false;
+    }
+};
+
+struct RecordingSounds : GameSounds {
+    std::vector<int> played;
+    int beeps = 0;
+    int missing = 0;  // Load fails for this id
+    bool Load(int id) override { return id != missing; }
+    void Play(int id) override { played.push_back(id); }
+    void Beep() override { ++beeps; }
+};
+
+// The menu bar of resource "MAIN", with the run-time Language popup.
+std::unique_ptr<Orbwright::Menu> MakeMainMenu();
+
+// A board written as 16 rows of 16 characters (row y, column x):
+// '.' ground, 'T' tank start, 'F' flag, '#' solid block, 'W' water,
+// 'B' bricks, '<' '>' '^' 'v' anti-tanks facing that way.
+struct LevelText {
+    std::vector<std::string> rows;
+    std::string name = "Test Level";
+    std::string hint;
+    uint16_t difficulty = 2;
+};
+
+// A temporary folder holding "Test.lvl" and the settings file.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the level file (records in order) and points the game at it.
+    void WriteLevels(const std::vector<LevelText>& levels);
+    // Builds the shell (after any settings were stored) and starts it.
+    void StartShell();
+    // A settings store that reads what the shell wrote (a fresh load).
+    std::unique_ptr<Orbwright::ConfigFileStore> ReloadedStore() const;
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    bool SettingsFileExists() const { return std::filesystem::exists(settingsPath_); }
+
+    // Loads level n and carries out keys through the game tick.
+    void PlayKeys(const std::vector<uint8_t>& keys);
+
+    std::filesystem::path dir_;
+    std::string settingsPath_;
+    std::string levelPath_;
+    std::unique_ptr<Orbwright::ConfigFileStore> store_;
+    std::unique_ptr<Orbwright::Menu> menu_;
+    CZbox game_;
+    ScriptedUi ui_;
+    RecordingWindow window_;
+    RecordingSounds sounds_;
+    std::unique_ptr<Shell> shell_;
+};
+
+// A level with the tank at (1,1) facing up and the flag far away.
+LevelText OpenLevel(const std::string& name = "Open");
+// A level where one step right puts the tank in the line of an anti-tank.
+LevelText DeadlyLevel();
+
+}  // namespace shelltest
