@@ -93,9 +93,16 @@ void FakeHost::RaiseEvent(int code) {
     events.push_back(code);
     if (!game_) return;
     switch (code) {
-        case GameEvent::TankDestroyed:
-            RunDeathFlow(*game_, deathChoice);
+        case GameEvent::TankDestroyed: {
+            // A scripted player who keeps choosing Undo or ReStart with
+            // nothing left to undo would be shot at the same place forever:
+            // then the box counts as not shown.
+            int choice = deathChoice;
+            if (choice != DeathChoice::NoBox && game_->UndoSlotEmpty(game_->undoIndex))
+                choice = DeathChoice::NoBox;
+            RunDeathFlow(*game_, choice);
             break;
+        }
         case GameEvent::NewBest:
             if (fillNewBest) {
                 game_->resultBuffer.moves = game_->board.moves;

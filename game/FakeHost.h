@@ -4,7 +4,8 @@
 // written) and answers as scripted. Events are handled the way the shell's
 // event handler does, minus its dialog boxes:
 //   1026 death flow (RunDeathFlow below) with `deathChoice` as the death
-//        box's result (0: the box cannot be shown, the game stays stopped);
+//        box's result (0: the box cannot be shown, the game stays stopped;
+//        Undo and ReStart fall back to 0 when nothing is left to undo);
 //   1027 the new-best box fills the result buffer (moves, shots, initials);
 //   1028 saves the recording to `saveRecordingPath` when it is set.
 // Commands 101, 105, 110 and 123 are carried out on the attached game.

@@ -107,6 +107,7 @@ bool CZbox::WritePlayback() {
 bool CZbox::LoadPlayback() {
     if (recording) H().IssueCommand(Cmd::RecordGame);
 
+    const int32_t shownLevel = levelNumber;
     std::vector<uint8_t> keys;
     {
         StreamRef file(Files().Open(recordingPath.c_str(), false));
@@ -130,6 +131,8 @@ bool CZbox::LoadPlayback() {
     }
 
     const bool loaded = LoadNextLevel(true, true);
+    // A failed load keeps the level shown, and its number with it.
+    if (!loaded) levelNumber = shownLevel;
     if (!loaded || !SameLevelName(level.name, loadedHeader.levelName)) {
         const int32_t before = levelNumber;
         bool found = false;
