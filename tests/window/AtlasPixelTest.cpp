@@ -1,0 +1,147 @@
+// Drawing the board from the sprite atlas gives the same picture, pixel for
+// pixel, as drawing every sprite from its own texture, at all three tile
+// sizes, and takes at most three draws for a whole busy board.
+#include "framework/io/MemoryStream.h"
+#include "framework/render/Material.h"
+#include "framework/render/TwoDimensional.h"
+#include "game/draw/BoardPainter.h"
+#include "resources/EmbeddedResources.h"
+#include "tests/window/BusyBoard.h"
+#include "tests/window/GlHarness.h"
+#include "tests/window/XvfbDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Orbwright;
+
+constexpr int kWidth = 870, kHeight = 659;
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { display_ = std::make_unique<XvfbDisplay>(); }
+    void TearDown() override { display_.reset(); }
+
+private:
+    std::unique_ptr<XvfbDisplay> display_;
+};
+const auto* const g_display = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+bool LoadPackage(BoardPainter& painter, const char* name, bool sprites)
+{
+    const auto bytes = FindEmbeddedResource(name);
+    if (bytes.empty())
+        return false;
+    MemoryStream* stream = new MemoryStream(bytes.data(), bytes.size());
+    const bool ok = sprites ? painter.LoadSpritePackage(stream) : painter.LoadOpeningPackage(stream);
+    stream->Release();
+    return ok;
+}
+
+struct Frame {
+    std::vector<uint8_t> pixels;
+    uint64_t draws;
+};
+
+Frame Draw(GlHarness& gl, TwoDimensional* drawer, BoardPainter& painter, CZbox& game)
+{
+    RenderDevice* device = gl.Device();
+    const Colour grey = 0xFFC3C3C3u;
+    device->ClearColor(&grey);
+    Viewport viewport;
+    viewport.width = float(kWidth), viewport.height = float(kHeight);
+    device->SetViewport(&viewport);
+    drawer->Begin(device);
+    painter.DrawGame(game, drawer);
+    drawer->End();
+    Frame f{gl.ReadPixels(), device->DrawCallsThisFrame()};
+    device->Present();
+    return f;
+}
+
+size_t Differences(const Frame& a, const Frame& b, size_t* first)
+{
+    size_t n = 0;
+    *first = SIZE_MAX;
+    for (size_t i = 0; i < a.pixels.size(); i += 4)
+        for (int c = 0; c < 4; ++c)
+            if (a.pixels[i + c] != b.pixels[i + c]) {
+                if (*first == SIZE_MAX)
+                    *first = i / 4;
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// Pixels that are not the clear colour (the picture really was drawn).
+size_t DrawnPixels(const Frame& f)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < f.pixels.size(); i += 4)
+        if (!(f.pixels[i] == 0xC3 && f.pixels[i + 1] == 0xC3 && f.pixels[i + 2] == 0xC3))
+            ++n;
+    return n;
+}
+
+struct Layout {
+    int tile, inset;
+};
+
+class AtlasPixelTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
+{
+    GlHarness gl(kWidth, kHeight);
+    ASSERT_NE(gl.Device(), nullptr) << "no GL device";
+    Material* material = Material::Create();
+    material->cullMode = 0;
+    material->dirty = true;
+    TwoDimensional* drawer = TwoDimensional::Create(material);
+    material->Release();
+    const float pos[2] = {0, 0}, size[2] = {float(kWidth), float(kHeight)};
+    drawer->SetRect(pos, size);
+
+    BoardPainter painter;
+    ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
+    ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
+    CZbox game;
+    game.tileWidth = game.tileHeight = GetParam().tile;
+    game.beamInset = GetParam().inset;
+    game.boardLeft = game.boardTop = 8;
+    game.panelLeft = 8 + 17 * GetParam().tile;
+
+    for (int screen = 0; screen < 2; ++screen) {
+        if (screen == 0)
+            game.levelNumber = 0;  // the title picture with its legend
+        else
+            FillBusyBoard(game);
+        painter.SetAtlasEnabled(true);
+        const Frame atlas = Draw(gl, drawer, painter, game);
+        painter.SetAtlasEnabled(false);
+        const Frame separate = Draw(gl, drawer, painter, game);
+        const size_t boardArea = size_t(16 * GetParam().tile) * size_t(16 * GetParam().tile);
+        EXPECT_GT(DrawnPixels(atlas), boardArea * 9 / 10);
+        size_t first = 0;
+        const size_t differing = Differences(atlas, separate, &first);
+        EXPECT_EQ(differing, 0u) << "tile " << GetParam().tile << (screen ? " board" : " title")
+                                 << ": first differing pixel at x " << first % kWidth
+                                 << ", y from the bottom " << first / kWidth;
+        if (screen == 1) {
+            // 256 cells with floors and fills, the tank, crosshair and beam.
+            EXPECT_LE(atlas.draws, 3u);
+            EXPECT_GT(separate.draws, 100u);
+        }
+    }
+    painter.ReleaseImages(game);
+    drawer->Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AtlasPixelTest,
+                         ::testing::Values(Layout{24, 10}, Layout{32, 13}, Layout{40, 17}),
+                         [](const auto& info) { return "Tile" + std::to_string(info.param.tile); });
+
+}  // namespace
