@@ -1,0 +1,322 @@
+#include "BitmapFixture.h"
+#include "DialogBoxFixture.h"
+#include "dialogs/ScoreFile.h"
+#include "dialogs/ZbgFile.h"
+
+#include <cstring>
+#include "framework/render/image/Image.h"
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+using namespace ZbDialogs;
+using namespace ZbTest;
+
+namespace {
+
+TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
+{
+    Levels({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}}, 0);
+    Write(game.solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
+    game.difficultyMask = 1 | 4 | 16;
+    SetBuiltInAboutText("About this game\r\nLine two");
+    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 801), "Completed 2 of 4 levels");
+        EXPECT_EQ(GetDlgItemText(box, 802), "Difficulty Set =K M D    ");
+        EXPECT_EQ(GetDlgItemText(box, 110), "Test.lvl");
+        EXPECT_EQ(GetDlgItemText(box, 803), "About this game\r\nLine two");
+        EXPECT_EQ(GetDlgItemFocus(box), 107);
+        const DialogState* state = LookupDialog(box);
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(state->customColors);
+        EXPECT_EQ(state->textColor, Rgb(255, 255, 0));
+        EXPECT_EQ(state->backColor, Rgb(0, 0, 0));
+    }).PressEscape().PressEnter();
+    EXPECT_EQ(RunWinBox(game), 1);
+    ExpectNoUiErrors();
+}
+
+TEST_F(DialogBoxTest, WinBoxWithoutScoreFileLeavesTheLinesEmpty)
+{
+    Levels({{"A", "", 1}}, 0);
+    game.difficultyMask = 2;
+    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 801), "");
+        EXPECT_EQ(GetDlgItemText(box, 802), "");
+    }).Click(107);
+    EXPECT_EQ(RunWinBox(game), 1);
+    ExpectNoUiErrors();
+}
+
+TEST_F(DialogBoxTest, WinBoxWithAllDifficultiesShowsNoDifficultyLine)
+{
+    Levels({{"A", "", 1}, {"B", "", 1}}, 0);
+    Write(game.solvedFilePath, ScoreFile({{0, 0}}));
+    game.difficultyMask = 31;
+    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 801), "Completed 0 of 2 levels");
+        EXPECT_EQ(GetDlgItemText(box, 802), "");
+    }).Click(107);
+    EXPECT_EQ(RunWinBox(game), 1);
+    ExpectNoUiErrors();
+}
+
+TEST_F(DialogBoxTest, DeadBoxResults)
+{
+    struct Case {
+        uint32_t replayPos;
+        int press;  // control id, or 0 for Enter, -1 for Escape
+        intptr_t result;
+    } cases[] = {
+        {5, 61, 61}, {5, 63, 63}, {5, 0, 61}, {5, -1, 2}, {1, 61, 63}, {1, -1, 63}, {0, 0, 63},
+    };
+    for (const Case& c : cases) {
+        game.board.replayPos = c.replayPos;
+        ui.ExpectBox("DEADBOX");
+        if (c.press > 0)
+            ui.Click(c.press);
+        else if (c.press == 0)
+            ui.PressEnter();
+        else
+            ui.PressEscape();
+        EXPECT_EQ(RunDeadBox(game), c.result) << c.replayPos << " " << c.press;
+    }
+    ExpectNoUiErrors();
+}
+
+TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
+{
+    SetBuiltInAboutText("Built in");
+    ui.ExpectBox("ABOUTBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 801), "Zentrobox");
+        EXPECT_EQ(GetDlgItemText(box, 802), "5.0.0");
+        EXPECT_EQ(GetDlgItemText(box, 804), "Built in");
+        EXPECT_EQ(GetWindowText(box), "About Zentrobox");
+    }).PressEnter().PressEscape().Inspect([](HDLG box) { EXPECT_TRUE(IsWindow(box)); }).Click(58);
+    EXPECT_EQ(RunAboutBox(game), 1);
+
+    // A language's About text replaces the built-in one.
+    game.messages.Set(153, u"Zentrobox 5.0.0\n");
+    game.messages.Set(154, u"Texte fran\u00E7ais");
+    game.messages.Set(57, u"\u00C0 propos de Zentrobox");
+    ui.ExpectBox("ABOUTBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 804), "Zentrobox 5.0.0\nTexte fran\xC3\xA7" "ais");
+        EXPECT_EQ(GetWindowText(box), "\xC3\x80 propos de Zentrobox");
+    }).Click(58);
+    EXPECT_EQ(RunAboutBox(game), 1);
+    ExpectNoUiErrors();
+}
+
+TEST_F(DialogBoxTest, RecorderBoxStoresTheName)
+{
+    host.SetSetting("DATA", "Record Author", std::string("Previous Name"));
+    const std::string thirty = "abcdefghijklmnopqrstuvwxyz1234";
+    ui.ExpectBox("RECBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 101), "Previous Name");
+        EXPECT_EQ(GetDlgItemFocus(box), 101);
+    }).PressEscape().Type(101, thirty + "567").Click(136);
+    EXPECT_EQ(RunRecorderBox(game), 1);
+    EXPECT_EQ(std::string(game.outgoingHeader.author), thirty);
+    ASSERT_NE(LastWrite("Record Author"), nullptr);
+    EXPECT_EQ(LastWrite("Record Author")->value, thirty);
+    ExpectNoUiErrors();
+}
+
+class PlaybackBoxTest : public DialogBoxTest {
+protected:
+    void SetUp() override
+    {
+        Levels({{"Recorded", "", 1}}, 1);
+        std::strcpy(game.loadedHeader.levelName, "Recorded");
+        std::strcpy(game.loadedHeader.author, "Quill");
+        game.loadedHeader.keyCount = 12;
+        game.keyLog.assign(10000, 39);
+        game.keyLogLength = 12;
+        game.playback = true;
+        game.speed = 2;
+    }
+};
+
+TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
+{
+    ui.AnswerMessage(IDOK);
+    HDLG box = OpenPlaybackBox(game);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(IsWindow(box));
+    EXPECT_EQ(PlaybackBoxHandle(), box);
+    EXPECT_FALSE(ui.IsMainWindowEnabled());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].request.text, "Playback Level : Recorded\nRecorded by Quill");
+    EXPECT_EQ(GetDlgItemText(box, 104), "12");
+    EXPECT_EQ(IsDlgButtonChecked(box, 142), BST_CHECKED);
+
+    EXPECT_EQ(ui.ClickNow(box, 139), InputResult::Done);
+    EXPECT_TRUE(game.playing);
+    EXPECT_EQ(GetDlgItemText(box, 139), "&Pause");
+    ui.ClickNow(box, 141);
+    EXPECT_EQ(game.speed, 1);
+    game.board.replayPos = 5;
+    game.hold = true;
+    ui.ClickNow(box, 140);
+    EXPECT_FALSE(game.playing);
+    EXPECT_EQ(GetDlgItemText(box, 139), "&Play");
+    EXPECT_EQ(game.board.replayPos, 0u);
+    EXPECT_EQ(game.keyLogLength, 12);
+    EXPECT_FALSE(game.hold);
+    ASSERT_FALSE(host.commands.empty());
+    EXPECT_EQ(host.commands.back(), 105);
+
+    game.board.replayPos = 4;
+    game.running = true;
+    ui.ClickNow(box, 138);  // mid-playback: no question
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(game.keyLogLength, 4);
+    EXPECT_FALSE(game.playback);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    EXPECT_EQ(PlaybackBoxHandle(), nullptr);
+    ExpectNoUiErrors();
+}
+
+TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
+{
+    ui.AnswerMessage(IDOK).AnswerMessage(IDYES);
+    HDLG box = OpenPlaybackBox(game);
+    ASSERT_TRUE(IsWindow(box));
+    game.running = true;
+    game.board.replayPos = 12;
+    ui.ClickNow(box, 138);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[1].request.text, "Do You want to Continue Recording ?");
+    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(host.MenuChecked(123));
+    EXPECT_FALSE(host.MenuGrayed(117));
+    EXPECT_EQ(game.keyLogLength, 12);
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    ExpectNoUiErrors();
+}
+
+TEST_F(PlaybackBoxTest, AnotherLevelOrACancelledQuestionEndsTheBoxAtOnce)
+{
+    std::strcpy(game.loadedHeader.levelName, "Other");
+    HDLG box = OpenPlaybackBox(game);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+
+    std::strcpy(game.loadedHeader.levelName, "Recorded");
+    ui.AnswerMessage(IDCANCEL);
+    box = OpenPlaybackBox(game);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    ExpectNoUiErrors();
+}
+
+class GraphicsBoxTest : public DialogBoxTest {
+protected:
+    void SetUp() override
+    {
+        Levels({{"A", "", 1}}, 1);
+        const Bytes sheet = Bmp24(320, 192, [](int, int) { return 0x336699u; });
+        const Bytes mask = Bmp24(320, 192, [](int, int) { return 0xFFFFFFu; });
+        Write(Path("b_night.zbg"), BuildZbg("Night", "Quill", "Dark colours", sheet, mask));
+        Write(Path("a_day.zbg"), BuildZbg("Day", "Marsh", "Bright colours", sheet, mask));
+        Bytes broken = BuildZbg("Broken", "Nobody", "Bad sheet", sheet, mask);
+        broken[324] = 'X';
+        Write(Path("c_broken.zbg"), broken);
+        Write(Path("d_short.zbg"), Bytes(100, 0));
+        Write(Path("notaset.txt"), Bytes(400, 0));
+        SetGraphicsFolder(folder);
+        SetSheetInstaller([this](Image&& sheet) {
+            ++installs;
+            installedWidth = sheet.GetWidth();
+        });
+    }
+    void TearDown() override
+    {
+        SetSheetInstaller(nullptr);
+        SetGraphicsFolder(".");
+    }
+
+    int installs = 0;
+    uint64_t installedWidth = 0;
+};
+
+TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
+{
+    HDLG box = OpenGraphicsBox(game);
+    ASSERT_TRUE(IsWindow(box));
+    EXPECT_FALSE(ui.IsMainWindowEnabled());
+    EXPECT_EQ(Lines(box, 802), (std::vector<std::string>{"Broken", "Day", "Night"}));
+    EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
+    EXPECT_FALSE(IsDlgItemEnabled(box, 81));
+    EXPECT_TRUE(IsDlgItemEnabled(box, 80));
+
+    ui.SelectNow(box, 802, 2);
+    EXPECT_EQ(installs, 1);
+    EXPECT_EQ(installedWidth, 320u);
+    EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
+    EXPECT_EQ(CurrentGraphicsChoice().setName, "b_night.zbg");
+    EXPECT_EQ(game.sheetMode, 2u);
+    EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_UNCHECKED);
+    EXPECT_EQ(GetDlgItemText(box, 801), "Quill");
+    EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
+
+    ui.ClickNow(box, 80);
+    EXPECT_TRUE(game.quickHelp);
+    ui.ClickNow(box, 77);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    EXPECT_FALSE(game.quickHelp);
+    ASSERT_NE(LastWrite("Graphics_Mode"), nullptr);
+    EXPECT_EQ(LastWrite("Graphics_Mode")->value, "2");
+    ASSERT_NE(LastWrite("Graphics_File"), nullptr);
+    EXPECT_EQ(LastWrite("Graphics_File")->value, "b_night.zbg");
+
+    // Reopened in mode 2: the set is loaded again and shown selected.
+    box = OpenGraphicsBox(game);
+    EXPECT_EQ(installs, 2);
+    EXPECT_EQ(ListGetText(box, 802, ListGetCurSel(box, 802)), "Night");
+    EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
+    ui.ClickNow(box, 75);
+    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(game.sheetMode, 0u);
+    EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);
+    host.ClearRecords();
+    ui.ClickNow(box, 77);
+    ASSERT_NE(LastWrite("Graphics_Mode"), nullptr);
+    EXPECT_EQ(LastWrite("Graphics_Mode")->value, "0");
+    EXPECT_EQ(LastWrite("Graphics_File"), nullptr);
+    ExpectNoUiErrors();
+}
+
+TEST_F(GraphicsBoxTest, ABrokenSetIsRefusedAndThePreviousChoiceStays)
+{
+    HDLG box = OpenGraphicsBox(game);
+    ui.SelectNow(box, 802, 1);  // Day
+    ASSERT_EQ(installs, 1);
+    ui.AnswerMessage(IDOK);
+    ui.SelectNow(box, 802, 0);  // Broken
+    EXPECT_EQ(installs, 1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].request.text, "NOT a Valid Zentrobox Graphics Set");
+    EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
+    EXPECT_EQ(CurrentGraphicsChoice().setName, "a_day.zbg");
+    ui.ClickNow(box, 77);
+    ExpectNoUiErrors();
+}
+
+TEST_F(GraphicsBoxTest, ASetWhoseFileWentAwayIsNotFound)
+{
+    HDLG box = OpenGraphicsBox(game);
+    std::filesystem::remove(Path("b_night.zbg"));
+    ui.AnswerMessage(IDOK);
+    ui.SelectNow(box, 802, 2);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].request.text, "Zentrobox Graphics file Not Found !");
+    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(installs, 0);
+    ui.ClickNow(box, 77);
+    ExpectNoUiErrors();
+}
+
+}  // namespace

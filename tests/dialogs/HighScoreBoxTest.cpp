@@ -1,0 +1,162 @@
+#include "DialogBoxFixture.h"
+#include "dialogs/ColouredList.h"
+#include "dialogs/ScoreFile.h"
+
+using namespace Orbwright;
+using namespace Orbwright::Win32;
+using namespace ZbDialogs;
+using namespace ZbTest;
+
+namespace {
+
+class HighScoreBoxTest : public DialogBoxTest {
+protected:
+    void SetUp() override
+    {
+        Levels({{"First", "", 1}, {"Second", "", 2}, {"Third", "", 4}}, 3);
+        game.board.moves = 50;
+        game.board.shots = 3;
+    }
+};
+
+TEST_F(HighScoreBoxTest, ShowsTheResultTheOldScoreAndTheGlobalScore)
+{
+    game.resultBuffer = Score(57, 12, "OLD");
+    host.SetSetting("DATA", "Player", std::string("ABC"));
+    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 2, "GL"}}));
+    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetWindowText(box), "! New High Score !");
+        EXPECT_EQ(GetDlgItemText(box, 801), "3");
+        EXPECT_EQ(GetDlgItemText(box, 102), "Third");
+        EXPECT_EQ(GetDlgItemText(box, 103), "50");
+        EXPECT_EQ(GetDlgItemText(box, 104), "3");
+        EXPECT_EQ(GetDlgItemText(box, 106), "Old High Score > M:57 S: 12 I: OLD");
+        EXPECT_FALSE(IsDlgItemEnabled(box, 106));
+        EXPECT_EQ(GetDlgItemText(box, 105), "ABC");
+        EXPECT_EQ(GetDlgItemText(box, 122), "M: 50 S: 2 I: GL");
+        EXPECT_FALSE(IsDlgItemEnabled(box, 122));
+        EXPECT_EQ(GetDlgItemFocus(box), 115);
+    }).PressEscape().Type(105, "abc").Click(115);
+    EXPECT_EQ(RunNewHighScoreBox(game), 1);
+    // Same initials in another case: the stored spelling stays, no setting written.
+    EXPECT_EQ(game.resultBuffer.moves, 50);
+    EXPECT_EQ(game.resultBuffer.shots, 3);
+    EXPECT_EQ(InitialsText(game.resultBuffer), "ABC");
+    EXPECT_EQ(LastWrite("Player"), nullptr);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
+{
+    game.resultBuffer = Score(0, 0, "");
+    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 4, "GL"}}));
+    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 106), "");
+        EXPECT_EQ(GetDlgItemText(box, 105), "");
+        EXPECT_EQ(GetDlgItemText(box, 122), "Congratulation's You beat it !!");
+        EXPECT_TRUE(IsDlgItemEnabled(box, 122));
+    }).Type(105, "wxyz!").PressEnter();
+    EXPECT_EQ(RunNewHighScoreBox(game), 1);
+    EXPECT_EQ(InitialsText(game.resultBuffer), "wxyz");
+    ASSERT_NE(LastWrite("Player"), nullptr);
+    EXPECT_EQ(LastWrite("Player")->value, "wxyz");
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, NoGlobalRecordKeepsNoData)
+{
+    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}}));  // level 3 missing
+    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
+        EXPECT_EQ(GetDlgItemText(box, 122), "- No Data -");
+    }).Click(115);
+    EXPECT_EQ(RunNewHighScoreBox(game), 1);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
+{
+    Write(game.solvedFilePath, ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}, {4, 4, "DD"}}));
+    ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
+        const std::vector<std::string> lines = Lines(box);
+        ASSERT_EQ(lines.size(), 4u);  // one line per score record, even past the levels
+        EXPECT_EQ(lines[0], "1   1 First" + std::string(25, ' ') + "   10      2  AA");
+        EXPECT_EQ(lines[1], "2   2 Second" + std::string(24, ' '));
+        EXPECT_EQ(ListGetCurSel(box, 801), 2);
+        EXPECT_EQ(GetDlgItemText(box, 125), "Test.lvl");
+    }).Select(801, 0);
+    EXPECT_EQ(RunHighScoreList(game), 1);
+    EXPECT_EQ(game.levelNumber, 1);
+    ui.ExpectBox("HIGHLIST").ListKey(801, VK_ESCAPE);
+    EXPECT_EQ(RunHighScoreList(game), 0);
+    ui.ExpectBox("HIGHLIST").PressEscape();
+    EXPECT_EQ(RunHighScoreList(game), 0);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, HighScoreListWithoutScoreFileIsEmpty)
+{
+    ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
+        EXPECT_TRUE(Lines(box).empty());
+        EXPECT_EQ(GetDlgItemText(box, 125), "- File Loading Error -");
+    }).PressEnter();
+    EXPECT_EQ(RunHighScoreList(game), 1);  // nothing selected: just ends
+    EXPECT_EQ(game.levelNumber, 3);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, GlobalListSwitchesToBeatenLevelsAndBack)
+{
+    Write(game.globalScoresPath, ScoreFile({{40, 3, "XY"}, {20, 2, "GG"}, {0, 0}}));
+    Write(game.solvedFilePath, ScoreFile({{38, 5, "AB"}, {20, 2, "EF"}, {9, 9, "ZZ"}}));
+    ui.ExpectBox("GHIGHLIST")
+        .Inspect([&](HDLG box) {
+            const std::vector<std::string> lines = Lines(box);
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[0], "1   1** First" + std::string(23, ' ') + "    40     3    XY>   38      5  AB");
+            EXPECT_EQ(LevelNumberOfLine(lines[2]), 3);
+            EXPECT_EQ(ListGetCurSel(box, 801), 2);
+            EXPECT_EQ(GetDlgItemText(box, 132), "Test.ghs");
+        })
+        .Click(133)
+        .Inspect([&](HDLG box) {
+            const std::vector<std::string> lines = Lines(box);
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(LevelNumberOfLine(lines[0]), 1);
+            EXPECT_EQ(LevelNumberOfLine(lines[1]), 3);
+            EXPECT_EQ(GetDlgItemText(box, 133), "All");
+            EXPECT_EQ(ListGetCurSel(box, 801), LB_ERR);
+        })
+        .ListKey(801, VK_END)  // the last index counts all three records
+        .Inspect([](HDLG box) { EXPECT_EQ(ListGetCurSel(box, 801), LB_ERR); })
+        .Click(133)
+        .Inspect([&](HDLG box) {
+            EXPECT_EQ(Lines(box).size(), 3u);
+            EXPECT_EQ(GetDlgItemText(box, 133), "Beat");
+            EXPECT_EQ(ListGetCurSel(box, 801), 2);
+        })
+        .Select(801, 1);
+    EXPECT_EQ(RunGlobalScoreList(game), 1);
+    EXPECT_EQ(game.levelNumber, 2);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, GlobalListWithOneRecordDoesNotChoose)
+{
+    Write(game.globalScoresPath, ScoreFile({{40, 3, "XY"}}));
+    ui.ExpectBox("GHIGHLIST").Select(801, 0).Click(128);
+    EXPECT_EQ(RunGlobalScoreList(game), 0);
+    EXPECT_EQ(game.levelNumber, 3);
+    ExpectNoUiErrors();
+}
+
+TEST_F(HighScoreBoxTest, GlobalListWithoutGlobalFileNamesTheExpectedFile)
+{
+    ui.ExpectBox("GHIGHLIST").Inspect([&](HDLG box) {
+        EXPECT_TRUE(Lines(box).empty());
+        EXPECT_EQ(GetDlgItemText(box, 132), "Test.ghs");
+    }).Click(128);
+    EXPECT_EQ(RunGlobalScoreList(game), 0);
+    ExpectNoUiErrors();
+}
+
+}  // namespace
