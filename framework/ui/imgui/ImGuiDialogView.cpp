@@ -1,0 +1,436 @@
+// Draws one dialog box from its live state and turns the user's clicks and
+// keys into DialogInput actions. Sections: colours and fonts, the controls,
+// the keyboard, the box.
+#include "framework/ui/DialogInput.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/imgui/ImGuiViews.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Orbwright {
+
+using namespace Win32;
+
+namespace {
+
+// Colours and fonts ----------------------------------------------------------------------
+
+ImU32 ToImColor(uint32_t argb)
+{
+    return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
+}
+
+ImVec4 ToVec4(uint32_t argb) { return ImGui::ColorConvertU32ToFloat4(ToImColor(argb)); }
+
+bool WantsMono(const DialogState& box, const ControlState& c)
+{
+    if (c.tmpl.style & ControlStyle::Mono)
+        return true;
+    return box.tmpl.fontFace.find("Courier") != std::string::npos;
+}
+
+ImFont* BoxFont(const DialogState& box, const ImGuiUiHost::Fonts& fonts)
+{
+    if (box.tmpl.fontFace.find("Courier") != std::string::npos)
+        return fonts.mono;
+    return box.tmpl.fontPoints >= 12 ? fonts.large : fonts.ui;
+}
+
+// Edits keep their own buffer while the user types; a change made by the
+// program (textRevision) replaces it.
+struct EditBuffer {
+    std::string text;
+    uint64_t revision = ~uint64_t(0);
+};
+
+std::map<std::pair<HDLG, int>, EditBuffer>& EditBuffers()
+{
+    static std::map<std::pair<HDLG, int>, EditBuffer> buffers;
+    return buffers;
+}
+
+void ForgetClosedBoxes()
+{
+    auto& buffers = EditBuffers();
+    for (auto it = buffers.begin(); it != buffers.end();)
+        it = LookupDialog(it->first.first) ? std::next(it) : buffers.erase(it);
+}
+
+// The controls ---------------------------------------------------------------------------------
+
+struct Layout {
+    ImVec2 origin;   // window position of the client area's top-left corner
+    float scale;
+    ImVec2 Pos(const DialogRect& r) const { return {origin.x + r.x * scale, origin.y + r.y * scale}; }
+    ImVec2 Size(const DialogRect& r) const { return {r.width * scale, r.height * scale}; }
+};
+
+void DrawFocusFrame(const ImVec2& min, const ImVec2& max)
+{
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 2, min.y - 2), ImVec2(max.x + 2, max.y + 2),
+                                        IM_COL32(0, 90, 200, 200), 0.0f, 0, 1.0f);
+}
+
+void DrawLabel(const DialogState& box, const ControlState& c, const Layout& at)
+{
+    const ImVec2 pos = at.Pos(c.tmpl.rect);
+    const ImVec2 size = at.Size(c.tmpl.rect);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 screen = ImGui::GetWindowPos();
+    const ImVec2 min(screen.x + pos.x, screen.y + pos.y);
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    uint32_t colour = box.customColors ? box.textColor : Rgb(0, 0, 0);
+    if (!c.enabled)
+        colour = Rgb(128, 128, 128);
+    const std::string text = c.text;
+    const float wrap = size.x;
+    ImVec2 extent = ImGui::CalcTextSize(text.c_str(), nullptr, false, wrap);
+    float x = min.x;
+    if (c.tmpl.style & ControlStyle::Center)
+        x = min.x + std::max(0.0f, (size.x - extent.x) * 0.5f);
+    else if (c.tmpl.style & ControlStyle::Right)
+        x = min.x + std::max(0.0f, size.x - extent.x);
+    draw->PushClipRect(min, max, true);
+    draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(x, min.y), ToImColor(colour), text.c_str(),
+                  nullptr, wrap);
+    draw->PopClipRect();
+}
+
+void DrawGroupBox(const DialogState& box, const ControlState& c, const Layout& at)
+{
+    const ImVec2 screen = ImGui::GetWindowPos();
+    const ImVec2 pos = at.Pos(c.tmpl.rect);
+    const ImVec2 size = at.Size(c.tmpl.rect);
+    const float half = ImGui::GetFontSize() * 0.5f;
+    const ImVec2 min(screen.x + pos.x, screen.y + pos.y + half);
+    const ImVec2 max(screen.x + pos.x + size.x, screen.y + pos.y + size.y);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddRect(min, max, IM_COL32(160, 160, 160, 255));
+    const std::string label = MenuDisplayText(c.text);
+    if (label.empty())
+        return;
+    const ImVec2 extent = ImGui::CalcTextSize(label.c_str());
+    const ImVec2 textPos(min.x + 8 * at.scale, screen.y + pos.y);
+    const uint32_t back = box.customColors ? box.backColor : ImGui::GetColorU32(ImGuiCol_WindowBg);
+    draw->AddRectFilled(ImVec2(textPos.x - 2, textPos.y), ImVec2(textPos.x + extent.x + 2, textPos.y + extent.y),
+                        box.customColors ? ToImColor(back) : back);
+    draw->AddText(textPos, box.customColors ? ToImColor(box.textColor) : ImGui::GetColorU32(ImGuiCol_Text),
+                  label.c_str());
+}
+
+void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interactive)
+{
+    EditBuffer& buffer = EditBuffers()[{box.handle, c.tmpl.id}];
+    if (buffer.revision != c.textRevision) {
+        buffer.text = c.text;
+        buffer.revision = c.textRevision;
+    }
+    ImGuiInputTextFlags flags = 0;
+    if (c.tmpl.style & ControlStyle::Number)
+        flags |= ImGuiInputTextFlags_CharsDecimal;
+    if (c.tmpl.style & ControlStyle::ReadOnly)
+        flags |= ImGuiInputTextFlags_ReadOnly;
+    int pushed = 0;
+    if (box.customColors && (c.tmpl.style & ControlStyle::ReadOnly)) {
+        ImGui::PushStyleColor(ImGuiCol_FrameBg, ToVec4(box.backColor));
+        ImGui::PushStyleColor(ImGuiCol_Text, ToVec4(box.textColor));
+        pushed = 2;
+    }
+    if (interactive && box.focusChanged && box.focusId == c.tmpl.id)
+        ImGui::SetKeyboardFocusHere();
+    ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
+    const std::string label = "##edit" + std::to_string(c.tmpl.id);
+    bool changed;
+    if (c.tmpl.style & ControlStyle::MultiLine) {
+        changed = ImGui::InputTextMultiline(label.c_str(), &buffer.text, at.Size(c.tmpl.rect), flags);
+    } else {
+        ImGui::SetNextItemWidth(at.Size(c.tmpl.rect).x);
+        changed = ImGui::InputText(label.c_str(), &buffer.text, flags);
+    }
+    if (ImGui::IsItemActivated())
+        box.focusId = c.tmpl.id;
+    ImGui::PopStyleColor(pushed);
+    if (changed && !(c.tmpl.style & ControlStyle::ReadOnly)) {
+        UserType(box.handle, c.tmpl.id, buffer.text);
+        buffer.text = c.text;  // what the control kept (digits only, ...)
+    }
+}
+
+void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interactive, const ImGuiUiHost::Fonts& fonts)
+{
+    ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
+    ImFont* font = WantsMono(box, c) ? fonts.mono : ImGui::GetFont();
+    ImGui::PushFont(font);
+    const float lineHeight = ImGui::GetTextLineHeightWithSpacing();
+    if (c.customLook)
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ToVec4(c.emptyBack));
+    const std::string name = "##list" + std::to_string(c.tmpl.id);
+    ImGui::BeginChild(name.c_str(), at.Size(c.tmpl.rect), true, ImGuiWindowFlags_NoNav);
+    const bool wasScroll = c.scrollToSelection;
+    if (wasScroll && c.selection >= 0) {
+        const float top = static_cast<float>(c.selection) * lineHeight;
+        const float view = ImGui::GetWindowHeight();
+        const float scroll = ImGui::GetScrollY();
+        if (top < scroll)
+            ImGui::SetScrollY(top);
+        else if (top + lineHeight > scroll + view - lineHeight)
+            ImGui::SetScrollY(top + 2 * lineHeight - view);
+    }
+    c.scrollToSelection = false;
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(c.lines.size()), lineHeight);
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const ControlState::Line& line = c.lines[static_cast<size_t>(i)];
+            const bool selected = i == c.selection;
+            ImGui::PushID(i);
+            const ImVec2 start = ImGui::GetCursorScreenPos();
+            const float width = ImGui::GetContentRegionAvail().x;
+            if (c.customLook) {
+                const ListItemLook& look = line.look;
+                ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
+                                                          ToImColor(selected ? look.selectedBack : look.back));
+                ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
+                ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(1, 1, 1, 0.12f));
+                ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(1, 1, 1, 0.2f));
+            }
+            const bool clicked = ImGui::Selectable("##line", selected && !c.customLook,
+                                                   ImGuiSelectableFlags_AllowDoubleClick, ImVec2(width, lineHeight));
+            if (c.customLook)
+                ImGui::PopStyleColor(3);
+            const size_t hidden = std::min(line.look.hiddenPrefix, line.text.size());
+            const char* text = line.text.c_str() + (c.customLook ? hidden : 0);
+            const uint32_t colour = c.customLook ? (selected ? line.look.selectedText : line.look.text)
+                                                 : (selected ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
+            if (!c.customLook && selected)
+                ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
+                                                          IM_COL32(0, 120, 215, 255));
+            ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + 2, start.y), ToImColor(colour), text);
+            if (clicked && interactive) {
+                if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
+                    UserDoubleClick(box.handle, c.tmpl.id, i);
+                else
+                    UserSelect(box.handle, c.tmpl.id, i);
+            }
+            ImGui::PopID();
+        }
+    }
+    c.topIndex = static_cast<int>(ImGui::GetScrollY() / lineHeight);
+    if (interactive && ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
+        UserFocus(box.handle, c.tmpl.id);
+    ImGui::EndChild();
+    if (c.customLook)
+        ImGui::PopStyleColor();
+    ImGui::PopFont();
+    if (interactive && box.focusId == c.tmpl.id)
+        DrawFocusFrame(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+void DrawCombo(DialogState& box, ControlState& c, const Layout& at, bool interactive)
+{
+    ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
+    ImGui::SetNextItemWidth(at.Size(c.tmpl.rect).x);
+    const std::string name = "##combo" + std::to_string(c.tmpl.id);
+    const std::string preview = c.selection >= 0 ? c.lines[static_cast<size_t>(c.selection)].text : c.text;
+    if (ImGui::BeginCombo(name.c_str(), preview.c_str())) {
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(c.lines[i].text.c_str(), static_cast<int>(i) == c.selection) && interactive)
+                UserSelect(box.handle, c.tmpl.id, static_cast<int>(i));
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+}
+
+void DrawButtonLike(DialogState& box, ControlState& c, const Layout& at, bool interactive)
+{
+    ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
+    const std::string label = MenuDisplayText(c.text) + "##c" + std::to_string(c.tmpl.id);
+    bool pressed = false;
+    int pushedColours = 0;
+    if (box.customColors) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ToVec4(box.textColor));
+        pushedColours = 1;
+    }
+    switch (c.tmpl.kind) {
+    case ControlKind::Button:
+    case ControlKind::DefButton: {
+        if (pushedColours) {
+            ImGui::PopStyleColor(pushedColours);
+            pushedColours = 0;
+        }
+        const bool isDefault = c.tmpl.kind == ControlKind::DefButton;
+        if (isDefault)
+            ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f * at.scale);
+        pressed = ImGui::Button(label.c_str(), at.Size(c.tmpl.rect));
+        if (isDefault)
+            ImGui::PopStyleVar();
+        break;
+    }
+    case ControlKind::CheckBox: {
+        bool value = c.checked;
+        pressed = ImGui::Checkbox(label.c_str(), &value);
+        break;
+    }
+    case ControlKind::Radio: pressed = ImGui::RadioButton(label.c_str(), c.checked); break;
+    default: break;
+    }
+    ImGui::PopStyleColor(pushedColours);
+    if (pressed && interactive)
+        UserClick(box.handle, c.tmpl.id);
+    if (interactive && box.focusId == c.tmpl.id)
+        DrawFocusFrame(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+}
+
+// The keyboard -------------------------------------------------------------------------------------
+
+bool Pressed(SDL_Scancode code) { return ImGui::IsKeyPressed(static_cast<int>(code), true); }
+
+void MoveFocus(DialogState& box, bool backwards)
+{
+    std::vector<int> order;
+    for (const ControlState& c : box.controls)
+        if (TakesFocus(c))
+            order.push_back(c.tmpl.id);
+    if (order.empty())
+        return;
+    auto it = std::find(order.begin(), order.end(), box.focusId);
+    size_t index = it == order.end() ? 0 : static_cast<size_t>(it - order.begin());
+    index = backwards ? (index + order.size() - 1) % order.size() : (it == order.end() ? 0 : (index + 1) % order.size());
+    box.focusId = order[index];
+    box.focusChanged = true;
+}
+
+void HandleKeys(DialogState& box)
+{
+    const ImGuiIO& io = ImGui::GetIO();
+    const ControlState* focused = box.Control(box.focusId);
+    const bool inList = focused && focused->tmpl.kind == ControlKind::ListBox;
+    const bool typing = io.WantTextInput;
+    if (Pressed(SDL_SCANCODE_RETURN) || Pressed(SDL_SCANCODE_KP_ENTER)) {
+        UserEnter(box.handle);
+        return;
+    }
+    if (Pressed(SDL_SCANCODE_ESCAPE)) {
+        if (inList && (focused->tmpl.style & ControlStyle::WantKeys))
+            UserListKey(box.handle, focused->tmpl.id, VK_ESCAPE);
+        else
+            UserEscape(box.handle);
+        return;
+    }
+    if (Pressed(SDL_SCANCODE_TAB)) {
+        MoveFocus(box, io.KeyShift);
+        return;
+    }
+    if (inList && !typing) {
+        const struct { SDL_Scancode code; unsigned key; } keys[] = {
+            {SDL_SCANCODE_UP, VK_UP},       {SDL_SCANCODE_DOWN, VK_DOWN}, {SDL_SCANCODE_PAGEUP, VK_PRIOR},
+            {SDL_SCANCODE_PAGEDOWN, VK_NEXT}, {SDL_SCANCODE_HOME, VK_HOME}, {SDL_SCANCODE_END, VK_END},
+        };
+        for (const auto& k : keys)
+            if (Pressed(k.code))
+                UserListKey(box.handle, focused->tmpl.id, k.key);
+        return;
+    }
+    if (typing)
+        return;
+    if (focused && Pressed(SDL_SCANCODE_SPACE) &&
+        (focused->tmpl.kind == ControlKind::Button || focused->tmpl.kind == ControlKind::DefButton ||
+         focused->tmpl.kind == ControlKind::CheckBox || focused->tmpl.kind == ControlKind::Radio)) {
+        UserClick(box.handle, focused->tmpl.id);
+        return;
+    }
+    // A letter (with or without Alt) presses the control it marks with "&".
+    for (ImWchar ch : io.InputQueueCharacters) {
+        if (ch >= 0x80)
+            continue;
+        const char wanted = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        for (const ControlState& c : box.controls) {
+            const bool clickable = c.tmpl.kind == ControlKind::Button || c.tmpl.kind == ControlKind::DefButton ||
+                                   c.tmpl.kind == ControlKind::CheckBox || c.tmpl.kind == ControlKind::Radio;
+            if (clickable && c.enabled && c.visible && MenuMnemonic(c.text) == wanted) {
+                UserClick(box.handle, c.tmpl.id);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The box ---------------------------------------------------------------------------------------------
+
+void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts)
+{
+    ForgetClosedBoxes();
+    ImGui::PushFont(BoxFont(box, fonts));
+    const bool caption = (box.tmpl.style & DialogStyle::Caption) != 0;
+    const float titleHeight = caption ? ImGui::GetFrameHeight() : 0.0f;
+    const ImVec2 size(box.rect.width * scale, box.rect.height * scale + titleHeight);
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    if (box.rect.x < 0 || box.rect.y < 0) {
+        // First showing: centred on the window, in 96-dpi units.
+        box.rect.x = static_cast<int>(std::max(0.0f, (display.x - size.x) * 0.5f) / scale);
+        box.rect.y = static_cast<int>(std::max(0.0f, (display.y - size.y) * 0.5f) / scale);
+    }
+    ImGui::SetNextWindowPos(ImVec2(box.rect.x * scale, box.rect.y * scale), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
+    if (interactive && box.focusChanged)
+        ImGui::SetNextWindowFocus();
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                             ImGuiWindowFlags_NoScrollWithMouse;
+    if (!caption)
+        flags |= ImGuiWindowFlags_NoTitleBar;
+    if (box.customColors)
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ToVec4(box.backColor));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    const std::string title = box.caption + "###box" + std::to_string(reinterpret_cast<uintptr_t>(box.handle));
+    bool open = true;
+    const bool closeBox = (box.tmpl.style & DialogStyle::SysMenu) != 0;
+    const bool visible = ImGui::Begin(title.c_str(), closeBox ? &open : nullptr, flags);
+    ImGui::PopStyleVar();
+    if (box.customColors)
+        ImGui::PopStyleColor();
+    if (visible) {
+        if (!interactive)
+            ImGui::BeginDisabled();
+        const Layout at{ImVec2(0, titleHeight), scale};
+        for (ControlState& c : box.controls) {
+            if (!c.visible)
+                continue;
+            ImGui::PushID(&c);
+            const bool disabled = !c.enabled;
+            if (disabled && c.tmpl.kind != ControlKind::Label)
+                ImGui::BeginDisabled();
+            switch (c.tmpl.kind) {
+            case ControlKind::Label: DrawLabel(box, c, at); break;
+            case ControlKind::GroupBox: DrawGroupBox(box, c, at); break;
+            case ControlKind::Edit: DrawEdit(box, c, at, interactive && !disabled); break;
+            case ControlKind::ListBox: DrawList(box, c, at, interactive && !disabled, fonts); break;
+            case ControlKind::ComboBox: DrawCombo(box, c, at, interactive && !disabled); break;
+            default: DrawButtonLike(box, c, at, interactive && !disabled); break;
+            }
+            if (disabled && c.tmpl.kind != ControlKind::Label)
+                ImGui::EndDisabled();
+            ImGui::PopID();
+        }
+        if (interactive && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))
+            HandleKeys(box);
+        if (!interactive)
+            ImGui::EndDisabled();
+        box.focusChanged = box.focusChanged && !interactive;
+    }
+    ImGui::End();
+    ImGui::PopFont();
+    if (!open && interactive)
+        UserCloseBox(box.handle);
+}
+
+}  // namespace Orbwright

@@ -1,0 +1,433 @@
+// Sections: construction and fonts, attaching to the window, events and
+// frames, the menu bar, modal runs (boxes, message boxes, file chooser).
+#include "framework/ui/imgui/ImGuiUiHost.h"
+
+#include "framework/ui/Menu.h"
+#include "framework/ui/imgui/ImGuiViews.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl2.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace Orbwright {
+
+using namespace Win32;
+
+namespace {
+
+ImGuiUiHost* g_wakeTarget = nullptr;
+
+// Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+
+constexpr float kUiFontPixels = 14.0f;
+constexpr float kLargeFontPixels = 16.0f;
+constexpr float kMonoFontPixels = 13.0f;
+constexpr float kMenuPadding = 3.0f;
+
+bool Readable(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+}  // namespace
+
+// Construction and fonts -----------------------------------------------------------------
+
+ImGuiUiHost::ImGuiUiHost(const TemplateLibrary* templates, ImGuiUiOptions options)
+    : templates_(templates), options_(std::move(options))
+{
+    if (options_.dpiX <= 0)
+        options_.dpiX = 96;
+    if (options_.dpiY <= 0)
+        options_.dpiY = 96;
+}
+
+ImGuiUiHost::~ImGuiUiHost()
+{
+    Detach();
+    if (GetUiHost() == this)
+        SetUiHost(nullptr);
+}
+
+float ImGuiUiHost::Scale() const { return static_cast<float>(options_.dpiY) / 96.0f; }
+
+int ImGuiUiHost::TopInset() const
+{
+    // Fixed by the dpi alone, so the window can be sized before the fonts exist.
+    return static_cast<int>(std::lround((kUiFontPixels + 2.0f * kMenuPadding) * Scale()));
+}
+
+DialogRect ImGuiUiHost::GetMainWindowRect() const
+{
+    int w = 0, h = 0;
+    if (window_)
+        SDL_GetWindowSize(window_, &w, &h);
+    const float s = Scale();
+    return {0, 0, static_cast<int>(static_cast<float>(w) / s), static_cast<int>(static_cast<float>(h) / s)};
+}
+
+// Attaching to the window ------------------------------------------------------------------
+
+void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
+{
+    if (attached_)
+        return;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini in the player's folder
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsLight();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 0.0f;
+    style.FrameBorderSize = 1.0f;
+    style.ScaleAllSizes(Scale());
+
+    const float s = Scale();
+    fallbackFont_ = !Readable(options_.fontPath);
+    if (!fallbackFont_) {
+        fonts_.ui = io.Fonts->AddFontFromFileTTF(options_.fontPath.c_str(), kUiFontPixels * s, nullptr, kGlyphRanges);
+        fonts_.large = io.Fonts->AddFontFromFileTTF(options_.fontPath.c_str(), kLargeFontPixels * s, nullptr, kGlyphRanges);
+    }
+    if (!fonts_.ui) {
+        fallbackFont_ = true;
+        fonts_.ui = io.Fonts->AddFontDefault();
+        fonts_.large = fonts_.ui;
+    }
+    if (Readable(options_.monoFontPath))
+        fonts_.mono = io.Fonts->AddFontFromFileTTF(options_.monoFontPath.c_str(), kMonoFontPixels * s, nullptr, kGlyphRanges);
+    if (!fonts_.mono)
+        fonts_.mono = fonts_.ui;
+    io.FontDefault = fonts_.ui;
+
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL2_Init();
+    window_ = window;
+    attached_ = true;
+    wakeEvent_ = SDL_RegisterEvents(1);
+    g_wakeTarget = this;
+    SetDialogPostHook(&ImGuiUiHost::WakeHook);
+    if (!GetUiHost())
+        SetUiHost(this);
+}
+
+void ImGuiUiHost::Detach()
+{
+    if (!attached_)
+        return;
+    SetDialogPostHook(nullptr);
+    g_wakeTarget = nullptr;
+    ImGui_ImplOpenGL2_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    fonts_ = {};
+    attached_ = false;
+    window_ = nullptr;
+}
+
+// Events and frames ---------------------------------------------------------------------------
+
+void ImGuiUiHost::WakeHook()
+{
+    if (g_wakeTarget)
+        g_wakeTarget->Wake();
+}
+
+void ImGuiUiHost::Wake()
+{
+    if (wakePending_ || wakeEvent_ == static_cast<uint32_t>(-1) || wakeEvent_ == 0)
+        return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    wakePending_ = SDL_PushEvent(&event) == 1;
+}
+
+bool ImGuiUiHost::WantsInput() const
+{
+    if (!modal_.empty() || !mainEnabled_)
+        return true;
+    for (HDLG h : OpenDialogs())
+        if (IsWindow(h))
+            return true;
+    if (attached_) {
+        const ImGuiIO& io = ImGui::GetIO();
+        if (io.WantCaptureKeyboard || io.WantTextInput)
+            return true;
+        // An open menu takes the next click anywhere.
+        if (ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel))
+            return true;
+    }
+    return false;
+}
+
+bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
+{
+    if (wakeEvent_ && event.type == wakeEvent_) {
+        // Between frames: hand queued notifications to their procedures.
+        wakePending_ = false;
+        DispatchDialogMessages();
+        ReapModelessDialogs();
+        return true;
+    }
+    if (!attached_)
+        return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return WantsInput() || event.button.y < TopInset() || ImGui::GetIO().WantCaptureMouse;
+    case SDL_MOUSEWHEEL:
+    case SDL_MOUSEMOTION:
+        return WantsInput() || ImGui::GetIO().WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+        return WantsInput();
+    default:
+        return false;
+    }
+}
+
+void ImGuiUiHost::Draw()
+{
+    if (!attached_)
+        return;
+    ImGui_ImplOpenGL2_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    bool anyModeless = false;
+    for (HDLG h : OpenDialogs())
+        if (const DialogState* box = LookupDialog(h); box && !box->modal && !box->ended)
+            anyModeless = true;
+    DrawMenuBar(modal_.empty() && !anyModeless && mainEnabled_);
+
+    const float s = Scale();
+    for (HDLG h : OpenDialogs())
+        if (DialogState* box = LookupDialog(h); box && !box->modal && !box->ended)
+            DrawDialogBox(*box, modal_.empty(), s, fonts_);
+    for (size_t i = 0; i < modal_.size(); ++i) {
+        Surface& surface = *modal_[i];
+        const bool top = i + 1 == modal_.size();
+        switch (surface.kind) {
+        case Surface::Dialog:
+            if (DialogState* box = LookupDialog(surface.dialog); box && !box->ended)
+                DrawDialogBox(*box, top, s, fonts_);
+            break;
+        case Surface::Message: DrawMessageBox(*surface.message, top, s, fonts_); break;
+        case Surface::File: DrawFileChooser(*surface.file, top, s); break;
+        }
+    }
+
+    ImGui::Render();
+    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+    if (PendingDialogMessages() > 0 && modal_.empty())
+        Wake();
+}
+
+// The menu bar --------------------------------------------------------------------------------
+
+namespace {
+
+void Post(const WindowLink& link, unsigned id)
+{
+    if (link.postMessage)
+        link.postMessage(WM_COMMAND, MakeWParam(id, 0), 0);
+}
+
+void DrawPopupItems(const Menu& menu, const WindowLink& link)
+{
+    for (int i = 0; i < menu.GetItemCount(); ++i) {
+        const Menu::Item* item = menu.ItemAt(i);
+        if (item->type == MFT_SEPARATOR) {
+            ImGui::Separator();
+            continue;
+        }
+        const bool enabled = !(item->state & (MF_GRAYED | MF_DISABLED));
+        const std::string label = MenuDisplayText(item->text) + "##" + std::to_string(i);
+        if (item->popup) {
+            if (ImGui::BeginMenu(label.c_str(), enabled)) {
+                DrawPopupItems(*item->popup, link);
+                ImGui::EndMenu();
+            }
+            continue;
+        }
+        const std::string shortcut = MenuShortcutText(item->text);
+        if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
+                            (item->state & MF_CHECKED) != 0, enabled))
+            Post(link, item->id);
+    }
+}
+
+}  // namespace
+
+void ImGuiUiHost::DrawMenuBar(bool allowed)
+{
+    // Keep the bar exactly TopInset() high whatever font is in use.
+    const float inset = static_cast<float>(TopInset());
+    const float padY = std::max(0.0f, (inset - ImGui::GetFontSize()) * 0.5f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padY));
+    if (ImGui::BeginMainMenuBar()) {
+        if (!allowed)
+            ImGui::BeginDisabled();
+        if (menu_) {
+            for (int i = 0; i < menu_->GetItemCount(); ++i) {
+                const Menu::Item* item = menu_->ItemAt(i);
+                if (item->type == MFT_SEPARATOR)
+                    continue;
+                const bool enabled = !(item->state & (MF_GRAYED | MF_DISABLED));
+                const std::string label = MenuDisplayText(item->text) + "##bar" + std::to_string(i);
+                if (item->popup) {
+                    if (ImGui::BeginMenu(label.c_str(), enabled)) {
+                        DrawPopupItems(*item->popup, link_);
+                        ImGui::EndMenu();
+                    }
+                } else if (ImGui::MenuItem(label.c_str(), nullptr, (item->state & MF_CHECKED) != 0, enabled)) {
+                    Post(link_, item->id);
+                }
+            }
+        }
+        if (!allowed)
+            ImGui::EndDisabled();
+        ImGui::EndMainMenuBar();
+    }
+    ImGui::PopStyleVar();
+}
+
+// Modal runs --------------------------------------------------------------------------------------
+
+bool ImGuiUiHost::RunModal(const std::function<bool()>& done)
+{
+    while (!done()) {
+        if (!attached_ || !link_.runModalFrame || !link_.runModalFrame())
+            return false;
+        DispatchDialogMessages();
+        ReapModelessDialogs();
+    }
+    return true;
+}
+
+intptr_t ImGuiUiHost::DialogBoxParam(std::string_view name, DialogProc proc, intptr_t param)
+{
+    const DialogTemplate* t = templates_ ? templates_->Find(name) : nullptr;
+    if (!t || !attached_)
+        return -1;
+    const HDLG h = OpenDialog(*t, proc, param, true);
+    Surface surface{Surface::Dialog, h, nullptr, nullptr};
+    modal_.push_back(&surface);
+    DispatchDialogMessages();
+    const bool finished = RunModal([h] {
+        const DialogState* box = LookupDialog(h);
+        return !box || box->ended;
+    });
+    modal_.pop_back();
+    const DialogState* box = LookupDialog(h);
+    const intptr_t result = finished && box ? box->result : -1;
+    CloseDialog(h);
+    return result;
+}
+
+HDLG ImGuiUiHost::CreateDialogParam(std::string_view name, DialogProc proc, intptr_t param)
+{
+    const DialogTemplate* t = templates_ ? templates_->Find(name) : nullptr;
+    if (!t)
+        return nullptr;
+    const HDLG h = OpenDialog(*t, proc, param, false);
+    if (!LookupDialog(h) || !IsWindow(h)) {
+        ReapModelessDialogs();
+        return nullptr;
+    }
+    return h;
+}
+
+namespace {
+
+// Before the window exists: SDL's own box, with the same buttons and keys.
+std::optional<int> SystemMessageBox(const MessageBoxRequest& r, SDL_Window* parent)
+{
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    std::vector<std::string> labels;
+    labels.reserve(r.buttons.size());
+    for (size_t i = 0; i < r.buttons.size(); ++i) {
+        labels.push_back(MenuDisplayText(r.buttons[i].label));
+        Uint32 flags = 0;
+        if (static_cast<int>(i) == r.defaultButton)
+            flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (r.escapeResult && *r.escapeResult == r.buttons[i].result)
+            flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        buttons.push_back({flags, static_cast<int>(i), nullptr});
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i].text = labels[i].c_str();
+    const std::string text = r.heading.empty() ? r.text : r.heading + "\n\n" + r.text;
+    SDL_MessageBoxData data{};
+    data.flags = r.icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR
+               : r.icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    data.window = parent;
+    data.title = r.title.c_str();
+    data.message = text.c_str();
+    data.numbuttons = static_cast<int>(buttons.size());
+    data.buttons = buttons.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        std::fprintf(stderr, "%s: %s\n", r.title.c_str(), text.c_str());
+        return std::nullopt;
+    }
+    if (pressed >= 0 && pressed < static_cast<int>(r.buttons.size()))
+        return r.buttons[static_cast<size_t>(pressed)].result;
+    return r.escapeResult;
+}
+
+}  // namespace
+
+std::optional<int> ImGuiUiHost::RunMessageBox(const MessageBoxRequest& request)
+{
+    if (!attached_ || !link_.runModalFrame)
+        return SystemMessageBox(request, window_);
+    MessageBoxView view{request, -1, std::nullopt};
+    Surface surface{Surface::Message, nullptr, &view, nullptr};
+    modal_.push_back(&surface);
+    const bool finished = RunModal([&view] { return view.answer.has_value(); });
+    modal_.pop_back();
+    return finished ? view.answer : std::nullopt;
+}
+
+bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
+{
+    if (!attached_ || !link_.runModalFrame)
+        return false;
+    FileChooserView view(request, save);
+    Surface surface{Surface::File, nullptr, nullptr, &view};
+    modal_.push_back(&surface);
+    bool accepted = false;
+    auto ask = [this](const MessageBoxRequest& question) { return RunMessageBox(question).value_or(0); };
+    RunModal([&] {
+        if (view.cancelled)
+            return true;
+        if (view.submit) {
+            const std::string typed = *view.submit;
+            view.submit.reset();
+            std::string path;
+            if (FileChooserSubmit(view.model, typed, ask, path)) {
+                view.model.Finish(request, path);
+                accepted = true;
+                return true;
+            }
+            view.selected = -1;
+            view.focusName = true;
+        }
+        return false;
+    });
+    modal_.pop_back();
+    return accepted;
+}
+
+}  // namespace Orbwright

@@ -1,0 +1,102 @@
+// ImGuiUiHost: the user interface drawn with Dear ImGui inside the game
+// window — the menu bar above the client area, dialog boxes, message boxes
+// and the file chooser.
+//
+// It is the window's overlay (WindowOverlay.h) and the program's UiHost.
+// The window is reached through a WindowLink: menu clicks post WM_COMMAND to
+// the window's queue, and modal runs call the window's modal frame (pump
+// events, paint the frozen game, draw this overlay, present) until their
+// box ends. Box notifications are queued while a frame is built and handed
+// to the procedures between frames (a wake-up event brings them to
+// HandleEvent when no modal run is going).
+//
+// Before the window exists (or after it is gone) message boxes fall back to
+// SDL's own message box, and dialog boxes and file choosers cannot be run.
+#pragma once
+
+#include "framework/ui/DialogTemplate.h"
+#include "framework/ui/UiHost.h"
+#include "framework/window/WindowOverlay.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct ImFont;
+
+namespace Orbwright {
+
+struct WindowLink {
+    // Posts a message to the window's own queue (WM_COMMAND for menu clicks).
+    std::function<void(unsigned message, uintptr_t wParam, intptr_t lParam)> postMessage;
+    // One frame of a nested modal loop; false when the window is going away.
+    std::function<bool()> runModalFrame;
+};
+
+struct ImGuiUiOptions {
+    int dpiX = 96;
+    int dpiY = 96;
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string monoFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+};
+
+class ImGuiUiHost final : public UiHost, public WindowOverlay {
+public:
+    ImGuiUiHost(const TemplateLibrary* templates, ImGuiUiOptions options = {});
+    ~ImGuiUiHost() override;
+    ImGuiUiHost(const ImGuiUiHost&) = delete;
+    ImGuiUiHost& operator=(const ImGuiUiHost&) = delete;
+
+    void SetWindowLink(WindowLink link) { link_ = std::move(link); }
+    // True when DejaVu Sans could not be read and ImGui's own font is used.
+    bool UsingFallbackFont() const { return fallbackFont_; }
+    // Pixels per 96-dpi unit (template rectangles are in such units).
+    float Scale() const;
+
+    // UiHost
+    void SetMenu(Menu* menu) override { menu_ = menu; }
+    Menu* GetMenu() const override { return menu_; }
+    void EnableMainWindow(bool enable) override { mainEnabled_ = enable; }
+    bool IsMainWindowEnabled() const override { return mainEnabled_; }
+    DialogRect GetMainWindowRect() const override;
+    intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
+    HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
+    std::optional<int> RunMessageBox(const MessageBoxRequest& request) override;
+    bool ChooseFile(OpenFileName& request, bool save) override;
+
+    // WindowOverlay
+    void Attach(SDL_Window* window, void* glContext) override;
+    void Detach() override;
+    bool HandleEvent(const SDL_Event& event) override;
+    bool WantsInput() const override;
+    void Draw() override;
+    int TopInset() const override;
+
+    struct Fonts {
+        ImFont* ui = nullptr;
+        ImFont* large = nullptr;
+        ImFont* mono = nullptr;
+    };
+    struct Surface;
+
+private:
+    bool RunModal(const std::function<bool()>& done);
+    void Wake();
+    static void WakeHook();
+    void DrawMenuBar(bool allowed);
+
+    const TemplateLibrary* templates_;
+    ImGuiUiOptions options_;
+    WindowLink link_;
+    Menu* menu_ = nullptr;
+    bool mainEnabled_ = true;
+    SDL_Window* window_ = nullptr;
+    bool attached_ = false;
+    bool fallbackFont_ = false;
+    Fonts fonts_;
+    uint32_t wakeEvent_ = 0;
+    bool wakePending_ = false;
+    std::vector<Surface*> modal_;   // innermost last; owned by the runs on the stack
+};
+
+}  // namespace Orbwright

@@ -1,0 +1,43 @@
+// Drawing of the boxes of ImGuiUiHost; one function per kind of box. Each
+// draws one frame and reports the user's actions (dialog notifications are
+// queued through DialogInput; message boxes and the file chooser fill their
+// state).
+#pragma once
+
+#include "framework/ui/Dialog.h"
+#include "framework/ui/FileChooser.h"
+#include "framework/ui/MessageBoxes.h"
+#include "framework/ui/imgui/ImGuiUiHost.h"
+
+#include <optional>
+#include <string>
+
+namespace Orbwright {
+
+struct MessageBoxView {
+    MessageBoxRequest request;
+    int focus = -1;
+    std::optional<int> answer;
+};
+
+struct FileChooserView {
+    explicit FileChooserView(const OpenFileName& request, bool save) : model(request, save) {}
+    FileChooserModel model;
+    int selected = -1;
+    bool focusName = true;
+    std::optional<std::string> submit;   // a name to try, between frames
+    bool cancelled = false;
+};
+
+struct ImGuiUiHost::Surface {
+    enum Kind { Dialog, Message, File } kind;
+    HDLG dialog = nullptr;
+    MessageBoxView* message = nullptr;
+    FileChooserView* file = nullptr;
+};
+
+void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
+void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
+void DrawFileChooser(FileChooserView& view, bool interactive, float scale);
+
+}  // namespace Orbwright
