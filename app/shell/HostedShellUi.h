@@ -1,0 +1,49 @@
+// HostedShellUi: ShellUi on the user-interface layer. Message boxes and file
+// choosers go to the current UiHost (the ImGui host in the program, the
+// scripted one in tests); dialog boxes are opened through a table of the
+// dialog family's open functions, found by template name (case ignored, as
+// resource names are).
+//
+// The table is filled by whoever links the dialog boxes (see
+// ZbDialogsTable.h), so this library does not depend on them.
+#pragma once
+
+#include "app/shell/ShellUi.h"
+#include "framework/ui/Dialog.h"
+
+#include <string>
+#include <vector>
+
+struct ShellDialogTable {
+    using RunModal = intptr_t (*)(CZbox&);
+    using OpenModeless = Orbwright::HDLG (*)(CZbox&);
+    using FindBox = Orbwright::HDLG (*)();
+
+    struct Modal {
+        std::string name;
+        RunModal run;
+    };
+    struct Modeless {
+        std::string name;
+        OpenModeless open;
+        FindBox find;  // the open box, for commands sent to it (may be null)
+    };
+    std::vector<Modal> modal;
+    std::vector<Modeless> modeless;
+};
+
+class HostedShellUi : public ShellUi {
+public:
+    explicit HostedShellUi(ShellDialogTable table) : table_(std::move(table)) {}
+
+    int MessageBox(std::string_view text, std::string_view caption, unsigned type) override;
+    intptr_t RunDialog(const char* templateName, CZbox& game) override;
+    bool OpenModelessDialog(const char* templateName, CZbox& game) override;
+    bool SendDialogCommand(const char* templateName, int command) override;
+    bool ChooseFile(const FileRequest& request, std::string& path) override;
+
+private:
+    const ShellDialogTable::Modeless* FindModeless(const char* templateName) const;
+
+    ShellDialogTable table_;
+};

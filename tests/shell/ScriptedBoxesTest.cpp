@@ -1,0 +1,170 @@
+// The shell with the program's own dialog boxes, menu bar and language
+// files, driven through the scripted user-interface host.
+#include "ShellFixture.h"
+
+#include "app/shell/HostedShellUi.h"
+#include "app/shell/ZbDialogsTable.h"
+#include "framework/ui/UiResources.h"
+#include "framework/ui/scripted/ScriptedUiHost.h"
+
+namespace shelltest {
+namespace {
+
+using namespace Orbwright::Win32;
+
+class ScriptedBoxes : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(Orbwright::LoadDialogResources(templates_, &error)) << error;
+        host_ = std::make_unique<Orbwright::ScriptedUiHost>(&templates_);
+        Orbwright::SetUiHost(host_.get());
+        menu_ = Orbwright::LoadMenuResource("MAIN", &error);
+        ASSERT_TRUE(menu_) << error;
+        MainMenu::Prepare(*menu_);
+        host_->SetMenu(menu_.get());
+    }
+    void TearDown() override
+    {
+        shell_.reset();
+        Orbwright::SetUiHost(nullptr);
+        ShellTest::TearDown();
+    }
+    void StartHosted(ShellDialogTable table = ZbDialogsTable())
+    {
+        hosted_ = std::make_unique<HostedShellUi>(std::move(table));
+        shell_ = std::make_unique<Shell>(game_, *menu_, *hosted_, window_, store_.get(), &sounds_,
+                                         std::string(ZB_SOURCE_DIR) + "/resources/languages");
+        shell_->SetRootFolder(dir_.string());
+        shell_->StartGame();
+        shell_->ApplyStoredSizeAndLanguage();
+        game_.levelFilePath = levelPath_;
+        game_.DeriveFileNames();
+    }
+
+    Orbwright::TemplateLibrary templates_;
+    std::unique_ptr<Orbwright::ScriptedUiHost> host_;
+    std::unique_ptr<HostedShellUi> hosted_;
+};
+
+TEST_F(ScriptedBoxes, DeathBoxUndoTakesBackTheFatalStep)
+{
+    WriteLevels({DeadlyLevel()});
+    StartHosted();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    host_->ExpectBox("DEADBOX").Click(DeadBox::UndoLastMove);
+    PlayKeys({KeyRight, KeyRight});
+    EXPECT_TRUE(host_->ScriptDone());
+    EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
+    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(game_.board.tankX, 1);
+    ASSERT_FALSE(sounds_.played.empty());
+    EXPECT_EQ(sounds_.played.back(), 7);
+}
+
+TEST_F(ScriptedBoxes, DeathBoxShowsTheFrenchTextsAndRestarts)
+{
+    store_->SetInt("OPT", "Language", 1);
+    WriteLevels({DeadlyLevel()});
+    StartHosted();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    std::string shown;
+    host_->ExpectBox("DEADBOX")
+        .Inspect([&](Orbwright::HDLG box) { shown = Orbwright::GetDlgItemText(box, 62); })
+        .Click(DeadBox::Restart);
+    PlayKeys({KeyRight, KeyRight});
+    EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
+    EXPECT_EQ(shown, "VOUS \xC3\x8A" "TES MORT ! ! !");
+    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(game_.board.replayPos, 0u);
+}
+
+TEST_F(ScriptedBoxes, MissingDeathBoxLeavesTheGameStopped)
+{
+    WriteLevels({DeadlyLevel()});
+    StartHosted(ShellDialogTable{});
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    PlayKeys({KeyRight, KeyRight});
+    EXPECT_TRUE(host_->Boxes().empty());
+    EXPECT_FALSE(game_.running);
+}
+
+TEST_F(ScriptedBoxes, ClosingWithYesAsksTheNameThenSaves)
+{
+    WriteLevels({OpenLevel()});
+    StartHosted();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    PlayKeys({KeyDown, KeyDown});
+    host_->AnswerMessage(IDYES)
+        .ExpectBox("RECBOX")
+        .Type(101, "Ann")
+        .Click(136)
+        .AnswerFile(Path("closing.zpb"));
+    shell_->OnWindowMessage(WM_CLOSE, 0);
+    EXPECT_TRUE(host_->ScriptDone());
+    EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
+    ASSERT_EQ(host_->Messages().size(), 1u);
+    EXPECT_EQ(host_->Messages()[0].request.title, "Game in Progress ...");
+    ASSERT_EQ(host_->Files().size(), 1u);
+    EXPECT_TRUE(host_->Files()[0].save);
+    EXPECT_EQ(host_->Files()[0].request.title, "Save Playback File");
+    EXPECT_EQ(host_->Files()[0].request.file, "Test_0001.zpb");
+    EXPECT_TRUE(std::filesystem::exists(Path("closing.zpb")));
+    char author[32] = {};
+    ASSERT_TRUE(ReloadedStore()->GetString("DATA", "Record Author", sizeof author, author));
+    EXPECT_STREQ(author, "Ann");
+}
+
+TEST_F(ScriptedBoxes, ShippedLanguagesFitTheRealMenuBar)
+{
+    WriteLevels({OpenLevel()});
+    StartHosted();
+    auto pristine = Orbwright::LoadMenuResource("MAIN", nullptr);
+    ASSERT_TRUE(pristine);
+    MainMenu::Prepare(*pristine);
+
+    // English puts back exactly the built-in texts.
+    std::function<void(const Orbwright::Menu&, const Orbwright::Menu&, bool)> compare =
+        [&](const Orbwright::Menu& now, const Orbwright::Menu& before, bool same) {
+            ASSERT_EQ(now.GetItemCount(), before.GetItemCount());
+            for (int i = 0; i < now.GetItemCount(); ++i) {
+                const auto* a = now.ItemAt(i);
+                const auto* b = before.ItemAt(i);
+                EXPECT_EQ(a->type, b->type);
+                EXPECT_EQ(a->id, b->id);
+                if (same) {
+                    EXPECT_EQ(a->text, b->text);
+                } else if (b->type == MFT_STRING && b->text != "&Options" && b->text != "&Animation\tA" &&
+                           b->text != "English" && b->id != 501) {
+                    EXPECT_NE(a->text, b->text) << b->text;
+                }
+                if (a->popup && b->popup)
+                    compare(*a->popup, *b->popup, same);
+            }
+        };
+    compare(*menu_, *pristine, true);
+    shell_->Command(501);
+    compare(*menu_, *pristine, false);
+    shell_->Command(500);
+    compare(*menu_, *pristine, true);
+}
+
+TEST_F(ScriptedBoxes, HintBoxGoesThroughTheHost)
+{
+    LevelText level = OpenLevel();
+    level.hint = "Go round";
+    WriteLevels({level});
+    StartHosted();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    host_->AnswerMessage(IDOK);
+    shell_->OnKeyDown(ScanCode::H, false);
+    ASSERT_EQ(host_->Messages().size(), 1u);
+    EXPECT_EQ(host_->Messages()[0].request.title, "Zentrobox Hint");
+    EXPECT_EQ(host_->Messages()[0].request.text, "Go round");
+    EXPECT_EQ(host_->Messages()[0].request.icon, Orbwright::MessageIcon::Information);
+}
+
+}  // namespace
+}  // namespace shelltest
