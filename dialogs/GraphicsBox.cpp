@@ -26,7 +26,7 @@ constexpr int kInternal = 75, kUser = 76, kClose = 77, kOpeningScreen = 80, kCha
               kAuthor = 801, kSetList = 802, kDescription = 803;
 // Box heights in dialog units (collapsed: the choice only) and the
 // vertical dialog base unit they are measured in.
-constexpr int kCollapsedUnits = 100, kExpandedUnits = 160, kBaseUnitY = 16;
+constexpr int kCollapsedUnits = 100, kExpandedUnits = 160, kBaseUnitY = 14;
 
 std::string g_folder = ".";
 std::function<void(Image&&)> g_installSheet;

@@ -250,8 +250,13 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
     EXPECT_FALSE(IsDlgItemEnabled(box, 81));
     EXPECT_TRUE(IsDlgItemEnabled(box, 80));
+    DialogRect rect;
+    ASSERT_TRUE(GetWindowRect(box, &rect));
+    EXPECT_EQ(rect.height, 183);  // collapsed: the choice only
 
     ui.SelectNow(box, 802, 2);
+    ASSERT_TRUE(GetWindowRect(box, &rect));
+    EXPECT_EQ(rect.height, 288);  // expanded: description and author
     EXPECT_EQ(installs, 1);
     EXPECT_EQ(installedWidth, 320u);
     EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
