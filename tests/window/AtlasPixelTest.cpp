@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -145,3 +148,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AtlasPixelTest,
                          [](const auto& info) { return "Tile" + std::to_string(info.param.tile); });
 
 }  // namespace
+
+// The process re-starts itself once with the environment the GL driver needs
+// under the sanitizers: software rendering, the leak suppressions for the
+// system libraries, and the driver preloaded, because Mesa unloads it when
+// the display closes and a leak report could then no longer name it.
+int main(int argc, char** argv)
+{
+    if (!std::getenv("ZB_GL_TEST_ENV")) {
+        setenv("ZB_GL_TEST_ENV", "1", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        const char* lsan = std::getenv("LSAN_OPTIONS");
+        setenv("LSAN_OPTIONS",
+               (std::string("suppressions=") + ZB_LSAN_SUPPRESSIONS + (lsan ? ":" : "") +
+                (lsan ? lsan : ""))
+                   .c_str(),
+               1);
+        const char* dri = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+        if (access(dri, R_OK) == 0) {
+            const char* preload = std::getenv("LD_PRELOAD");
+            setenv("LD_PRELOAD", (std::string(dri) + (preload ? ":" : "") + (preload ? preload : "")).c_str(), 1);
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS",
+                   (std::string(asan ? asan : "detect_leaks=1") + ":verify_asan_link_order=0").c_str(),
+                   1);
+        }
+        execv("/proc/self/exe", argv);
+        // Without the re-start the tests still run, only less well attributed.
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -17,6 +17,13 @@ fi
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}"
+# Mesa unloads its driver when the display closes; kept loaded, the driver's
+# own allocations stay attributable (and suppressible) in the leak report.
+dri=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -e "$dri" ]; then
+  export LD_PRELOAD="$dri${LD_PRELOAD:+:$LD_PRELOAD}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:verify_asan_link_order=0"
+fi
 work="$(mktemp -d)"
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
