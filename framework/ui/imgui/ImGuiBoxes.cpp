@@ -13,7 +13,7 @@ namespace Orbwright {
 
 namespace {
 
-bool Pressed(SDL_Scancode code) { return ImGui::IsKeyPressed(static_cast<int>(code), true); }
+bool Pressed(SDL_Scancode code) { return FrameKeyPressed(static_cast<int>(code)); }
 
 // Icons ------------------------------------------------------------------------------------
 

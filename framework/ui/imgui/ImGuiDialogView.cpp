@@ -290,7 +290,7 @@ void DrawButtonLike(DialogState& box, ControlState& c, const Layout& at, bool in
 
 // The keyboard -------------------------------------------------------------------------------------
 
-bool Pressed(SDL_Scancode code) { return ImGui::IsKeyPressed(static_cast<int>(code), true); }
+bool Pressed(SDL_Scancode code) { return FrameKeyPressed(static_cast<int>(code)); }
 
 void MoveFocus(DialogState& box, bool backwards)
 {

@@ -10,6 +10,7 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,10 @@ using namespace Win32;
 namespace {
 
 ImGuiUiHost* g_wakeTarget = nullptr;
+
+// Keys pressed between frames, and those the frame being drawn looks at.
+std::vector<int> g_pendingKeys;
+std::vector<int> g_frameKeys;
 
 // Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
@@ -37,6 +42,11 @@ bool Readable(const std::string& path)
 }
 
 }  // namespace
+
+bool FrameKeyPressed(int sdlScancode)
+{
+    return std::find(g_frameKeys.begin(), g_frameKeys.end(), sdlScancode) != g_frameKeys.end();
+}
 
 // Construction and fonts -----------------------------------------------------------------
 
@@ -179,6 +189,8 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     if (!attached_)
         return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_KEYDOWN)
+        g_pendingKeys.push_back(static_cast<int>(event.key.keysym.scancode));
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -203,6 +215,8 @@ void ImGuiUiHost::Draw()
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    g_frameKeys.swap(g_pendingKeys);
+    g_pendingKeys.clear();
 
     bool anyModeless = false;
     for (HDLG h : OpenDialogs())

@@ -36,6 +36,11 @@ struct ImGuiUiHost::Surface {
     FileChooserView* file = nullptr;
 };
 
+// Keys pressed since the last frame, taken from the SDL events themselves:
+// a press and its release inside one frame would be lost to ImGui's own key
+// state, and keyboard tools (and fast typists) do exactly that.
+bool FrameKeyPressed(int sdlScancode);
+
 void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
 void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
 void DrawFileChooser(FileChooserView& view, bool interactive, float scale);
