@@ -63,7 +63,9 @@ bool DestroyWindow(HDLG dialog);      // a modeless box goes between frames
 bool IsWindow(HDLG dialog);           // the box exists and has not ended
 bool SetWindowText(HDLG dialog, std::string_view caption);
 std::string GetWindowText(HDLG dialog);
-// Position (top-left corner, in pixels of the game window) and size.
+// Position (top-left corner inside the game window, menu bar included) and
+// size, both in 96-dpi units like the template's rectangles: the host
+// multiplies them by dpi / 96 when it draws.
 bool SetWindowPos(HDLG dialog, int x, int y);
 bool SetWindowSize(HDLG dialog, int width, int height);
 bool GetWindowRect(HDLG dialog, DialogRect* rect);

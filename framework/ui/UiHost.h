@@ -36,7 +36,8 @@ public:
     // still drawn. Modeless boxes disable it through this (EnableWindow).
     virtual void EnableMainWindow(bool enable) = 0;
     virtual bool IsMainWindowEnabled() const = 0;
-    // The game window's rectangle in its own pixels, menu bar included.
+    // The game window's rectangle in 96-dpi units (as box positions are),
+    // menu bar included.
     virtual DialogRect GetMainWindowRect() const = 0;
 
     // A modal box: runs until EndDialog and returns its result; -1 when the

@@ -3,6 +3,7 @@
 #include "framework/ui/imgui/ImGuiUiHost.h"
 
 #include "framework/ui/Menu.h"
+#include "framework/ui/UiMessageHandler.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 
 #include <SDL.h>
@@ -57,13 +58,20 @@ ImGuiUiHost::ImGuiUiHost(const TemplateLibrary* templates, ImGuiUiOptions option
         options_.dpiX = 96;
     if (options_.dpiY <= 0)
         options_.dpiY = 96;
+    // From now on ShowMessage and the free functions come here; before the
+    // window is attached a message box is SDL's own.
+    if (!GetUiHost())
+        SetUiHost(this);
+    InstallUiMessageHandler();
 }
 
 ImGuiUiHost::~ImGuiUiHost()
 {
     Detach();
-    if (GetUiHost() == this)
+    if (GetUiHost() == this) {
         SetUiHost(nullptr);
+        RemoveUiMessageHandler();
+    }
 }
 
 float ImGuiUiHost::Scale() const { return static_cast<float>(options_.dpiY) / 96.0f; }
@@ -124,8 +132,6 @@ void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
     wakeEvent_ = SDL_RegisterEvents(1);
     g_wakeTarget = this;
     SetDialogPostHook(&ImGuiUiHost::WakeHook);
-    if (!GetUiHost())
-        SetUiHost(this);
 }
 
 void ImGuiUiHost::Detach()

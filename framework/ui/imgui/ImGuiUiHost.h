@@ -10,8 +10,10 @@
 // to the procedures between frames (a wake-up event brings them to
 // HandleEvent when no modal run is going).
 //
-// Before the window exists (or after it is gone) message boxes fall back to
-// SDL's own message box, and dialog boxes and file choosers cannot be run.
+// Made while no other host is installed, it becomes the current UiHost and
+// ShowMessage's handler. Before the window exists (or after it is gone)
+// message boxes fall back to SDL's own message box, and dialog boxes and
+// file choosers cannot be run (-1, false).
 #pragma once
 
 #include "framework/ui/DialogTemplate.h"

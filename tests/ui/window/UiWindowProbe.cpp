@@ -4,7 +4,8 @@
 // click posts, "answer N" for the message box that command 101 opens and
 // "box N" for the result of the level picker that command 106 opens (filled
 // with three coloured lines; Enter takes the selected line). It ends after
-// the answer, on command 103, or after 20 seconds.
+// the answer, on command 103, or after 20 seconds. ZB_UI_PROBE_FONT names
+// another interface font file (a missing one leaves ImGui's own font).
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiResources.h"
 #include "framework/ui/imgui/ImGuiUiHost.h"
@@ -13,6 +14,7 @@
 #include <SDL_opengl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 using namespace Orbwright;
@@ -92,7 +94,10 @@ int main()
         std::fprintf(stderr, "menu: %s\n", error.c_str());
         return 1;
     }
-    ImGuiUiHost host(&templates);
+    ImGuiUiOptions options;
+    if (const char* font = std::getenv("ZB_UI_PROBE_FONT"))
+        options.fontPath = font;
+    ImGuiUiHost host(&templates, options);
     g_host = &host;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

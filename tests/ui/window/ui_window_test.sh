@@ -3,9 +3,12 @@
 # is drawn; menu clicks post commands 106 and 101; the level picker box is
 # worked with the keyboard; the message box answers No to the "n" key.
 #
-# usage: ui_window_test.sh PROBE
+# usage: ui_window_test.sh PROBE [builtin-font]
+# With "builtin-font" the interface font file is missing and ImGui's own
+# font must take its place.
 set -u
 probe="$1"
+font_case="${2:-dejavu}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 if [ -z "${ZB_UI_WINDOW_TEST_INNER:-}" ]; then
@@ -34,6 +37,12 @@ pixel() {  # pixel X Y: colour of a window pixel in the last screenshot
   convert "$work/shot.png" -format "%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.r)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.g)],%[fx:int(255*p{$((wx + $1)),$((wy + $2))}.b)]" info:
 }
 
+if [ "$font_case" = builtin-font ]; then
+  export ZB_UI_PROBE_FONT="$work/no-such-font.ttf"
+  want_font=builtin
+else
+  want_font=dejavu
+fi
 "$probe" > "$work/probe.log" 2>&1 &
 pid=$!
 wid=""
@@ -48,7 +57,7 @@ sleep 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 wx=$X wy=$Y
 inset="$(sed -n 's/^inset //p' "$work/probe.log")"
-check "font" "$(sed -n 's/^font //p' "$work/probe.log")" dejavu
+check "font" "$(sed -n 's/^font //p' "$work/probe.log")" "$want_font"
 check "window height is the client height plus the menu bar" "$HEIGHT" $((403 + inset))
 
 import -window root "$work/shot.png"
