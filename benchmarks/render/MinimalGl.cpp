@@ -1,0 +1,49 @@
+// The yardstick for the game's CPU use: an SDL window with an OpenGL
+// context that only clears and presents, paced to 60 frames a second the
+// same way as the game's loop (vertical sync, else sleeping out the frame).
+#include <GL/gl.h>
+#include <SDL.h>
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? SDL_atoi(argv[1]) : 10;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return 1;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("Minimal GL", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 609, 403, SDL_WINDOW_OPENGL);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context)
+        return 1;
+    const bool vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    const Uint64 frequency = SDL_GetPerformanceFrequency(), frame = frequency / 60;
+    const Uint64 end = SDL_GetPerformanceCounter() + Uint64(seconds) * frequency;
+    Uint64 deadline = SDL_GetPerformanceCounter();
+    bool quit = false;
+    while (!quit && SDL_GetPerformanceCounter() < end) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            quit = quit || e.type == SDL_QUIT;
+        glClearColor(0.76f, 0.76f, 0.76f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        if (vsync)
+            continue;
+        deadline += frame;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) {
+            if (now - deadline > frame)
+                deadline = now;
+            continue;
+        }
+        SDL_Delay(Uint32((deadline - now) * 1000 / frequency));
+        while (SDL_GetPerformanceCounter() < deadline) {
+        }
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
