@@ -1,0 +1,71 @@
+// zentrobox-crash-helper: started by the game's crash handler with the crash
+// record on standard input. Asks the player, proposes a dump name, lets them
+// choose the place, and writes a minidump of the crashed game. Every failure
+// ends quietly with exit code 0; the game then ends as crashes do.
+#include "app/crash/CrashPrompt.h"
+#include "app/crash/CrashRecord.h"
+#include "app/crash/DumpName.h"
+#include "app/crash/Minidump.h"
+#include "app/crash/ProcessSnapshot.h"
+
+#include "framework/core/UserFolders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool ReadRecord(Orbwright::CrashRecord* record)
+{
+    auto* bytes = reinterpret_cast<char*>(record);
+    size_t got = 0;
+    while (got < sizeof *record) {
+        const ssize_t n = read(STDIN_FILENO, bytes + got, sizeof *record - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += static_cast<size_t>(n);
+    }
+    return record->magic == Orbwright::kCrashRecordMagic && record->version == Orbwright::kCrashRecordVersion;
+}
+
+}  // namespace
+
+int main()
+{
+    Orbwright::CrashRecord record{};
+    // Only the process that started us may be dumped: its record comes on the
+    // pipe it made, and it is our parent.
+    if (!ReadRecord(&record) || record.pid != getppid())
+        return 0;
+
+    const Orbwright::CrashScript script = Orbwright::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
+    if (script.present ? !script.save : !Orbwright::AskToSaveDump())
+        return 0;
+
+    const std::string documents = Orbwright::UserDocumentsDirectory();
+    if (!documents.empty())
+        mkdir(documents.c_str(), 0755);
+    const std::string proposed = Orbwright::ProposeDumpFileName(documents, Orbwright::LocalDumpTime());
+    std::string path;
+    if (!script.present)
+        path = Orbwright::ChooseDumpPath(documents, proposed);
+    else if (script.useProposed)
+        path = documents.empty() ? std::string() : documents + "/" + proposed;
+    else
+        path = script.path;
+    if (path.empty())
+        return 0;
+
+    Orbwright::ProcessSnapshot snapshot;
+    {
+        Orbwright::ProcessCapture capture;
+        if (!capture.Capture(record, &snapshot))
+            return 0;
+    }
+    Orbwright::WriteMinidumpFile(path, Orbwright::BuildMinidump(snapshot));
+    return 0;
+}
