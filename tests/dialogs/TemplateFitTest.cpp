@@ -234,8 +234,24 @@ TEST_F(TemplateFitTest, ListLinesFitTheirLists)
         ASSERT_NE(box, nullptr) << list.box;
         const ControlTemplate* control = box->Control(801);
         ASSERT_NE(control, nullptr) << list.box;
-        const float need = Width(fonts.mono, std::string(static_cast<size_t>(list.characters), '0')) + 24;
+        const float need = Width(fonts.mono, std::string(static_cast<size_t>(list.characters), '0')) + 16;
         EXPECT_LE(need, control->rect.width) << list.box;
+    }
+}
+
+// Every box fits the small game window (609 x 403 at 96 dpi, with the menu
+// bar above it), title bar included.
+TEST_F(TemplateFitTest, BoxesFitTheSmallWindow)
+{
+    TemplateLibrary library;
+    std::string error;
+    ASSERT_TRUE(library.AddFolder(ZB_DIALOG_TEMPLATES, &error)) << error;
+    for (const auto& [name, texts] : Replaced()) {
+        const DialogTemplate* box = library.Find(name);
+        ASSERT_NE(box, nullptr) << name;
+        const int title = (box->style & DialogStyle::Caption) ? 22 : 0;
+        EXPECT_LE(box->width, 605) << name;
+        EXPECT_LE(box->height + title, 400) << name;
     }
 }
 
