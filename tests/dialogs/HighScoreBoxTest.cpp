@@ -160,3 +160,62 @@ TEST_F(HighScoreBoxTest, GlobalListWithoutGlobalFileNamesTheExpectedFile)
 }
 
 }  // namespace
+
+namespace {
+
+// The shell's answer to event 1027: the new-high-score box.
+class BoxOpeningHost : public FakeHost {
+public:
+    using FakeHost::FakeHost;
+    void RaiseEvent(int code) override
+    {
+        if (code == GameEvent::NewBest && game)
+            RunNewHighScoreBox(*game);
+        else
+            FakeHost::RaiseEvent(code);
+    }
+    CZbox* game = nullptr;
+};
+
+class RecordResultTest : public HighScoreBoxTest {
+protected:
+    void SetUp() override
+    {
+        HighScoreBoxTest::SetUp();
+        boxHost.game = &game;
+        boxHost.Attach(&game);
+    }
+    void TearDown() override { host.Attach(&game); }
+
+    BoxOpeningHost boxHost;
+};
+
+TEST_F(RecordResultTest, ANewBestIsTypedInAndWrittenAtTheLevelsSlot)
+{
+    // Level 3 won with a score file of one record: one empty record is added
+    // before the new one.
+    Write(game.solvedFilePath, ScoreFile({{9, 9, "ZZ"}}));
+    boxHost.SetSetting("DATA", "Player", std::string("QM"));
+    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 105), "QM"); })
+        .Type(105, "Ann")
+        .Click(115);
+    game.RecordResult();
+    ExpectNoUiErrors();
+    const Bytes expected = ScoreFile({{9, 9, "ZZ"}, {0, 0}, {50, 3, "Ann"}});
+    std::ifstream in(game.solvedFilePath, std::ios::binary);
+    const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, expected);
+    ASSERT_FALSE(boxHost.settingWrites.empty());
+    EXPECT_EQ(boxHost.settingWrites.back().name, "Player");
+    EXPECT_EQ(boxHost.settingWrites.back().value, "Ann");
+}
+
+TEST_F(RecordResultTest, AnEqualResultOpensNoBox)
+{
+    Write(game.solvedFilePath, ScoreFile({{0, 0}, {0, 0}, {50, 3, "OLD"}}));
+    game.RecordResult();
+    EXPECT_TRUE(ui.Boxes().empty());
+    ExpectNoUiErrors();
+}
+
+}  // namespace
