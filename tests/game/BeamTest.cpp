@@ -43,6 +43,24 @@ TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers) {
     EXPECT_EQ(host.sounds.back(), Snd::Push2);
 }
 
+// A mirror that is sliding when the beam reaches it sends the beam one
+// cell further within the same step.
+TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell) {
+    StartBoard(Rows({{4, "...1"}, {10, "T"}}));
+    game.Floor(3, 4) = ObjIce;
+    game.AddSlide({3, 4, 0, 1, 1});
+    game.StartBeam(2, 4, DirRight, true);
+    EXPECT_EQ(game.beam.x, 3);
+    EXPECT_EQ(game.beam.y, 3);
+    EXPECT_EQ(game.beam.dir, DirUp);
+    EXPECT_TRUE(game.beam.active);
+    // Without a slide on the mirror's cell the step ends on the mirror.
+    StartBoard(Rows({{4, "...1"}, {10, "T"}}));
+    game.StartBeam(2, 4, DirRight, true);
+    EXPECT_EQ(game.beam.x, 3);
+    EXPECT_EQ(game.beam.y, 4);
+}
+
 TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt) {
     StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
     Play("RF");

@@ -58,6 +58,35 @@ TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot) {
     EXPECT_LT(game.board.tankY, 5);
 }
 
+// The gun fires while the tank slides across its line; the slide goes on
+// (the cell entered was ice, whatever the beam's first step did), so the
+// tank is gone before the beam arrives.
+TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives) {
+    StartBoard(Rows({{0, "..v"}, {5, "Tiii."}}));
+    Play("RR");
+    Settle();
+    EXPECT_EQ(host.CountSounds(Snd::Anti2), 1);
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
+    EXPECT_EQ(game.board.tankX, 4);
+    EXPECT_EQ(game.board.tankY, 5);
+    EXPECT_TRUE(game.running);
+}
+
+// A gun pushed onto ice slides into the tank's column and fires from there;
+// it slides on to the end of the ice, and its beam still finds the tank.
+TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn) {
+    StartBoard(Rows({{2, "3..viiii."}, {8, "2....T"}}));
+    Play("LF");
+    Settle();
+    EXPECT_EQ(At(8, 2), ObjAntiDown);
+    for (int x = 4; x <= 7; ++x) EXPECT_EQ(At(x, 2), ObjIce) << x;
+    const std::vector<int> expected = {Snd::Turn,  Snd::Fire,  Snd::Deflect, Snd::Deflect,
+                                       Snd::Push3, Snd::Push2, Snd::Anti2,   Snd::Push2,
+                                       Snd::Push2, Snd::Push2, Snd::Die};
+    EXPECT_EQ(host.sounds, expected);
+    EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
+}
+
 TEST_F(OutcomeTest, WaterDestroysTheTank) {
     StartBoard(Rows({{4, "~"}, {5, "T"}}));
     Play("U");
