@@ -93,7 +93,8 @@ GraphicsChoice& CurrentGraphicsChoice();
 int LastLineIndex();
 
 // 5. What the application provides ----------------------------------------------------------
-// The built-in About text (UTF-8), used when message 153 is empty.
+// The built-in About text (UTF-8), used when message 153 is empty. Without
+// one set, the program's embedded "ABOUT" text is used.
 void SetBuiltInAboutText(std::string text);
 const std::string& BuiltInAboutText();
 // Receives a newly loaded, masked graphics-set sheet for the sheet slot.

@@ -10,6 +10,10 @@
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
 
+#ifdef ZB_DIALOGS_EMBEDDED_ABOUT
+#include "resources/EmbeddedResources.h"
+#endif
+
 #include <cstring>
 #include <vector>
 
@@ -27,12 +31,23 @@ constexpr size_t kRecorderNameBytes = 30;
 
 std::string g_builtInAbout;
 
+// The About text built into the program (UTF-8, CR LF line breaks).
+std::string EmbeddedAboutText()
+{
+#ifdef ZB_DIALOGS_EMBEDDED_ABOUT
+    const auto bytes = Orbwright::FindEmbeddedResource("ABOUT");
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+#else
+    return {};
+#endif
+}
+
 std::string AboutTextOf(const CZbox& game)
 {
     std::vector<std::string> entries;
     for (int n = 153; n <= 166; ++n)
         entries.push_back(MessageText(game, n));
-    return AboutText(entries, g_builtInAbout);
+    return AboutText(entries, BuiltInAboutText());
 }
 
 void ShowCompletion(HDLG dialog, CZbox& game)
@@ -63,7 +78,8 @@ void SetBuiltInAboutText(std::string text)
 
 const std::string& BuiltInAboutText()
 {
-    return g_builtInAbout;
+    static const std::string embedded = EmbeddedAboutText();
+    return g_builtInAbout.empty() ? embedded : g_builtInAbout;
 }
 
 intptr_t WinBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
