@@ -1,0 +1,20 @@
+// Graphics sets (.zbg): the header on its own and the whole set with its
+// sheet and mask bitmaps.
+#include "FuzzStream.h"
+
+#include "dialogs/GraphicsSet.h"
+#include "dialogs/ZbgFile.h"
+#include "framework/render/image/Image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        FuzzStream stream(data, size);
+        ZbDialogs::ZbgHeader header;
+        ZbDialogs::ReadZbgHeader(*stream, header);
+    }
+    FuzzStream stream(data, size);
+    Orbwright::Image sheet;
+    ZbDialogs::LoadGraphicsSet(*stream, sheet);
+    return 0;
+}
