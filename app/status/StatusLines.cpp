@@ -1,0 +1,126 @@
+#include "app/status/StatusLines.h"
+
+#include "dialogs/HighScoreText.h"
+#include "dialogs/Utf8Text.h"
+#include "framework/core/Utf.h"
+#include "game/CZbox.h"
+
+namespace ZbStatus {
+
+namespace {
+
+// Message numbers the block shows.
+constexpr int kOldHighScore = 15, kMovesLabel = 16, kShotsLabel = 17, kInitialsLabel = 18;
+constexpr int kPlayLabel = 24, kPauseLabel = 25;
+constexpr int kFirstDifficulty = 30;  // 30..34: Kids, Easy, Medium, Hard, Deadly
+constexpr int kLevelNumberLabel = 42;
+constexpr int kRecordingLabel = 52;
+
+std::string Message(const CZbox& game, int n) { return Orbwright::Utf16ToUtf8(game.messages.Get(n)); }
+
+// Text from a file field may be broken UTF-8; the round trip turns every
+// broken sequence into U+FFFD so the drawer never sees malformed text.
+std::string CleanUtf8(const std::string& text) { return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(text)); }
+
+// Message 30..34 for exactly one rating bit; nothing for unrated, several
+// bits, or the in-memory "solved while skipping" mark.
+std::string DifficultyText(const CZbox& game, uint16_t difficulty)
+{
+    for (int i = 0; i < 5; ++i)
+        if (difficulty == (1u << i))
+            return Message(game, kFirstDifficulty + i);
+    return {};
+}
+
+}  // namespace
+
+const StatusLine* StatusLines::Find(StatusRole role) const
+{
+    for (const StatusLine& line : lines)
+        if (line.role == role)
+            return &line;
+    return nullptr;
+}
+
+std::string WithoutMnemonic(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                out += '&', ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
+{
+    StatusLines status;
+    if (game.levelNumber <= 0)
+        return status;
+    auto add = [&status](StatusRole role, std::string text) {
+        status.lines.push_back({role, std::move(text)});
+    };
+
+    add(StatusRole::LevelNumber, Message(game, kLevelNumberLabel) + std::to_string(game.levelNumber));
+
+    const std::string name = CleanUtf8(ZbDialogs::FieldText(game.level.name, sizeof game.level.name));
+    const std::string nameLine = name + DifficultyText(game, game.level.difficulty);
+    if (!nameLine.empty())
+        add(StatusRole::LevelName, nameLine);
+
+    const std::string author = CleanUtf8(ZbDialogs::FieldText(game.level.author, sizeof game.level.author));
+    if (!author.empty())
+        add(StatusRole::Author, author);
+
+    add(StatusRole::Counters, Message(game, kMovesLabel) + std::to_string(game.board.moves) +
+                                  Message(game, kShotsLabel) + std::to_string(game.board.shots));
+
+    ZbDialogs::ScoreLineTexts texts;
+    texts.oldHighScore = Message(game, kOldHighScore);
+    texts.shots = Message(game, kShotsLabel);
+    texts.initials = Message(game, kInitialsLabel);
+    const std::string bestLine = ZbDialogs::OldScoreLine(best, texts);
+    if (!bestLine.empty())
+        add(StatusRole::Best, CleanUtf8(bestLine));
+
+    if (game.recording) {
+        // As in the window title: one leading blank of a translation goes.
+        std::string mark = Message(game, kRecordingLabel);
+        if (!mark.empty() && mark.front() == ' ')
+            mark.erase(0, 1);
+        add(StatusRole::Recording, mark);
+    }
+
+    if (game.playback) {
+        const std::string state = WithoutMnemonic(Message(game, game.playing ? kPlayLabel : kPauseLabel));
+        add(StatusRole::Playback, state + " " + std::to_string(game.board.replayPos) + "/" +
+                                      std::to_string(game.loadedHeader.keyCount));
+    }
+    return status;
+}
+
+uint32_t RoleColour(StatusRole role)
+{
+    switch (role) {
+    case StatusRole::LevelNumber:
+    case StatusRole::LevelName:
+    case StatusRole::Counters:
+        return 0xFF000000u;
+    case StatusRole::Author:
+        return 0xFF404040u;
+    case StatusRole::Best:
+        return 0xFF005A00u;
+    case StatusRole::Recording:
+        return 0xFFC00000u;
+    case StatusRole::Playback:
+        return 0xFF0000A0u;
+    }
+    return 0xFF000000u;
+}
+
+}  // namespace ZbStatus

@@ -1,0 +1,50 @@
+#include "app/status/StatusModel.h"
+
+#include "dialogs/ScoreFile.h"
+#include "game/CZbox.h"
+#include "game/GameFiles.h"
+
+#include <cstring>
+
+namespace ZbStatus {
+
+ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)
+{
+    ScoreRecord record{};
+    if (path.empty() || level < 1)
+        return record;
+    StreamRef file(game.Files().Open(path.c_str(), false));
+    if (!file || !ZbDialogs::ReadScoreRecordAt(*file.get(), level, record))
+        return ScoreRecord{};
+    return record;
+}
+
+void StatusModel::ReadBest(CZbox& game)
+{
+    best_ = ReadStoredResult(game, game.solvedFilePath, game.levelNumber);
+    ++scoreReads_;
+}
+
+bool StatusModel::Update(CZbox& game)
+{
+    // The score record buffer is what a won level reads and writes back, so
+    // a change in it is the sign that the file may have changed.
+    const bool bufferChanged = std::memcmp(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_) != 0;
+    if (stale_ || bufferChanged || keyLevel_ != game.levelNumber || keyPath_ != game.solvedFilePath) {
+        keyLevel_ = game.levelNumber;
+        keyPath_ = game.solvedFilePath;
+        std::memcpy(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_);
+        stale_ = false;
+        if (game.levelNumber > 0)
+            ReadBest(game);
+        else
+            best_ = ScoreRecord{};
+    }
+    StatusLines next = BuildStatus(game, best_);
+    if (next == lines_)
+        return false;
+    lines_ = std::move(next);
+    return true;
+}
+
+}  // namespace ZbStatus

@@ -1,0 +1,51 @@
+// StatusModel: keeps the status lines up to date for the frame loop without
+// touching the disk every frame.
+//
+// The best stored result of the level is read from the score file only when
+// something that can change it changes: the level number, the score file's
+// path (a new level file), the game's score record buffer (every won level
+// passes through it), or an explicit ScoreFileChanged(). Every other frame
+// only rebuilds the strings from memory.
+#pragma once
+
+#include "app/status/StatusLines.h"
+
+#include <string>
+
+class CZbox;
+
+namespace ZbStatus {
+
+class StatusModel {
+public:
+    // Once per frame, before drawing. True when the lines differ from the
+    // previous call's (the drawer may cache its layout until then).
+    bool Update(CZbox& game);
+
+    // Forces the next Update to read the score file again (call it when
+    // the file was written by something other than the won-level flow).
+    void ScoreFileChanged() { stale_ = true; }
+
+    const StatusLines& Lines() const { return lines_; }
+    const ScoreRecord& Best() const { return best_; }
+    // How many times the score file was read (for tests and diagnostics).
+    int ScoreReads() const { return scoreReads_; }
+
+private:
+    void ReadBest(CZbox& game);
+
+    StatusLines lines_;
+    ScoreRecord best_{};
+    bool stale_ = true;
+    int32_t keyLevel_ = 0;
+    std::string keyPath_;
+    ScoreRecord keyBuffer_{};
+    int scoreReads_ = 0;
+};
+
+// The stored record of level n (1-based) in the score file at `path`,
+// read through the game's file system; a missing file or record gives an
+// empty (unsolved) record.
+ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level);
+
+}  // namespace ZbStatus

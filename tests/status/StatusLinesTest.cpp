@@ -1,0 +1,198 @@
+// The status lines as a function of the game state, in English and French.
+#include "app/status/StatusLines.h"
+
+#include "dialogs/ScoreFile.h"
+#include "game/CZbox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#ifdef ZB_HAVE_LANGUAGES
+#include "app/shell/Languages.h"
+#endif
+
+using ZbStatus::BuildStatus;
+using ZbStatus::StatusLines;
+using ZbStatus::StatusRole;
+
+namespace {
+
+class StatusLinesTest : public ::testing::Test {
+protected:
+    StatusLinesTest()
+    {
+        game.levelNumber = 12;
+        SetName("Cold Start", "Ann");
+        game.level.difficulty = 4;
+        game.board.moves = 57;
+        game.board.shots = 12;
+    }
+
+    void SetName(const char* name, const char* author)
+    {
+        std::memset(game.level.name, 0, sizeof game.level.name);
+        std::memset(game.level.author, 0, sizeof game.level.author);
+        std::strncpy(game.level.name, name, sizeof game.level.name - 1);
+        std::strncpy(game.level.author, author, sizeof game.level.author - 1);
+    }
+
+    std::string Text(StatusRole role, const ScoreRecord& best = {}) const
+    {
+        const StatusLines lines = BuildStatus(game, best);
+        const ZbStatus::StatusLine* line = lines.Find(role);
+        return line ? line->text : "<none>";
+    }
+
+    static ScoreRecord Solved(uint16_t moves, uint16_t shots, const char* initials)
+    {
+        ScoreRecord r{};
+        r.moves = moves;
+        r.shots = shots;
+        ZbDialogs::SetInitials(r, initials);
+        return r;
+    }
+
+    CZbox game;
+};
+
+TEST_F(StatusLinesTest, NothingWithoutALevel)
+{
+    game.levelNumber = 0;
+    game.recording = true;
+    EXPECT_TRUE(BuildStatus(game, Solved(3, 4, "X")).lines.empty());
+}
+
+TEST_F(StatusLinesTest, EnglishLinesInOrder)
+{
+    game.recording = true;
+    const StatusLines lines = BuildStatus(game, Solved(57, 12, "ABC"));
+    const std::pair<StatusRole, std::string> expected[] = {
+        {StatusRole::LevelNumber, "Zentrobox Level #12"},
+        {StatusRole::LevelName, "Cold Start - Medium"},
+        {StatusRole::Author, "Ann"},
+        {StatusRole::Counters, "M: 57 S: 12"},
+        {StatusRole::Best, "Old High Score > M:57 S: 12 I: ABC"},
+        {StatusRole::Recording, "Zentrobox *** RECORDING ***"},
+    };
+    ASSERT_EQ(lines.lines.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(lines.lines[i].role, expected[i].first) << i;
+        EXPECT_EQ(lines.lines[i].text, expected[i].second) << i;
+    }
+}
+
+TEST_F(StatusLinesTest, DifficultyByRating)
+{
+    const std::pair<uint16_t, const char*> cases[] = {
+        {1, "Cold Start - Kids"},  {2, "Cold Start - Easy"},  {4, "Cold Start - Medium"},
+        {8, "Cold Start - Hard"},  {16, "Cold Start - Deadly"},
+        {0, "Cold Start"},         // unrated
+        {6, "Cold Start"},         // several bits: no single rating
+        {kDifficultySolvedMark, "Cold Start"},
+    };
+    for (const auto& [difficulty, text] : cases) {
+        game.level.difficulty = difficulty;
+        EXPECT_EQ(Text(StatusRole::LevelName), text) << difficulty;
+    }
+}
+
+TEST_F(StatusLinesTest, UnsolvedShowsNoBestLine)
+{
+    EXPECT_EQ(Text(StatusRole::Best, ScoreRecord{}), "<none>");
+    // Shots or initials without moves are still "not solved".
+    EXPECT_EQ(Text(StatusRole::Best, Solved(0, 9, "ZZ")), "<none>");
+}
+
+TEST_F(StatusLinesTest, MovesAndShotsChangeTheCounters)
+{
+    const StatusLines before = BuildStatus(game, {});
+    game.board.moves = 58;
+    EXPECT_EQ(Text(StatusRole::Counters), "M: 58 S: 12");
+    game.board.shots = 13;
+    EXPECT_EQ(Text(StatusRole::Counters), "M: 58 S: 13");
+    EXPECT_NE(BuildStatus(game, {}), before);
+}
+
+TEST_F(StatusLinesTest, RecordingMarkOnlyWhileRecording)
+{
+    EXPECT_EQ(Text(StatusRole::Recording), "<none>");
+    game.recording = true;
+    EXPECT_EQ(Text(StatusRole::Recording), "Zentrobox *** RECORDING ***");
+    // A translation's leading blank goes, as in the window title.
+    game.messages.Set(52, u" REC");
+    EXPECT_EQ(Text(StatusRole::Recording), "REC");
+}
+
+TEST_F(StatusLinesTest, PlaybackStateAndStep)
+{
+    EXPECT_EQ(Text(StatusRole::Playback), "<none>");
+    game.playback = true;
+    game.loadedHeader.keyCount = 40;
+    game.board.replayPos = 7;
+    game.playing = true;
+    EXPECT_EQ(Text(StatusRole::Playback), "Play 7/40");
+    game.playing = false;
+    EXPECT_EQ(Text(StatusRole::Playback), "Pause 7/40");
+}
+
+TEST_F(StatusLinesTest, Utf8NameAndAuthorPassThrough)
+{
+    SetName("Glace \xC3\xA9paisse \xE2\x98\x83", "Zo\xC3\xA9");
+    EXPECT_EQ(Text(StatusRole::LevelName), "Glace \xC3\xA9paisse \xE2\x98\x83 - Medium");
+    EXPECT_EQ(Text(StatusRole::Author), "Zo\xC3\xA9");
+}
+
+TEST_F(StatusLinesTest, BrokenUtf8AndUnterminatedFieldsStayInside)
+{
+    // A hostile level record: no terminator anywhere, a cut sequence.
+    std::memset(game.level.name, 'A', sizeof game.level.name);
+    game.level.name[5] = '\xC3';
+    std::memset(game.level.author, '\xFF', sizeof game.level.author);
+    game.level.difficulty = 0;
+    const std::string name = Text(StatusRole::LevelName);
+    EXPECT_EQ(name.size(), 30u + 3u);  // 30 letters and one U+FFFD
+    EXPECT_NE(name.find("\xEF\xBF\xBD"), std::string::npos);
+    const std::string author = Text(StatusRole::Author);
+    EXPECT_EQ(author.size(), 31u * 3u);  // every byte replaced, none beyond the field
+}
+
+TEST_F(StatusLinesTest, EmptyAuthorHasNoLine)
+{
+    SetName("Cold Start", "");
+    EXPECT_EQ(Text(StatusRole::Author), "<none>");
+}
+
+TEST(StatusMnemonic, MarksGoAndDoubledAmpersandStays)
+{
+    EXPECT_EQ(ZbStatus::WithoutMnemonic("&Play"), "Play");
+    EXPECT_EQ(ZbStatus::WithoutMnemonic("S&tep"), "Step");
+    EXPECT_EQ(ZbStatus::WithoutMnemonic("A && B&"), "A & B");
+}
+
+#ifdef ZB_HAVE_LANGUAGES
+TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
+{
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
+    game.recording = true;
+    game.playback = true;
+    game.playing = true;
+    game.loadedHeader.keyCount = 40;
+    game.board.replayPos = 3;
+    game.level.difficulty = 16;
+    const ScoreRecord best = Solved(57, 12, "ABC");
+    EXPECT_EQ(Text(StatusRole::LevelNumber, best), "Zentrobox niveau n\xC2\xB0" "12");
+    EXPECT_EQ(Text(StatusRole::LevelName, best), "Cold Start - Redoutable");
+    EXPECT_EQ(Text(StatusRole::Counters, best), "C: 57 T: 12");
+    EXPECT_EQ(Text(StatusRole::Best, best), "Ancien record > C:57 T: 12 I: ABC");
+    EXPECT_EQ(Text(StatusRole::Recording, best), "Zentrobox *** ENREGISTREMENT ***");
+    EXPECT_EQ(Text(StatusRole::Playback, best), "Lecture 3/40");
+
+    // Back to English: the same state shows the English texts again.
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/US/Language.dat", nullptr, game.messages));
+    EXPECT_EQ(Text(StatusRole::Counters, best), "M: 57 S: 12");
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The status model on a running game: the score file is read when the level
+// or the file changes, never on plain frames.
+#include "app/status/StatusModel.h"
+
+#include "GameFixture.h"
+#include "dialogs/ScoreFile.h"
+
+#include <gtest/gtest.h>
+
+using ZbStatus::StatusModel;
+using ZbStatus::StatusRole;
+
+namespace {
+
+class StatusModelTest : public GameTest {
+protected:
+    std::string Line(StatusRole role) const
+    {
+        const ZbStatus::StatusLine* line = model.Lines().Find(role);
+        return line ? line->text : "<none>";
+    }
+
+    // Score file beside the level file with one record per entry.
+    void WriteScores(const std::vector<ScoreRecord>& records)
+    {
+        std::vector<uint8_t> bytes(records.size() * ZbDialogs::kScoreRecordSize);
+        for (size_t i = 0; i < records.size(); ++i)
+            ZbDialogs::EncodeScoreRecord(records[i], &bytes[i * ZbDialogs::kScoreRecordSize]);
+        WriteFile(folder.Path("set.hs"), bytes.data(), bytes.size());
+    }
+
+    static ScoreRecord Record(uint16_t moves, uint16_t shots, const char* initials)
+    {
+        ScoreRecord r{};
+        r.moves = moves;
+        r.shots = shots;
+        ZbDialogs::SetInitials(r, initials);
+        return r;
+    }
+
+    StatusModel model;
+};
+
+const std::vector<std::string> kRun = {"T....F"};
+
+TEST_F(StatusModelTest, TankMovesChangeTheLinesWithoutReadingTheFileAgain)
+{
+    StartWith({MakeLevel(kRun, "Run", 2)});
+    EXPECT_TRUE(model.Update(game));
+    EXPECT_EQ(Line(StatusRole::Counters), "M: 0 S: 0");
+    EXPECT_EQ(Line(StatusRole::LevelName), "Run - Easy");
+    const int reads = model.ScoreReads();
+
+    EXPECT_FALSE(model.Update(game));  // nothing changed
+    Play("RRF");  // turn, move, fire
+    EXPECT_TRUE(model.Update(game));
+    EXPECT_EQ(Line(StatusRole::Counters), "M: 1 S: 1");
+    for (int frame = 0; frame < 100; ++frame)
+        model.Update(game);
+    EXPECT_EQ(model.ScoreReads(), reads);
+}
+
+TEST_F(StatusModelTest, SolvedLevelShowsTheStoredBestUnsolvedNone)
+{
+    WriteScores({Record(0, 0, ""), Record(9, 2, "ZOE")});
+    StartWith({MakeLevel(kRun, "One"), MakeLevel(kRun, "Two")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "<none>");
+
+    ASSERT_TRUE(game.JumpToLevel(2));
+    EXPECT_TRUE(model.Update(game));
+    EXPECT_EQ(Line(StatusRole::LevelNumber), "Zentrobox Level #2");
+    EXPECT_EQ(Line(StatusRole::Best), "Old High Score > M:9 S: 2 I: ZOE");
+}
+
+TEST_F(StatusModelTest, AWinOnTheLastLevelShowsTheNewBest)
+{
+    // With no further level the won level stays loaded; only the score
+    // record buffer tells the model that the file was written.
+    host.newBestInitials = "ABC";
+    StartWith({MakeLevel(kRun, "Only")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "<none>");
+    Play("RRRRRR");  // turn, then five moves onto the flag
+    ASSERT_EQ(host.CountEvents(GameEvent::NewBest), 1);
+    ASSERT_EQ(game.levelNumber, 1);
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "Old High Score > M:5 S: 0 I: ABC");
+}
+
+TEST_F(StatusModelTest, ScoreFileChangedRereads)
+{
+    StartWith({MakeLevel(kRun, "Only")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "<none>");
+    WriteScores({Record(4, 1, "X")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "<none>");  // not re-read on a plain frame
+    model.ScoreFileChanged();
+    EXPECT_TRUE(model.Update(game));
+    EXPECT_EQ(Line(StatusRole::Best), "Old High Score > M:4 S: 1 I: X");
+}
+
+TEST_F(StatusModelTest, ShortOrMissingScoreFileMeansUnsolved)
+{
+    const uint8_t partial[7] = {5, 0, 1, 0, 'A', 0, 0};  // less than one record
+    WriteFile(folder.Path("set.hs"), partial, sizeof partial);
+    StartWith({MakeLevel(kRun, "Only")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Best), "<none>");
+    EXPECT_EQ(ZbStatus::ReadStoredResult(game, folder.Path("missing.hs"), 1).moves, 0);
+    EXPECT_EQ(ZbStatus::ReadStoredResult(game, game.solvedFilePath, 0).moves, 0);
+}
+
+TEST_F(StatusModelTest, RecordingOnShowsTheMark)
+{
+    StartWith({MakeLevel(kRun, "Only")});
+    model.Update(game);
+    EXPECT_EQ(Line(StatusRole::Recording), "<none>");
+    game.RecordGameCommand();
+    ASSERT_TRUE(game.recording);
+    EXPECT_TRUE(model.Update(game));
+    EXPECT_EQ(Line(StatusRole::Recording), "Zentrobox *** RECORDING ***");
+}
+
+TEST_F(StatusModelTest, NoLevelNoLinesNoRead)
+{
+    game.StartGame();
+    EXPECT_FALSE(model.Update(game));
+    EXPECT_TRUE(model.Lines().lines.empty());
+    EXPECT_EQ(model.ScoreReads(), 0);
+}
+
+}  // namespace
