@@ -1,20 +1,26 @@
-// Sections: instance, life cycle, frame, window messages, input, layout and
-// title, game host.
+// Sections: instance, life cycle, frame, window messages, input, shell window.
 #include "app/CZentrobox.h"
 
 #include "app/BuiltInImages.h"
+#include "app/DialogServices.h"
+#include "app/WindowIcon.h"
+#include "app/shell/Shell.h"
 #include "framework/core/Application.h"
 #include "framework/core/Log.h"
-#include "framework/core/MessageBox.h"
-#include "framework/core/Utf.h"
-#include "framework/io/SettingsStore.h"
+#include "framework/io/VirtualFileSystem.h"
 #include "framework/render/Camera.h"
 #include "framework/render/Material.h"
+#include "framework/render/TextureLoaders.h"
 #include "framework/render/TwoDimensional.h"
+#include "framework/ui/Menu.h"
+#include "framework/ui/UiHost.h"
 #include "framework/window/FrameClock.h"
-#include "framework/window/KeyTable.h"
 #include "framework/window/Subscriber.h"
 #include "framework/window/Window.h"
+
+#if ZB_HAVE_SOUND
+#include "app/shell/sound/EmbeddedSounds.h"
+#endif
 
 #include <string>
 
@@ -27,17 +33,20 @@ namespace {
 CZentrobox* g_instance = nullptr;
 
 constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
-constexpr int kMessageRecording = 52;
-
-std::string Str(std::string_view v) { return std::string(v); }
+constexpr int kOpeningSlot = 1;
+constexpr int kControlPanelSlot = 2;
 
 }  // namespace
 
 // Instance ------------------------------------------------------------------------------
-CZentrobox::CZentrobox() { game_.SetHost(this); }
+CZentrobox::CZentrobox(std::unique_ptr<Menu> menu)
+    : menu_(std::move(menu)), ui_(GameDialogTable())
+{
+}
 
 CZentrobox::~CZentrobox()
 {
+    shell_.reset();
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -51,7 +60,6 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     application_ = application;
     window_ = window;
     device_ = device;
-    leftCtrlHeld_ = false;
 
     Material* material = Material::Create();
     material->cullMode = 0;
@@ -73,18 +81,28 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     if (drawer_)
         drawer_->SetRect(pos, size);
 
+    // After the camera's, so input reaches the camera first and then the game.
     Input().Add(static_cast<ControlHandler*>(this));
 
-    game_.StartGame();
-    UpdateTitle();
+    if (window_)
+        SetBuiltInWindowIcon(*window_);
+
+#if ZB_HAVE_SOUND
+    sounds_ = std::make_unique<EmbeddedSounds>();
+#endif
+    SettingsStore* settings = application_ ? application_->GetSettings() : nullptr;
+    shell_ = std::make_unique<Shell>(game_, *menu_, ui_, *this, settings, sounds_.get());
+    if (application_)
+        shell_->SetRootFolder(application_->WorkingFolder());
+    ConnectDialogServices(painter_, GetDpiX(), GetDpiY());
+
+    shell_->StartGame();
 
     painter_.SetDpi(GetDpiX(), GetDpiY());
     LoadBuiltInImages();
 
-    int screenSize = 1;
-    ReadInt(SettingsSection::Screen, "Size", screenSize);
-    SetSize(screenSize);
-    // The language comes with the shell's language module.
+    // The language's pictures replace the built-in ones, so this comes last.
+    shell_->ApplyStoredSizeAndLanguage();
     material->Release();
     return true;
 }
@@ -107,6 +125,7 @@ void CZentrobox::OnShutdown()
     game_.keyLog.shrink_to_fit();
     game_.undoStore.clear();
     game_.undoStore.shrink_to_fit();
+    DisconnectDialogServices();
     painter_.ReleaseImages(game_);
     Input().Remove(static_cast<ControlHandler*>(this));
     if (camera_)
@@ -117,6 +136,9 @@ void CZentrobox::OnShutdown()
         viewport_.camera = nullptr;
     }
     SafeRelease(camera_);
+    // The audio device closes while SDL still runs.
+    shell_.reset();
+    sounds_.reset();
     DefaultSubscriber::OnShutdown();
 }
 
@@ -147,6 +169,8 @@ void CZentrobox::Render(RenderDevice* device)
     device->SetCamera(camera_);
     if (drawer_ && drawer_->Begin(device)) {
         painter_.DrawGame(game_, drawer_);
+        if (decoration_)
+            decoration_->Draw(game_);
         drawer_->End();
     }
     device->Present();
@@ -168,10 +192,8 @@ bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wPara
                                  intptr_t lParam, intptr_t* result)
 {
     (void)window, (void)lParam, (void)result;
-    if (message == kWmClose)
-        RaiseEvent(GameEvent::Close);
-    else if (message == kWmCommand)
-        IssueCommand(int(wParam & 0xFFFF));
+    if (shell_)
+        shell_->OnWindowMessage(message, wParam);
     return false;
 }
 
@@ -179,57 +201,39 @@ bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wPara
 void CZentrobox::OnKeyDown(int device, int code, bool extended)
 {
     (void)device;
-    if (extended)
-        code += 128;
-    if (code == KeyCode::LeftCtrl) {
-        leftCtrlHeld_ = true;
-        return;
-    }
-    switch (code) {
-    case KeyCode::Up: game_.AppendKey(38); break;
-    case KeyCode::Down: game_.AppendKey(40); break;
-    case KeyCode::Left: game_.AppendKey(37); break;
-    case KeyCode::Right: game_.AppendKey(39); break;
-    case KeyCode::Space: game_.AppendKey(32); break;
-    default: break;  // the other keys are commands of the shell
-    }
+    if (shell_)
+        shell_->OnKeyDown(code, extended);
 }
 
 void CZentrobox::OnKeyUp(int device, int code, bool extended)
 {
     (void)device;
-    if (extended)
-        code += 128;
-    if (code == KeyCode::LeftCtrl)
-        leftCtrlHeld_ = false;
+    if (shell_)
+        shell_->OnKeyUp(code, extended);
 }
 
-void CZentrobox::OnReset() { leftCtrlHeld_ = false; }
+void CZentrobox::OnReset()
+{
+    if (shell_)
+        shell_->OnReset();
+}
 
 void CZentrobox::OnMouseDown(int button)
 {
-    if (!game_.running) {
-        game_.StartAtRememberedLevel();
-        return;
-    }
-    if (game_.quickHelp) {
-        game_.quickHelp = false;
-        return;
-    }
-    float pos[2];
-    if (!window_ || !window_->GetMousePosition(pos))
-        return;
-    game_.QueueClick(int(pos[0]), int(pos[1]), button);
+    if (shell_)
+        shell_->OnMouseDown(button);
 }
 
-// Layout and title ---------------------------------------------------------------------------
+// Shell window ------------------------------------------------------------------------------
+void CZentrobox::Quit()
+{
+    if (window_)
+        window_->Quit();
+}
+
 void CZentrobox::SetSize(int size)
 {
     const int dx = GetDpiX(), dy = GetDpiY();
-    for (int item = 120; item <= 122; ++item)
-        CheckMenuItem(item, false);
-    if (size >= 1 && size <= 3)
-        CheckMenuItem(119 + size, true);
     game_.boardLeft = game_.boardTop = 8 * dx / 96;
     struct Layout {
         int tile, inset, panel, clientHeight;
@@ -248,157 +252,47 @@ void CZentrobox::SetSize(int size)
         window_->SetSize(uint32_t(width), uint32_t(height));
 }
 
-void CZentrobox::UpdateTitle()
+void CZentrobox::SetTitle(const std::string& utf8)
 {
-    std::string title;
-    const std::string& path = game_.levelFilePath;
-    if (!path.empty()) {
-        const size_t cut = path.find_last_of("\\/");
-        title += cut == std::string::npos ? path : path.substr(cut + 1);
-        title += " - ";
-    }
-    if (!game_.recording) {
-        title += "Zentrobox";
-    } else {
-        std::string text = Utf16ToUtf8(game_.messages.Get(kMessageRecording));
-        if (!text.empty() && text[0] == ' ')
-            text.erase(0, 1);
-        title += text;
-    }
-    title += " <";
-    if (device_ && device_->GetSystem())
-        title += device_->GetSystem()->GetName();
-    title += ">";
     if (window_)
-        window_->SetTitle(title.c_str());
+        window_->SetTitle(utf8.c_str());
 }
 
-// Game host -----------------------------------------------------------------------------------
-int CZentrobox::ShowMessageBox(const std::u16string& text, const std::u16string& caption,
-                               unsigned type)
+std::string CZentrobox::RenderSystemName() const
 {
-    int buttons = ButtonsOk;
-    switch (type & BoxType::ButtonMask) {
-    case BoxType::OkCancel: buttons = ButtonsOkCancel; break;
-    case BoxType::YesNoCancel: buttons = ButtonsYesNoCancel; break;
-    case BoxType::YesNo: buttons = ButtonsYesNo; break;
-    default: break;
-    }
-    int kind = 3;  // no icon
-    switch (type & 0xF0) {
-    case BoxType::IconError: kind = MessageError; break;
-    case BoxType::IconWarning: kind = MessageWarning; break;
-    case BoxType::IconInformation:
-    case BoxType::IconQuestion: kind = MessageInformation; break;
-    default: break;
-    }
-    const std::string t = Utf16ToUtf8(text), c = Utf16ToUtf8(caption);
-    switch (ShowMessage(kind, buttons, t.c_str(), c.c_str(), true)) {
-    case Orbwright::ResultOk: return BoxResult::Ok;
-    case Orbwright::ResultCancel: return BoxResult::Cancel;
-    case Orbwright::ResultYes: return BoxResult::Yes;
-    case Orbwright::ResultNo: return BoxResult::No;
-    case Orbwright::ResultClose: return BoxResult::Cancel;
-    default: return BoxResult::Error;
-    }
+    if (device_ && device_->GetSystem())
+        return device_->GetSystem()->GetName();
+    return std::string();
 }
 
-void CZentrobox::Beep(unsigned type) { (void)type; }
-
-void CZentrobox::RaiseEvent(int code)
+void CZentrobox::AttachMenu(bool attached)
 {
-    // The event flows (death box, end of the file, new best, saving a
-    // recording, the close question) belong to the shell's event handler.
-    (void)code;
+    if (UiHost* host = GetUiHost())
+        host->SetMenu(attached ? menu_.get() : nullptr);
 }
 
-void CZentrobox::IssueCommand(int command)
+bool CZentrobox::GetMousePosition(float& x, float& y)
 {
-    switch (command) {
-    case Cmd::Restart: game_.Restart(); break;
-    case 103:
-        if (window_)
-            window_->Quit();
-        break;
-    default: break;  // the shell's command handler takes the rest
-    }
-}
-
-void CZentrobox::SendPlaybackDialogCommand(int command) { (void)command; }
-
-void CZentrobox::CheckMenuItem(int command, bool checked)
-{
-    if (command < 0 || command >= 1024)
-        return;
-    if (checked)
-        menuStates_[command] |= MenuFlag::Checked;
-    else
-        menuStates_[command] &= ~MenuFlag::Checked;
-}
-
-void CZentrobox::EnableMenuItem(int command, bool enabled)
-{
-    if (command < 0 || command >= 1024)
-        return;
-    if (enabled)
-        menuStates_[command] &= ~MenuFlag::Grayed;
-    else
-        menuStates_[command] |= MenuFlag::Grayed;
-}
-
-unsigned CZentrobox::GetMenuState(int command)
-{
-    return command >= 0 && command < 1024 ? menuStates_[command] : 0;
-}
-
-bool CZentrobox::LoadSound(int id)
-{
-    (void)id;
-    return true;  // silent until the sound module is wired in
-}
-
-void CZentrobox::PlaySound(int id) { (void)id; }
-
-bool CZentrobox::ReadBool(std::string_view section, std::string_view name, bool& out)
-{
-    SettingsStore* s = application_ ? application_->GetSettings() : nullptr;
-    return s && s->GetBool(Str(section).c_str(), Str(name).c_str(), &out);
-}
-
-bool CZentrobox::ReadInt(std::string_view section, std::string_view name, int& out)
-{
-    SettingsStore* s = application_ ? application_->GetSettings() : nullptr;
-    return s && s->GetInt(Str(section).c_str(), Str(name).c_str(), &out);
-}
-
-bool CZentrobox::ReadString(std::string_view section, std::string_view name, size_t bufferSize,
-                            std::string& out)
-{
-    SettingsStore* s = application_ ? application_->GetSettings() : nullptr;
-    if (!s || bufferSize == 0)
+    float pos[2];
+    if (!window_ || !window_->GetMousePosition(pos))
         return false;
-    std::string buffer(bufferSize, '\0');
-    if (!s->GetString(Str(section).c_str(), Str(name).c_str(), bufferSize, buffer.data()))
-        return false;
-    out = buffer.c_str();
+    x = pos[0];
+    y = pos[1];
     return true;
 }
 
-void CZentrobox::WriteBool(std::string_view section, std::string_view name, bool value)
+bool CZentrobox::ReplacePicture(LanguagePicture which, const std::string& vfsPath)
 {
-    if (SettingsStore* s = application_ ? application_->GetSettings() : nullptr)
-        s->SetBool(Str(section).c_str(), Str(name).c_str(), value);
-}
-
-void CZentrobox::WriteInt(std::string_view section, std::string_view name, int value)
-{
-    if (SettingsStore* s = application_ ? application_->GetSettings() : nullptr)
-        s->SetInt(Str(section).c_str(), Str(name).c_str(), value);
-}
-
-void CZentrobox::WriteString(std::string_view section, std::string_view name,
-                             std::string_view value)
-{
-    if (SettingsStore* s = application_ ? application_->GetSettings() : nullptr)
-        s->SetString(Str(section).c_str(), Str(name).c_str(), Str(value).c_str());
+    VirtualFileSystem* files = application_ ? application_->GetFileSystem() : nullptr;
+    if (!files)
+        return false;
+    Stream* stream = files->Open(vfsPath.c_str(), false);
+    if (!stream)
+        return false;
+    Texture* picture = LoadBitmap(stream);
+    stream->Release();
+    if (!picture)
+        return false;
+    painter_.SetSlot(which == LanguagePicture::Opening ? kOpeningSlot : kControlPanelSlot, picture);
+    return true;
 }

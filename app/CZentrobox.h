@@ -1,30 +1,48 @@
 // CZentrobox: the application object. It hosts the game in the framework's
-// window (life cycle, per-frame update and render, window messages), takes
-// the keyboard and the mouse, paces the game ticks, sets the window's size
-// and title, and implements the game's host interface.
+// window (life cycle, per-frame update and render, window messages), paces
+// the game ticks, draws the board, and is the window the shell works on
+// (ShellWindow): layout, title, menu bar, mouse and language pictures.
+// Commands, keys, events, sounds and settings belong to the shell, which it
+// builds in OnInit and forwards to.
 //
-// Sections: subscriber, input, layout and title, game host, state.
+// Sections: subscriber, input, shell window, state.
 #pragma once
 
+#include "app/shell/HostedShellUi.h"
+#include "app/shell/ShellWindow.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/window/ControlHandler.h"
 #include "framework/window/DefaultSubscriber.h"
 #include "game/CZbox.h"
-#include "game/GameHost.h"
 #include "game/draw/BoardPainter.h"
+
+#include <memory>
 
 namespace Orbwright {
 class Application;
 class Camera;
+class Menu;
 class TwoDimensional;
 class Window;
 }  // namespace Orbwright
 
+class GameSounds;
+class Shell;
+
+// Draws extra content over the client area after the board (the status
+// block); called inside Render with the drawer still open.
+class ClientDecoration {
+public:
+    virtual ~ClientDecoration() = default;
+    virtual void Draw(CZbox& game) = 0;
+};
+
 class CZentrobox : public Orbwright::DefaultSubscriber,
                    public Orbwright::ControlHandler,
-                   public GameHost {
+                   public ShellWindow {
 public:
-    CZentrobox();
+    // `menu` is the prepared "MAIN" menu bar; the object keeps it.
+    explicit CZentrobox(std::unique_ptr<Orbwright::Menu> menu);
     ~CZentrobox() override;
 
     // The one instance, from the start of OnInit on.
@@ -46,40 +64,29 @@ public:
     void OnKeyUp(int device, int code, bool extended) override;
     void OnKeyDown(int device, int code, bool extended) override;
 
-    // Layout and title
+    // ShellWindow
+    void Quit() override;
     // Small (1), Medium (2) or Large (3); other values only set the board corner.
-    void SetSize(int size);
-    void UpdateTitle() override;
+    void SetSize(int size) override;
+    void SetTitle(const std::string& utf8) override;
+    std::string RenderSystemName() const override;
+    void AttachMenu(bool attached) override;
+    bool GetMousePosition(float& x, float& y) override;
+    bool ReplacePicture(LanguagePicture which, const std::string& vfsPath) override;
 
-    // GameHost
-    int ShowMessageBox(const std::u16string& text, const std::u16string& caption,
-                       unsigned type) override;
-    void Beep(unsigned type) override;
-    void RaiseEvent(int code) override;
-    void IssueCommand(int command) override;
-    void SendPlaybackDialogCommand(int command) override;
-    void CheckMenuItem(int command, bool checked) override;
-    void EnableMenuItem(int command, bool enabled) override;
-    unsigned GetMenuState(int command) override;
-    bool LoadSound(int id) override;
-    void PlaySound(int id) override;
-    bool ReadBool(std::string_view section, std::string_view name, bool& out) override;
-    bool ReadInt(std::string_view section, std::string_view name, int& out) override;
-    bool ReadString(std::string_view section, std::string_view name, size_t bufferSize,
-                    std::string& out) override;
-    void WriteBool(std::string_view section, std::string_view name, bool value) override;
-    void WriteInt(std::string_view section, std::string_view name, int value) override;
-    void WriteString(std::string_view section, std::string_view name,
-                     std::string_view value) override;
+    void SetDecoration(ClientDecoration* decoration) { decoration_ = decoration; }
 
     CZbox& Game() { return game_; }
     BoardPainter& Painter() { return painter_; }
+    Orbwright::Menu& MainMenu() { return *menu_; }
+    Shell* GetShell() const { return shell_.get(); }
     Orbwright::Window* GetWindow() const { return window_; }
     Orbwright::RenderDevice* GetDevice() const { return device_; }
     Orbwright::TwoDimensional* GetDrawer() const { return drawer_; }
 
 private:
     void LoadBuiltInImages();
+    void ConnectDialogs();
 
     Orbwright::Application* application_ = nullptr;
     Orbwright::Window* window_ = nullptr;
@@ -87,11 +94,14 @@ private:
     Orbwright::Camera* camera_ = nullptr;
     Orbwright::Viewport viewport_{};
     Orbwright::RenderDevice* device_ = nullptr;
-    bool leftCtrlHeld_ = false;
     CZbox game_;
     BoardPainter painter_;
-    // Menu check marks until the menu bar exists, so toggles read back.
-    unsigned menuStates_[1024] = {};
+    std::unique_ptr<Orbwright::Menu> menu_;
+    HostedShellUi ui_;
+    // Made in OnInit, once SDL runs, and gone in OnShutdown before it stops.
+    std::unique_ptr<GameSounds> sounds_;
+    std::unique_ptr<Shell> shell_;
+    ClientDecoration* decoration_ = nullptr;
 };
 
 // Seconds gathered towards the next game tick.

@@ -1,14 +1,31 @@
-// The game's entry point: the framework application with the settings
-// store, the OpenGL back-end, the window and the application object.
+// The game's entry point: the crash handler, the framework application with
+// the settings store and the OpenGL back-end, the menu bar and the dialog
+// templates on the in-window user interface, the window and the
+// application object.
 #include "app/CZentrobox.h"
+#include "app/shell/MainMenu.h"
 #include "framework/core/Application.h"
+#include "framework/core/Log.h"
 #include "framework/io/ConfigFileStore.h"
 #include "framework/render/gl/GLBackend.h"
+#include "framework/ui/UiHost.h"
+#include "framework/ui/UiResources.h"
+#include "framework/ui/imgui/ImGuiUiHost.h"
 #include "framework/window/Window.h"
 #include "framework/window/WindowParams.h"
 
+#if ZB_HAVE_CRASH_HANDLER
+#include "app/crash/CrashHandler.h"
+#endif
+
+#include <memory>
+#include <string>
+
 int main()
 {
+#if ZB_HAVE_CRASH_HANDLER
+    Orbwright::InstallCrashHandler(Orbwright::DefaultCrashHelperPath().c_str());
+#endif
     // The command line is not used.
     Orbwright::Application application;
     application.SetSettings(new Orbwright::ConfigFileStore(
@@ -19,11 +36,37 @@ int main()
 
     int exitCode = 0;
     {
+        std::string error;
+        Orbwright::TemplateLibrary templates;
+        if (!Orbwright::LoadDialogResources(templates, &error))
+            Orbwright::LogPrintf(Orbwright::GetLog(), Orbwright::LogError, "Dialog templates: %s",
+                                 error.c_str());
+        std::unique_ptr<Orbwright::Menu> menu = Orbwright::LoadMenuResource("MAIN", &error);
+        if (!menu) {
+            Orbwright::LogPrintf(Orbwright::GetLog(), Orbwright::LogError, "Menu MAIN: %s",
+                                 error.c_str());
+            menu = std::make_unique<Orbwright::Menu>();
+        }
+        MainMenu::Prepare(*menu);
+
+        Orbwright::ImGuiUiOptions options;
+        options.dpiX = Orbwright::GetDpiX();
+        options.dpiY = Orbwright::GetDpiY();
+        // Becomes the current UI host and ShowMessage's handler.
+        Orbwright::ImGuiUiHost ui(&templates, options);
+
         Orbwright::Window window(&application);
+        ui.SetWindowLink({[&window](unsigned m, uintptr_t w, intptr_t l) { window.PostMessage(m, w, l); },
+                          [&window] { return window.RunModalFrame(); }});
+        window.SetOverlay(&ui);
         Orbwright::WindowParams params;
         params.flags = Orbwright::WindowCentred | Orbwright::WindowMouseFree;
-        CZentrobox game;
+
+        CZentrobox game(std::move(menu));
+        ui.SetMenu(&game.MainMenu());
         window.Run(&game, &params);
+        ui.SetMenu(nullptr);
+        window.SetOverlay(nullptr);
     }
     application.Shutdown();
     return exitCode;

@@ -1,26 +1,47 @@
-// Writes the small level file the window test plays: one level with the
-// tank at (2, 8), a pair of red tunnels at (5, 3) and (10, 3), a flag at
-// (14, 14) and ground everywhere else.
+// Writes the small level files the window tests play.
+//
+//   plain   one level: the tank at (2, 8), a pair of red tunnels at (5, 3)
+//           and (10, 3), a flag at (14, 14), ground everywhere else
+//   deadly  one level: the tank at (2, 8) and an anti-tank at (3, 2) facing
+//           down, so Right (turn) and Right (move) put the tank in its line
 #include "game/GameTypes.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-int main(int argc, char** argv)
+namespace {
+
+LevelRecord EmptyLevel(const char* name)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s LEVELFILE\n", argv[0]);
-        return 2;
-    }
     LevelRecord level;
     std::memset(&level, 0, sizeof level);
     level.board[CellIndex(2, 8)] = ObjTankStart;
-    level.board[CellIndex(5, 3)] = ObjTunnelBase;
-    level.board[CellIndex(10, 3)] = ObjTunnelBase;
     level.board[CellIndex(14, 14)] = ObjFlag;
-    std::strcpy(level.name, "Window test");
+    std::strcpy(level.name, name);
     std::strcpy(level.author, "Tests");
     level.difficulty = 1;
+    return level;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string kind = argc >= 3 ? argv[2] : "plain";
+    if (argc < 2 || argc > 3 || (kind != "plain" && kind != "deadly")) {
+        std::fprintf(stderr, "usage: %s LEVELFILE [plain|deadly]\n", argv[0]);
+        return 2;
+    }
+    LevelRecord level;
+    if (kind == "plain") {
+        level = EmptyLevel("Window test");
+        level.board[CellIndex(5, 3)] = ObjTunnelBase;
+        level.board[CellIndex(10, 3)] = ObjTunnelBase;
+    } else {
+        level = EmptyLevel("Deadly test");
+        level.board[CellIndex(3, 2)] = ObjAntiDown;
+    }
     FILE* f = std::fopen(argv[1], "wb");
     if (!f)
         return 1;

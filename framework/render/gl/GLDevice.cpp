@@ -147,6 +147,11 @@ bool GLDevice::ClearDepth(float value)
 
 void GLDevice::Present()
 {
+    // What the present hook draws over the frame (the UI layer) feeds GL
+    // from client-side arrays: no buffer may stay bound, no normal array on.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisableClientState(GL_NORMAL_ARRAY);
     RunPresentHook();
     SDL_GL_SwapWindow(window_);
     EndFrameCount();

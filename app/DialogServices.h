@@ -1,0 +1,16 @@
+// What the dialog boxes need from the program: the built-in About text, the
+// screen's dpi, the folder of the graphics sets and the slot a graphics
+// set's sheet goes into. A build without the boxes does nothing here.
+#pragma once
+
+#include "app/shell/HostedShellUi.h"
+
+class BoardPainter;
+
+// The table through which the shell opens the boxes (empty without them).
+ShellDialogTable GameDialogTable();
+
+// Connects the boxes to the painter's sheet slot; Disconnect before the
+// painter goes.
+void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY);
+void DisconnectDialogServices();

@@ -1,0 +1,29 @@
+#include "app/WindowIcon.h"
+
+#include "framework/io/MemoryStream.h"
+#include "framework/render/image/Image.h"
+#include "framework/render/image/PngDecoder.h"
+#include "framework/window/Window.h"
+
+#if ZB_HAVE_EMBEDDED_RESOURCES
+#include "resources/EmbeddedResources.h"
+#endif
+
+bool SetBuiltInWindowIcon(Orbwright::Window& window)
+{
+#if ZB_HAVE_EMBEDDED_RESOURCES
+    const auto bytes = Orbwright::FindEmbeddedResource("ICON");
+    if (bytes.empty())
+        return false;
+    auto* stream = new Orbwright::MemoryStream(bytes.data(), bytes.size());
+    Orbwright::Image image;
+    const bool decoded = Orbwright::DecodePng(stream, &image);
+    stream->Release();
+    if (!decoded || image.IsEmpty())
+        return false;
+    return window.SetIconPixels(image.GetPixels(), int(image.GetWidth()), int(image.GetHeight()));
+#else
+    (void)window;
+    return false;
+#endif
+}

@@ -1,0 +1,144 @@
+# Shared by the real-window tests: a temporary game folder and home, the
+# game started under Xvfb, screenshots, pixel reads, and a clean end.
+# Sourced, not run. The caller sets `run_dir` (the build's run folder) and
+# `game` (the program) and calls zb_start_xvfb "$0" "$@" first.
+#
+# Sections: display and environment; game folder; the window; pixels;
+# checks; the end.
+
+# --- display and environment ------------------------------------------------
+zb_session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+zb_start_xvfb() {  # zb_start_xvfb SCRIPT ARGS...: re-runs SCRIPT inside xvfb-run
+  if [ -z "${ZB_WINDOW_TEST_INNER:-}" ]; then
+    export ZB_WINDOW_TEST_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
+  fi
+}
+
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$zb_session_dir/lsan.supp:${LSAN_OPTIONS:-}"
+# Mesa unloads its driver when the display closes; kept loaded, the driver's
+# own allocations stay attributable (and suppressible) in the leak report.
+zb_dri=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -e "$zb_dri" ]; then
+  export LD_PRELOAD="$zb_dri${LD_PRELOAD:+:$LD_PRELOAD}"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:verify_asan_link_order=0"
+fi
+
+# --- game folder -------------------------------------------------------------
+work="$(mktemp -d)"
+pid=""
+zb_cleanup() {
+  if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap zb_cleanup EXIT
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
+mkdir -p "$work/game" "$HOME"
+settings_file="$XDG_CONFIG_HOME/Quillmarsh/Zentrobox/Settings.conf"
+
+zb_prepare_game_folder() {  # copies the run folder: level file, Languages/, *.zbg
+  cp -r "$run_dir"/. "$work/game/" 2>/dev/null
+  [ -e "$work/game/Languages/US/Language.dat" ] || { echo "FAIL no Languages in $run_dir"; exit 1; }
+}
+
+# --- the window ----------------------------------------------------------------
+wid="" wx=0 wy=0 inset=0
+zb_launch() {  # starts the game in the game folder and waits for its window
+  (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
+  pid=$!
+  wid=""
+  for _ in $(seq 1 150); do
+    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
+  sleep 1.5
+  zb_geometry
+}
+
+zb_geometry() {  # window position and the menu strip above a client of height $1 (403)
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  wx=$X wy=$Y
+  inset=$((HEIGHT - ${1:-403}))
+}
+
+zb_title() { xdotool getwindowname "$wid"; }
+
+# Clicks at client pixel (x, y); menu_click uses window pixels of the strip.
+zb_click() { xdotool mousemove --window "$wid" "$1" $((inset + $2)) click 1; }
+zb_menu_click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+zb_key() { xdotool key --window "$wid" "$@"; }
+
+# --- pixels ------------------------------------------------------------------------
+zb_shot() { import -window root "$work/shot.png"; }
+zb_pixel() {  # colour of client pixel (x, y) in the last screenshot as r,g,b
+  local x=$((wx + $1)) y=$((wy + inset + $2))
+  convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+zb_window_pixel() {  # colour of window pixel (x, y), menu strip included
+  local x=$((wx + $1)) y=$((wy + $2))
+  convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+zb_region() {  # zb_region NAME X Y W H: keeps a window region of the last shot
+  convert "$work/shot.png" -crop "$4x$5+$((wx + $2))+$((wy + $3))" +repage "$work/$1.png"
+}
+zb_region_differs() {  # percentage of pixels that differ between two kept regions
+  compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# --- checks --------------------------------------------------------------------------
+fail=0
+check() {  # check DESCRIPTION ACTUAL EXPECTED
+  if [ "$2" = "$3" ]; then echo "ok   $1 ($2)"; else echo "FAIL $1: got '$2', want '$3'"; fail=1; fi
+}
+check_not() {
+  if [ "$2" != "$3" ]; then echo "ok   $1 ($2)"; else echo "FAIL $1: still $2"; fail=1; fi
+}
+check_true() {  # check_true DESCRIPTION COMMAND...
+  local what="$1"; shift
+  if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
+}
+zb_setting() {  # zb_setting NAME: the stored int of that name, or "none"
+  local v
+  v="$(sed -n "s/^[[:space:]]*\"$1\" : (int) \(-\?[0-9]*\).*/\1/p" "$settings_file" 2>/dev/null | head -1)"
+  echo "${v:-none}"
+}
+zb_wait_until() {  # zb_wait_until SECONDS COMMAND...: polls the command
+  local tries=$(($1 * 5)); shift
+  for _ in $(seq 1 "$tries"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# --- the end ---------------------------------------------------------------------------
+zb_running() { kill -0 "$pid" 2>/dev/null; }
+zb_exited() { ! zb_running; }
+
+# Asks the window to close the way the desktop does (SDL takes SIGTERM as a
+# quit request); a game in progress asks its question first, and `answer`
+# (a key, e.g. "n") answers it.
+zb_close() {  # zb_close [ANSWER_KEY]
+  kill -TERM "$pid" 2>/dev/null
+  if [ -n "${1:-}" ]; then
+    sleep 1
+    zb_key "$1"
+  fi
+  zb_wait_until 20 zb_exited || { echo "FAIL the game did not end"; fail=1; kill -KILL "$pid"; }
+  wait "$pid"
+  exit_status=$?
+  pid=""
+}
+
+zb_finish() {  # sanitizer reports fail the test; prints the log on failure
+  if grep -q 'ERROR: \(AddressSanitizer\|LeakSanitizer\)\|runtime error:' "$work/game.log"; then
+    echo "FAIL sanitizer report:"; cat "$work/game.log"; fail=1
+  fi
+  [ $fail -eq 0 ] || { echo "--- game log"; cat "$work/game.log"; }
+  exit $fail
+}
