@@ -145,6 +145,18 @@ void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interact
         ImGui::SetKeyboardFocusHere();
     ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
     const std::string label = "##edit" + std::to_string(c.tmpl.id);
+    if ((c.tmpl.style & ControlStyle::MultiLine) && (c.tmpl.style & ControlStyle::ReadOnly)) {
+        // Read-only text (the About text, a graphics set's description) is for
+        // reading: it wraps at the control's edge instead of running off it.
+        ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetStyleColorVec4(ImGuiCol_FrameBg));
+        ImGui::BeginChild(label.c_str(), at.Size(c.tmpl.rect), true);
+        ImGui::PushTextWrapPos(0.0f);
+        ImGui::TextUnformatted(buffer.text.c_str(), buffer.text.c_str() + buffer.text.size());
+        ImGui::PopTextWrapPos();
+        ImGui::EndChild();
+        ImGui::PopStyleColor(1 + pushed);
+        return;
+    }
     bool changed;
     if (c.tmpl.style & ControlStyle::MultiLine) {
         changed = ImGui::InputTextMultiline(label.c_str(), &buffer.text, at.Size(c.tmpl.rect), flags);
