@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Options from the menu bar reach the settings file at once: Options → Sound
+# clears and sets "Sound", and so does its key N. Closing with a game in
+# progress shows the question over the board and waits for the answer.
+#
+# usage: e2e_Options.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
+set -u
+game="$1" make_level="$2" run_dir="$3"
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
+zb_prepare_game_folder
+zb_launch
+
+# Window pixels of the menu strip: "Options" is the third title.
+options_x=135
+strip_y=$((inset / 2))
+sound_y=$((inset + 33))   # second line of the Options popup
+
+changed() {  # changed A B: more than 500 pixels differ between two kept regions
+  local d; d="$(zb_region_differs "$1" "$2")"
+  [ "${d:-0}" -gt 500 ]
+}
+check "nothing stored before a change" "$(zb_setting Sound)" none
+zb_shot
+zb_region closed 0 0 609 $((inset + 200))
+zb_menu_click "$options_x" "$strip_y"
+sleep 0.5
+zb_shot
+zb_region open 0 0 609 $((inset + 200))
+check_true "the Options popup opens" changed closed open
+zb_menu_click "$options_x" "$sound_y"
+zb_wait_until 5 test -e "$settings_file"
+check "Options → Sound clears the sound" "$(zb_setting Sound)" 0
+sleep 0.3
+zb_menu_click "$options_x" "$strip_y"
+sleep 0.5
+zb_menu_click "$options_x" "$sound_y"
+sleep 0.5
+check "Options → Sound again sets it" "$(zb_setting Sound)" 1
+# The N key is the same command.
+zb_key n
+sleep 0.5
+check "the N key toggles the sound" "$(zb_setting Sound)" 0
+
+# A game in progress: the close question is a modal box over the board; the
+# game stays until it is answered.
+zb_click 200 200
+sleep 1
+zb_key Right
+sleep 0.6
+zb_shot
+zb_region playing 0 "$inset" 609 403
+kill -TERM "$pid"
+sleep 1.5
+check_true "the close question keeps the game running" zb_running
+zb_shot
+zb_region question 0 "$inset" 609 403
+check_true "the question is shown over the board" changed playing question
+zb_close n
+check "exit status after the answer" "$exit_status" 0
+zb_finish

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Level 1 of the shipped level file solved with the keyboard from its
+# solution file: the new-high-score box takes the player's initials, the
+# score file keeps them, and level 2 starts.
+#
+# usage: e2e_Solve.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
+set -u
+game="$1" make_level="$2" run_dir="$3" solutions="$4"
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
+zb_prepare_game_folder
+keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
+[ -n "$keys" ] || { echo "FAIL no solution for level 1"; exit 1; }
+zb_launch
+
+board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
+zb_click 200 200
+sleep 1.5
+zb_shot
+board level1
+for ((i = 0; i < ${#keys}; i++)); do
+  case "${keys:i:1}" in
+    U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;;
+  esac
+  zb_key "$k"
+  sleep 0.15
+done
+
+# The new best result: a box over the board with the initials field.
+box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
+check_true "the new-high-score box opens" zb_wait_until 10 box_open
+zb_click 276 195
+sleep 0.3
+xdotool type --window "$wid" "ZB"
+sleep 0.3
+zb_key Return
+box_closed() { zb_shot; [ "$(zb_pixel 300 160)" != "240,240,240" ]; }
+check_true "the box closes on Return" zb_wait_until 10 box_closed
+sleep 1.5
+zb_shot
+board level2
+differ="$(zb_region_differs level1 level2)"
+if [ "${differ:-0}" -gt 5000 ]; then echo "ok   another board after the win ($differ pixels)"; else
+  echo "FAIL the board did not change after the win ($differ pixels)"; fail=1; fi
+check "level 2 remembered" "$(zb_setting RLLLevel)" 2
+score="$(od -An -c -j4 -N2 "$work/game/Zentrobox.hs" 2>/dev/null | tr -d ' ')"
+check "the score file keeps the initials" "$score" "ZB"
+zb_close n
+check "exit status" "$exit_status" 0
+zb_finish
