@@ -5,22 +5,10 @@
 namespace ZbTool {
 namespace {
 
-void AppendCodePoint(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// A byte that is not part of valid UTF-8 is read as Latin-1.
+void AppendLatin1(std::string& out, unsigned char b) {
+    out += static_cast<char>(0xC0 | (b >> 6));
+    out += static_cast<char>(0x80 | (b & 0x3F));
 }
 
 // Decodes one well-formed UTF-8 sequence at s[i]; 0 when there is none.
@@ -64,7 +52,7 @@ std::string JsonString(std::string_view bytes) {
             out.append(bytes.substr(i, length));
             i += length;
         } else {
-            AppendCodePoint(out, b);
+            AppendLatin1(out, static_cast<unsigned char>(b));
             ++i;
         }
     }
