@@ -21,6 +21,11 @@
 #if ZB_HAVE_SOUND
 #include "app/shell/sound/EmbeddedSounds.h"
 #endif
+#if ZB_HAVE_STATUS
+#include "app/StatusDisplay.h"
+#else
+class StatusDisplay {};
+#endif
 
 #include <string>
 
@@ -42,6 +47,9 @@ constexpr int kControlPanelSlot = 2;
 CZentrobox::CZentrobox(std::unique_ptr<Menu> menu)
     : menu_(std::move(menu)), ui_(GameDialogTable())
 {
+#if ZB_HAVE_STATUS
+    status_ = std::make_unique<StatusDisplay>();
+#endif
 }
 
 CZentrobox::~CZentrobox()
@@ -153,6 +161,18 @@ void CZentrobox::Update(const FrameTiming* timing)
         game_.GameTick();
         g_tickAccumulator = 0.0;
     }
+#if ZB_HAVE_STATUS
+    status_->Update(game_);
+#endif
+}
+
+void CZentrobox::DrawStatus()
+{
+#if ZB_HAVE_STATUS
+    if (window_ && device_)
+        status_->Draw(game_, window_->TopInset(), int(device_->width), int(device_->height),
+                      GetDpiX(), GetDpiY());
+#endif
 }
 
 void CZentrobox::Render(RenderDevice* device)

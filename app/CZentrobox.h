@@ -28,6 +28,7 @@ class Window;
 
 class GameSounds;
 class Shell;
+class StatusDisplay;
 
 // Draws extra content over the client area after the board (the status
 // block); called inside Render with the drawer still open.
@@ -75,6 +76,8 @@ public:
     bool ReplacePicture(LanguagePicture which, const std::string& vfsPath) override;
 
     void SetDecoration(ClientDecoration* decoration) { decoration_ = decoration; }
+    // Inside a UI frame: the status block below the control panel.
+    void DrawStatus();
 
     CZbox& Game() { return game_; }
     BoardPainter& Painter() { return painter_; }
@@ -101,6 +104,7 @@ private:
     // Made in OnInit, once SDL runs, and gone in OnShutdown before it stops.
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<Shell> shell_;
+    std::unique_ptr<StatusDisplay> status_;  // null in a build without it
     ClientDecoration* decoration_ = nullptr;
 };
 

@@ -64,7 +64,9 @@ int main()
 
         CZentrobox game(std::move(menu));
         ui.SetMenu(&game.MainMenu());
+        ui.SetUnderlay([&game] { game.DrawStatus(); });
         window.Run(&game, &params);
+        ui.SetUnderlay(nullptr);
         ui.SetMenu(nullptr);
         window.SetOverlay(nullptr);
     }

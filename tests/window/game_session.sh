@@ -42,6 +42,7 @@ settings_file="$XDG_CONFIG_HOME/Quillmarsh/Zentrobox/Settings.conf"
 zb_prepare_game_folder() {  # copies the run folder: level file, Languages/, *.zbg
   cp -r "$run_dir"/. "$work/game/" 2>/dev/null
   [ -e "$work/game/Languages/US/Language.dat" ] || { echo "FAIL no Languages in $run_dir"; exit 1; }
+  [ -e "$work/game/Zentrobox.lvl" ] || { echo "FAIL no Zentrobox.lvl in $run_dir (build everything first)"; exit 1; }
 }
 
 # --- the window ----------------------------------------------------------------

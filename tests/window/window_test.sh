@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program under Xvfb: the title picture shows, a click starts
 # level 1 with the crosshair through the tank, the right arrow turns and
-# moves the tank, and a tunnel shows its colour. Pixels are read from root
+# moves the tank, and a tunnel shows its colour; the status block below the
+# control panel appears with the level and changes with the move. Pixels are read from root
 # window screenshots at chosen places. Closing asks the game-in-progress
 # question, and the game ends after the answer.
 #
@@ -26,6 +27,14 @@ zb_shot
 check_not "title picture over the board" "$(zb_pixel 200 100)" "195,195,195"
 check_not "menu bar drawn" "$(zb_window_pixel 300 $((inset / 2)))" "195,195,195"
 
+# The status block below the control panel: client (419, 253), 180 × 150.
+status() { zb_region "$1" 419 $((inset + 253)) 180 150; }
+status_changed() {  # status_changed A B: more than 30 pixels differ
+  local d; d="$(zb_region_differs "$1" "$2")"
+  [ "${d:-0}" -gt 30 ]
+}
+status title
+
 # Click the board: level 1 starts with a red crosshair through the tank at
 # (2, 8) for five ticks. Its vertical bar spans x 66..70, the horizontal
 # one y 210..214; the inside is red, the edge black.
@@ -46,12 +55,18 @@ check_not "tank drawn at its start cell" "$(zb_pixel "$tx" "$ty")" "$ground"
 read -r ux uy <<<"$(cell 5 3)"
 check "red tunnel fill" "$(zb_pixel "$ux" "$uy")" "255,0,0"
 
+zb_shot
+status level
+check_true "the status block shows the level" status_changed title level
+
 # Right turns the tank, a second Right moves it one cell.
 zb_key Right
 sleep 0.4
 zb_key Right
 sleep 0.6
 zb_shot
+status moved
+check_true "the status block counts the move" status_changed level moved
 check "start cell is ground again" "$(zb_pixel "$tx" "$ty")" "$ground"
 check_not "tank in the next cell" "$(zb_pixel "$gx" "$gy")" "$ground"
 

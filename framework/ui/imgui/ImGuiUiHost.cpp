@@ -223,6 +223,8 @@ void ImGuiUiHost::Draw()
     ImGui::NewFrame();
     g_frameKeys.swap(g_pendingKeys);
     g_pendingKeys.clear();
+    if (underlay_)
+        underlay_();
 
     bool anyModeless = false;
     for (HDLG h : OpenDialogs())

@@ -50,6 +50,9 @@ public:
     ImGuiUiHost& operator=(const ImGuiUiHost&) = delete;
 
     void SetWindowLink(WindowLink link) { link_ = std::move(link); }
+    // Drawn at the start of every UI frame, under the menu bar and the boxes
+    // (the program's status text on ImGui's background draw list).
+    void SetUnderlay(std::function<void()> draw) { underlay_ = std::move(draw); }
     // True when DejaVu Sans could not be read and ImGui's own font is used.
     bool UsingFallbackFont() const { return fallbackFont_; }
     // Pixels per 96-dpi unit (template rectangles are in such units).
@@ -90,6 +93,7 @@ private:
     const TemplateLibrary* templates_;
     ImGuiUiOptions options_;
     WindowLink link_;
+    std::function<void()> underlay_;
     Menu* menu_ = nullptr;
     bool mainEnabled_ = true;
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,25 @@
+// StatusDisplay: the status block (level, moves and shots, best result,
+// recording and playback state) drawn as text in the free client area
+// below the control panel, with the user interface's own font so it stays
+// crisp at every size. It never draws outside that area, so the board is
+// never covered.
+#pragma once
+
+#include "app/status/StatusModel.h"
+
+class CZbox;
+
+class StatusDisplay {
+public:
+    // Once a frame, after the game tick.
+    void Update(CZbox& game) { model_.Update(game); }
+    // Inside a UI frame: `topInset` is the menu strip above the client area,
+    // the client size is in pixels.
+    void Draw(const CZbox& game, int topInset, int clientWidth, int clientHeight, int dpiX,
+              int dpiY) const;
+
+    const ZbStatus::StatusModel& Model() const { return model_; }
+
+private:
+    ZbStatus::StatusModel model_;
+};
