@@ -28,6 +28,13 @@ ImGuiUiHost* g_wakeTarget = nullptr;
 std::vector<int> g_pendingKeys;
 std::vector<int> g_frameKeys;
 
+// The SDL glue polls the mouse only while the window has the keyboard focus;
+// without a window manager (Xvfb, some kiosk sessions) it never gets it, and
+// hovering would open no submenu. The motion events arrive all the same, so
+// the host keeps the pointer from them.
+bool g_mouseInside = false;
+ImVec2 g_mousePos(0, 0);
+
 // Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
 
@@ -197,6 +204,15 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN)
         g_pendingKeys.push_back(static_cast<int>(event.key.keysym.scancode));
+    if (event.type == SDL_MOUSEMOTION) {
+        g_mouseInside = true;
+        g_mousePos = ImVec2(float(event.motion.x), float(event.motion.y));
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        g_mouseInside = true;
+        g_mousePos = ImVec2(float(event.button.x), float(event.button.y));
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        g_mouseInside = false;
+    }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -220,6 +236,8 @@ void ImGuiUiHost::Draw()
         return;
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    if (g_mouseInside)
+        ImGui::GetIO().MousePos = g_mousePos;
     ImGui::NewFrame();
     g_frameKeys.swap(g_pendingKeys);
     g_pendingKeys.clear();
