@@ -1,6 +1,7 @@
 // Texture: a drawable resource holding one or more images (levels or
 // frames). The device counterpart is made at the first draw from the
-// current image; changing pixels afterwards needs ReleaseHardware.
+// current image; changing pixels afterwards needs ReleaseHardware, which
+// also forgets the opacity table below.
 #pragma once
 
 #include "framework/render/Resource.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Orbwright {
 
@@ -27,6 +29,14 @@ public:
     const Image* CurrentImage() const { return GetImage(current_); }
     uint64_t CurrentIndex() const { return current_; }
 
+    // True when every texel of the current image in columns x0..x1 and rows
+    // y0..y1 (inclusive) is fully opaque: always for an image without alpha,
+    // never for an empty one or a rectangle reaching outside the image. The
+    // table behind it is built from the pixels at the first question.
+    bool RegionOpaque(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const;
+
+    void ReleaseHardware() override;
+
 protected:
     ~Texture() override;
 
@@ -38,6 +48,9 @@ private:
     std::unique_ptr<Image[]> images_;
     uint64_t count_;
     uint64_t current_ = 0;
+    // Summed-area table of the texels with alpha below 255, (w + 1) × (h + 1).
+    mutable std::vector<uint32_t> translucentSums_;
+    mutable bool sumsBuilt_ = false;
 };
 
 }  // namespace Orbwright

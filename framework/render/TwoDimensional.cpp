@@ -1,4 +1,5 @@
-// Sections: creation, Begin/End, materials, DrawSprite, Flush, DrawQuad.
+// Sections: creation, Begin/End, materials, DrawSprite, opacity and overlap,
+// Flush, DrawQuad.
 #include "framework/render/TwoDimensional.h"
 
 #include "framework/render/Camera.h"
@@ -7,7 +8,9 @@
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 namespace Orbwright {
@@ -29,7 +32,8 @@ TwoDimensional* TwoDimensional::Create(Material* defaultMaterial)
                                        PrimitiveTriangles);
     r->indices_ = IndexArray::Create(kIndexCapacity, PrimitiveTriangles);
     r->unitQuad_ = VertexArray::Create(4, VertexHasTexCoord, PrimitiveTriangleStrip);
-    if (!r->vertices_ || !r->indices_ || !r->unitQuad_) {
+    r->batchCopy_.reset(new (std::nothrow) Vertex[kVertexCapacity]);
+    if (!r->vertices_ || !r->indices_ || !r->unitQuad_ || !r->batchCopy_) {
         r->Release();
         return nullptr;
     }
@@ -109,9 +113,7 @@ bool TwoDimensional::Begin(RenderDevice* device)
     device_->SetShaderLighting(0);
     device_->SetAlphaTest(0);
 
-    vertices_->count = 0;
-    indices_->count = 0;
-    sprites_ = 0;
+    EmptyBatch();
     batchTranslucent_ = false;
     batchTexture_ = nullptr;
     if (defaultMaterial_)
@@ -191,6 +193,25 @@ bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const floa
     batchTexture_ = texture;
 
     const float x = pos[0], y = pos[1], w = size[0], h = size[1];
+    const float rect[4] = {std::min(x, x + w), std::min(y, y + h), std::max(x, x + w),
+                           std::max(y, y + h)};
+    const bool blended = translucent || !SamplesOnlyOpaqueTexels(texture, uvPos, uvSize);
+    if (!blended && CoversBlendedSprite(rect))
+        Flush();
+    spriteBlended_[sprites_] = blended;
+    if (blended) {
+        std::memcpy(blendedRects_[blendedSprites_], rect, sizeof rect);
+        if (blendedSprites_ == 0) {
+            std::memcpy(blendedBox_, rect, sizeof rect);
+        } else {
+            blendedBox_[0] = std::min(blendedBox_[0], rect[0]);
+            blendedBox_[1] = std::min(blendedBox_[1], rect[1]);
+            blendedBox_[2] = std::max(blendedBox_[2], rect[2]);
+            blendedBox_[3] = std::max(blendedBox_[3], rect[3]);
+        }
+        ++blendedSprites_;
+    }
+
     const float u = uvPos ? uvPos[0] : 0.0f, v = uvPos ? uvPos[1] : 0.0f;
     const float du = uvSize ? uvSize[0] : 1.0f, dv = uvSize ? uvSize[1] : 1.0f;
     Vertex* out = vertices_->Data() + vertices_->count;
@@ -218,15 +239,63 @@ bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const floa
     return true;
 }
 
+// Opacity and overlap -------------------------------------------------------------
+bool TwoDimensional::AutomaticBlend() const
+{
+    return !currentMaterial_ || currentMaterial_->blendMode == 4;
+}
+
+bool TwoDimensional::SamplesOnlyOpaqueTexels(Texture* texture, const float uvPos[2],
+                                             const float uvSize[2]) const
+{
+    if (!texture || !texture->HasAlpha())
+        return true;
+    // Pixel centres sample inside the uv rectangle; a linear filter reads
+    // the texels whose centres lie within half a texel of the sample point.
+    // The slack absorbs rounding of the interpolated coordinates.
+    constexpr double kSlack = 1.0 / 32;
+    constexpr double kFar = double(int64_t{1} << 40);
+    auto texels = [](double start, double extent, uint64_t count, int64_t& lo, int64_t& hi) {
+        const double n = double(count);
+        const double s0 = std::min(start, start + extent) * n - 0.5;
+        const double s1 = std::max(start, start + extent) * n - 0.5;
+        if (!(s0 > -kFar && s1 < kFar)) {  // also false for NaN
+            lo = 0, hi = int64_t(count) - 1;
+            return;
+        }
+        lo = int64_t(std::floor(s0 - kSlack));
+        hi = int64_t(std::floor(s1 + kSlack)) + 1;
+        // Beyond the image the wrap mode decides what is read: the whole row
+        // or column may be.
+        if (lo < 0 || hi >= int64_t(count))
+            lo = 0, hi = int64_t(count) - 1;
+    };
+    int64_t x0, x1, y0, y1;
+    texels(uvPos ? uvPos[0] : 0.0f, uvSize ? uvSize[0] : 1.0f, texture->GetWidth(), x0, x1);
+    texels(uvPos ? uvPos[1] : 0.0f, uvSize ? uvSize[1] : 1.0f, texture->GetHeight(), y0, y1);
+    return texture->RegionOpaque(x0, y0, x1, y1);
+}
+
+bool TwoDimensional::CoversBlendedSprite(const float r[4]) const
+{
+    // Rectangles that only touch share no pixel: a pixel belongs to the one
+    // its centre lies in, and the fill rule settles centres on an edge.
+    auto overlap = [](const float* a, const float* b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    if (blendedSprites_ == 0 || !overlap(r, blendedBox_))
+        return false;
+    for (uint64_t i = 0; i < blendedSprites_; ++i)
+        if (overlap(r, blendedRects_[i]))
+            return true;
+    return false;
+}
+
 // Flush ----------------------------------------------------------------------------
 void TwoDimensional::Flush(Material* material)
 {
     if (!device_ || indices_->count == 0)
         return;
-    if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
-        vertexBuffer_->Hardware()->Upload();
-        indexBuffer_->Hardware()->Upload();
-    }
     Material* state = material ? material : currentMaterial_;
     if (state)
         state->Apply(device_);
@@ -235,19 +304,61 @@ void TwoDimensional::Flush(Material* material)
     if (currentMaterial_ && !currentMaterial_->GetShaderLibrary() && defaultMaterial_ &&
         defaultMaterial_->GetShaderLibrary())
         device_->SetEffectLibrary(defaultMaterial_->GetShaderLibrary());
-
-    const bool alpha = (batchTexture_ && batchTexture_->HasAlpha()) || batchTranslucent_;
-    if (!currentMaterial_ || currentMaterial_->blendMode == 4)
-        device_->SetBlendMode(alpha ? 1 : 0);
     device_->SetTexture(0, batchTexture_);
     device_->SetWorldMatrix(kIdentity);
     const float offset[2] = {0, 0}, unit[2] = {1, 1};
     device_->SetTextureTransform(offset, unit);
-    device_->DrawIndexed(indexBuffer_);
 
+    const bool automatic = AutomaticBlend();
+    if (!automatic || blendedSprites_ == 0 || blendedSprites_ == sprites_) {
+        if (automatic)
+            device_->SetBlendMode(blendedSprites_ > 0 || batchTranslucent_ ? 1 : 0);
+        if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
+            vertexBuffer_->Hardware()->Upload();
+            indexBuffer_->Hardware()->Upload();
+        }
+        device_->DrawIndexed(indexBuffer_);
+    } else {
+        const uint64_t sprites = sprites_;
+        std::memcpy(batchCopy_.get(), vertices_->Data(), size_t(vertices_->count) * sizeof(Vertex));
+        DrawBatchPart(false, sprites);
+        DrawBatchPart(true, sprites);
+    }
+    EmptyBatch();
+}
+
+void TwoDimensional::DrawBatchPart(bool blended, uint64_t sprites)
+{
+    // The batch's sprites of one kind, in their order, from the copy.
+    Vertex* out = vertices_->Data();
+    uint32_t* idx = indices_->Data();
+    uint32_t n = 0;
+    for (uint64_t s = 0; s < sprites; ++s) {
+        if (spriteBlended_[s] != blended)
+            continue;
+        std::memcpy(out + 4 * n, batchCopy_.get() + 4 * s, 4 * sizeof(Vertex));
+        const uint32_t base = 4 * n;
+        uint32_t* i = idx + 6 * n;
+        i[0] = base, i[1] = base + 1, i[2] = base + 2;
+        i[3] = base + 1, i[4] = base + 3, i[5] = base + 2;
+        ++n;
+    }
+    vertices_->count = 4 * uint64_t(n);
+    indices_->count = 6 * uint64_t(n);
+    device_->SetBlendMode(blended ? 1 : 0);
+    if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
+        vertexBuffer_->Hardware()->Upload();
+        indexBuffer_->Hardware()->Upload();
+    }
+    device_->DrawIndexed(indexBuffer_);
+}
+
+void TwoDimensional::EmptyBatch()
+{
     vertices_->count = 0;
     indices_->count = 0;
     sprites_ = 0;
+    blendedSprites_ = 0;
 }
 
 // DrawQuad -------------------------------------------------------------------------

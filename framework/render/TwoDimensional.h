@@ -5,12 +5,20 @@
 // A batch holds up to 255 sprites of one texture, one material and one
 // translucency class; any change of the three, or a full batch, draws it.
 // Draw calls are only allowed between Begin and End.
+//
+// With the automatic blend mode a batch is drawn in up to two draws: first
+// its sprites that only sample fully opaque texels, with blending off (the
+// blend would give the same pixels at the cost of a framebuffer read), then
+// the others, blended. Drawing the opaque ones first keeps the picture as
+// long as none of them covers an earlier blended sprite of the batch; one
+// that would starts a new batch.
 #pragma once
 
 #include "framework/core/RefObject.h"
 #include "framework/render/RenderTypes.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Orbwright {
 
@@ -21,6 +29,7 @@ class RenderDevice;
 class Texture;
 class VertexArray;
 class VertexBuffer;
+struct Vertex;
 
 class TwoDimensional : public RefObject {
 public:
@@ -76,8 +85,16 @@ protected:
 
 private:
     TwoDimensional() = default;
+    static constexpr uint64_t kMaxSprites = kVertexCapacity / 4;
+
     void SetMaterial(Material* material);
     void ApplyPlainState();
+    bool AutomaticBlend() const;
+    bool SamplesOnlyOpaqueTexels(Texture* texture, const float uvPos[2],
+                                 const float uvSize[2]) const;
+    bool CoversBlendedSprite(const float rect[4]) const;
+    void DrawBatchPart(bool blended, uint64_t sprites);
+    void EmptyBatch();
 
     RenderDevice* device_ = nullptr;
     VertexArray* vertices_ = nullptr;
@@ -89,6 +106,13 @@ private:
     Texture* batchTexture_ = nullptr;
     uint64_t sprites_ = 0;
     bool batchTranslucent_ = false;
+    // Per sprite of the batch: drawn blended; and the rectangles (left, top,
+    // right, bottom) of the blended ones with their bounding box.
+    bool spriteBlended_[kMaxSprites] = {};
+    float blendedRects_[kMaxSprites][4] = {};
+    float blendedBox_[4] = {};
+    uint64_t blendedSprites_ = 0;
+    std::unique_ptr<Vertex[]> batchCopy_;  // the batch while it is drawn in parts
     Material* defaultMaterial_ = nullptr;
     Material* currentMaterial_ = nullptr;
     float rectPos_[2] = {0, 0};

@@ -18,6 +18,17 @@ Texture* MakeTexture(int w, int h, bool alpha)
     return t;
 }
 
+// 64 × 32 with alpha: columns 0..39 opaque, 40..63 fully transparent.
+Texture* MakeHalfTransparentTexture()
+{
+    Texture* t = MakeTexture(64, 32, true);
+    uint32_t* pixels = t->GetImage(0)->GetPixels();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            pixels[y * 64 + x] = x < 40 ? 0xFF808080u : 0x00808080u;
+    return t;
+}
+
 class TwoDimensionalTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,6 +51,21 @@ protected:
     {
         const float pos[2] = {x, y}, size[2] = {32, 32};
         ASSERT_TRUE(drawer->DrawSprite(t, pos, size, c));
+    }
+    // A sprite showing texture columns first..last+1 (whole rows).
+    void Columns(Texture* t, float x, float y, int first, int end)
+    {
+        const float pos[2] = {x, y}, size[2] = {24, 24};
+        const float uv[2] = {float(first) / 64, 0}, uvSize[2] = {float(end - first) / 64, 1};
+        ASSERT_TRUE(drawer->DrawSprite(t, pos, size, 0xFFFFFFFFu, uv, uvSize));
+    }
+    std::vector<float> DrawnLefts(size_t draw) const
+    {
+        std::vector<float> lefts;
+        const auto& v = device->draws[draw].vertices;
+        for (size_t i = 0; i < v.size(); i += 4)
+            lefts.push_back(v[i].x);
+        return lefts;
     }
 
     Material* material = nullptr;
@@ -127,6 +153,74 @@ TEST_F(TwoDimensionalTest, BlendModeFollowsTextureAlphaAndColour)
     EXPECT_EQ(device->draws[2].vertices[0].colour, 0xFFFF0000u);
     opaque->Release();
     alpha->Release();
+}
+
+TEST_F(TwoDimensionalTest, SpritesOfOpaqueTexelsDrawFirstWithBlendingOff)
+{
+    Texture* t = MakeHalfTransparentTexture();
+    drawer->Begin(device);
+    Columns(t, 0, 0, 8, 24);     // opaque texels
+    Columns(t, 24, 0, 40, 56);   // transparent texels
+    Columns(t, 48, 0, 8, 24);
+    Columns(t, 72, 0, 40, 56);
+    Columns(t, 96, 0, 16, 32);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 2u);
+    EXPECT_EQ(device->draws[0].blendMode, 0);
+    EXPECT_EQ(device->draws[0].indexCount, 18u);
+    EXPECT_EQ(DrawnLefts(0), (std::vector<float>{0, 48, 96}));
+    EXPECT_EQ(device->draws[1].blendMode, 1);
+    EXPECT_EQ(device->draws[1].indexCount, 12u);
+    EXPECT_EQ(DrawnLefts(1), (std::vector<float>{24, 72}));
+    for (const auto& d : device->draws) {
+        EXPECT_EQ(d.texture, t);
+        // Indices number the part's own vertices.
+        EXPECT_EQ(d.vertexCount * 6 / 4, d.indexCount);
+    }
+    t->Release();
+}
+
+TEST_F(TwoDimensionalTest, LinearFilterReachOfASpriteDecidesItsBlending)
+{
+    // A linear filter reads half a texel beyond the sprite's texture
+    // rectangle: ending at column 40 reads column 40, ending at 39 does not.
+    struct Case {
+        int first, end;
+        int blendMode;
+    };
+    const Case cases[] = {{8, 39, 0}, {8, 40, 1}, {30, 39, 0}, {39, 41, 1}, {0, 8, 1}};
+    Texture* t = MakeHalfTransparentTexture();
+    for (const Case& c : cases) {
+        device->draws.clear();
+        drawer->Begin(device);
+        Columns(t, 0, 0, c.first, c.end);
+        drawer->End();
+        ASSERT_EQ(device->draws.size(), 1u);
+        // Starting at column 0 the wrap may read the last column: blended.
+        EXPECT_EQ(device->draws[0].blendMode, c.blendMode) << c.first << ".." << c.end;
+    }
+    t->Release();
+}
+
+TEST_F(TwoDimensionalTest, OpaqueSpriteOverAnEarlierBlendedOneStartsANewBatch)
+{
+    Texture* t = MakeHalfTransparentTexture();
+    drawer->Begin(device);
+    Columns(t, 0, 0, 40, 56);   // blended
+    Columns(t, 24, 0, 8, 24);   // opaque, only touching it: same batch
+    Columns(t, 10, 10, 8, 24);  // opaque over the first: drawn after it
+    Columns(t, 60, 0, 40, 56);
+    drawer->End();
+    ASSERT_EQ(device->draws.size(), 4u);
+    EXPECT_EQ(device->draws[0].blendMode, 0);
+    EXPECT_EQ(DrawnLefts(0), (std::vector<float>{24}));
+    EXPECT_EQ(device->draws[1].blendMode, 1);
+    EXPECT_EQ(DrawnLefts(1), (std::vector<float>{0}));
+    EXPECT_EQ(device->draws[2].blendMode, 0);
+    EXPECT_EQ(DrawnLefts(2), (std::vector<float>{10}));
+    EXPECT_EQ(device->draws[3].blendMode, 1);
+    EXPECT_EQ(DrawnLefts(3), (std::vector<float>{60}));
+    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, VerticesAndIndicesOfASprite)

@@ -1,6 +1,7 @@
 // Drawing the board from the sprite atlas gives the same picture, pixel for
 // pixel, as drawing every sprite from its own texture, at all three tile
-// sizes, and takes at most three draws for a whole busy board.
+// sizes, and takes at most six draws for a whole busy board (each batch of
+// the drawer goes in an unblended and a blended part).
 #include "framework/io/MemoryStream.h"
 #include "framework/render/Material.h"
 #include "framework/render/TwoDimensional.h"
@@ -135,7 +136,7 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
                                  << ", y from the bottom " << first / kWidth;
         if (screen == 1) {
             // 256 cells with floors and fills, the tank, crosshair and beam.
-            EXPECT_LE(atlas.draws, 3u);
+            EXPECT_LE(atlas.draws, 6u);
             EXPECT_GT(separate.draws, 100u);
         }
     }

@@ -131,6 +131,7 @@ bool GLDevice::ClearColor(const Colour* colour)
 
 bool GLDevice::ClearStencil(int value)
 {
+    stencilValue_ = value;
     glClearStencil(value);
     glClear(GL_STENCIL_BUFFER_BIT);
     return true;
@@ -141,7 +142,13 @@ bool GLDevice::ClearDepth(float value)
     glClearDepth(value);
     // A depth mask left off by the last draw would block the clear.
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Depth and stencil share one buffer: clearing the depth half alone
+    // is a masked read-modify-write of every pixel, clearing both a plain
+    // fill. No draw of this device tests or writes stencil, so the stencil
+    // half only ever holds the last ClearStencil value (0 before any), and
+    // clearing it to that value again changes nothing.
+    glClearStencil(stencilValue_);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     return true;
 }
 

@@ -80,6 +80,7 @@ private:
     bool lighting_ = true, depthTest_ = true, depthWrite_ = true, blending_ = false;
     Colour colour_ = 0xFFFFFFFFu;
     float alphaReference_ = 0.0f;
+    int stencilValue_ = 0;  // what the stencil half holds (see ClearDepth)
     int wrapU_ = 1, wrapV_ = 1;
     int minFilter_ = 2, magFilter_ = 2, mipFilter_ = 2;
     float texOffset_[2] = {0, 0}, texScale_[2] = {1, 1};
