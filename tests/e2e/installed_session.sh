@@ -1,0 +1,97 @@
+# The installed game as a player meets it: the build installed into a
+# temporary prefix, an empty home with its XDG folders inside, and the game
+# started through the installed launcher from an unrelated folder. Sourced
+# after tests/window/game_session.sh, whose screenshots and checks it uses.
+# The caller sets `build_dir` (the build tree to install).
+#
+# Sections: the empty home; installing; the launcher; menus; files; the end.
+
+# --- the empty home -----------------------------------------------------------
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+mkdir -p "$HOME" "$work/elsewhere"
+settings_file="$XDG_CONFIG_HOME/Quillmarsh/Zentrobox/Settings.conf"
+game_folder="$XDG_DATA_HOME/Quillmarsh/Zentrobox"
+prefix="$work/prefix"
+
+# --- installing ----------------------------------------------------------------
+zb_install() {
+  cmake --install "$build_dir" --prefix "$prefix" > "$work/install.log" 2>&1 ||
+    { echo "FAIL cmake --install"; cat "$work/install.log"; exit 1; }
+  [ -x "$prefix/bin/zentrobox" ] && [ -x "$prefix/bin/zentrobox-game" ] ||
+    { echo "FAIL the launcher or the game is not installed"; exit 1; }
+}
+
+# --- the launcher ----------------------------------------------------------------
+# The launcher returns at once and the game runs detached from it; the
+# game's output still goes where the launcher's went. The game's process is
+# found through its window.
+zb_launch_installed() {
+  (cd "$work/elsewhere" && exec "$prefix/bin/zentrobox") >> "$work/game.log" 2>&1
+  launcher_status=$?
+  wid=""
+  for _ in $(seq 1 200); do
+    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
+  pid="$(xdotool getwindowpid "$wid" 2>/dev/null)"
+  [ -n "$pid" ] || { echo "FAIL the window names no process"; exit 1; }
+  sleep 1.5
+  zb_geometry
+}
+
+# --- menus ---------------------------------------------------------------------------
+# Window pixels of the menu strip and its popups. A popup's lines are 18
+# pixels apart; separators add 4.
+strip_y=10
+game_x=30 options_x=135
+zb_menu_title() {  # opens the popup under the title at x
+  xdotool mousemove --window "$wid" "$1" "$strip_y"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.4
+}
+zb_menu_item() {  # zb_menu_item X Y: walks down the popup onto the item and picks it
+  xdotool mousemove --window "$wid" "$1" $(( (strip_y + $2) / 2 ))
+  sleep 0.15
+  xdotool mousemove --window "$wid" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+}
+
+# The darkest grey in a window region of the last shot (0 black .. 255 white).
+zb_darkest() {  # zb_darkest X Y W H
+  convert "$work/shot.png" -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -colorspace gray \
+    -format "%[fx:int(255*minima)]" info:
+}
+
+# The pixels of a board cell (column, row) as a kept region named NAME.
+zb_cell_region() {  # zb_cell_region NAME COLUMN ROW
+  zb_region "$1" $((8 + 24 * $2)) $((inset + 8 + 24 * $3)) 24 24
+}
+
+# --- files -----------------------------------------------------------------------------
+zb_file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
+zb_bytes() {  # zb_bytes FILE OFFSET COUNT: the bytes as unsigned numbers
+  od -An -tu1 -j "$2" -N "$3" "$1" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# --- the end -----------------------------------------------------------------------------
+# The game is not this shell's child: its end is watched through its pid.
+zb_end_installed() {  # zb_end_installed [ANSWER_KEY]: the close request, answered
+  kill -TERM "$pid" 2>/dev/null
+  if [ -n "${1:-}" ]; then
+    sleep 1
+    zb_key "$1"
+  fi
+  zb_wait_until_gone
+}
+zb_wait_until_gone() {
+  zb_wait_until 20 zb_exited || { echo "FAIL the game did not end"; fail=1; kill -KILL "$pid"; }
+  pid=""
+  # A sanitizer's leak report is written while the process ends.
+  sleep 0.5
+}
