@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Closing the installed game's window in the middle of a level: the
+# game-in-progress question comes over the board and the game waits for it;
+# Yes saves the attempt (recorder's name, save chooser) and then the game
+# ends.
+#
+# usage: e2e_InstalledQuit.sh BUILD_DIR SOLUTIONS MAKE_LEVEL
+set -u
+build_dir="$1"
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
+source "$(dirname "$0")/installed_session.sh"
+zb_install
+zb_launch_installed
+zb_click 200 200
+sleep 1.5
+zb_key Up
+sleep 0.6
+zb_shot
+zb_region playing 0 "$inset" 609 403
+
+# The desktop's close request.
+kill -TERM "$pid"
+sleep 1.5
+check_true "the question keeps the game running" zb_running
+zb_shot
+zb_region question 0 "$inset" 609 403
+d="$(zb_region_differs playing question)"
+check_true "the question is shown over the board ($d pixels)" test "${d:-0}" -gt 500
+sleep 1
+check_true "still waiting for the answer" zb_running
+zb_key y
+sleep 1
+xdotool type --window "$wid" "Leaver"
+zb_key Return
+sleep 1
+xdotool type --window "$wid" "unfinished"
+zb_key Return
+zb_wait_until_gone
+zpb="$game_folder/unfinished.zpb"
+check "the attempt is saved with its one key" "$(zb_file_size "$zpb")" 67
+check "the key" "$(zb_bytes "$zpb" 66 1)" 38
+zb_finish
