@@ -92,9 +92,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
         SetInitials(game->resultBuffer, player);
         SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
         ShowGlobalScore(dialog, *game);
-        // The initials field takes the keys at once, so the player can type
-        // them without reaching for the mouse; Enter still confirms.
-        SetDlgItemFocus(dialog, kHbInitials);
+        SetDlgItemFocus(dialog, kHbOk);
         return 0;
     }
     CZbox* game = GameOf(dialog);

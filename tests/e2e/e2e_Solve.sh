@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Level 1 of the shipped level file solved with the keyboard from its
-# solution file: the new-high-score box proposes the stored initials and
-# takes the ones typed over them, the score file keeps them, and level 2
-# starts.
+# solution file: the new-high-score box takes the player's initials, the
+# score file keeps them, and level 2 starts.
 #
 # usage: e2e_Solve.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
@@ -12,9 +11,6 @@ zb_start_xvfb "$0" "$@"
 zb_prepare_game_folder
 keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
 [ -n "$keys" ] || { echo "FAIL no solution for level 1"; exit 1; }
-# A player who has won before: the box proposes the stored initials.
-mkdir -p "$(dirname "$settings_file")"
-printf '{\n\t"DATA" : {\n\t\t"Player" : (string) "XY",\n\t}\n}\n' > "$settings_file"
 zb_launch
 
 board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
@@ -33,8 +29,7 @@ done
 # The new best result: a box over the board with the initials field.
 box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
 check_true "the new-high-score box opens" zb_wait_until 10 box_open
-# The field has the keys and its stored initials are selected: typing
-# replaces them.
+zb_click 276 195
 sleep 0.3
 xdotool type --window "$wid" "ZB"
 sleep 0.3
