@@ -35,6 +35,11 @@ std::vector<int> g_frameKeys;
 bool g_mouseInside = false;
 ImVec2 g_mousePos(0, 0);
 
+// SDL sends a keystroke's text after its key-down. When the key-down went to
+// the game and opened a box (D opens the difficulty box), the text arrives
+// with the box up and would press the box's control marked with that letter.
+bool g_textBelongsToGame = false;
+
 // Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
 
@@ -201,6 +206,10 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     }
     if (!attached_)
         return false;
+    if (event.type == SDL_KEYDOWN)
+        g_textBelongsToGame = !WantsInput();
+    if (event.type == SDL_TEXTINPUT && g_textBelongsToGame)
+        return WantsInput();
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN)
         g_pendingKeys.push_back(static_cast<int>(event.key.keysym.scancode));

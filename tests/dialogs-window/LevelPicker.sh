@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The level picker with the pointer: a click on a line loads that level, a
+# number typed into the direct entry and Enter loads that one, and Cancel
+# leaves the level alone. The level loaded shows in the status block and
+# in the remembered level of the settings file.
+#
+# usage: LevelPicker.sh GAME RUN_DIR
+set -u
+game="$1" run_dir="$2"
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
+source "$(dirname "$0")/dialog_session.sh"
+zb_prepare_game_folder
+
+# LOADLEV: 600 x 356; the list's first line is centred 15 pixels below the
+# list's top, and lines are 21 pixels apart.
+picker_w=600 picker_h=356
+line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
+remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
+keep_status() { zb_shot; zb_region "status_$1" 419 $((inset + 255)) 190 70; }
+open_picker() {  # key L, then finds the box and keeps its picture as $1
+  zb_key l
+  sleep 1
+  zb_shot
+  zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
+  zb_keep_box "$1"
+}
+
+zb_launch
+zb_click 200 200
+zb_wait_until 5 remembered_is 1
+check "the first click starts level 1" "$(zb_setting RLLLevel)" 1
+sleep 0.5
+keep_status 1
+zb_region board 0 0 609 $((inset + 403))
+
+# A click on the fifth line.
+open_picker picker
+zb_region shown 0 0 609 $((inset + 403))
+d="$(zb_region_differs board shown)"
+if [ "${d:-0}" -gt 20000 ]; then echo "ok   the picker covers the board ($d pixels)"; else
+  echo "FAIL the picker does not show ($d pixels)"; fail=1; fi
+zb_box_click 300 "$(line_y 5)"
+zb_wait_until 5 remembered_is 5
+check "a click on line 5 loads level 5" "$(zb_setting RLLLevel)" 5
+sleep 0.5
+keep_status 5
+d="$(zb_region_differs status_1 status_5)"
+if [ "${d:-0}" -gt 30 ]; then echo "ok   the status block names another level ($d pixels)"; else
+  echo "FAIL the status block did not change ($d pixels)"; fail=1; fi
+zb_shot
+zb_region after 0 0 609 $((inset + 403))
+d="$(zb_region_differs shown after)"
+if [ "${d:-0}" -gt 20000 ]; then echo "ok   the picker is gone ($d pixels)"; else
+  echo "FAIL the picker is still shown ($d pixels)"; fail=1; fi
+
+# The direct entry: a click into it, the number, Enter.
+open_picker picker_direct
+zb_box_click 300 331
+xdotool type --delay 80 12
+sleep 0.3
+zb_key Return
+zb_wait_until 5 remembered_is 12
+check "12 typed and Enter loads level 12" "$(zb_setting RLLLevel)" 12
+
+# Cancel: the level stays.
+open_picker picker_cancel
+zb_box_click 545 332
+sleep 1
+check "Cancel keeps level 12" "$(zb_setting RLLLevel)" 12
+zb_shot
+zb_find_box "$picker_w" "$picker_h" >/dev/null 2>&1 && { echo "FAIL the picker stays after Cancel"; fail=1; }
+check_true "the game still runs" zb_running
+
+zb_close
+check "exit status" "$exit_status" 0
+zb_finish
