@@ -74,8 +74,9 @@ check "the tank is back at its start" "$(zb_region_differs start_before "$(zb_ce
 check_true "loading a playback ends the recording" zb_not recording
 check "and not at the end yet" "$(zb_region_differs end_before "$(zb_cell_region end_loaded 6 11; echo end_loaded)")" 0
 
-# "&Play" is the top left button of the box, which sits below the panel.
-zb_click 480 298
+# "&Play" is the top left button of the box, which is kept inside the window
+# at its bottom right.
+zb_click 400 258
 played() {
   zb_shot
   zb_cell_region end_played 6 11

@@ -391,7 +391,12 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
         box.rect.x = static_cast<int>(std::max(0.0f, (display.x - size.x) * 0.5f) / scale);
         box.rect.y = static_cast<int>(std::max(0.0f, (display.y - size.y) * 0.5f) / scale);
     }
-    ImGui::SetNextWindowPos(ImVec2(box.rect.x * scale, box.rect.y * scale), ImGuiCond_Always);
+    // Boxes live inside the game window here: one placed partly outside it
+    // (the playback box goes below the control panel) would lose its lower
+    // buttons, so it is drawn as far inside as it fits.
+    const float x = std::max(0.0f, std::min(box.rect.x * scale, display.x - size.x));
+    const float y = std::max(0.0f, std::min(box.rect.y * scale, display.y - size.y));
+    ImGui::SetNextWindowPos(ImVec2(x, y), ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     if (interactive && box.focusChanged)
         ImGui::SetNextWindowFocus();
