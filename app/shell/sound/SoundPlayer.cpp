@@ -64,18 +64,9 @@ void SoundPlayer::Decode(Slot& slot)
 
 bool SoundPlayer::Load(int id, const void* wav, size_t size)
 {
-    if (id < 1 || id > kSoundCount || !wav || size == 0 || size > static_cast<size_t>(INT32_MAX))
+    if (id < 1 || id > kSoundCount)
         return false;
-    Slot& slot = slots_[id];
-    if (slot.chunk) {
-        Mix_HaltChannel(kChannel);
-        Mix_FreeChunk(slot.chunk);
-        slot.chunk = nullptr;
-    }
-    slot.data = wav;
-    slot.size = size;
-    Decode(slot);
-    return true;
+    return Replace(slots_[id], wav, size);
 }
 
 bool SoundPlayer::IsLoaded(int id) const
@@ -85,9 +76,13 @@ bool SoundPlayer::IsLoaded(int id) const
 
 bool SoundPlayer::LoadBeep(const void* wav, size_t size)
 {
+    return Replace(slots_[kBeepSlot], wav, size);
+}
+
+bool SoundPlayer::Replace(Slot& slot, const void* wav, size_t size)
+{
     if (!wav || size == 0 || size > static_cast<size_t>(INT32_MAX))
         return false;
-    Slot& slot = slots_[kBeepSlot];
     if (slot.chunk) {
         Mix_HaltChannel(kChannel);
         Mix_FreeChunk(slot.chunk);

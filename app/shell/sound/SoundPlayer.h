@@ -57,6 +57,7 @@ private:
     static constexpr int kBeepSlot = kBeepId;
 
     void Decode(Slot& slot);
+    bool Replace(Slot& slot, const void* wav, size_t size);
     void PlaySlot(int index);
 
     Slot slots_[kSoundCount + 2];  // 0 unused, 1..16 sounds, 17 the beep
