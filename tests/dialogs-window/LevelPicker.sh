@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The level picker with the pointer: a click on a line loads that level, a
-# number typed into the direct entry and Enter loads that one, and Cancel
-# leaves the level alone. The level loaded shows in the status block and
-# in the remembered level of the settings file.
+# number typed into the direct entry and Enter loads that one, the filter
+# box narrows the list to the titles holding a word and a filtered line
+# loads the level it names, and Cancel leaves the level alone. The level
+# loaded shows in the status block and in the remembered level of the
+# settings file.
 #
 # usage: LevelPicker.sh GAME RUN_DIR
 set -u
@@ -63,11 +65,52 @@ zb_key Return
 zb_wait_until 5 remembered_is 12
 check "12 typed and Enter loads level 12" "$(zb_setting RLLLevel)" 12
 
+# The filter box: the start of level 6's title, typed into it, leaves the
+# lines of the levels whose titles hold it (read here from the level file);
+# the last of them loads its level.
+level_name() {  # level_name N: the title stored in level N's record
+  dd if="$work/game/Zentrobox.lvl" bs=576 skip=$(($1 - 1)) count=1 2>/dev/null |
+    dd bs=1 skip=256 count=31 2>/dev/null | tr '\0' '\n' | head -1
+}
+pattern="$(level_name 6 | cut -c1-4)"
+matches=()
+for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
+  name="$(level_name "$n")"
+  [[ "${name^^}" == *"${pattern^^}"* ]] && matches+=("$n")
+done
+check_true "level 6 has a title to search for" test -n "$pattern"
+line_blank() {  # line_blank K: line K of the list found last shows nothing
+  zb_region "line_$1" $((box_x + 12)) $((box_y + $(line_y "$1") - 8)) 560 16
+  [ "$(convert "$work/line_$1.png" -format '%k' info:)" = 1 ]
+}
+open_picker picker_filter
+zb_box_click 445 332
+sleep 1
+zb_shot
+zb_find_box 380 284 || { echo "FAIL the filter box did not open"; fail=1; zb_finish; }
+zb_keep_box filter
+zb_box_click 190 47
+xdotool type --delay 60 "$pattern"
+sleep 0.3
+zb_box_click 231 260
+sleep 1
+zb_pointer_to 20 $((inset + 395))   # off the list: a hovered line is lit
+zb_shot
+zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker is gone after the filter"; fail=1; zb_finish; }
+zb_keep_box picker_filtered
+shown=0
+while [ $shown -lt 11 ] && ! line_blank $((shown + 1)); do shown=$((shown + 1)); done
+check "lines left by the filter \"$pattern\"" "$shown" "${#matches[@]}"
+last="${matches[${#matches[@]} - 1]}"
+zb_box_click 300 "$(line_y "$shown")"
+zb_wait_until 5 remembered_is "$last"
+check "the last filtered line loads its level" "$(zb_setting RLLLevel)" "$last"
+
 # Cancel: the level stays.
 open_picker picker_cancel
 zb_box_click 545 332
 sleep 1
-check "Cancel keeps level 12" "$(zb_setting RLLLevel)" 12
+check "Cancel keeps the level" "$(zb_setting RLLLevel)" "$last"
 zb_shot
 zb_find_box "$picker_w" "$picker_h" >/dev/null 2>&1 && { echo "FAIL the picker stays after Cancel"; fail=1; }
 check_true "the game still runs" zb_running
