@@ -43,13 +43,7 @@ d="$(zb_region_differs title level1)"
 if [ "${d:-0}" -gt 5000 ]; then echo "ok   the click on the title picture starts level 1"; else
   echo "FAIL the title picture stayed ($d pixels changed)"; fail=1; fi
 
-for ((i = 0; i < ${#keys}; i++)); do
-  case "${keys:i:1}" in
-    U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;;
-  esac
-  zb_key "$k"
-  sleep 0.15
-done
+zb_play_keys "$keys"
 
 box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
 check_true "the new-high-score box opens" zb_wait_until 10 box_open

@@ -18,13 +18,7 @@ zb_click 200 200
 sleep 1.5
 zb_shot
 board level1
-for ((i = 0; i < ${#keys}; i++)); do
-  case "${keys:i:1}" in
-    U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;;
-  esac
-  zb_key "$k"
-  sleep 0.15
-done
+zb_play_keys "$keys"
 
 # The new best result: a box over the board with the initials field.
 box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }

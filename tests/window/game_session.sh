@@ -73,6 +73,16 @@ zb_title() { xdotool getwindowname "$wid"; }
 zb_click() { xdotool mousemove --window "$wid" "$1" $((inset + $2)) click 1; }
 zb_menu_click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 zb_key() { xdotool key --window "$wid" "$@"; }
+zb_play_keys() {  # zb_play_keys KEYS: a solution's U R D L F letters, one tick apart
+  local keys="$1" i k
+  for ((i = 0; i < ${#keys}; i++)); do
+    case "${keys:i:1}" in
+      U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;;
+    esac
+    zb_key "$k"
+    sleep 0.15
+  done
+}
 
 # --- pixels ------------------------------------------------------------------------
 zb_shot() { import -window root "$work/shot.png"; }
