@@ -24,12 +24,10 @@ check_not "tank at its start cell" "$(zb_pixel "$sx" "$sy")" "$ground"
 zb_key Right
 sleep 0.4
 zb_key Right
-box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
-check_true "the death box opens" zb_wait_until 10 box_open
+check_true "the death box opens" zb_wait_until 10 zb_box_open
 # "Undo Last Move" is the left button of the box.
 zb_click 238 216
-box_closed() { zb_shot; [ "$(zb_pixel 300 160)" != "240,240,240" ]; }
-check_true "the death box closes" zb_wait_until 10 box_closed
+check_true "the death box closes" zb_wait_until 10 zb_box_closed
 sleep 0.5
 zb_shot
 check_not "the tank is back at its start cell" "$(zb_pixel "$sx" "$sy")" "$ground"

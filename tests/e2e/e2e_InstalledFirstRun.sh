@@ -45,8 +45,7 @@ if [ "${d:-0}" -gt 5000 ]; then echo "ok   the click on the title picture starts
 
 zb_play_keys "$keys"
 
-box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
-check_true "the new-high-score box opens" zb_wait_until 10 box_open
+check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
 # The whole bar is greyed while the box is up: every title as grey as the
 # always-greyed "Editor [F9]", which itself looks as it always does.
 check_not "the Game title is dark before" "$game_normal" "$editor_normal"
@@ -59,8 +58,7 @@ sleep 0.3
 xdotool type --window "$wid" "QA"
 sleep 0.3
 zb_key Return
-box_closed() { zb_shot; [ "$(zb_pixel 300 160)" != "240,240,240" ]; }
-check_true "the box closes on Return" zb_wait_until 10 box_closed
+check_true "the box closes on Return" zb_wait_until 10 zb_box_closed
 sleep 1.5
 zb_shot
 board level2

@@ -21,15 +21,13 @@ board level1
 zb_play_keys "$keys"
 
 # The new best result: a box over the board with the initials field.
-box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
-check_true "the new-high-score box opens" zb_wait_until 10 box_open
+check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
 zb_click 276 195
 sleep 0.3
 xdotool type --window "$wid" "ZB"
 sleep 0.3
 zb_key Return
-box_closed() { zb_shot; [ "$(zb_pixel 300 160)" != "240,240,240" ]; }
-check_true "the box closes on Return" zb_wait_until 10 box_closed
+check_true "the box closes on Return" zb_wait_until 10 zb_box_closed
 sleep 1.5
 zb_shot
 board level2

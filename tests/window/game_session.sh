@@ -90,6 +90,9 @@ zb_pixel() {  # colour of client pixel (x, y) in the last screenshot as r,g,b
   local x=$((wx + $1)) y=$((wy + inset + $2))
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
 }
+# A box over the board centre: its face colour where the board would be.
+zb_box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
+zb_box_closed() { ! zb_box_open; }
 zb_window_pixel() {  # colour of window pixel (x, y), menu strip included
   local x=$((wx + $1)) y=$((wy + $2))
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
