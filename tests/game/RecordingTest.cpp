@@ -12,6 +12,20 @@ protected:
     std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
 };
 
+// A playback file as the game writes it: the 66-byte head, then a byte a key.
+std::vector<unsigned char> PlaybackFile(const char* levelName, uint16_t level, uint16_t keyCount,
+                                        std::initializer_list<unsigned char> keys)
+{
+    PlaybackHeader h{};
+    std::strcpy(h.levelName, levelName);
+    h.level = level;
+    h.keyCount = keyCount;
+    std::vector<unsigned char> file(sizeof h + keys.size());
+    std::memcpy(file.data(), &h, sizeof h);
+    std::copy(keys.begin(), keys.end(), file.begin() + sizeof h);
+    return file;
+}
+
 TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader) {
     StartWith({MakeLevel(Open(), "First"), MakeLevel(Open(), "Second")});
     ASSERT_TRUE(game.JumpToLevel(2));
@@ -98,13 +112,7 @@ TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere) {
     std::vector<LevelRecord> levels = {MakeLevel(Open(), "A"), MakeLevel(Open(), "B"),
                                        MakeLevel(Open(), "Target")};
     StartWith(levels);
-    PlaybackHeader h{};
-    std::strcpy(h.levelName, "Target");
-    h.level = 12;
-    h.keyCount = 1;
-    std::vector<unsigned char> file(66 + 1);
-    std::memcpy(file.data(), &h, 66);
-    file[66] = KeyUp;
+    const auto file = PlaybackFile("Target", 12, 1, {KeyUp});
     WriteFile(folder.Path("p.zpb"), file.data(), file.size());
     game.recordingPath = folder.Path("p.zpb");
     ASSERT_TRUE(game.LoadPlayback());
@@ -133,15 +141,7 @@ TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame) {
 
 TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly) {
     StartBoard(Open());
-    PlaybackHeader h{};
-    std::strcpy(h.levelName, "Level");
-    h.level = 1;
-    h.keyCount = 500;
-    std::vector<unsigned char> file(66 + 3);
-    std::memcpy(file.data(), &h, 66);
-    file[66] = KeyUp;
-    file[67] = KeyUp;
-    file[68] = KeyFire;
+    const auto file = PlaybackFile("Level", 1, 500, {KeyUp, KeyUp, KeyFire});
     for (size_t cut : {size_t(0), size_t(10), size_t(65)}) {
         WriteFile(folder.Path("t.zpb"), file.data(), cut);
         game.recordingPath = folder.Path("t.zpb");
@@ -172,15 +172,8 @@ TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion) {
 
 TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey) {
     StartBoard({"", "", "", "", "..p", "..T"});
-    PlaybackHeader h{};
-    std::strcpy(h.levelName, "Level");
-    h.level = 1;
-    h.keyCount = 3;
-    std::vector<unsigned char> file(66 + 3);
-    std::memcpy(file.data(), &h, 66);
-    file[66] = KeyLeft;
-    file[67] = KeyUp;
-    file[68] = KeyUp;  // into the lone tunnel
+    // The last Up goes into the lone tunnel.
+    const auto file = PlaybackFile("Level", 1, 3, {KeyLeft, KeyUp, KeyUp});
     WriteFile(folder.Path("r.zpb"), file.data(), file.size());
     game.recordingPath = folder.Path("r.zpb");
     host.sounds.clear();
