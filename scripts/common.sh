@@ -35,9 +35,8 @@ zb_install_missing() {
 }
 
 zb_jobs() {
-  local n
-  n=$(nproc 2>/dev/null || echo 2)
-  echo "$n"
+  # ZB_JOBS overrides the core count, for machines shared by several builds.
+  echo "${ZB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
 # zb_build DIR [cmake options...]
