@@ -1,10 +1,12 @@
-// Sections: instance, life cycle, frame, window messages, input, shell window.
+// Sections: construction, life cycle, frame, window messages, input, shell window.
 #include "app/CZentrobox.h"
 
 #include "app/BuiltInImages.h"
 #include "app/DialogServices.h"
+#include "app/StatusDisplay.h"
 #include "app/WindowIcon.h"
 #include "app/shell/Shell.h"
+#include "app/shell/sound/EmbeddedSounds.h"
 #include "framework/core/Application.h"
 #include "framework/core/Log.h"
 #include "framework/io/VirtualFileSystem.h"
@@ -18,24 +20,11 @@
 #include "framework/window/Subscriber.h"
 #include "framework/window/Window.h"
 
-#if ZB_HAVE_SOUND
-#include "app/shell/sound/EmbeddedSounds.h"
-#endif
-#if ZB_HAVE_STATUS
-#include "app/StatusDisplay.h"
-#else
-class StatusDisplay {};
-#endif
-
 #include <string>
 
 using namespace Orbwright;
 
-double g_tickAccumulator = 0.0;
-
 namespace {
-
-CZentrobox* g_instance = nullptr;
 
 constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
 constexpr int kOpeningSlot = 1;
@@ -43,28 +32,20 @@ constexpr int kControlPanelSlot = 2;
 
 }  // namespace
 
-// Instance ------------------------------------------------------------------------------
+// Construction ------------------------------------------------------------------------------
 CZentrobox::CZentrobox(std::unique_ptr<Menu> menu)
-    : menu_(std::move(menu)), ui_(GameDialogTable())
+    : menu_(std::move(menu)), ui_(GameDialogTable()), status_(std::make_unique<StatusDisplay>())
 {
-#if ZB_HAVE_STATUS
-    status_ = std::make_unique<StatusDisplay>();
-#endif
 }
 
 CZentrobox::~CZentrobox()
 {
     shell_.reset();
-    if (g_instance == this)
-        g_instance = nullptr;
 }
-
-CZentrobox* CZentrobox::Instance() { return g_instance; }
 
 // Life cycle ----------------------------------------------------------------------------
 bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* device)
 {
-    g_instance = this;
     application_ = application;
     window_ = window;
     device_ = device;
@@ -95,9 +76,7 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     if (window_)
         SetBuiltInWindowIcon(*window_);
 
-#if ZB_HAVE_SOUND
     sounds_ = std::make_unique<EmbeddedSounds>();
-#endif
     SettingsStore* settings = application_ ? application_->GetSettings() : nullptr;
     shell_ = std::make_unique<Shell>(game_, *menu_, ui_, *this, settings, sounds_.get());
     if (application_)
@@ -153,26 +132,22 @@ void CZentrobox::OnShutdown()
 // Frame ---------------------------------------------------------------------------------
 void CZentrobox::Update(const FrameTiming* timing)
 {
-    g_tickAccumulator += timing->delta;
+    tickSeconds_ += timing->delta;
     if (camera_)
         camera_->Update(timing);
     // At most one tick a frame; the remainder is dropped, not carried over.
-    if (g_tickAccumulator > 0.05) {
+    if (tickSeconds_ > 0.05) {
         game_.GameTick();
-        g_tickAccumulator = 0.0;
+        tickSeconds_ = 0.0;
     }
-#if ZB_HAVE_STATUS
     status_->Update(game_);
-#endif
 }
 
 void CZentrobox::DrawStatus()
 {
-#if ZB_HAVE_STATUS
     if (window_ && device_)
         status_->Draw(game_, window_->TopInset(), int(device_->width), int(device_->height),
                       GetDpiX(), GetDpiY());
-#endif
 }
 
 void CZentrobox::Render(RenderDevice* device)
@@ -189,8 +164,6 @@ void CZentrobox::Render(RenderDevice* device)
     device->SetCamera(camera_);
     if (drawer_ && drawer_->Begin(device)) {
         painter_.DrawGame(game_, drawer_);
-        if (decoration_)
-            decoration_->Draw(game_);
         drawer_->End();
     }
     device->Present();
@@ -218,18 +191,18 @@ bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wPara
 }
 
 // Input -----------------------------------------------------------------------------------
-void CZentrobox::OnKeyDown(int device, int code, bool extended)
+void CZentrobox::OnKeyDown(int device, int code, bool flag)
 {
-    (void)device;
+    (void)device, (void)flag;
     if (shell_)
-        shell_->OnKeyDown(code, extended);
+        shell_->OnKeyDown(code);
 }
 
-void CZentrobox::OnKeyUp(int device, int code, bool extended)
+void CZentrobox::OnKeyUp(int device, int code, bool flag)
 {
-    (void)device;
+    (void)device, (void)flag;
     if (shell_)
-        shell_->OnKeyUp(code, extended);
+        shell_->OnKeyUp(code);
 }
 
 void CZentrobox::OnReset()

@@ -30,14 +30,6 @@ class GameSounds;
 class Shell;
 class StatusDisplay;
 
-// Draws extra content over the client area after the board (the status
-// block); called inside Render with the drawer still open.
-class ClientDecoration {
-public:
-    virtual ~ClientDecoration() = default;
-    virtual void Draw(CZbox& game) = 0;
-};
-
 class CZentrobox : public Orbwright::DefaultSubscriber,
                    public Orbwright::ControlHandler,
                    public ShellWindow {
@@ -45,9 +37,6 @@ public:
     // `menu` is the prepared "MAIN" menu bar; the object keeps it.
     explicit CZentrobox(std::unique_ptr<Orbwright::Menu> menu);
     ~CZentrobox() override;
-
-    // The one instance, from the start of OnInit on.
-    static CZentrobox* Instance();
 
     // Subscriber
     bool OnInit(Orbwright::Application* application, Orbwright::Window* window,
@@ -62,8 +51,8 @@ public:
     // ControlHandler
     void OnMouseDown(int button) override;
     void OnReset() override;
-    void OnKeyUp(int device, int code, bool extended) override;
-    void OnKeyDown(int device, int code, bool extended) override;
+    void OnKeyUp(int device, int code, bool flag) override;
+    void OnKeyDown(int device, int code, bool flag) override;
 
     // ShellWindow
     void Quit() override;
@@ -75,17 +64,10 @@ public:
     bool GetMousePosition(float& x, float& y) override;
     bool ReplacePicture(LanguagePicture which, const std::string& vfsPath) override;
 
-    void SetDecoration(ClientDecoration* decoration) { decoration_ = decoration; }
     // Inside a UI frame: the status block below the control panel.
     void DrawStatus();
 
-    CZbox& Game() { return game_; }
-    BoardPainter& Painter() { return painter_; }
     Orbwright::Menu& MainMenu() { return *menu_; }
-    Shell* GetShell() const { return shell_.get(); }
-    Orbwright::Window* GetWindow() const { return window_; }
-    Orbwright::RenderDevice* GetDevice() const { return device_; }
-    Orbwright::TwoDimensional* GetDrawer() const { return drawer_; }
 
 private:
     void LoadBuiltInImages();
@@ -104,9 +86,7 @@ private:
     // Made in OnInit, once SDL runs, and gone in OnShutdown before it stops.
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<Shell> shell_;
-    std::unique_ptr<StatusDisplay> status_;  // null in a build without it
-    ClientDecoration* decoration_ = nullptr;
+    std::unique_ptr<StatusDisplay> status_;
+    // Seconds gathered towards the next game tick.
+    double tickSeconds_ = 0.0;
 };
-
-// Seconds gathered towards the next game tick.
-extern double g_tickAccumulator;

@@ -1,15 +1,10 @@
 #include "app/DialogServices.h"
 
-#include "game/draw/BoardPainter.h"
-
-#if ZB_HAVE_DIALOGS
 #include "app/shell/ZbDialogsTable.h"
 #include "dialogs/DialogBoxes.h"
 #include "framework/render/Texture.h"
-#endif
-#if ZB_HAVE_DIALOGS && ZB_HAVE_EMBEDDED_RESOURCES
+#include "game/draw/BoardPainter.h"
 #include "resources/EmbeddedResources.h"
-#endif
 
 #include <string>
 #include <utility>
@@ -18,23 +13,13 @@ namespace {
 constexpr int kSheetSlot = 3;
 }
 
-ShellDialogTable GameDialogTable()
-{
-#if ZB_HAVE_DIALOGS
-    return ZbDialogsTable();
-#else
-    return {};
-#endif
-}
+ShellDialogTable GameDialogTable() { return ZbDialogsTable(); }
 
 void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY)
 {
-#if ZB_HAVE_DIALOGS
-#if ZB_HAVE_EMBEDDED_RESOURCES
     const auto about = Orbwright::FindEmbeddedResource("ABOUT");
     ZbDialogs::SetBuiltInAboutText(
         std::string(reinterpret_cast<const char*>(about.data()), about.size()));
-#endif
     ZbDialogs::SetDialogDpi(dpiX, dpiY);
     ZbDialogs::SetGraphicsFolder(".");
     ZbDialogs::SetSheetInstaller([&painter](Orbwright::Image&& sheet) {
@@ -44,14 +29,9 @@ void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY)
         *texture->GetImage(0) = std::move(sheet);
         painter.SetSlot(kSheetSlot, texture);
     });
-#else
-    (void)painter, (void)dpiX, (void)dpiY;
-#endif
 }
 
 void DisconnectDialogServices()
 {
-#if ZB_HAVE_DIALOGS
     ZbDialogs::SetSheetInstaller(nullptr);
-#endif
 }

@@ -1,13 +1,13 @@
 // What the dialog boxes need from the program: the built-in About text, the
 // screen's dpi, the folder of the graphics sets and the slot a graphics
-// set's sheet goes into. A build without the boxes does nothing here.
+// set's sheet goes into.
 #pragma once
 
 #include "app/shell/HostedShellUi.h"
 
 class BoardPainter;
 
-// The table through which the shell opens the boxes (empty without them).
+// The table through which the shell opens the boxes.
 ShellDialogTable GameDialogTable();
 
 // Connects the boxes to the painter's sheet slot; Disconnect before the

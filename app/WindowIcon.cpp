@@ -4,14 +4,10 @@
 #include "framework/render/image/Image.h"
 #include "framework/render/image/PngDecoder.h"
 #include "framework/window/Window.h"
-
-#if ZB_HAVE_EMBEDDED_RESOURCES
 #include "resources/EmbeddedResources.h"
-#endif
 
 bool SetBuiltInWindowIcon(Orbwright::Window& window)
 {
-#if ZB_HAVE_EMBEDDED_RESOURCES
     const auto bytes = Orbwright::FindEmbeddedResource("ICON");
     if (bytes.empty())
         return false;
@@ -22,8 +18,4 @@ bool SetBuiltInWindowIcon(Orbwright::Window& window)
     if (!decoded || image.IsEmpty())
         return false;
     return window.SetIconPixels(image.GetPixels(), int(image.GetWidth()), int(image.GetHeight()));
-#else
-    (void)window;
-    return false;
-#endif
 }

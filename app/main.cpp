@@ -3,6 +3,7 @@
 // templates on the in-window user interface, the window and the
 // application object.
 #include "app/CZentrobox.h"
+#include "app/crash/CrashHandler.h"
 #include "app/shell/MainMenu.h"
 #include "framework/core/Application.h"
 #include "framework/core/Log.h"
@@ -14,18 +15,12 @@
 #include "framework/window/Window.h"
 #include "framework/window/WindowParams.h"
 
-#if ZB_HAVE_CRASH_HANDLER
-#include "app/crash/CrashHandler.h"
-#endif
-
 #include <memory>
 #include <string>
 
 int main()
 {
-#if ZB_HAVE_CRASH_HANDLER
     Orbwright::InstallCrashHandler(Orbwright::DefaultCrashHelperPath().c_str());
-#endif
     // The command line is not used.
     Orbwright::Application application;
     application.SetSettings(new Orbwright::ConfigFileStore(

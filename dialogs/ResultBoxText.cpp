@@ -2,6 +2,7 @@
 
 #include "dialogs/ColouredList.h"
 #include "dialogs/Utf8Text.h"
+#include "game/GameIds.h"
 
 namespace ZbDialogs {
 
@@ -64,7 +65,7 @@ std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet, std
 
 int DeadBoxResult(int command, uint32_t replayPos)
 {
-    return replayPos > 1 ? command : kDeadBoxRestart;
+    return replayPos > 1 ? command : DeadBox::Restart;
 }
 
 std::string RecorderName(std::string_view edit)

@@ -27,9 +27,8 @@ std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet,
                               std::string_view letters);
 
 // 2. Death box ---------------------------------------------------------------------
-inline constexpr int kDeadBoxRestart = 63;
 // Any command ends the box: with its own number after more than one carried-out
-// key, else with Restart.
+// key, else with Restart (DeadBox::Restart).
 int DeadBoxResult(int command, uint32_t replayPos);
 
 // 3. Names and patterns taken from edits ------------------------------------------

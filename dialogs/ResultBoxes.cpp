@@ -9,10 +9,7 @@
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
-
-#ifdef ZB_DIALOGS_EMBEDDED_ABOUT
 #include "resources/EmbeddedResources.h"
-#endif
 
 #include <cstring>
 #include <vector>
@@ -34,12 +31,8 @@ std::string g_builtInAbout;
 // The About text built into the program (UTF-8, CR LF line breaks).
 std::string EmbeddedAboutText()
 {
-#ifdef ZB_DIALOGS_EMBEDDED_ABOUT
     const auto bytes = Orbwright::FindEmbeddedResource("ABOUT");
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-#else
-    return {};
-#endif
 }
 
 std::string AboutTextOf(const CZbox& game)

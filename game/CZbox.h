@@ -5,7 +5,7 @@
 // commands, sounds, settings). Files go through the framework streams.
 //
 // Sections:
-//   1. Numbers shared with the shell (events, commands, sounds)
+//   1. Numbers shared with the shell: game/GameIds.h
 //   2. The class: construction and virtual operations
 //   3. Board                          (Board.cpp)
 //   4. Level file and sequence        (LevelSequence.cpp)
@@ -20,50 +20,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/io/NativeFileSystem.h"
 #include "game/GameHost.h"
+#include "game/GameIds.h"
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
-
-// 1. Numbers shared with the shell -------------------------------------------
-namespace GameEvent {
-inline constexpr int Close = 16;
-inline constexpr int NoFurtherLevel = 1025;
-inline constexpr int TankDestroyed = 1026;
-inline constexpr int NewBest = 1027;
-inline constexpr int SaveRecording = 1028;
-}  // namespace GameEvent
-
-namespace Cmd {
-inline constexpr int New = 101;
-inline constexpr int Sound = 102;
-inline constexpr int Animation = 104;
-inline constexpr int Restart = 105;
-inline constexpr int OpenDataFile = 108;
-inline constexpr int RememberLastLevel = 109;
-inline constexpr int Undo = 110;
-inline constexpr int SavePosition = 111;
-inline constexpr int RestorePosition = 112;
-inline constexpr int AutoRecord = 115;
-inline constexpr int SkipSolved = 116;
-inline constexpr int SaveRecording = 117;
-inline constexpr int LastLevelPlayed = 118;
-inline constexpr int PreviousLevel = 119;
-inline constexpr int RecordGame = 123;
-inline constexpr int Replay = 124;
-inline constexpr int DisableWarnings = 127;
-inline constexpr int PlaybackStepDone = 139;  // sent to the playback dialog
-}  // namespace Cmd
-
-namespace Snd {
-inline constexpr int Bricks = 1, Fire = 2, Move = 3, Head = 4, Turn = 5, EndLevel = 6, Die = 7,
-                     Anti1 = 8, Anti2 = 9, Deflect = 10, Laser2 = 11, Push2 = 12, Push1 = 13,
-                     Rotate = 14, Push3 = 15, Sink = 16;
-inline constexpr int Count = 16;
-}  // namespace Snd
 
 // 2. The class --------------------------------------------------------------
 class CZbox {
@@ -153,6 +118,13 @@ public:
     void CheckTankCell();
     void WinSequence();
     void RecordResult();
+    // The death flow, once the host has heard of event 1026: the click
+    // queue empties and the game stops. During a fast replay the keys after
+    // the fatal one are dropped and nobody is asked. Otherwise the death
+    // sound plays and `ask` (when given) shows the death box: UndoLastMove
+    // issues command 110 and plays on; Restart undoes the fatal step and
+    // issues command 105; NoBox leaves the game stopped.
+    void ResolveDeath(const std::function<DeathChoice()>& ask);
 
     // 9. Start-up, tick, animation ------------------------------------------------
     void StartGame();

@@ -3,26 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-void RunDeathFlow(CZbox& game, int dialogResult) {
-    game.ClearClickQueue();
-    game.running = false;
-    if (game.fastReplay) {
-        // Resuming a recording: the keys after the fatal one are dropped.
-        game.keyLogLength = static_cast<int32_t>(game.board.replayPos);
-        return;
-    }
-    game.PlayGameSound(Snd::Die);
-    GameHost* host = game.Host();
-    if (dialogResult == DeathChoice::UndoLastMove) {
-        if (host) host->IssueCommand(Cmd::Undo);
-        game.ClearClickQueue();
-        game.running = true;
-    } else if (dialogResult == DeathChoice::Restart || dialogResult == BoxResult::Cancel) {
-        game.Undo();
-        if (host) host->IssueCommand(Cmd::Restart);
-    }
-}
-
 FakeHost::FakeHost(CZbox* game) {
     // The menu as the resource defines it.
     for (int id : {Cmd::LastLevelPlayed, Cmd::SaveRecording, Cmd::Undo, Cmd::RestorePosition})
@@ -97,10 +77,10 @@ void FakeHost::RaiseEvent(int code) {
             // A scripted player who keeps choosing Undo or ReStart with
             // nothing left to undo would be shot at the same place forever:
             // then the box counts as not shown.
-            int choice = deathChoice;
+            DeathChoice choice = deathChoice;
             if (choice != DeathChoice::NoBox && game_->UndoSlotEmpty(game_->undoIndex))
                 choice = DeathChoice::NoBox;
-            RunDeathFlow(*game_, choice);
+            game_->ResolveDeath([choice] { return choice; });
             break;
         }
         case GameEvent::NewBest:

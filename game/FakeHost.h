@@ -3,9 +3,9 @@
 // Records every call (boxes, events, commands, sounds, menu states, settings
 // written) and answers as scripted. Events are handled the way the shell's
 // event handler does, minus its dialog boxes:
-//   1026 death flow (RunDeathFlow below) with `deathChoice` as the death
-//        box's result (0: the box cannot be shown, the game stays stopped;
-//        Undo and ReStart fall back to 0 when nothing is left to undo);
+//   1026 the game's death flow with `deathChoice` as the player's answer
+//        (NoBox: the box cannot be shown, the game stays stopped; Undo and
+//        ReStart fall back to NoBox when nothing is left to undo);
 //   1027 the new-best box fills the result buffer (moves, shots, initials);
 //   1028 saves the recording to `saveRecordingPath` when it is set.
 // Commands 101, 105, 110 and 123 are carried out on the attached game.
@@ -20,17 +20,6 @@
 #include "game/CZbox.h"
 #include "game/GameHost.h"
 
-// The shell's death flow, with `dialogResult` the death box's result:
-// 61 undo the last move, 63 (or cancel) restart, anything else (0 when the
-// box cannot be shown) leaves the game stopped.
-void RunDeathFlow(CZbox& game, int dialogResult);
-
-namespace DeathChoice {
-inline constexpr int NoBox = 0;
-inline constexpr int UndoLastMove = 61;
-inline constexpr int Restart = 63;
-}  // namespace DeathChoice
-
 class FakeHost : public GameHost {
 public:
     explicit FakeHost(CZbox* game = nullptr);
@@ -41,7 +30,7 @@ public:
     // --- Script -------------------------------------------------------------
     std::deque<int> answers;          // answers to question boxes, in order
     int defaultAnswer = BoxResult::No; // when the script has run out
-    int deathChoice = DeathChoice::NoBox;
+    DeathChoice deathChoice = DeathChoice::NoBox;
     std::string saveRecordingPath;    // event 1028 saves here when not empty
     bool fillNewBest = true;          // event 1027 fills the result buffer
     std::string newBestInitials = "TST";

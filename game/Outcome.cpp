@@ -95,3 +95,35 @@ void CZbox::RecordResult() {
     H().RaiseEvent(GameEvent::NewBest);
     WriteAt(file.get(), (L - 1) * kSize, &resultBuffer, kSize);
 }
+
+DeathChoice DeathChoiceFromBox(intptr_t result) {
+    if (result == DeadBox::UndoLastMove) return DeathChoice::UndoLastMove;
+    if (result == DeadBox::Restart || result == BoxResult::Cancel) return DeathChoice::Restart;
+    return DeathChoice::NoBox;
+}
+
+void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask) {
+    ClearClickQueue();
+    running = false;
+    if (fastReplay) {
+        // Death while a loaded recording is carried out at once: the rest of
+        // the recording is dropped, silently.
+        keyLogLength = static_cast<int32_t>(board.replayPos);
+        return;
+    }
+    PlayGameSound(Snd::Die);
+    const DeathChoice choice = ask ? ask() : DeathChoice::NoBox;
+    switch (choice) {
+        case DeathChoice::UndoLastMove:
+            if (host_) host_->IssueCommand(Cmd::Undo);
+            ClearClickQueue();
+            running = true;
+            break;
+        case DeathChoice::Restart:
+            Undo();
+            if (host_) host_->IssueCommand(Cmd::Restart);
+            break;
+        case DeathChoice::NoBox:
+            break;
+    }
+}

@@ -10,10 +10,6 @@
 
 using namespace Orbwright::Win32;
 
-namespace {
-constexpr int kDieSound = 7;
-}
-
 EventHandler::EventHandler(ShellContext& context, CommandHandler& commands)
     : ctx_(context), commands_(commands)
 {
@@ -24,36 +20,14 @@ void EventHandler::Handle(int code)
     switch (code) {
     case ShellEvent::Close: commands_.AskToSaveGameInProgress(); break;
     case ShellEvent::NoFurtherLevel: ctx_.ui.RunDialog("WinBox", ctx_.game); break;
-    case ShellEvent::TankDestroyed: TankDestroyed(); break;
+    case ShellEvent::TankDestroyed:
+        ctx_.game.ResolveDeath(
+            [this] { return DeathChoiceFromBox(ctx_.ui.RunDialog("DeadBox", ctx_.game)); });
+        break;
     case ShellEvent::NewBest: ctx_.ui.RunDialog("HighBox", ctx_.game); break;
     case ShellEvent::SaveRecording: SaveRecording(); break;
     default: break;
     }
-}
-
-void EventHandler::TankDestroyed()
-{
-    CZbox& game = ctx_.game;
-    game.ClearClickQueue();
-    game.running = false;
-    if (game.fastReplay) {
-        // Death while a loaded recording is carried out at once: the rest of
-        // the recording is dropped, silently.
-        game.keyLogLength = static_cast<int32_t>(game.board.replayPos);
-        return;
-    }
-    game.PlayGameSound(kDieSound);
-    const intptr_t result = ctx_.ui.RunDialog("DeadBox", game);
-    if (result == DeadBox::UndoLastMove) {
-        commands_.Run(Command::Undo);
-        game.ClearClickQueue();
-        game.running = true;
-    } else if (result == DeadBox::Restart || result == IDCANCEL) {
-        game.Undo();
-        commands_.Run(Command::Restart);
-    }
-    // Any other result (a box that could not be made included): the game
-    // stays stopped.
 }
 
 void EventHandler::SaveRecording()

@@ -14,12 +14,6 @@ inline constexpr int NewBest = 1027;
 inline constexpr int SaveRecording = 1028;
 }  // namespace ShellEvent
 
-// Results of the death box.
-namespace DeadBox {
-inline constexpr int UndoLastMove = 61;
-inline constexpr int Restart = 63;
-}  // namespace DeadBox
-
 class EventHandler {
 public:
     EventHandler(ShellContext& context, CommandHandler& commands);
@@ -27,7 +21,6 @@ public:
     void Handle(int code);
 
 private:
-    void TankDestroyed();
     void SaveRecording();
 
     ShellContext& ctx_;

@@ -5,21 +5,13 @@
 #include "app/shell/ShellWindow.h"
 #include "game/CZbox.h"
 
-namespace {
-int EffectiveCode(int code, bool extended)
-{
-    return extended ? code + 128 : code;
-}
-}  // namespace
-
 InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)
     : ctx_(context), commands_(commands)
 {
 }
 
-void InputHandler::OnKeyDown(int code, bool extended)
+void InputHandler::OnKeyDown(int code)
 {
-    code = EffectiveCode(code, extended);
     CZbox& game = ctx_.game;
     switch (code) {
     case ScanCode::Up: game.AppendKey(KeyUp); break;
@@ -61,9 +53,9 @@ void InputHandler::OnKeyDown(int code, bool extended)
     }
 }
 
-void InputHandler::OnKeyUp(int code, bool extended)
+void InputHandler::OnKeyUp(int code)
 {
-    if (EffectiveCode(code, extended) == ScanCode::LeftCtrl)
+    if (code == ScanCode::LeftCtrl)
         leftCtrl_ = false;
 }
 

@@ -22,8 +22,8 @@ class InputHandler {
 public:
     InputHandler(ShellContext& context, CommandHandler& commands);
 
-    void OnKeyDown(int code, bool extended);
-    void OnKeyUp(int code, bool extended);
+    void OnKeyDown(int code);
+    void OnKeyUp(int code);
     void OnReset();
     void OnMouseDown(int button);
 

@@ -59,8 +59,8 @@ public:
     // every message then takes its default course.
     bool OnWindowMessage(unsigned message, uintptr_t wParam);
 
-    void OnKeyDown(int code, bool extended) { input_.OnKeyDown(code, extended); }
-    void OnKeyUp(int code, bool extended) { input_.OnKeyUp(code, extended); }
+    void OnKeyDown(int code) { input_.OnKeyDown(code); }
+    void OnKeyUp(int code) { input_.OnKeyUp(code); }
     void OnReset() { input_.OnReset(); }
     void OnMouseDown(int button) { input_.OnMouseDown(button); }
 

@@ -112,10 +112,8 @@ TEST_F(DialogBoxTest, AboutBoxFallsBackToTheEmbeddedText)
     const std::string embedded = BuiltInAboutText();
     ui.ExpectBox("ABOUTBOX").Inspect([&](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 804), embedded); }).Click(58);
     EXPECT_EQ(RunAboutBox(game), 1);
-#ifdef ZB_DIALOGS_EMBEDDED_ABOUT
     EXPECT_NE(embedded.find("Zentrobox"), std::string::npos);
     EXPECT_NE(embedded.find("\r\n"), std::string::npos);
-#endif
     ExpectNoUiErrors();
 }
 

@@ -25,24 +25,22 @@ TEST_F(Input, ArrowsAndSpaceGoIntoTheKeyLog)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
     for (int code : {200, 208, 203, 205, 57})
-        shell_->OnKeyDown(code, false);
-    // Extended codes count 128 higher: 72 + 128 is the up arrow.
-    shell_->OnKeyDown(72, true);
-    EXPECT_EQ(KeyLog(), (std::vector<uint8_t>{38, 40, 37, 39, 32, 38}));
+        shell_->OnKeyDown(code);
+    EXPECT_EQ(KeyLog(), (std::vector<uint8_t>{38, 40, 37, 39, 32}));
     // Held keys repeat as the window repeats them.
-    shell_->OnKeyDown(205, false);
-    shell_->OnKeyDown(205, false);
-    EXPECT_EQ(game_.keyLogLength, 8);
+    shell_->OnKeyDown(205);
+    shell_->OnKeyDown(205);
+    EXPECT_EQ(game_.keyLogLength, 7);
 }
 
 TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
 {
-    shell_->OnKeyDown(200, false);
+    shell_->OnKeyDown(200);
     EXPECT_EQ(game_.keyLogLength, 0);
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(59, false);  // F1
+    shell_->OnKeyDown(59);  // F1
     EXPECT_TRUE(game_.quickHelp);
-    shell_->OnKeyDown(200, false);
+    shell_->OnKeyDown(200);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
 
@@ -60,19 +58,19 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
     ASSERT_TRUE(game_.JumpToLevel(1));
     for (const Case& c : cases) {
         ui_.log.clear();
-        shell_->OnKeyDown(c.code, false);
+        shell_->OnKeyDown(c.code);
         ASSERT_FALSE(ui_.log.empty()) << c.code;
         EXPECT_EQ(ui_.log[0], c.expected) << c.code;
     }
-    shell_->OnKeyDown(30, false);  // A
+    shell_->OnKeyDown(30);  // A
     EXPECT_FALSE(game_.animation);
-    shell_->OnKeyDown(49, false);  // N
+    shell_->OnKeyDown(49);  // N
     EXPECT_FALSE(game_.sound);
-    shell_->OnKeyDown(31, false);  // S skips to level 2
+    shell_->OnKeyDown(31);  // S skips to level 2
     EXPECT_EQ(game_.levelNumber, 2);
-    shell_->OnKeyDown(25, false);  // P back to level 1
+    shell_->OnKeyDown(25);  // P back to level 1
     EXPECT_EQ(game_.levelNumber, 1);
-    shell_->OnKeyDown(63, false);  // F5
+    shell_->OnKeyDown(63);  // F5
     EXPECT_TRUE(game_.recording);
 }
 
@@ -80,7 +78,7 @@ TEST_F(Input, F9EscapeAndUnknownKeysDoNothing)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
     for (int code : {67, 1, 28, 15, 71, 72, 200 - 128, 88})
-        shell_->OnKeyDown(code, false);
+        shell_->OnKeyDown(code);
     EXPECT_TRUE(ui_.log.empty());
     EXPECT_EQ(game_.keyLogLength, 0);
     EXPECT_TRUE(game_.running);
@@ -90,39 +88,38 @@ TEST_F(Input, LeftCtrlCombinations)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
     // C alone does nothing; Ctrl+C saves the position.
-    shell_->OnKeyDown(46, false);
+    shell_->OnKeyDown(46);
     EXPECT_FALSE(game_.savedPositionValid);
-    shell_->OnKeyDown(29, false);
+    shell_->OnKeyDown(29);
     EXPECT_TRUE(shell_->Input().LeftCtrlHeld());
-    shell_->OnKeyDown(46, false);
+    shell_->OnKeyDown(46);
     EXPECT_TRUE(game_.savedPositionValid);
-    shell_->OnKeyDown(34, false);  // Ctrl+G
+    shell_->OnKeyDown(34);  // Ctrl+G
     EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"GRAPHBOX"});
-    shell_->OnKeyUp(29, false);
+    shell_->OnKeyUp(29);
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
-    shell_->OnKeyDown(34, false);  // G
+    shell_->OnKeyDown(34);  // G
     EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
 
-    shell_->OnKeyDown(29, false);
+    shell_->OnKeyDown(29);
     shell_->OnReset();
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
-    // Right Ctrl has no code: Right Ctrl+G is G.
-    shell_->OnKeyDown(29, true);
-    shell_->OnKeyDown(34, false);
+    // After a reset G is G again.
+    shell_->OnKeyDown(34);
     EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
 }
 
 TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(29, false);
-    shell_->OnKeyDown(46, false);  // saved in level 1
-    shell_->OnKeyUp(29, false);
+    shell_->OnKeyDown(29);
+    shell_->OnKeyDown(46);  // saved in level 1
+    shell_->OnKeyUp(29);
     ASSERT_TRUE(game_.JumpToLevel(2));
     PlayKeys({KeyDown, KeyDown});
     const BoardState before = game_.board;
-    shell_->OnKeyDown(29, false);
-    shell_->OnKeyDown(47, false);  // Ctrl+V
+    shell_->OnKeyDown(29);
+    shell_->OnKeyDown(47);  // Ctrl+V
     EXPECT_EQ(std::memcmp(&before, &game_.board, sizeof before), 0);
     EXPECT_TRUE(ui_.log.empty());  // and no high-score list
 }
@@ -130,11 +127,11 @@ TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)
 TEST_F(Input, CtrlVRestoresTheSavedPosition)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(29, false);
-    shell_->OnKeyDown(46, false);
+    shell_->OnKeyDown(29);
+    shell_->OnKeyDown(46);
     PlayKeys({KeyDown, KeyDown});
     ASSERT_EQ(game_.board.tankY, 2);
-    shell_->OnKeyDown(47, false);
+    shell_->OnKeyDown(47);
     EXPECT_EQ(game_.board.tankY, 1);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
@@ -147,7 +144,7 @@ TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
     EXPECT_TRUE(ui_.log.empty());
 
     store_->SetInt("DATA", "RLLLevel", 5);
-    shell_->OnKeyDown(60, false);  // F2
+    shell_->OnKeyDown(60);  // F2
     EXPECT_EQ(game_.levelNumber, 6);
 }
 

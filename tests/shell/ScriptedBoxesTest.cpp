@@ -159,7 +159,7 @@ TEST_F(ScriptedBoxes, HintBoxGoesThroughTheHost)
     StartHosted();
     ASSERT_TRUE(game_.JumpToLevel(1));
     host_->AnswerMessage(IDOK);
-    shell_->OnKeyDown(ScanCode::H, false);
+    shell_->OnKeyDown(ScanCode::H);
     ASSERT_EQ(host_->Messages().size(), 1u);
     EXPECT_EQ(host_->Messages()[0].request.title, "Zentrobox Hint");
     EXPECT_EQ(host_->Messages()[0].request.text, "Go round");

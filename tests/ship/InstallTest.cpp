@@ -84,9 +84,7 @@ TEST_F(InstallTest, ProgramsGoToBinAndTheHelperToLibexec)
     if (fs::exists(std::string(ZB_RUN_DIR) + "/zentrobox-game")) {
         EXPECT_TRUE(IsExecutableFile(Installed("bin/zentrobox-game")));
     }
-#ifdef ZB_HAVE_CRASH_HELPER
     EXPECT_TRUE(IsExecutableFile(Installed("libexec/zentrobox/zentrobox-crash-helper")));
-#endif
 }
 
 TEST_F(InstallTest, TheGameDataOfTheRunFolderIsShipped)

@@ -9,9 +9,7 @@
 #include <cstring>
 #include <string>
 
-#ifdef ZB_HAVE_LANGUAGES
 #include "app/shell/Languages.h"
-#endif
 
 using ZbStatus::BuildStatus;
 using ZbStatus::StatusLines;
@@ -171,7 +169,6 @@ TEST(StatusMnemonic, MarksGoAndDoubledAmpersandStays)
     EXPECT_EQ(ZbStatus::WithoutMnemonic("A && B&"), "A & B");
 }
 
-#ifdef ZB_HAVE_LANGUAGES
 TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
 {
     ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
@@ -193,6 +190,5 @@ TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
     ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/US/Language.dat", nullptr, game.messages));
     EXPECT_EQ(Text(StatusRole::Counters, best), "M: 57 S: 12");
 }
-#endif
 
 }  // namespace

@@ -26,13 +26,7 @@ void ToolHost::RaiseEvent(int code) {
     if (code != GameEvent::TankDestroyed) return;
     // The game's death flow, without its dialog box: the attempt stops here.
     ++deaths;
-    game_.ClearClickQueue();
-    game_.running = false;
-    if (game_.fastReplay) {
-        game_.keyLogLength = static_cast<int32_t>(game_.board.replayPos);
-        return;
-    }
-    game_.PlayGameSound(Snd::Die);
+    game_.ResolveDeath(nullptr);
 }
 
 void ToolHost::IssueCommand(int command) {
