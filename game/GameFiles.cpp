@@ -16,3 +16,8 @@ bool WriteAt(Orbwright::Stream* s, int64_t offset, const void* buffer, size_t n)
     if (!s || offset < 0 || !s->Seek(offset, Orbwright::SeekBegin)) return false;
     return s->Write(buffer, n) == n;
 }
+
+std::string DerivedFilePath(const std::string& levelPath, const char* suffix) {
+    const size_t dot = levelPath.rfind('.');
+    return (dot == std::string::npos ? levelPath : levelPath.substr(0, dot)) + suffix;
+}

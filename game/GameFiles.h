@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "framework/io/Stream.h"
 
@@ -26,3 +27,8 @@ private:
 size_t ReadAt(Orbwright::Stream* s, int64_t offset, void* buffer, size_t n);
 // Writes n bytes at `offset`; true when all were written.
 bool WriteAt(Orbwright::Stream* s, int64_t offset, const void* buffer, size_t n);
+
+// A file beside the level file: the level file's path with everything from
+// its last "." replaced by `suffix` (appended when there is no "."), as the
+// score files (".hs", ".ghs") and recordings ("_0000.zpb") are named.
+std::string DerivedFilePath(const std::string& levelPath, const char* suffix);

@@ -29,12 +29,9 @@ int32_t ClampToLevelNumber(int64_t v) {
 }  // namespace
 
 void CZbox::DeriveFileNames() {
-    const std::string& p = levelFilePath;
-    const size_t dot = p.rfind('.');
-    const std::string stem = dot == std::string::npos ? p : p.substr(0, dot);
-    globalScoresPath = stem + ".ghs";
-    solvedFilePath = stem + ".hs";
-    recordingPath = stem + "_0000.zpb";
+    globalScoresPath = DerivedFilePath(levelFilePath, ".ghs");
+    solvedFilePath = DerivedFilePath(levelFilePath, ".hs");
+    recordingPath = DerivedFilePath(levelFilePath, "_0000.zpb");
 }
 
 bool CZbox::GameInProgressQuestionApplies() {

@@ -1,0 +1,92 @@
+// LevelEditor: one level being edited — its board codes, its texts and
+// rating — with an unlimited history of edits to undo and redo.
+//
+// Board rules:
+//   - one tank start: placing a tank start moves it; a piece placed on the
+//     tank start is refused (the level would lose its start);
+//   - tunnels belong together by colour; a colour that appears on exactly
+//     one cell is reported by Check() as a warning, never refused;
+//   - only palette codes are placed (tunnels as 64 + 2 × colour).
+// A loaded board is kept as it is, whatever it holds, until it is edited.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameTypes.h"
+#include "game/editor/LevelFields.h"
+
+namespace Editor {
+
+enum class PlaceResult { Placed, Unchanged, Refused };
+
+struct BoardCheck {
+    int tankStarts = 0;
+    int flags = 0;
+    std::vector<int> unpairedTunnels;  // colours 0..7 found on exactly one cell
+    std::vector<int> crowdedTunnels;   // colours found on three cells or more
+    bool Clean() const
+    {
+        return tankStarts == 1 && flags > 0 && unpairedTunnels.empty() && crowdedTunnels.empty();
+    }
+};
+
+class LevelEditor {
+public:
+    // An empty level: ground everywhere, the tank start at the bottom middle
+    // (where the game puts a tank that has none), unrated, no texts.
+    LevelEditor();
+    explicit LevelEditor(const LevelRecord& record);
+
+    const LevelRecord& Record() const { return record_; }
+    uint8_t CodeAt(int x, int y) const;
+
+    // Board edits. Each successful call is one step of the history, except
+    // between BeginStroke and EndStroke (a drag), which make one step.
+    PlaceResult Place(int x, int y, uint8_t code);
+    // Ground everywhere and the tank start at the bottom middle.
+    bool ClearBoard();
+    void BeginStroke();
+    void EndStroke();
+
+    // Text and rating edits; the result tells whether the text had to be
+    // cut or mended. A text equal to the stored one is no step.
+    FieldResult SetField(Field field, std::string_view text);
+    std::string GetField(Field field) const { return ReadField(record_, field); }
+    bool SetDifficulty(uint16_t difficulty);  // false for a value no level holds
+
+    // Replaces the whole level (e.g. after a test play): one step.
+    void ReplaceRecord(const LevelRecord& record);
+
+    bool CanUndo() const { return position_ > 0; }
+    bool CanRedo() const { return position_ + 1 < history_.size(); }
+    bool Undo();
+    bool Redo();
+
+    // Changed since the last MarkSaved (or since it was made).
+    bool Modified() const;
+    void MarkSaved();
+
+    BoardCheck Check() const;
+    // The tank start cell, or false when the board has none.
+    bool TankStart(int& x, int& y) const;
+
+private:
+    void Commit();
+
+    LevelRecord record_{};
+    std::vector<LevelRecord> history_;  // history_[position_] == record_
+    size_t position_ = 0;
+    LevelRecord saved_{};
+    bool inStroke_ = false;
+    bool strokeChanged_ = false;
+};
+
+// Two records hold the same level (every byte).
+bool SameRecord(const LevelRecord& a, const LevelRecord& b);
+// The empty level LevelEditor() starts with.
+LevelRecord EmptyLevel();
+
+}  // namespace Editor

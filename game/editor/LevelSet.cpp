@@ -1,0 +1,229 @@
+#include "game/editor/LevelSet.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "framework/io/AtomicFile.h"
+#include "framework/io/NativeFileSystem.h"
+#include "framework/io/WholeFile.h"
+#include "game/GameFiles.h"
+
+namespace Editor {
+
+namespace {
+
+// A level file larger than this is not a level file an author edits.
+constexpr uint64_t kMaxFileSize = 64u * 1024 * 1024;
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+ReadOutcome ReadFile(const std::string& path, std::string& bytes, std::string& error)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return ReadOutcome::Missing;
+    if (!S_ISREG(st.st_mode)) {
+        error = "cannot read " + path + ": it is not a regular file";
+        return ReadOutcome::Failed;
+    }
+    Orbwright::NativeFileSystem files;
+    std::vector<uint8_t> data;
+    if (!Orbwright::ReadWholeFile(&files, path.c_str(), &data, kMaxFileSize)) {
+        error = "cannot read " + path;
+        return ReadOutcome::Failed;
+    }
+    bytes.assign(data.begin(), data.end());
+    return ReadOutcome::Read;
+}
+
+template <typename Record>
+void Split(const std::string& bytes, std::vector<Record>& records, std::string& tail)
+{
+    const size_t whole = bytes.size() / sizeof(Record);
+    records.resize(whole);
+    if (whole)
+        std::memcpy(records.data(), bytes.data(), whole * sizeof(Record));
+    tail = bytes.substr(whole * sizeof(Record));
+}
+
+template <typename Record>
+std::string Join(const std::vector<Record>& records, const std::string& tail)
+{
+    std::string bytes(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
+    return bytes + tail;
+}
+
+bool LoadScores(ScoreFile& scores, std::string& error)
+{
+    std::string bytes;
+    scores.records.clear();
+    scores.tail.clear();
+    scores.changed = false;
+    switch (ReadFile(scores.path, bytes, error)) {
+    case ReadOutcome::Missing: scores.present = false; return true;
+    case ReadOutcome::Failed: return false;
+    case ReadOutcome::Read: break;
+    }
+    scores.present = true;
+    Split(bytes, scores.records, scores.tail);
+    return true;
+}
+
+}  // namespace
+
+std::string LevelSet::ScorePath(const std::string& levelPath, const char* extension)
+{
+    return DerivedFilePath(levelPath, extension);
+}
+
+bool LevelSet::Load(const std::string& levelPath, std::string& error)
+{
+    std::string bytes;
+    switch (ReadFile(levelPath, bytes, error)) {
+    case ReadOutcome::Missing: error = "cannot find " + levelPath; return false;
+    case ReadOutcome::Failed: return false;
+    case ReadOutcome::Read: break;
+    }
+    LevelSet loaded;
+    loaded.path_ = levelPath;
+    Split(bytes, loaded.levels_, loaded.tail_);
+    loaded.scores_.path = ScorePath(levelPath, ".hs");
+    loaded.globalScores_.path = ScorePath(levelPath, ".ghs");
+    if (!LoadScores(loaded.scores_, error) || !LoadScores(loaded.globalScores_, error))
+        return false;
+    *this = std::move(loaded);
+    return true;
+}
+
+void LevelSet::StartNew(const std::string& levelPath)
+{
+    *this = LevelSet();
+    path_ = levelPath;
+    scores_.path = ScorePath(levelPath, ".hs");
+    globalScores_.path = ScorePath(levelPath, ".ghs");
+    modified_ = true;
+}
+
+bool LevelSet::Replace(int index, const LevelRecord& record)
+{
+    if (index < 0 || index >= Count())
+        return false;
+    if (std::memcmp(&levels_[size_t(index)], &record, sizeof record) != 0) {
+        levels_[size_t(index)] = record;
+        modified_ = true;
+    }
+    return true;
+}
+
+void LevelSet::EditScores(const std::function<void(std::vector<ScoreRecord>&)>& edit)
+{
+    for (ScoreFile* scores : {&scores_, &globalScores_}) {
+        const std::vector<ScoreRecord> before = scores->records;
+        edit(scores->records);
+        if (scores->records.size() != before.size() ||
+            std::memcmp(scores->records.data(), before.data(), before.size() * sizeof(ScoreRecord)) != 0)
+            scores->changed = true;
+    }
+}
+
+bool LevelSet::Insert(int index, const LevelRecord& record)
+{
+    if (index < 0 || index > Count())
+        return false;
+    levels_.insert(levels_.begin() + index, record);
+    EditScores([index](std::vector<ScoreRecord>& r) {
+        if (size_t(index) < r.size())
+            r.insert(r.begin() + index, ScoreRecord{});
+    });
+    modified_ = true;
+    return true;
+}
+
+bool LevelSet::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        return false;
+    levels_.erase(levels_.begin() + index);
+    EditScores([index](std::vector<ScoreRecord>& r) {
+        if (size_t(index) < r.size())
+            r.erase(r.begin() + index);
+    });
+    modified_ = true;
+    return true;
+}
+
+bool LevelSet::Move(int from, int to)
+{
+    if (from < 0 || from >= Count() || to < 0 || to >= Count())
+        return false;
+    if (from == to)
+        return true;
+    auto rotate = [from, to](auto& v) {
+        if (from < to)
+            std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+        else
+            std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+    };
+    rotate(levels_);
+    EditScores([&](std::vector<ScoreRecord>& r) {
+        const size_t needed = size_t(std::max(from, to)) + 1;
+        const bool anyRecord = std::any_of(r.begin() + std::min(r.size(), size_t(std::min(from, to))),
+                                           r.end(), [](const ScoreRecord& s) { return s.moves != 0; });
+        if (!anyRecord)
+            return;  // nothing recorded in the moved range
+        const size_t original = r.size();
+        if (r.size() < needed)
+            r.resize(needed, ScoreRecord{});
+        rotate(r);
+        // Empty records added for the move are not kept at the end.
+        while (r.size() > original && r.back().moves == 0)
+            r.pop_back();
+    });
+    modified_ = true;
+    return true;
+}
+
+bool LevelSet::Save(std::string& error)
+{
+    Orbwright::AtomicFileWriter levels, scores, globalScores;
+    if (!levels.Prepare(path_, Join(levels_, tail_), &error))
+        return false;
+    struct Pending {
+        ScoreFile& file;
+        Orbwright::AtomicFileWriter& writer;
+    };
+    Pending pending[] = {{scores_, scores}, {globalScores_, globalScores}};
+    for (Pending& p : pending)
+        if (p.file.changed && !p.writer.Prepare(p.file.path, Join(p.file.records, p.file.tail), &error))
+            return false;  // every prepared temporary goes with its writer
+    if (!levels.Commit(&error))
+        return false;
+    for (Pending& p : pending) {
+        if (!p.file.changed)
+            continue;
+        if (!p.writer.Commit(&error))
+            return false;
+        p.file.changed = false;
+        p.file.present = true;
+    }
+    modified_ = false;
+    return true;
+}
+
+bool LevelSet::SaveAs(const std::string& levelPath, std::string& error)
+{
+    LevelSet copy = *this;
+    copy.path_ = levelPath;
+    for (ScoreFile* s : {&copy.scores_, &copy.globalScores_}) {
+        const bool global = s == &copy.globalScores_;
+        s->path = ScorePath(levelPath, global ? ".ghs" : ".hs");
+        s->changed = !s->records.empty() || !s->tail.empty();
+    }
+    if (!copy.Save(error))
+        return false;
+    *this = std::move(copy);
+    return true;
+}
+
+}  // namespace Editor

@@ -1,0 +1,81 @@
+// LevelSet: a whole level file held for editing, with the per-level score
+// files beside it (the player's ".hs" and the global ".ghs").
+//
+// Reordering keeps the score files aligned: a score record belongs to its
+// level and travels with it when a level is inserted, deleted or moved, so
+// a player's best results keep pointing at the same boards. An inserted
+// level gets an empty record (unsolved); a deleted level's records go with
+// it. A score file shorter than the level file (the usual case: records are
+// written only up to the last level won) is only lengthened with empty
+// records where a move needs it.
+//
+// Saving writes every file whole and atomically (see AtomicFile.h): the
+// level file and the score files are all written to temporaries first and
+// renamed only when every one was written, so a failure changes nothing.
+// Bytes after the last whole record (no level) are kept at the end.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/GameTypes.h"
+
+namespace Editor {
+
+struct ScoreFile {
+    std::string path;
+    bool present = false;               // the file existed when loaded
+    std::vector<ScoreRecord> records;   // records[i] belongs to level i + 1
+    std::string tail;                   // bytes after the last whole record
+    bool changed = false;               // must be written on the next save
+};
+
+class LevelSet {
+public:
+    // Reads the level file and the score files beside it. A missing level
+    // file is an error; missing score files are empty ones.
+    bool Load(const std::string& levelPath, std::string& error);
+    // A new, empty set to be saved at `levelPath` (nothing is written yet).
+    void StartNew(const std::string& levelPath);
+
+    const std::string& Path() const { return path_; }
+    int Count() const { return int(levels_.size()); }
+    const LevelRecord& Level(int index) const { return levels_[size_t(index)]; }
+    const ScoreFile& Scores() const { return scores_; }
+    const ScoreFile& GlobalScores() const { return globalScores_; }
+
+    // Replaces level `index` (0-based); false when out of range.
+    bool Replace(int index, const LevelRecord& record);
+    // Inserts at `index` (0..Count()): the levels from there on move down.
+    bool Insert(int index, const LevelRecord& record);
+    bool Delete(int index);
+    // Moves level `from` to position `to`, the levels between shift by one.
+    bool Move(int from, int to);
+
+    // Changed since loading or the last save.
+    bool Modified() const { return modified_; }
+
+    // Writes the set where it came from.
+    bool Save(std::string& error);
+    // Writes the set to another level file; the score files go beside it
+    // (the player's results travel with the levels). The set then lives there.
+    bool SaveAs(const std::string& levelPath, std::string& error);
+
+    // The score file paths of a level file (".hs", ".ghs"), as the game
+    // derives them.
+    static std::string ScorePath(const std::string& levelPath, const char* extension);
+
+private:
+    void EditScores(const std::function<void(std::vector<ScoreRecord>&)>& edit);
+
+    std::string path_;
+    std::vector<LevelRecord> levels_;
+    std::string tail_;
+    ScoreFile scores_;
+    ScoreFile globalScores_;
+    bool modified_ = false;
+};
+
+}  // namespace Editor
