@@ -105,6 +105,18 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
     return true;
 }
 
+// Selects the list line of the set in use (mode 2), or none.
+void SelectSetInUse(HDLG dialog, CZbox& game)
+{
+    const GraphicsChoice& choice = CurrentGraphicsChoice();
+    const std::optional<ZbgHeader> header =
+        choice.mode == 2 ? HeaderOf(game, choice.setName) : std::nullopt;
+    const int line = header ? ListFindString(dialog, kSetList, -1, header->name) : -1;
+    ListSetCurSel(dialog, kSetList, line);
+    if (header)
+        ShowSet(dialog, *header);
+}
+
 void Collapse(HDLG dialog) { SetBoxHeight(dialog, kCollapsedUnits); }
 void Expand(HDLG dialog) { SetBoxHeight(dialog, kExpandedUnits); }
 
@@ -131,11 +143,14 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
         const GraphicsChoice before = choice;
         choice.setName = fileName;
         if (!LoadChosenSet(dialog, game)) {
-            // Keep what was in use; a refused first choice leaves the
+            // Keep what was in use, and show it: the list's selection goes
+            // back to the set still drawn. A refused first choice leaves the
             // internal graphics.
             choice.setName = before.setName;
-            if (before.mode == 2 && before.sheetLoaded)
+            if (before.mode == 2 && before.sheetLoaded) {
+                SelectSetInUse(dialog, game);
                 return;
+            }
             if (before.mode == 1) {
                 ListSetCurSel(dialog, kSetList, -1);
                 return;
@@ -241,13 +256,17 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         Collapse(dialog);
         return 1;
     case kUser:
+        // User graphics would come from a folder's game.bmp and mask.bmp,
+        // and there is no loader for them: the choice fails as a failed load
+        // does, with its message, and the internal graphics stay in use (an
+        // empty sheet slot would blank the board while the game goes on).
         if (choice.mode == 2)
             ListSetCurSel(dialog, kSetList, -1);
-        UseMode(*game, 1);
-        CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
-        // No folder of user graphics is loaded (there is no such loader), so
-        // the mode stays 1 and the board draws from the sheet slot as it is.
+        UseMode(*game, 0);
         Collapse(dialog);
+        MessageBox(dialog, MessageText(*game, 38), MessageText(*game, 14), MB_OK | MB_ICONERROR);
+        CheckDlgButton(dialog, kInternal, BST_CHECKED);
+        CheckDlgButton(dialog, kUser, BST_UNCHECKED);
         return 1;
     case kOpeningScreen:
         game->quickHelp = IsDlgButtonChecked(dialog, kOpeningScreen) == BST_CHECKED;

@@ -41,7 +41,12 @@ void UncheckGroup(DialogState& box, size_t index)
     }
 }
 
-void SelectLine(HDLG dialog, ControlState& list, int index)
+// A click on a list reports even on the line already selected (it chooses
+// that line, as a click on any other would); a key reports only a change.
+// A combo box reports a change only.
+enum class By { Click, Key };
+
+void SelectLine(HDLG dialog, ControlState& list, int index, By by)
 {
     if (index >= static_cast<int>(list.lines.size()))
         return;
@@ -54,7 +59,7 @@ void SelectLine(HDLG dialog, ControlState& list, int index)
             Notify(dialog, list.tmpl.id, CBN_SELCHANGE);
         return;
     }
-    if (index != previous && (list.tmpl.style & ControlStyle::Notify))
+    if ((index != previous || by == By::Click) && (list.tmpl.style & ControlStyle::Notify))
         Notify(dialog, list.tmpl.id, LBN_SELCHANGE);
 }
 
@@ -135,7 +140,7 @@ InputResult UserSelect(HDLG dialog, int id, int index)
         return InputResult::NotApplicable;
     LookupDialog(dialog)->focusId = id;
     if (index >= 0)
-        SelectLine(dialog, *c, index);
+        SelectLine(dialog, *c, index, By::Click);
     return InputResult::Done;
 }
 
@@ -186,7 +191,7 @@ void ApplyListDefaultKey(HDLG dialog, int id, unsigned virtualKey)
     case VK_NEXT: next = std::min(last, std::max(0, current) + PageLines(*c)); break;
     default: return;
     }
-    SelectLine(dialog, *c, next);
+    SelectLine(dialog, *c, next, By::Key);
 }
 
 InputResult UserEnter(HDLG dialog)

@@ -93,6 +93,9 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     for (int i = 0; i < kCursorSlots; ++i)
         cursors_[i] = nullptr, cursorSurfaces_[i] = nullptr;
 
+    // The close box is the window's close event alone; SDL would add a quit
+    // event for the last window, which no box could hold back.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
         return;
@@ -256,9 +259,28 @@ void Window::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: minimized_ = false; break;
-    case SDL_WINDOWEVENT_CLOSE: PostMessage(kWmClose, 0, 0); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        // A close request while a box holds the window is dropped, not kept
+        // for later: the player who closed the box has changed their mind.
+        if (!overlay_ || !overlayAttached_ || overlay_->AcceptsClose())
+            PostMessage(kWmClose, 0, 0);
+        break;
     default: break;
     }
+}
+
+bool Window::DeliverKeyRelease(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYUP)
+        return false;
+    const int code = KeyCodeFromSdl(event.key.keysym.sym);
+    const size_t slot = static_cast<size_t>(code) & 0xFF;
+    if (!code || !keysDown_.test(slot))
+        return true;
+    keysDown_.reset(slot);
+    if (ControlHandler* h = subscriber_ ? subscriber_->GetControlHandler() : nullptr)
+        h->OnKeyUp(0, code, false);
+    return true;
 }
 
 void Window::DispatchEvent(const SDL_Event& event, bool inputAllowed)
@@ -273,6 +295,8 @@ void Window::DispatchEvent(const SDL_Event& event, bool inputAllowed)
         HandleWindowEvent(event);
         return;
     }
+    if (DeliverKeyRelease(event))
+        return;
     if (!inputAllowed || !focused_)
         return;
     const bool isMouse = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
@@ -292,14 +316,10 @@ void Window::DispatchEvent(const SDL_Event& event, bool inputAllowed)
             return;
         }
         const int code = KeyCodeFromSdl(key);
-        if (code && h)
+        if (code && h) {
+            keysDown_.set(static_cast<size_t>(code) & 0xFF);
             h->OnKeyDown(0, code, false);
-        break;
-    }
-    case SDL_KEYUP: {
-        const int code = KeyCodeFromSdl(event.key.keysym.sym);
-        if (code && h)
-            h->OnKeyUp(0, code, false);
+        }
         break;
     }
     case SDL_MOUSEMOTION:
@@ -468,6 +488,8 @@ bool Window::RunModalFrame()
             PostMessage(kWmClose, 0, 0);
         else if (event.type == SDL_WINDOWEVENT)
             HandleWindowEvent(event);
+        else
+            DeliverKeyRelease(event);
     }
     SyncDeviceSize();
     if (!minimized_)

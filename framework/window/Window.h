@@ -32,6 +32,7 @@
 #include "framework/window/FrameClock.h"
 #include "framework/window/WindowParams.h"
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -104,6 +105,7 @@ private:
     bool CreateDeviceFromBackends();
     void DispatchEvent(const SDL_Event& event, bool inputAllowed);
     void HandleWindowEvent(const SDL_Event& event);
+    bool DeliverKeyRelease(const SDL_Event& event);
     void DeliverMessages();
     void SyncDeviceSize();
     void RenderFrame();
@@ -144,6 +146,10 @@ private:
     bool overlayAttached_ = false;
     std::deque<QueuedMessage> messages_;
     bool closePending_ = false;
+    // Key codes whose press the control handler saw and whose release it has
+    // not: a release always reaches it, even while a box holds the input, so
+    // it never keeps a key held that the player let go.
+    std::bitset<256> keysDown_;
 
     uint64_t reportedWidth_ = 0, reportedHeight_ = 0;  // last size given to OnResize
     FrameClock clock_;

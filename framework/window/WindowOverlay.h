@@ -30,6 +30,10 @@ public:
     // then do not reach the game.
     virtual bool WantsInput() const = 0;
 
+    // False while a modal box runs or the main window is disabled: the
+    // window then ignores its close box, as a disabled window does.
+    virtual bool AcceptsClose() const { return true; }
+
     // Builds and renders one UI frame over what the game has drawn.
     virtual void Draw() = 0;
 

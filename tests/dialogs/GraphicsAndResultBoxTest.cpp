@@ -317,7 +317,30 @@ TEST_F(GraphicsBoxTest, ABrokenSetIsRefusedAndThePreviousChoiceStays)
     EXPECT_EQ(ui.Messages()[0].request.text, "NOT a Valid Zentrobox Graphics Set");
     EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
     EXPECT_EQ(CurrentGraphicsChoice().setName, "a_day.zbg");
+    // The list shows the set still in use, with its description.
+    EXPECT_EQ(ListGetText(box, 802, ListGetCurSel(box, 802)), "Day");
+    EXPECT_EQ(GetDlgItemText(box, 803), "Bright colours");
     ui.ClickNow(box, 77);
+    ExpectNoUiErrors();
+}
+
+TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
+{
+    HDLG box = OpenGraphicsBox(game);
+    ui.SelectNow(box, 802, 2);  // Night
+    ASSERT_EQ(CurrentGraphicsChoice().mode, 2u);
+    ui.AnswerMessage(IDOK);
+    ui.ClickNow(box, 76);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].request.text, "game.bmp and/or mask.bmp Not Found");
+    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(game.sheetMode, 0u);
+    EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(box, 76), BST_UNCHECKED);
+    EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);
+    ui.ClickNow(box, 77);
+    ASSERT_NE(LastWrite("Graphics_Mode"), nullptr);
+    EXPECT_EQ(LastWrite("Graphics_Mode")->value, "0");
     ExpectNoUiErrors();
 }
 

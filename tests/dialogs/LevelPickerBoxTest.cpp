@@ -139,6 +139,75 @@ TEST_F(LevelPickerTest, FilterByDifficultyAndUnsolvedOnly)
     ExpectNoUiErrors();
 }
 
+// The keyboard alone, through the routing the game window uses: typing
+// goes to the focused edit only, Tab moves the focus (and the typing) on,
+// Space presses the focused control, a letter with no edit focused presses
+// the control it marks.
+TEST_F(LevelPickerTest, TabMovesTypingOutOfTheSearchText)
+{
+    ui.ExpectBox("LOADLEV")
+        .Click(84)
+        .ExpectBox("SEARCH")
+        .TypeText("the")
+        .PressKey(VK_TAB)          // to "Title"
+        .TypeText("z")             // no control of that letter: nothing
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "the");
+            EXPECT_EQ(GetDlgItemFocus(box), 95);
+        })
+        .PressKey(VK_TAB)          // to "Author"
+        .PressKey(VK_SPACE)
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "the");
+            EXPECT_EQ(IsDlgButtonChecked(box, 96), BST_CHECKED);
+            EXPECT_EQ(IsDlgButtonChecked(box, 95), BST_UNCHECKED);
+        })
+        .PressKey(VK_TAB)          // to "Filter by Difficulty"
+        .PressKey(VK_SPACE)
+        .Inspect([](HDLG box) { EXPECT_EQ(IsDlgButtonChecked(box, 100), BST_CHECKED); })
+        .PressKey(VK_TAB, true)    // back to "Author"
+        .PressKey(VK_TAB, true)    // "Title"
+        .PressKey(VK_TAB, true)    // the search text: typing goes there again
+        .TypeText("n")
+        .PressKey(VK_BACK)
+        .TypeText("me")
+        .TypeText("o")             // "&Only Unsolved Levels" is not pressed while typing
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "themeo");
+            EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_UNCHECKED);
+        })
+        .PressKey(VK_TAB)
+        .TypeText("o")             // focus on a radio button: "o" presses "&Only ..."
+        .Inspect([](HDLG box) { EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_CHECKED); })
+        .PressKey('C', false, true);  // Alt+C: "&Cancel"
+    ui.Click(83);
+    EXPECT_EQ(RunLevelPicker(game), 0);
+    ExpectNoUiErrors();
+}
+
+TEST_F(LevelPickerTest, TypedDigitsGoOnlyToTheFocusedEntry)
+{
+    ui.ExpectBox("LOADLEV")
+        .TypeText("7")             // the list has the focus: no control takes "7"
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemFocus(box), 801);
+            EXPECT_EQ(GetDlgItemText(box, 802), "");
+        })
+        .PressKey(VK_TAB)
+        .TypeText("7")
+        .Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 802), "7"); })
+        .PressKey(VK_RETURN);
+    EXPECT_EQ(RunLevelPicker(game), 107);
+    ExpectNoUiErrors();
+}
+
+TEST_F(LevelPickerTest, AClickOnTheSelectedLineChoosesIt)
+{
+    ui.ExpectBox("LOADLEV").Select(801, 5);  // level 6 is the current level, selected
+    EXPECT_EQ(RunLevelPicker(game), 106);
+    ExpectNoUiErrors();
+}
+
 TEST_F(LevelPickerTest, CancelledFilterChangesNothing)
 {
     CurrentLevelFilter().pattern = "KEEP";

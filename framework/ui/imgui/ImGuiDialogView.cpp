@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -141,10 +142,19 @@ void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interact
         ImGui::PushStyleColor(ImGuiCol_Text, ToVec4(box.textColor));
         pushed = 2;
     }
-    if (interactive && box.focusChanged && box.focusId == c.tmpl.id)
-        ImGui::SetKeyboardFocusHere();
     ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
     const std::string label = "##edit" + std::to_string(c.tmpl.id);
+    // Only the focused edit takes typing: ImGui's active field follows the
+    // box's focus, whichever way the focus moved (Tab, a click, the program).
+    const bool takesText = !(c.tmpl.style & ControlStyle::ReadOnly);
+    if (interactive && takesText) {
+        const ImGuiID id = ImGui::GetID(label.c_str());
+        const bool focused = box.focusId == c.tmpl.id;
+        if (!focused && ImGui::GetActiveID() == id)
+            ImGui::ClearActiveID();
+        else if (focused && ImGui::GetActiveID() != id && !ImGui::IsMouseDown(ImGuiMouseButton_Left))
+            ImGui::SetKeyboardFocusHere();
+    }
     if ((c.tmpl.style & ControlStyle::MultiLine) && (c.tmpl.style & ControlStyle::ReadOnly)) {
         // Read-only text (the About text, a graphics set's description) is for
         // reading: it wraps at the control's edge instead of running off it.
@@ -178,24 +188,31 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
     ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
     ImFont* font = WantsMono(box, c) ? fonts.mono : ImGui::GetFont();
     ImGui::PushFont(font);
+    // A line is lineHeight high; lines are `pitch` apart (the item spacing
+    // lies between them). All scrolling counts in pitches.
     const float lineHeight = ImGui::GetTextLineHeightWithSpacing();
+    const float pitch = lineHeight + ImGui::GetStyle().ItemSpacing.y;
     if (c.customLook)
         ImGui::PushStyleColor(ImGuiCol_ChildBg, ToVec4(c.emptyBack));
     const std::string name = "##list" + std::to_string(c.tmpl.id);
+    // The content's height is known before the first frame, so a scroll asked
+    // for on opening is not cut short.
+    ImGui::SetNextWindowContentSize(ImVec2(0.0f, std::max(0.0f, static_cast<float>(c.lines.size()) * pitch -
+                                                                   ImGui::GetStyle().ItemSpacing.y)));
     ImGui::BeginChild(name.c_str(), at.Size(c.tmpl.rect), true, ImGuiWindowFlags_NoNav);
-    const bool wasScroll = c.scrollToSelection;
-    if (wasScroll && c.selection >= 0) {
-        const float top = static_cast<float>(c.selection) * lineHeight;
-        const float view = ImGui::GetWindowHeight();
+    if (c.scrollToSelection && c.selection >= 0) {
+        // The whole selected line in view, moving the view as little as possible.
+        const float top = static_cast<float>(c.selection) * pitch;
+        const float view = ImGui::GetWindowHeight() - 2.0f * ImGui::GetStyle().WindowPadding.y;
         const float scroll = ImGui::GetScrollY();
         if (top < scroll)
             ImGui::SetScrollY(top);
-        else if (top + lineHeight > scroll + view - lineHeight)
-            ImGui::SetScrollY(top + 2 * lineHeight - view);
+        else if (top + lineHeight > scroll + view)
+            ImGui::SetScrollY(top + lineHeight - view);
     }
     c.scrollToSelection = false;
     ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(c.lines.size()), lineHeight);
+    clipper.Begin(static_cast<int>(c.lines.size()), pitch);
     while (clipper.Step()) {
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
             const ControlState::Line& line = c.lines[static_cast<size_t>(i)];
@@ -232,7 +249,7 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
             ImGui::PopID();
         }
     }
-    c.topIndex = static_cast<int>(ImGui::GetScrollY() / lineHeight);
+    c.topIndex = static_cast<int>(ImGui::GetScrollY() / pitch);
     if (interactive && ImGui::IsWindowHovered() && ImGui::IsMouseClicked(ImGuiMouseButton_Left))
         UserFocus(box.handle, c.tmpl.id);
     ImGui::EndChild();
@@ -302,75 +319,22 @@ void DrawButtonLike(DialogState& box, ControlState& c, const Layout& at, bool in
 
 // The keyboard -------------------------------------------------------------------------------------
 
-bool Pressed(SDL_Scancode code) { return FrameKeyPressed(static_cast<int>(code)); }
-
-void MoveFocus(DialogState& box, bool backwards)
-{
-    std::vector<int> order;
-    for (const ControlState& c : box.controls)
-        if (TakesFocus(c))
-            order.push_back(c.tmpl.id);
-    if (order.empty())
-        return;
-    auto it = std::find(order.begin(), order.end(), box.focusId);
-    size_t index = it == order.end() ? 0 : static_cast<size_t>(it - order.begin());
-    index = backwards ? (index + order.size() - 1) % order.size() : (it == order.end() ? 0 : (index + 1) % order.size());
-    box.focusId = order[index];
-    box.focusChanged = true;
-}
-
+// Every key and every piece of text of this frame goes where DialogKeys
+// says; what the focused edit takes, its InputText has in ImGui's queue.
 void HandleKeys(DialogState& box)
 {
-    const ImGuiIO& io = ImGui::GetIO();
-    const ControlState* focused = box.Control(box.focusId);
-    const bool inList = focused && focused->tmpl.kind == ControlKind::ListBox;
-    const bool typing = io.WantTextInput;
-    if (Pressed(SDL_SCANCODE_RETURN) || Pressed(SDL_SCANCODE_KP_ENTER)) {
-        UserEnter(box.handle);
-        return;
+    const HDLG h = box.handle;
+    for (const DialogKey& key : FrameDialogKeys()) {
+        const DialogState* live = LookupDialog(h);
+        if (!live || live->ended)
+            return;
+        RouteDialogKey(h, key);
     }
-    if (Pressed(SDL_SCANCODE_ESCAPE)) {
-        if (inList && (focused->tmpl.style & ControlStyle::WantKeys))
-            UserListKey(box.handle, focused->tmpl.id, VK_ESCAPE);
-        else
-            UserEscape(box.handle);
-        return;
-    }
-    if (Pressed(SDL_SCANCODE_TAB)) {
-        MoveFocus(box, io.KeyShift);
-        return;
-    }
-    if (inList && !typing) {
-        const struct { SDL_Scancode code; unsigned key; } keys[] = {
-            {SDL_SCANCODE_UP, VK_UP},       {SDL_SCANCODE_DOWN, VK_DOWN}, {SDL_SCANCODE_PAGEUP, VK_PRIOR},
-            {SDL_SCANCODE_PAGEDOWN, VK_NEXT}, {SDL_SCANCODE_HOME, VK_HOME}, {SDL_SCANCODE_END, VK_END},
-        };
-        for (const auto& k : keys)
-            if (Pressed(k.code))
-                UserListKey(box.handle, focused->tmpl.id, k.key);
-        return;
-    }
-    if (typing)
-        return;
-    if (focused && Pressed(SDL_SCANCODE_SPACE) &&
-        (focused->tmpl.kind == ControlKind::Button || focused->tmpl.kind == ControlKind::DefButton ||
-         focused->tmpl.kind == ControlKind::CheckBox || focused->tmpl.kind == ControlKind::Radio)) {
-        UserClick(box.handle, focused->tmpl.id);
-        return;
-    }
-    // A letter (with or without Alt) presses the control it marks with "&".
-    for (ImWchar ch : io.InputQueueCharacters) {
-        if (ch >= 0x80)
-            continue;
-        const char wanted = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-        for (const ControlState& c : box.controls) {
-            const bool clickable = c.tmpl.kind == ControlKind::Button || c.tmpl.kind == ControlKind::DefButton ||
-                                   c.tmpl.kind == ControlKind::CheckBox || c.tmpl.kind == ControlKind::Radio;
-            if (clickable && c.enabled && c.visible && MenuMnemonic(c.text) == wanted) {
-                UserClick(box.handle, c.tmpl.id);
-                return;
-            }
-        }
+    for (const std::string& text : FrameText()) {
+        const DialogState* live = LookupDialog(h);
+        if (!live || live->ended)
+            return;
+        RouteDialogText(h, text);
     }
 }
 
@@ -398,8 +362,13 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
     const float y = std::max(0.0f, std::min(box.rect.y * scale, display.y - size.y));
     ImGui::SetNextWindowPos(ImVec2(x, y), ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
-    if (interactive && box.focusChanged)
+    // A focus move asked for now is seen by the next frame, not lost to
+    // this one: the request is taken before the keys are handled.
+    const bool focusRequested = interactive && box.focusChanged;
+    if (focusRequested) {
         ImGui::SetNextWindowFocus();
+        box.focusChanged = false;
+    }
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                              ImGuiWindowFlags_NoScrollWithMouse;
@@ -416,8 +385,13 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
     if (box.customColors)
         ImGui::PopStyleColor();
     if (visible) {
+        // Keys first, as the desktop does: after Tab the next text belongs to
+        // the control Tab moved to. ImGui's own tabbing is off; Tab is the box's.
+        if (interactive && (focusRequested || ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)))
+            HandleKeys(box);
         if (!interactive)
             ImGui::BeginDisabled();
+        ImGui::PushAllowKeyboardFocus(false);
         const Layout at{ImVec2(0, titleHeight), scale};
         for (ControlState& c : box.controls) {
             if (!c.visible)
@@ -438,11 +412,9 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
                 ImGui::EndDisabled();
             ImGui::PopID();
         }
-        if (interactive && ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))
-            HandleKeys(box);
+        ImGui::PopAllowKeyboardFocus();
         if (!interactive)
             ImGui::EndDisabled();
-        box.focusChanged = box.focusChanged && !interactive;
     }
     ImGui::End();
     ImGui::PopFont();

@@ -24,9 +24,42 @@ namespace {
 
 ImGuiUiHost* g_wakeTarget = nullptr;
 
-// Keys pressed between frames, and those the frame being drawn looks at.
-std::vector<int> g_pendingKeys;
-std::vector<int> g_frameKeys;
+// Keys pressed and text typed between frames, and those the frame being
+// drawn looks at.
+struct KeyPress {
+    int scancode;
+    DialogKey key;
+};
+std::vector<KeyPress> g_pendingKeys;
+std::vector<KeyPress> g_frameKeys;
+std::vector<std::string> g_pendingText;
+std::vector<std::string> g_frameText;
+
+// The box's key code for an SDL key (0: none the boxes know).
+unsigned VirtualKeyFromSdl(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return 'A' + static_cast<unsigned>(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return '0' + static_cast<unsigned>(key - SDLK_0);
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    default: return 0;
+    }
+}
 
 // The SDL glue polls the mouse only while the window has the keyboard focus;
 // without a window manager (Xvfb, some kiosk sessions) it never gets it, and
@@ -58,8 +91,20 @@ bool Readable(const std::string& path)
 
 bool FrameKeyPressed(int sdlScancode)
 {
-    return std::find(g_frameKeys.begin(), g_frameKeys.end(), sdlScancode) != g_frameKeys.end();
+    return std::any_of(g_frameKeys.begin(), g_frameKeys.end(),
+                       [sdlScancode](const KeyPress& press) { return press.scancode == sdlScancode; });
 }
+
+std::vector<DialogKey> FrameDialogKeys()
+{
+    std::vector<DialogKey> keys;
+    for (const KeyPress& press : g_frameKeys)
+        if (press.key.virtualKey)
+            keys.push_back(press.key);
+    return keys;
+}
+
+const std::vector<std::string>& FrameText() { return g_frameText; }
 
 // Construction and fonts -----------------------------------------------------------------
 
@@ -206,13 +251,24 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     }
     if (!attached_)
         return false;
-    if (event.type == SDL_KEYDOWN)
+    if (event.type == SDL_KEYDOWN) {
+        // A key the game takes stays the game's: neither ImGui nor a box it
+        // opens (winning with Down opens the save box) sees it, nor its text.
         g_textBelongsToGame = !WantsInput();
+        if (g_textBelongsToGame)
+            return false;
+    }
     if (event.type == SDL_TEXTINPUT && g_textBelongsToGame)
         return WantsInput();
     ImGui_ImplSDL2_ProcessEvent(&event);
-    if (event.type == SDL_KEYDOWN)
-        g_pendingKeys.push_back(static_cast<int>(event.key.keysym.scancode));
+    if (event.type == SDL_KEYDOWN) {
+        const SDL_Keysym& sym = event.key.keysym;
+        DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0, (sym.mod & KMOD_ALT) != 0};
+        g_pendingKeys.push_back({static_cast<int>(sym.scancode), key});
+    }
+    // Alt+letter is the letter's key, not text.
+    if (event.type == SDL_TEXTINPUT && !(SDL_GetModState() & KMOD_ALT))
+        g_pendingText.emplace_back(event.text.text);
     if (event.type == SDL_MOUSEMOTION) {
         g_mouseInside = true;
         g_mousePos = ImVec2(float(event.motion.x), float(event.motion.y));
@@ -250,6 +306,8 @@ void ImGuiUiHost::Draw()
     ImGui::NewFrame();
     g_frameKeys.swap(g_pendingKeys);
     g_pendingKeys.clear();
+    g_frameText.swap(g_pendingText);
+    g_pendingText.clear();
     if (underlay_)
         underlay_();
 

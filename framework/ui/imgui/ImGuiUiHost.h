@@ -74,6 +74,7 @@ public:
     void Detach() override;
     bool HandleEvent(const SDL_Event& event) override;
     bool WantsInput() const override;
+    bool AcceptsClose() const override { return modal_.empty() && mainEnabled_; }
     void Draw() override;
     int TopInset() const override;
 

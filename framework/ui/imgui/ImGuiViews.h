@@ -5,12 +5,14 @@
 #pragma once
 
 #include "framework/ui/Dialog.h"
+#include "framework/ui/DialogKeys.h"
 #include "framework/ui/FileChooser.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/imgui/ImGuiUiHost.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orbwright {
 
@@ -40,6 +42,9 @@ struct ImGuiUiHost::Surface {
 // a press and its release inside one frame would be lost to ImGui's own key
 // state, and keyboard tools (and fast typists) do exactly that.
 bool FrameKeyPressed(int sdlScancode);
+// The same keys as the boxes know them (DialogKeys.h), and the text typed.
+std::vector<DialogKey> FrameDialogKeys();
+const std::vector<std::string>& FrameText();
 
 void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
 void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);

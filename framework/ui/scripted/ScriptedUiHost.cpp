@@ -25,19 +25,24 @@ ScriptedUiHost& ScriptedUiHost::Add(Step step)
     return *this;
 }
 
-ScriptedUiHost& ScriptedUiHost::AnswerMessage(int result) { return Add({Step::Message, 0, result, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::AnswerFile(std::string name) { return Add({Step::File, 0, 0, std::move(name), {}}); }
-ScriptedUiHost& ScriptedUiHost::CancelFile() { return Add({Step::FileCancel, 0, 0, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::ExpectBox(std::string name) { return Add({Step::Box, 0, 0, std::move(name), {}}); }
-ScriptedUiHost& ScriptedUiHost::Click(int id) { return Add({Step::Click, id, 0, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::Type(int id, std::string text) { return Add({Step::Type, id, 0, std::move(text), {}}); }
-ScriptedUiHost& ScriptedUiHost::Select(int id, int index) { return Add({Step::Select, id, index, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::DoubleClick(int id, int index) { return Add({Step::DoubleClick, id, index, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::ListKey(int id, unsigned key) { return Add({Step::ListKey, id, static_cast<int>(key), {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::PressEnter() { return Add({Step::Enter, 0, 0, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::PressEscape() { return Add({Step::Escape, 0, 0, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::CloseBox() { return Add({Step::Close, 0, 0, {}, {}}); }
-ScriptedUiHost& ScriptedUiHost::Inspect(std::function<void(HDLG)> look) { return Add({Step::Inspect, 0, 0, {}, std::move(look)}); }
+ScriptedUiHost& ScriptedUiHost::AnswerMessage(int result) { return Add({Step::Message, 0, result, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::AnswerFile(std::string name) { return Add({Step::File, 0, 0, std::move(name), {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::CancelFile() { return Add({Step::FileCancel, 0, 0, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::ExpectBox(std::string name) { return Add({Step::Box, 0, 0, std::move(name), {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::Click(int id) { return Add({Step::Click, id, 0, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::Type(int id, std::string text) { return Add({Step::Type, id, 0, std::move(text), {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::Select(int id, int index) { return Add({Step::Select, id, index, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::DoubleClick(int id, int index) { return Add({Step::DoubleClick, id, index, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::ListKey(int id, unsigned key) { return Add({Step::ListKey, id, static_cast<int>(key), {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::PressKey(unsigned key, bool shift, bool alt)
+{
+    return Add({Step::Key, 0, static_cast<int>(key), {}, {}, shift, alt});
+}
+ScriptedUiHost& ScriptedUiHost::TypeText(std::string text) { return Add({Step::Text, 0, 0, std::move(text), {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::PressEnter() { return Add({Step::Enter, 0, 0, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::PressEscape() { return Add({Step::Escape, 0, 0, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::CloseBox() { return Add({Step::Close, 0, 0, {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::Inspect(std::function<void(HDLG)> look) { return Add({Step::Inspect, 0, 0, {}, std::move(look), false, false}); }
 
 bool ScriptedUiHost::IsBoxAction(Step::Kind kind)
 {
@@ -56,6 +61,8 @@ std::string ScriptedUiHost::Describe(const Step& step)
     case Step::Select: return "selecting in " + std::to_string(step.id);
     case Step::DoubleClick: return "double click in " + std::to_string(step.id);
     case Step::ListKey: return "key in list " + std::to_string(step.id);
+    case Step::Key: return "key " + std::to_string(step.number);
+    case Step::Text: return "typing \"" + step.text + "\"";
     case Step::Enter: return "Enter";
     case Step::Escape: return "Escape";
     case Step::Close: return "close box";
@@ -102,6 +109,33 @@ InputResult ScriptedUiHost::TypeNow(HDLG d, int id, std::string_view t) { return
 InputResult ScriptedUiHost::SelectNow(HDLG d, int id, int i) { return Checked(UserSelect(d, id, i), "select", d, id); }
 InputResult ScriptedUiHost::DoubleClickNow(HDLG d, int id, int i) { return Checked(UserDoubleClick(d, id, i), "double click", d, id); }
 InputResult ScriptedUiHost::ListKeyNow(HDLG d, int id, unsigned k) { return Checked(UserListKey(d, id, k), "list key", d, id); }
+KeyRoute ScriptedUiHost::KeyNow(HDLG d, const DialogKey& key)
+{
+    const KeyRoute route = RouteDialogKey(d, key);
+    if (route == KeyRoute::ToEdit && key.virtualKey == VK_BACK) {
+        const int edit = FocusedEdit(d);
+        std::string text = GetDlgItemText(d, edit);
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+            text.pop_back();
+        if (!text.empty())
+            text.pop_back();
+        UserType(d, edit, text);
+    }
+    Settle();
+    return route;
+}
+
+KeyRoute ScriptedUiHost::TextNow(HDLG d, std::string_view typed)
+{
+    const KeyRoute route = RouteDialogText(d, typed);
+    if (route == KeyRoute::ToEdit) {
+        const int edit = FocusedEdit(d);
+        UserType(d, edit, GetDlgItemText(d, edit) + std::string(typed));
+    }
+    Settle();
+    return route;
+}
+
 InputResult ScriptedUiHost::EnterNow(HDLG d) { return Checked(UserEnter(d), "Enter", d, -1); }
 InputResult ScriptedUiHost::EscapeNow(HDLG d) { return Checked(UserEscape(d), "Escape", d, -1); }
 InputResult ScriptedUiHost::CloseBoxNow(HDLG d) { return Checked(UserCloseBox(d), "close box", d, -1); }
@@ -168,6 +202,19 @@ intptr_t ScriptedUiHost::DialogBoxParam(std::string_view name, DialogProc proc, 
         case Step::Select: SelectNow(h, step.id, step.number); break;
         case Step::DoubleClick: DoubleClickNow(h, step.id, step.number); break;
         case Step::ListKey: ListKeyNow(h, step.id, static_cast<unsigned>(step.number)); break;
+        case Step::Key: KeyNow(h, {static_cast<unsigned>(step.number), step.shift, step.alt}); break;
+        case Step::Text:
+            // Character by character, as the keyboard sends it.
+            for (size_t i = 0; i < step.text.size();) {
+                size_t n = 1;
+                while (i + n < step.text.size() && (static_cast<unsigned char>(step.text[i + n]) & 0xC0) == 0x80)
+                    ++n;
+                TextNow(h, std::string_view(step.text).substr(i, n));
+                i += n;
+                if (!LookupDialog(h) || LookupDialog(h)->ended)
+                    break;
+            }
+            break;
         case Step::Enter: EnterNow(h); break;
         case Step::Escape: EscapeNow(h); break;
         case Step::Close: CloseBoxNow(h); break;

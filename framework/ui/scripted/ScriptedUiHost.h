@@ -15,6 +15,7 @@
 #pragma once
 
 #include "framework/ui/DialogInput.h"
+#include "framework/ui/DialogKeys.h"
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/UiHost.h"
 
@@ -63,6 +64,12 @@ public:
     ScriptedUiHost& Select(int id, int index);
     ScriptedUiHost& DoubleClick(int id, int index);
     ScriptedUiHost& ListKey(int id, unsigned virtualKey);
+    // The keyboard, routed as in the game window (DialogKeys.h): a key press
+    // (VK_TAB, 'A', ...) and typed text, which goes to the focused edit
+    // only. The focused edit appends the text; Backspace removes its last
+    // character.
+    ScriptedUiHost& PressKey(unsigned virtualKey, bool shift = false, bool alt = false);
+    ScriptedUiHost& TypeText(std::string text);
     ScriptedUiHost& PressEnter();
     ScriptedUiHost& PressEscape();
     ScriptedUiHost& CloseBox();
@@ -77,6 +84,8 @@ public:
     InputResult SelectNow(HDLG dialog, int id, int index);
     InputResult DoubleClickNow(HDLG dialog, int id, int index);
     InputResult ListKeyNow(HDLG dialog, int id, unsigned virtualKey);
+    KeyRoute KeyNow(HDLG dialog, const DialogKey& key);
+    KeyRoute TextNow(HDLG dialog, std::string_view text);
     InputResult EnterNow(HDLG dialog);
     InputResult EscapeNow(HDLG dialog);
     InputResult CloseBoxNow(HDLG dialog);
@@ -113,12 +122,14 @@ public:
 
 private:
     struct Step {
-        enum Kind { Message, File, FileCancel, Box, Click, Type, Select, DoubleClick, ListKey, Enter, Escape, Close, Inspect };
+        enum Kind { Message, File, FileCancel, Box, Click, Type, Select, DoubleClick, ListKey, Key, Text, Enter, Escape, Close, Inspect };
         Kind kind;
         int id = 0;
         int number = 0;          // result, index or key
         std::string text;
         std::function<void(HDLG)> look;
+        bool shift = false;      // Key steps
+        bool alt = false;
     };
     static bool IsBoxAction(Step::Kind kind);
     static std::string Describe(const Step& step);

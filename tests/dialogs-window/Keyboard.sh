@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The keyboard and the boxes in the real window: left Ctrl let go inside a
+# box does not stay held; a click on the line already selected in the picker
+# chooses it; in the filter box typing after Tab no longer goes into the
+# search text; a close request while a box is open is dropped, not kept for
+# later.
+#
+# usage: Keyboard.sh GAME RUN_DIR SEND_CLOSE
+set -u
+game="$1" run_dir="$2" send_close="$3"
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
+source "$(dirname "$0")/dialog_session.sh"
+zb_prepare_game_folder
+
+picker_w=600 picker_h=356
+line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
+remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
+shown() {  # shown W H: a box of that template size is on screen
+  zb_shot; zb_find_box "$1" "$2" >/dev/null 2>&1
+}
+open_picker() {
+  zb_key l
+  sleep 1
+  zb_shot
+  zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
+}
+
+zb_launch
+zb_click 200 200
+zb_wait_until 5 remembered_is 1
+check "the first click starts level 1" "$(zb_setting RLLLevel)" 1
+sleep 0.5
+
+# Ctrl+G opens the graphics box; Ctrl goes up while the box is open. After
+# the box, V is V again: the high-score list, not the saved position.
+xdotool keydown --window "$wid" Control_L
+sleep 0.2
+zb_key g
+sleep 1
+xdotool keyup --window "$wid" Control_L
+sleep 0.3
+check_true "Ctrl+G opens the graphics box" zb_box_open
+zb_key Escape
+sleep 0.8
+check_true "Escape closes the graphics box" zb_box_closed
+zb_key v
+sleep 1
+check_true "V after the box opens the high-score list" shown 520 358
+zb_key Escape
+sleep 0.8
+check_true "Escape closes the high-score list" zb_box_closed
+
+# The current level's line is selected when the picker opens; a click on it
+# chooses it as a click on any other line does.
+open_picker
+zb_box_click 300 "$(line_y 1)"
+sleep 1
+if shown "$picker_w" "$picker_h"; then echo "FAIL a click on the selected line leaves the picker open"; fail=1
+else echo "ok   a click on the selected line chooses it"; fi
+check "the level stays 1" "$(zb_setting RLLLevel)" 1
+
+# The filter box: the search text has the focus; after Tab the typing is
+# no longer the search text's. The filtered list holds the lines of the
+# text before the Tab.
+level_name() {
+  dd if="$work/game/Zentrobox.lvl" bs=576 skip=$(($1 - 1)) count=1 2>/dev/null |
+    dd bs=1 skip=256 count=31 2>/dev/null | tr '\0' '\n' | head -1
+}
+pattern="$(level_name 6 | cut -c1-3)"
+matches=0
+for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
+  name="$(level_name "$n")"
+  [[ "${name^^}" == *"${pattern^^}"* ]] && matches=$((matches + 1))
+done
+line_blank() {
+  zb_region "line_$1" $((box_x + 12)) $((box_y + $(line_y "$1") - 8)) 560 16
+  [ "$(convert "$work/line_$1.png" -format '%k' info:)" = 1 ]
+}
+open_picker
+zb_box_click 445 332
+sleep 1
+check_true "the filter box opens" shown 380 284
+xdotool type --window "$wid" --delay 80 "$pattern"
+sleep 0.2
+zb_key Tab
+sleep 0.2
+xdotool type --window "$wid" --delay 80 "z"
+sleep 0.3
+zb_key Return
+sleep 1
+zb_pointer_to 20 $((inset + 395))
+check_true "Enter leaves the filter box for the picker" shown "$picker_w" "$picker_h"
+count=0
+while [ $count -lt 11 ] && ! line_blank $((count + 1)); do count=$((count + 1)); done
+[ "$matches" -gt 11 ] && matches=11
+check "lines left by \"$pattern\" typed before the Tab" "$count" "$matches"
+zb_box_click 545 332
+sleep 1
+
+# A close request while the picker is open is dropped: after Cancel the game
+# goes on and asks nothing.
+open_picker
+"$send_close" "$wid"
+sleep 1
+check_true "the close request leaves the picker open" shown "$picker_w" "$picker_h"
+zb_box_click 545 332
+sleep 1.5
+check_true "after Cancel no question comes up" zb_box_closed
+check_true "the game still runs" zb_running
+
+zb_close
+check "exit status" "$exit_status" 0
+zb_finish
