@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The keyboard and the boxes in the real window: left Ctrl let go inside a
 # box does not stay held; a click on the line already selected in the picker
-# chooses it; in the filter box typing after Tab no longer goes into the
+# chooses it; the selected line stays wholly in view; in the filter box typing after Tab no longer goes into the
 # search text; a close request while a box is open is dropped, not kept for
 # later.
 #
@@ -95,6 +95,26 @@ count=0
 while [ $count -lt 11 ] && ! line_blank $((count + 1)); do count=$((count + 1)); done
 [ "$matches" -gt 11 ] && matches=11
 check "lines left by \"$pattern\" typed before the Tab" "$count" "$matches"
+zb_box_click 545 332
+sleep 1
+
+# The selected line is wholly in view on opening and after every key: its
+# highlight is as many rows high after End as on line 1 when the box opens.
+selected_rows() {  # rows of the selection colour in the list's middle column
+  convert "$work/shot.png" -crop "1x246+$((wx + box_x + 555))+$((wy + box_y + 58))" +repage -depth 8 txt:- |
+    grep -c '(128,64,64)'
+}
+open_picker
+rows_first="$(selected_rows)"
+check_true "the selected first line shows" test "$rows_first" -ge 12
+zb_key End
+sleep 0.5
+zb_shot
+check "End: the last line wholly in view" "$(selected_rows)" "$rows_first"
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do zb_key Up; sleep 0.1; done
+sleep 0.4
+zb_shot
+check "twelve lines up: the selected line wholly in view" "$(selected_rows)" "$rows_first"
 zb_box_click 545 332
 sleep 1
 
