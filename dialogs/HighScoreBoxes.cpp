@@ -92,7 +92,9 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
         SetInitials(game->resultBuffer, player);
         SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
         ShowGlobalScore(dialog, *game);
-        SetDlgItemFocus(dialog, kHbOk);
+        // The initials field takes the keys at once, so the player can type
+        // them without reaching for the mouse; Enter still confirms.
+        SetDlgItemFocus(dialog, kHbInitials);
         return 0;
     }
     CZbox* game = GameOf(dialog);

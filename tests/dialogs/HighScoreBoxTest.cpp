@@ -35,7 +35,7 @@ TEST_F(HighScoreBoxTest, ShowsTheResultTheOldScoreAndTheGlobalScore)
         EXPECT_EQ(GetDlgItemText(box, 105), "ABC");
         EXPECT_EQ(GetDlgItemText(box, 122), "M: 50 S: 2 I: GL");
         EXPECT_FALSE(IsDlgItemEnabled(box, 122));
-        EXPECT_EQ(GetDlgItemFocus(box), 115);
+        EXPECT_EQ(GetDlgItemFocus(box), 105);
     }).PressEscape().Type(105, "abc").Click(115);
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
     // Same initials in another case: the stored spelling stays, no setting written.

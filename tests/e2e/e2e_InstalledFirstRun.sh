@@ -2,8 +2,8 @@
 # A player's first game with the installed program: the launcher, started
 # from an unrelated folder with an empty home, lays out the game folder and
 # opens the window; a click on the title picture starts level 1, solved here
-# with the keyboard. The new-high-score box takes the initials typed into its
-# field, the menu bar stays greyed as a whole while the box
+# with the keyboard. The new-high-score box takes the initials typed at once
+# (its field has the keys), the menu bar stays greyed as a whole while the box
 # is up, and level 2 follows.
 #
 # usage: e2e_InstalledFirstRun.sh BUILD_DIR SOLUTIONS
@@ -51,9 +51,7 @@ check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
 check_not "the Game title is dark before" "$game_normal" "$editor_normal"
 check "the Game title is greyed under the box" "$(zb_darkest 5 1 40 18)" "$editor_normal"
 check "the Editor title keeps its grey" "$(zb_darkest 172 1 60 18)" "$editor_normal"
-# "&Ok" has the focus, with the proposed initials in the field: click into
-# the field to type others.
-zb_click 276 195
+# No click into the field: the initials go straight in.
 sleep 0.3
 xdotool type --window "$wid" "QA"
 sleep 0.3

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Level 1 of the shipped level file solved with the keyboard from its
-# solution file: the new-high-score box takes the player's initials, the
-# score file keeps them, and level 2 starts.
+# solution file: the new-high-score box proposes the stored initials and
+# takes the ones typed over them, the score file keeps them, and level 2
+# starts.
 #
 # usage: e2e_Solve.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
@@ -11,6 +12,9 @@ zb_start_xvfb "$0" "$@"
 zb_prepare_game_folder
 keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
 [ -n "$keys" ] || { echo "FAIL no solution for level 1"; exit 1; }
+# A player who has won before: the box proposes the stored initials.
+mkdir -p "$(dirname "$settings_file")"
+printf '{\n\t"DATA" : {\n\t\t"Player" : (string) "XY",\n\t}\n}\n' > "$settings_file"
 zb_launch
 
 board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
@@ -22,7 +26,8 @@ zb_play_keys "$keys"
 
 # The new best result: a box over the board with the initials field.
 check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
-zb_click 276 195
+# The field has the keys and its stored initials are selected: typing
+# replaces them.
 sleep 0.3
 xdotool type --window "$wid" "ZB"
 sleep 0.3
