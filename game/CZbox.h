@@ -74,12 +74,16 @@ public:
     void PreviousPlayedLevel();
     // Command 101 New.
     bool NewGame();
-    // Command 108 after the player picked a file: new path, derived names,
-    // level 0, ring slot cleared, 118 greyed, then the first level.
+    // Command 108 after the player picked a file: the unsaved-game question
+    // (Cancel keeps file and level), then new path, derived names, level 0,
+    // ring slot cleared, 118 greyed, then the first level.
     bool OpenLevelFile(const std::string& path);
     // The unsaved-game question applies (running, keys carried out, tank
     // not on the flag, warnings on).
     bool GameInProgressQuestionApplies();
+    // Before the level changes: the unsaved-game question when it applies,
+    // Yes/No/Cancel (Yes saves the recording first). False on Cancel.
+    bool ConfirmLeavingGame();
 
     // 5. Tank moves and clicks -------------------------------------------------
     void AppendKey(uint8_t code);
@@ -174,6 +178,9 @@ public:
     uint32_t difficultyMask = 0;
     int32_t lastLevels[10] = {};
     int32_t lastLevelIndex = 0;
+    // Counts successful level loads, so a caller can tell that a nested
+    // flow (the Open Data File box) loaded a level.
+    uint32_t levelLoads = 0;
 
     // key log: entries [0, keyLogLength); keyLog.size() is the capacity
     std::vector<uint8_t> keyLog;

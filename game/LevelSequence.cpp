@@ -40,15 +40,18 @@ bool CZbox::GameInProgressQuestionApplies() {
     return Object(board.tankX, board.tankY) != ObjFlag;
 }
 
+bool CZbox::ConfirmLeavingGame() {
+    if (!GameInProgressQuestionApplies()) return true;
+    const int answer = H().ShowMessageBox(messages.Get(Msg::GameInProgressText),
+                                          messages.Get(Msg::GameInProgressCaption),
+                                          BoxType::YesNoCancel | BoxType::IconQuestion);
+    if (answer == BoxResult::Cancel) return false;
+    if (answer == BoxResult::Yes) H().RaiseEvent(GameEvent::SaveRecording);
+    return true;
+}
+
 bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
-    if (GameInProgressQuestionApplies()) {
-        const int answer =
-            H().ShowMessageBox(messages.Get(Msg::GameInProgressText),
-                               messages.Get(Msg::GameInProgressCaption),
-                               BoxType::YesNoCancel | BoxType::IconQuestion);
-        if (answer == BoxResult::Cancel) return false;
-        if (answer == BoxResult::Yes) H().RaiseEvent(GameEvent::SaveRecording);
-    }
+    if (!ConfirmLeavingGame()) return false;
 
     ClearClickQueue();
     running = false;
@@ -60,8 +63,12 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     if (!levelFile) {
         H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
                            BoxType::Ok | BoxType::IconError);
+        // The player may pick another file there, which loads its first
+        // level: that level stands, and the caller must not put its old
+        // number back over it.
+        const uint32_t loadsBefore = levelLoads;
         H().IssueCommand(Cmd::OpenDataFile);
-        return false;
+        return levelLoads != loadsBefore;
     }
     StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
 
@@ -81,6 +88,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     }
 
     LoadBoardFromLevel();
+    ++levelLoads;
     ClearClickQueue();
     running = true;
     H().EnableMenuItem(Cmd::Undo, false);
@@ -111,6 +119,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
 
 void CZbox::PreviousLevel() {
     if (levelNumber <= 1) return;
+    if (!ConfirmLeavingGame()) return;
     ClearClickQueue();
     running = false;
 
@@ -165,9 +174,11 @@ bool CZbox::JumpToLevel(int n, bool quiet) {
 
 bool CZbox::NewGame() {
     const int32_t old = levelNumber;
+    // The level after the remembered one; with none remembered (a fresh
+    // installation) the first level, as a click on the title picture gives.
     levelNumber = 0;
     if (rememberLastLevel) {
-        int stored = 1;
+        int stored = 0;
         H().ReadInt(SettingsSection::Data, "RLLLevel", stored);
         levelNumber = stored;
     }
@@ -177,6 +188,12 @@ bool CZbox::NewGame() {
 }
 
 bool CZbox::OpenLevelFile(const std::string& path) {
+    if (!ConfirmLeavingGame()) {
+        ClearClickQueue();
+        return false;
+    }
+    // Answered: the load below must not ask again.
+    running = false;
     levelFilePath = path;
     DeriveFileNames();
     levelNumber = 0;

@@ -170,9 +170,12 @@ void CommandHandler::LoadLevel()
     game.ClearClickQueue();
     game.running = false;
     const intptr_t result = ctx_.ui.RunDialog("LoadLev", game);
-    if (result > 100 && result - 100 <= INT32_MAX) {
+    game.running = wasRunning;
+    // A level was chosen: the attempt in progress is not given up unasked.
+    if (result > 100 && result - 100 <= INT32_MAX && game.ConfirmLeavingGame()) {
         // The picker answers 100 + the level number; loading reads record
         // (number - 1).
+        game.running = false;
         game.levelNumber = static_cast<int32_t>(result - 101);
         if (game.LoadNextLevel(true, true))
             return;
@@ -192,6 +195,9 @@ void CommandHandler::OpenDataFile()
         MessageText(game, ShellMsg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
+        // The game takes the unsaved-game question before it changes files;
+        // Cancel there keeps the file and the level being played.
+        game.running = wasRunning;
         game.OpenLevelFile(path);
         return;
     }

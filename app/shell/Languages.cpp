@@ -76,10 +76,11 @@ LanguageSelector::LanguageSelector(Orbwright::Menu& menu, MessageTable& messages
 
 void LanguageSelector::Select(int index)
 {
-    if (index < 0 || index >= kLanguageCount) {
-        messages_.LoadDefaults();
-        return;
-    }
+    // A language this program does not have (stored by a newer release or
+    // by hand) reads as English, so the menu, the texts and both pictures,
+    // the control panel among them, are always those of a real language.
+    if (index < 0 || index >= kLanguageCount)
+        index = 0;
     for (const LanguageInfo& language : kLanguages)
         menu_.CheckMenuItem(language.menuId, MF_BYCOMMAND | MF_UNCHECKED);
     menu_.CheckMenuItem(kLanguages[index].menuId, MF_BYCOMMAND | MF_CHECKED);

@@ -43,7 +43,7 @@ public:
     LanguageSelector(Orbwright::Menu& menu, MessageTable& messages, ShellWindow& window,
                      std::string languagesFolder = "Languages");
 
-    // Index 0 English, 1 French; any other index only resets the messages.
+    // Index 0 English, 1 French; any other index reads as English.
     // The caller re-titles the window afterwards.
     void Select(int index);
 

@@ -8,6 +8,7 @@
 #include "framework/render/TwoDimensional.h"
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
+#include "game/draw/TitleLayout.h"
 
 using Orbwright::Texture;
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr uint8_t kCrystalCode = 19;
 constexpr int kLitByTank = 46, kLitByAntiTank = 51;
-constexpr int kLegend[16] = {4, 6, 1, 9, 56, 57, 33, 19, 16, 13, 14, 45, 15, 55, 21, 47};
 
 }  // namespace
 
@@ -124,11 +124,13 @@ void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
     } else {
         DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
                   float(16 * game.tileWidth), float(16 * game.tileHeight), game.currentColour);
+        if (game.quickHelp)
+            CoverStartLine(game);
         int px = game.boardLeft + 3, py = game.boardTop + 8 * game.tileHeight;
         for (int i = 0; i < 16; ++i) {
-            if (IsTransparentSprite(kLegend[i]))
+            if (IsTransparentSprite(TitleLayout::kLegendSprites[i]))
                 DrawGameSprite(game, kGroundSprite, px, py);
-            DrawGameSprite(game, kLegend[i], px, py);
+            DrawGameSprite(game, TitleLayout::kLegendSprites[i], px, py);
             px += 4 * game.tileWidth;
             if (i % 4 == 3) {
                 px = game.boardLeft + 3;
@@ -137,6 +139,19 @@ void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
         }
     }
     drawer_ = nullptr;
+}
+
+// The title picture asks the player to click the board or press F2; quick
+// help shows the same picture over a level, where that line is wrong. The
+// plain background just below the line, stretched over it, hides it.
+void BoardPainter::CoverStartLine(const CZbox& game)
+{
+    using namespace TitleLayout;
+    const float scaleX = float(game.tileWidth) / kTile;
+    const float scaleY = float(game.tileHeight) / kTile;
+    DrawImage(slots_[1], 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.boardLeft),
+              game.boardTop + kStartLineTop * scaleY, kSize * scaleX,
+              (kStartLineBottom - kStartLineTop) * scaleY, game.currentColour);
 }
 
 void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)

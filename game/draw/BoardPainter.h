@@ -70,6 +70,7 @@ private:
     void DrawImage(Orbwright::Texture* texture, float sx, float sy, float sw, float sh, float dx,
                    float dy, float dw, float dh, uint32_t colour);
     bool UseAtlas(const CZbox& game);
+    void CoverStartLine(const CZbox& game);
 
     Orbwright::Texture* slots_[kSlots] = {};
     Orbwright::Texture* sprites_[kSpriteImages + 1] = {};  // [0] unused

@@ -176,15 +176,26 @@ TEST_F(LanguageFiles, Latin1FileReadsLikeUtf8)
     EXPECT_EQ(game_.messages.Get(0), u"\u00C0 propos");
 }
 
-TEST_F(LanguageFiles, StoredIndexOutOfRangeUsesBuiltInTexts)
+// A language this program does not have (a newer release's settings, or a
+// hand edit) reads as English: checked, its file applied, its pictures used,
+// so the control panel is drawn. The stored value is left as it is.
+TEST_F(LanguageFiles, StoredIndexOutOfRangeReadsAsEnglish)
 {
-    store_->SetInt("OPT", "Language", 2);
-    WriteLanguage("US", Padding(73) + "changed\n");
-    StartWithOwnLanguages();
-    EXPECT_EQ(game_.messages.Get(0), u"Undo");
-    EXPECT_FALSE(MainMenu::IsChecked(*menu_, 500));
-    EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
-    EXPECT_TRUE(window_.pictures.empty());
+    for (int stored : {2, 7, -1}) {
+        SCOPED_TRACE(stored);
+        store_->SetInt("OPT", "Language", stored);
+        WriteLanguage("US", Padding(73) + "changed\n");
+        StartWithOwnLanguages();
+        EXPECT_EQ(game_.messages.Get(0), u"changed");
+        EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
+        EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
+        EXPECT_EQ(window_.pictures, (std::vector<std::string>{"/Languages/US/Opening.bmp",
+                                                             "/Languages/US/Control.bmp"}));
+        int kept = 0;
+        ASSERT_TRUE(ReloadedStore()->GetInt("OPT", "Language", &kept));
+        EXPECT_EQ(kept, stored);
+        window_.pictures.clear();
+    }
 }
 
 TEST_F(LanguageFiles, ShippedFrenchAddressesEveryStringItem)

@@ -1,11 +1,14 @@
-// Drawing the board from the sprite atlas gives the same picture, pixel for
-// pixel, as drawing every sprite from its own texture, at all three tile
-// sizes, and takes at most six draws for a whole busy board (each batch of
-// the drawer goes in an unblended and a blended part).
+// Board painter pixels. Drawing the board from the sprite atlas gives the
+// same picture, pixel for pixel, as drawing every sprite from its own
+// texture, at all three tile sizes, and takes at most six draws for a whole
+// busy board (each batch of the drawer goes in an unblended and a blended
+// part). Quick help over a level shows the title picture without its call
+// to click the board or press F2.
 #include "framework/io/MemoryStream.h"
 #include "framework/render/Material.h"
 #include "framework/render/TwoDimensional.h"
 #include "game/draw/BoardPainter.h"
+#include "game/draw/TitleLayout.h"
 #include "resources/EmbeddedResources.h"
 #include "tests/window/BusyBoard.h"
 #include "tests/window/GlHarness.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -140,6 +144,70 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
             EXPECT_GT(separate.draws, 100u);
         }
     }
+    painter.ReleaseImages(game);
+    drawer->Release();
+}
+
+// Light pixels (the start line's letters) in the board rows that the title
+// picture's rows [top, bottom) cover.
+size_t LightPixelsInTitleRows(const Frame& f, const CZbox& game, int top, int bottom)
+{
+    size_t n = 0;
+    const int y0 = game.boardTop + top * game.tileHeight / TitleLayout::kTile;
+    const int y1 = game.boardTop + bottom * game.tileHeight / TitleLayout::kTile;
+    for (int y = y0; y < y1; ++y)
+        for (int x = game.boardLeft; x < game.boardLeft + 16 * game.tileWidth; ++x) {
+            const size_t i = (size_t(kHeight - 1 - y) * kWidth + size_t(x)) * 4;
+            if (f.pixels[i] > 150 && f.pixels[i + 1] > 150 && f.pixels[i + 2] > 150)
+                ++n;
+        }
+    return n;
+}
+
+TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
+{
+    GlHarness gl(kWidth, kHeight);
+    ASSERT_NE(gl.Device(), nullptr) << "no GL device";
+    Material* material = Material::Create();
+    material->cullMode = 0;
+    material->dirty = true;
+    TwoDimensional* drawer = TwoDimensional::Create(material);
+    material->Release();
+    const float pos[2] = {0, 0}, size[2] = {float(kWidth), float(kHeight)};
+    drawer->SetRect(pos, size);
+
+    BoardPainter painter;
+    ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
+    ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
+    CZbox game;
+    game.tileWidth = game.tileHeight = GetParam().tile;
+    game.beamInset = GetParam().inset;
+    game.boardLeft = game.boardTop = 8;
+    game.panelLeft = 8 + 17 * GetParam().tile;
+
+    using namespace TitleLayout;
+    game.levelNumber = 0;
+    const Frame opening = Draw(gl, drawer, painter, game);
+    EXPECT_GT(LightPixelsInTitleRows(opening, game, kStartLineTop, kStartLineBottom), 100u);
+
+    FillBusyBoard(game);
+    game.quickHelp = true;
+    const Frame help = Draw(gl, drawer, painter, game);
+    EXPECT_EQ(LightPixelsInTitleRows(help, game, kStartLineTop, kStartLineBottom), 0u);
+    // The rest of the picture is the opening screen's: the title, the scene
+    // and the legend with its labels.
+    size_t first = 0;
+    Frame above = opening, helpAbove = help;
+    const size_t rowBytes = size_t(kWidth) * 4;
+    const int coverTop = game.boardTop + kStartLineTop * game.tileHeight / kTile;
+    const int coverBottom = game.boardTop + kStartLineBottom * game.tileHeight / kTile + 1;
+    for (int y = coverTop - 1; y <= coverBottom; ++y) {
+        const size_t at = size_t(kHeight - 1 - y) * rowBytes;
+        std::fill(above.pixels.begin() + long(at), above.pixels.begin() + long(at + rowBytes), 0);
+        std::fill(helpAbove.pixels.begin() + long(at), helpAbove.pixels.begin() + long(at + rowBytes), 0);
+    }
+    EXPECT_EQ(Differences(above, helpAbove, &first), 0u)
+        << "first differing pixel at x " << first % kWidth << ", y from the bottom " << first / kWidth;
     painter.ReleaseImages(game);
     drawer->Release();
 }

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "Text.h"
+#include "game/draw/TitleLayout.h"
 
 #include <array>
 #include <string>
@@ -49,7 +50,7 @@ Canvas DrawMockWindow(int tile, const Canvas& panel);
 Canvas DrawTitleWindow(int tile, const Canvas& title, const Canvas& panel);
 
 // The 16 legend sprites, row by row.
-constexpr std::array<int, 16> kLegendSprites = {4, 6, 1, 9, 56, 57, 33, 19, 16, 13, 14, 45, 15, 55, 21, 47};
+using TitleLayout::kLegendSprites;
 
 // Helpers shared by the pictures.
 // Text drawn on a clear layer just big enough for it plus `pad` on each side.

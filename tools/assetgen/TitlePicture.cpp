@@ -14,7 +14,7 @@ namespace AssetGen {
 
 namespace {
 
-constexpr int kSize = 384;
+constexpr int kSize = TitleLayout::kSize;
 
 void DrawBackground(Canvas& pic)
 {
@@ -114,7 +114,7 @@ Canvas DrawTitlePicture(const Fonts& fonts, const PictureTexts& texts, bool with
     DrawName(pic, fonts);
     DrawCentredText(pic, fonts.sans, texts.subtitle, 16, Hex(0xbcd2ee), 78);
     DrawScene(pic);
-    DrawCentredText(pic, fonts.sans, texts.startHint, 13, Hex(0xf2f6fc), 152);
+    DrawCentredText(pic, fonts.sans, texts.startHint, 13, Hex(0xf2f6fc), TitleLayout::kStartLineText);
     if (withLegend) DrawLegend(pic, fonts, texts);
     return pic;
 }
