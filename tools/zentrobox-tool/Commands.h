@@ -26,6 +26,7 @@ int CmdReplay(const Args& args);
 int CmdVerify(const Args& args);
 int CmdRecord(const Args& args);
 int CmdSolve(const Args& args);
+int CmdAudit(const Args& args);
 
 // Helpers shared by the commands.
 bool ParseLevelNumber(const std::string& text, long& number);

@@ -20,6 +20,10 @@ const char kUsage[] =
     "  unpack FILE.lvl                    a level file as text (to stdout)\n"
     "  solve FILE.lvl N [--max-keys K] [--max-states S]\n"
     "                                     the shortest winning key string\n"
+    "  audit FILE.lvl [N] [--solutions DIR] [--allow FILE] [--memory MIB] [--quiet]\n"
+    "                                     the design check of every level (or level N):\n"
+    "                                     best score, positions, dead ends, difficulty,\n"
+    "                                     decorations; exit 1 when a level fails it\n"
     "KEYS may be @FILE to read the letters from a file.\n";
 
 struct Command {
@@ -31,6 +35,7 @@ const Command kCommands[] = {
     {"levels", ZbTool::CmdLevels}, {"show", ZbTool::CmdShow},     {"run", ZbTool::CmdRun},
     {"replay", ZbTool::CmdReplay}, {"verify", ZbTool::CmdVerify}, {"record", ZbTool::CmdRecord},
     {"pack", ZbTool::CmdPack},     {"unpack", ZbTool::CmdUnpack}, {"solve", ZbTool::CmdSolve},
+    {"audit", ZbTool::CmdAudit},
 };
 
 }  // namespace

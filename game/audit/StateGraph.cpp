@@ -1,0 +1,380 @@
+#include "game/audit/StateGraph.h"
+
+#include <algorithm>
+#include <cstring>
+#include <queue>
+
+namespace ZbAudit {
+namespace {
+
+constexpr int Opposite(int d) { return d == DirUp ? DirDown : d == DirDown ? DirUp : d == DirLeft ? DirRight : DirLeft; }
+
+int Neighbour(int cell, int dir) {
+    const int x = cell / kBoardSize + DirDx(dir), y = cell % kBoardSize + DirDy(dir);
+    return OnBoard(x, y) ? CellIndex(x, y) : -1;
+}
+
+// Costs packed so that comparing the numbers compares (moves, shots, keys).
+constexpr int kMoveShift = 44, kShotShift = 24;
+constexpr uint64_t kKeyMask = (uint64_t{1} << kShotShift) - 1;
+constexpr uint64_t kShotMask = (uint64_t{1} << (kMoveShift - kShotShift)) - 1;
+constexpr uint64_t kUnreached = ~uint64_t{0};
+constexpr uint64_t Cost(uint64_t moves, uint64_t shots, uint64_t keys) {
+    return (moves << kMoveShift) | (shots << kShotShift) | keys;
+}
+
+// Rough heap cost of a hash-table entry beside its payload.
+constexpr size_t kTableEntryBytes = 48;
+
+uint64_t StateKey(uint32_t node, uint8_t cell, uint8_t dir) {
+    return (uint64_t{node} << 10) | (uint64_t{cell} << 2) | uint64_t(dir - 1);
+}
+
+}  // namespace
+
+StateGraph::StateGraph(RestingPlay& play, const Position& start) : play_(play), start_(start) {}
+
+std::string StateGraph::KeyOf(const Position& p) const {
+    std::string key;
+    for (int i = 0; i < kCellCount; ++i) {
+        if (p.objects[i] != start_.objects[i] || p.floors[i] != start_.floors[i]) {
+            key.push_back(static_cast<char>(i));
+            key.push_back(static_cast<char>(p.objects[i]));
+            key.push_back(static_cast<char>(p.floors[i]));
+        }
+    }
+    key.push_back(p.waiting ? 'w' : '-');
+    return key;
+}
+
+Position StateGraph::PositionOf(uint32_t node, uint8_t cell, uint8_t dir) const {
+    const Board& b = boards_[nodes_[node].board];
+    Position p = start_;
+    const std::string_view k = b.key;
+    for (size_t i = 0; i + 3 <= k.size(); i += 3) {
+        const auto c = static_cast<uint8_t>(k[i]);
+        p.objects[c] = static_cast<uint8_t>(k[i + 1]);
+        p.floors[c] = static_cast<uint8_t>(k[i + 2]);
+    }
+    p.tankCell = cell;
+    p.tankDir = dir;
+    p.waiting = b.waiting;
+    return p;
+}
+
+bool StateGraph::FreeStep(const Position& at, int cell, int dir) {
+    const int to = Neighbour(cell, dir);
+    if (to < 0) return false;
+    Position from = at;
+    from.tankCell = static_cast<uint8_t>(cell);
+    from.tankDir = static_cast<uint8_t>(dir);
+    from.waiting = false;
+    const PlayResult r = play_.Play(from, KeyOfDirection(dir));
+    return r.outcome == PlayOutcome::Rest && r.moves == 1 && r.shots == 0 &&
+           r.after.tankCell == to && !r.after.waiting && SameBoard(r.after, at);
+}
+
+uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex) {
+    Board& board = boards_[boardIndex];
+    if (board.nodes.size() >= kNoRegion) return kWin;
+    const auto nodeIndex = static_cast<uint32_t>(nodes_.size());
+    const auto region = static_cast<uint8_t>(board.nodes.size());
+    board.nodes.push_back(nodeIndex);
+    Node node;
+    node.board = boardIndex;
+    node.cells.push_back(p.tankCell);
+    board.regionOf[p.tankCell] = region;
+    if (!p.waiting) {
+        // Free steps both ways tie cells into one region. A step that is free
+        // only one way (off the ice, say) stays an action.
+        int8_t known[kCellCount * 4];
+        std::memset(known, -1, sizeof known);
+        const auto freeStep = [&](int cell, int dir) {
+            int8_t& k = known[cell * 4 + dir - 1];
+            if (k < 0) k = FreeStep(p, cell, dir) ? 1 : 0;
+            return k == 1;
+        };
+        for (size_t i = 0; i < node.cells.size(); ++i) {
+            const int cell = node.cells[i];
+            uint8_t mask = 0;
+            for (int d = DirUp; d <= DirLeft; ++d) {
+                const int to = Neighbour(cell, d);
+                if (to < 0 || !freeStep(cell, d) || !freeStep(to, Opposite(d))) continue;
+                mask = static_cast<uint8_t>(mask | (1u << (d - 1)));
+                if (board.regionOf[to] == kNoRegion) {
+                    board.regionOf[to] = region;
+                    node.cells.push_back(static_cast<uint8_t>(to));
+                }
+            }
+            node.free.push_back(mask);
+        }
+    } else {
+        node.free.push_back(0);
+    }
+    bytes_ += sizeof(Node) + node.cells.capacity() + node.free.capacity();
+    nodes_.push_back(std::move(node));
+    return nodeIndex;
+}
+
+uint32_t StateGraph::Resolve(const Position& p) {
+    std::string key = KeyOf(p);
+    auto it = boardIndex_.find(key);
+    uint32_t boardIndex;
+    if (it == boardIndex_.end()) {
+        keys_.push_back(std::move(key));
+        boardIndex = static_cast<uint32_t>(boards_.size());
+        Board b;
+        b.key = keys_.back();
+        b.waiting = p.waiting;
+        b.regionOf = std::make_unique<uint8_t[]>(kCellCount);
+        std::memset(b.regionOf.get(), kNoRegion, kCellCount);
+        boards_.push_back(std::move(b));
+        boardIndex_.emplace(keys_.back(), boardIndex);
+        bytes_ += sizeof(std::string) + keys_.back().capacity() + sizeof(Board) + kCellCount +
+                  kTableEntryBytes;
+    } else {
+        boardIndex = it->second;
+    }
+    const uint8_t region = boards_[boardIndex].regionOf[p.tankCell];
+    if (region != kNoRegion) return boards_[boardIndex].nodes[region];
+    return CreateNode(p, boardIndex);
+}
+
+void StateGraph::Expand(uint32_t nodeIndex) {
+    const Position base = PositionOf(nodeIndex, nodes_[nodeIndex].cells[0], DirUp);
+    std::vector<Action> actions;
+    const size_t regionSize = nodes_[nodeIndex].cells.size();
+    for (size_t i = 0; i < regionSize; ++i) {
+        const uint8_t cell = nodes_[nodeIndex].cells[i];
+        const uint8_t freeMask = nodes_[nodeIndex].free[i];
+        for (int d = DirUp; d <= DirLeft; ++d) {
+            for (int fire = 0; fire <= 1; ++fire) {
+                if (!fire && (freeMask & (1u << (d - 1)))) continue;
+                Position from = base;
+                from.tankCell = cell;
+                from.tankDir = static_cast<uint8_t>(d);
+                const uint8_t key = fire ? uint8_t{KeyFire} : KeyOfDirection(d);
+                const PlayResult r = play_.Play(from, key);
+                Action a{};
+                a.cell = cell;
+                a.dir = static_cast<uint8_t>(d);
+                a.fire = static_cast<uint8_t>(fire);
+                a.moves = static_cast<uint8_t>(std::min<uint16_t>(r.moves, 255));
+                a.shots = static_cast<uint8_t>(std::min<uint16_t>(r.shots, 255));
+                if (r.outcome == PlayOutcome::Dead) {
+                    tankCanDie_ = true;
+                    continue;
+                }
+                if (r.outcome == PlayOutcome::Endless) continue;
+                if (r.outcome == PlayOutcome::Won) {
+                    if (nodesToFirstWin_ == 0) nodesToFirstWin_ = nodes_.size();
+                    a.target = kWin;
+                    actions.push_back(a);
+                    continue;
+                }
+                if (r.after.waiting == base.waiting && r.after.tankCell == cell &&
+                    SameBoard(r.after, base))
+                    continue;  // a bump or a shot that changed nothing
+                const uint32_t target = Resolve(r.after);
+                if (target == kWin) continue;  // no room: cannot happen on a 16 x 16 board
+                a.target = target;
+                a.targetCell = r.after.tankCell;
+                a.targetDir = r.after.tankDir;
+                actions.push_back(a);
+            }
+        }
+    }
+    Node& node = nodes_[nodeIndex];
+    node.actions = std::move(actions);
+    node.actions.shrink_to_fit();
+    node.expanded = true;
+    bytes_ += node.actions.capacity() * sizeof(Action);
+}
+
+AuditStatus StateGraph::Explore(const Limits& limits) {
+    if (nodes_.empty()) Resolve(start_);
+    AuditProgress progress;
+    progress.bytesCap = limits.memoryCapBytes;
+    for (size_t next = 0; next < nodes_.size(); ++next) {
+        if (nodes_[next].expanded) continue;
+        if (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
+            return AuditStatus::Cancelled;
+        if (bytes_ >= limits.memoryCapBytes) return AuditStatus::MemoryCapped;
+        Expand(static_cast<uint32_t>(next));
+        if (limits.progress && *limits.progress && next % 256 == 0) {
+            progress.positions = nodes_.size();
+            progress.bytesUsed = bytes_;
+            (*limits.progress)(progress);
+        }
+    }
+    return AuditStatus::Complete;
+}
+
+uint64_t StateGraph::CountDeadEnds() const {
+    // Reverse edges, then everything that reaches a win.
+    const size_t n = nodes_.size();
+    std::vector<uint32_t> start(n + 1, 0);
+    for (const Node& node : nodes_)
+        for (const Action& a : node.actions)
+            if (a.target != kWin) ++start[a.target + 1];
+    for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+    std::vector<uint32_t> from(start[n]);
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    std::vector<uint8_t> wins(n, 0);
+    std::vector<uint32_t> queue;
+    for (size_t i = 0; i < n; ++i) {
+        for (const Action& a : nodes_[i].actions) {
+            if (a.target == kWin) {
+                if (!wins[i]) queue.push_back(static_cast<uint32_t>(i));
+                wins[i] = 1;
+            } else {
+                from[fill[a.target]++] = static_cast<uint32_t>(i);
+            }
+        }
+    }
+    for (size_t q = 0; q < queue.size(); ++q) {
+        const uint32_t v = queue[q];
+        for (uint32_t e = start[v]; e < start[v + 1]; ++e) {
+            if (!wins[from[e]]) {
+                wins[from[e]] = 1;
+                queue.push_back(from[e]);
+            }
+        }
+    }
+    return n - queue.size();
+}
+
+void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryDir,
+                             std::vector<uint64_t>& cost, std::vector<int16_t>& from) const {
+    const size_t states = node.cells.size() * 4;
+    cost.assign(states, kUnreached);
+    from.assign(states, -1);
+    uint8_t local[kCellCount];
+    std::memset(local, 0xFF, sizeof local);
+    for (size_t i = 0; i < node.cells.size(); ++i) local[node.cells[i]] = static_cast<uint8_t>(i);
+    using Item = std::pair<uint64_t, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    const int first = local[entryCell] * 4 + entryDir - 1;
+    cost[first] = 0;
+    open.push({0, first});
+    while (!open.empty()) {
+        const auto [c, s] = open.top();
+        open.pop();
+        if (c != cost[s]) continue;
+        const int i = s / 4, d = s % 4 + 1;
+        const auto relax = [&](int t, uint64_t nc) {
+            if (nc < cost[t]) {
+                cost[t] = nc;
+                from[t] = static_cast<int16_t>(s);
+                open.push({nc, t});
+            }
+        };
+        for (int t = DirUp; t <= DirLeft; ++t)
+            if (t != d) relax(i * 4 + t - 1, c + Cost(0, 0, 1));
+        if (node.free[i] & (1u << (d - 1))) {
+            const int to = Neighbour(node.cells[i], d);
+            relax(local[to] * 4 + d - 1, c + Cost(1, 0, 1));
+        }
+    }
+}
+
+std::string StateGraph::RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir,
+                                   uint8_t cell, uint8_t dir) const {
+    std::vector<uint64_t> cost;
+    std::vector<int16_t> from;
+    RegionCosts(node, entryCell, entryDir, cost, from);
+    int s = -1;
+    for (size_t i = 0; i < node.cells.size(); ++i)
+        if (node.cells[i] == cell) s = static_cast<int>(i) * 4 + dir - 1;
+    std::string letters;
+    // Every step into a state, turn or walk, is the arrow of the new facing.
+    while (s >= 0 && from[s] >= 0) {
+        letters.push_back(LetterOfKey(KeyOfDirection(s % 4 + 1)));
+        s = from[s];
+    }
+    std::reverse(letters.begin(), letters.end());
+    return letters;
+}
+
+StateGraph::Best StateGraph::FindBest(const Limits& limits) {
+    Best best;
+    if (nodes_.empty()) return best;
+    struct Label {
+        uint64_t cost;
+        uint64_t parent;
+        uint32_t action;
+    };
+    constexpr uint64_t kNone = ~uint64_t{0};
+    const uint64_t winKey = kNone - 1;
+    std::unordered_map<uint64_t, Label> labels;
+    using Item = std::pair<uint64_t, uint64_t>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    const uint64_t startKey = StateKey(0, start_.tankCell, start_.tankDir);
+    labels[startKey] = {0, kNone, 0};
+    open.push({0, startKey});
+    std::vector<uint64_t> cost;
+    std::vector<int16_t> from;
+    bool won = false;
+    size_t popped = 0;
+    while (!open.empty()) {
+        const auto [c, key] = open.top();
+        open.pop();
+        if (key == winKey) {
+            won = true;
+            break;
+        }
+        if (labels[key].cost != c) continue;
+        if (limits.cancel && (++popped & 1023) == 0 &&
+            limits.cancel->load(std::memory_order_relaxed))
+            return best;
+        const auto nodeIndex = static_cast<uint32_t>(key >> 10);
+        const auto entryCell = static_cast<uint8_t>((key >> 2) & 0xFF);
+        const auto entryDir = static_cast<uint8_t>((key & 3) + 1);
+        const Node& node = nodes_[nodeIndex];
+        if (!node.expanded) continue;
+        RegionCosts(node, entryCell, entryDir, cost, from);
+        uint8_t local[kCellCount];
+        for (size_t i = 0; i < node.cells.size(); ++i) local[node.cells[i]] = static_cast<uint8_t>(i);
+        for (size_t ai = 0; ai < node.actions.size(); ++ai) {
+            const Action& a = node.actions[ai];
+            const uint64_t walk = cost[local[a.cell] * 4 + a.dir - 1];
+            if (walk == kUnreached) continue;
+            const uint64_t total = c + walk + Cost(a.moves, a.shots, 1);
+            const uint64_t target =
+                a.target == kWin ? winKey : StateKey(a.target, a.targetCell, a.targetDir);
+            auto [it, fresh] = labels.try_emplace(target, Label{total, key, static_cast<uint32_t>(ai)});
+            if (!fresh) {
+                if (total >= it->second.cost) continue;
+                it->second = Label{total, key, static_cast<uint32_t>(ai)};
+            }
+            open.push({total, target});
+        }
+    }
+    if (!won) return best;
+    const uint64_t total = labels[winKey].cost;
+    best.found = true;
+    best.moves = static_cast<uint16_t>(std::min<uint64_t>(total >> kMoveShift, 65535));
+    best.shots = static_cast<uint16_t>(std::min<uint64_t>((total >> kShotShift) & kShotMask, 65535));
+    std::vector<std::string> pieces;
+    std::vector<uint32_t> boardsOnWay;
+    for (uint64_t key = winKey; labels[key].parent != kNone; key = labels[key].parent) {
+        const Label& l = labels[key];
+        const auto nodeIndex = static_cast<uint32_t>(l.parent >> 10);
+        const auto entryCell = static_cast<uint8_t>((l.parent >> 2) & 0xFF);
+        const auto entryDir = static_cast<uint8_t>((l.parent & 3) + 1);
+        const Node& node = nodes_[nodeIndex];
+        const Action& a = node.actions[l.action];
+        std::string piece = RegionPath(node, entryCell, entryDir, a.cell, a.dir);
+        piece.push_back(a.fire ? 'F' : LetterOfKey(KeyOfDirection(a.dir)));
+        pieces.push_back(std::move(piece));
+        boardsOnWay.push_back(node.board);
+    }
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) best.keys += *it;
+    std::sort(boardsOnWay.begin(), boardsOnWay.end());
+    best.layouts = static_cast<int>(std::unique(boardsOnWay.begin(), boardsOnWay.end()) -
+                                    boardsOnWay.begin());
+    (void)kKeyMask;
+    return best;
+}
+
+}  // namespace ZbAudit
