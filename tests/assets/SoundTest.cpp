@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -41,6 +42,31 @@ TEST(Sounds, EachIsAShortCleanMonoWav)
             EXPECT_LT(std::abs(int(wav->samples[n - 1 - i])), 300) << name << " clicks at the end";
         }
     }
+}
+
+// The effects are levelled to one loudness: none startles and none is lost
+// under the others. RMS over the whole sound within 3 dB of one another near
+// -18 dBFS, and peaks at or under -3 dBFS.
+TEST(Sounds, ShareOneLoudnessWithHeadroom)
+{
+    double quietest = 0, loudest = -200;
+    for (const char* name : kSounds) {
+        auto wav = ParseWav(Orbwright::FindEmbeddedResource(name));
+        ASSERT_TRUE(wav && !wav->samples.empty()) << name;
+        double sum = 0;
+        int peak = 0;
+        for (std::int16_t s : wav->samples) {
+            sum += double(s) * s;
+            peak = std::max(peak, std::abs(int(s)));
+        }
+        const double rmsDb = 20 * std::log10(std::sqrt(sum / double(wav->samples.size())) / 32768);
+        const double peakDb = 20 * std::log10(peak / 32768.0);
+        EXPECT_NEAR(rmsDb, -18, 3) << name;
+        EXPECT_LE(peakDb, -3) << name;
+        quietest = std::min(quietest, rmsDb);
+        loudest = std::max(loudest, rmsDb);
+    }
+    EXPECT_LE(loudest - quietest, 3) << "the effects differ too much in loudness";
 }
 
 TEST(Sounds, AllDiffer)

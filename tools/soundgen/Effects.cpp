@@ -32,18 +32,17 @@ std::vector<std::int16_t> Fire()
     auto env = [](float t) { return 0.6f * AttackDecay(t, 0.004f, 0.09f); };
     m.Tone(0, 0.32f, Wave::Square, Glide(1500, 210, 0.26f), env);
     m.Tone(0, 0.32f, Wave::Saw, Glide(2250, 320, 0.26f), [](float t) { return 0.3f * AttackDecay(t, 0.004f, 0.06f); });
-    return m.Finish(0.6f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> Move()
 {
-    Mix m(0.15f);
-    m.Noise(0, 0.15f, [](float t) { return 1.2f * Hump(t, 0.15f); }, Constant(380), 0, 21);
-    // Track links clattering at 30 per second.
-    m.Tone(0, 0.15f, Wave::Sine, Constant(72), [](float t) {
-        return 0.7f * Hump(t, 0.15f) * (0.6f + 0.4f * std::sin(2 * 3.14159f * 30 * t));
-    });
-    return m.Finish();
+    // Played on every step, so it is short, low and soft: a muffled thud of
+    // the tracks with no hiss, about two decibels under the other effects.
+    Mix m(0.07f);
+    m.Noise(0, 0.07f, [](float t) { return Hump(t, 0.07f); }, Constant(260), 40, 21);
+    m.Tone(0, 0.07f, Wave::Sine, Glide(90, 70, 0.07f), [](float t) { return 0.6f * Hump(t, 0.07f); });
+    return m.Finish(kLoudnessDb - 2, 0.006f, 0.02f);
 }
 
 std::vector<std::int16_t> Head()
@@ -61,7 +60,7 @@ std::vector<std::int16_t> Turn()
         return Hump(t, 0.17f) * (0.65f + 0.35f * std::sin(2 * 3.14159f * 45 * t));
     });
     m.Noise(0, 0.17f, [](float t) { return 0.15f * Hump(t, 0.17f); }, Constant(2500), 600, 41);
-    return m.Finish(0.6f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> EndLevel()
@@ -105,7 +104,7 @@ std::vector<std::int16_t> AntiTankFires()
         return 0.7f * AttackDecay(t, 0.006f, 0.11f) * (0.55f + 0.45f * std::sin(2 * 3.14159f * 60 * t));
     });
     m.Tone(0, 0.36f, Wave::Square, Glide(475, 65, 0.3f), [](float t) { return 0.25f * AttackDecay(t, 0.006f, 0.1f); });
-    return m.Finish(0.62f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> Deflect()
@@ -114,7 +113,7 @@ std::vector<std::int16_t> Deflect()
     m.Tone(0, 0.22f, Wave::Sine, Constant(2400), [](float t) { return AttackDecay(t, 0.002f, 0.05f); });
     m.Tone(0, 0.22f, Wave::Sine, Constant(3610), [](float t) { return 0.5f * AttackDecay(t, 0.002f, 0.03f); });
     m.Tone(0, 0.22f, Wave::Sine, Glide(1800, 2600, 0.05f), [](float t) { return 0.25f * AttackDecay(t, 0.002f, 0.02f); });
-    return m.Finish(0.55f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> HitWall()
@@ -122,7 +121,7 @@ std::vector<std::int16_t> HitWall()
     Mix m(0.22f);
     m.Noise(0, 0.22f, [](float t) { return AttackDecay(t, 0.002f, 0.045f); }, Constant(7000), 1800, 71);
     m.Tone(0, 0.15f, Wave::Sine, Glide(320, 140, 0.1f), [](float t) { return 0.5f * AttackDecay(t, 0.002f, 0.03f); });
-    return m.Finish(0.6f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> PushMirror()
@@ -131,7 +130,7 @@ std::vector<std::int16_t> PushMirror()
     m.Noise(0, 0.2f, [](float t) { return 0.9f * Hump(t, 0.2f); }, Constant(4200), 1400, 81);
     m.Tone(0, 0.2f, Wave::Sine, [](float t) { return 1250 + 40 * std::sin(2 * 3.14159f * 18 * t); },
            [](float t) { return 0.35f * Hump(t, 0.2f); });
-    return m.Finish(0.55f);
+    return m.Finish();
 }
 
 std::vector<std::int16_t> PushBlock()
@@ -145,11 +144,14 @@ std::vector<std::int16_t> PushBlock()
 
 std::vector<std::int16_t> Rotate()
 {
-    Mix m(0.3f);
-    for (float at : {0.0f, 0.22f})
-        m.Noise(at, 0.03f, [](float t) { return 0.9f * Decay(t, 0.006f); }, Constant(7000), 1500, 101 + int(at * 100));
-    m.Tone(0.02f, 0.22f, Wave::Triangle, Glide(600, 900, 0.2f), [](float t) { return 0.5f * Hump(t, 0.22f); });
-    return m.Finish(0.6f);
+    // A smooth whirr that swells and fades, with a soft ratchet inside it
+    // rather than clicks at its ends.
+    Mix m(0.26f);
+    m.Tone(0, 0.26f, Wave::Triangle, Glide(600, 900, 0.24f), [](float t) {
+        return 0.5f * Hump(t, 0.26f) * (0.75f + 0.25f * std::sin(2 * 3.14159f * 28 * t));
+    });
+    m.Noise(0, 0.26f, [](float t) { return 0.1f * Hump(t, 0.26f); }, Constant(2200), 700, 101);
+    return m.Finish(kLoudnessDb, 0.01f, 0.03f);
 }
 
 std::vector<std::int16_t> PushAntiTank()
@@ -177,10 +179,11 @@ std::vector<std::int16_t> Sink()
 
 std::vector<std::int16_t> Beep()
 {
-    Mix m(0.16f);
-    m.Tone(0, 0.16f, Wave::Sine, Constant(880), Constant(1));
-    m.Tone(0, 0.16f, Wave::Sine, Constant(1760), Constant(0.15f));
-    return m.Finish(0.5f, 0.008f, 0.03f);
+    // A soft two-note chime rather than a piercing tone.
+    Mix m(0.18f);
+    m.Tone(0, 0.18f, Wave::Sine, Constant(660), [](float t) { return AttackDecay(t, 0.01f, 0.08f); });
+    m.Tone(0, 0.18f, Wave::Sine, Constant(990), [](float t) { return 0.3f * AttackDecay(t, 0.01f, 0.05f); });
+    return m.Finish(kLoudnessDb, 0.008f, 0.03f);
 }
 
 }  // namespace

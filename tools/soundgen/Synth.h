@@ -10,9 +10,14 @@
 namespace SoundGen {
 
 constexpr int kSampleRate = 22050;
+// Every effect is levelled to about this loudness (RMS, dB of full scale)
+// with its peaks at or under the ceiling (about -3.5 dBFS).
+constexpr float kLoudnessDb = -18.0f;
+constexpr float kPeakCeiling = 0.67f;
 
 using Curve = std::function<float(float t)>;  // t in seconds from the voice's start
 
+// Saw and Square are band-limited, so high notes do not alias.
 enum class Wave { Sine, Triangle, Saw, Square };
 
 class Mix {
@@ -25,8 +30,9 @@ public:
     // optional one-pole high-pass (0 = none).
     void Noise(float start, float length, const Curve& amplitude, const Curve& lowpass, float highpass, std::uint32_t seed);
 
-    // Peak to `peak` of full scale, fades of the given lengths at both ends.
-    std::vector<std::int16_t> Finish(float peak = 0.72f, float fadeIn = 0.004f, float fadeOut = 0.02f) const;
+    // Fades of the given lengths at both ends, then levelled to the given
+    // loudness (RMS in dBFS) with the peaks limited to kPeakCeiling.
+    std::vector<std::int16_t> Finish(float loudnessDb = kLoudnessDb, float fadeIn = 0.004f, float fadeOut = 0.02f) const;
 
 private:
     std::vector<float> samples_;
