@@ -252,6 +252,7 @@ public:
     bool skipSolved = false;
     bool autoRecord = false;
     bool warningsOff = false;
+    bool tunnelMarks = true;  // pips on tunnels, for players who cannot tell their colours apart
     bool recording = false;
     bool playback = false;
     bool playing = false;

@@ -31,6 +31,7 @@ inline constexpr int PreviousLevel = 119;
 inline constexpr int RecordGame = 123;
 inline constexpr int Replay = 124;
 inline constexpr int DisableWarnings = 127;
+inline constexpr int TunnelMarks = 128;
 inline constexpr int PlaybackStepDone = 139;  // sent to the playback dialog
 }  // namespace Cmd
 

@@ -15,12 +15,14 @@ void CZbox::StartGame() {
     skipSolved = false;
     autoRecord = false;
     warningsOff = false;
+    tunnelMarks = true;
     const Option options[] = {
         {"Animation", &animation, Cmd::Animation},
         {"Sound", &sound, Cmd::Sound},
         {"SkipComLev", &skipSolved, Cmd::SkipSolved},
         {"Auto_Record", &autoRecord, Cmd::AutoRecord},
         {"DisableWarnings", &warningsOff, Cmd::DisableWarnings},
+        {"TunnelMarks", &tunnelMarks, Cmd::TunnelMarks},
     };
     for (const Option& o : options) {
         H().ReadBool(SettingsSection::Opt, o.name, *o.flag);

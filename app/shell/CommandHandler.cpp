@@ -144,6 +144,7 @@ void CommandHandler::Run(int id)
     case Command::DisableWarnings:
         ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
         break;
+    case Command::TunnelMarks: ToggleOption(id, game.tunnelMarks, Setting::TunnelMarks); break;
     case Command::ChangeDifficulty: RunPausingDialog("DiffBox"); break;
     case Command::ChangeGraphics: ctx_.ui.OpenModelessDialog("GRAPHBOX", game); break;
     case Command::Hint: ShowHint(); break;

@@ -15,6 +15,9 @@ void Prepare(Orbwright::Menu& menu)
         languages->AppendString(500, "English");
         languages->AppendString(501, "Fran\xC3\xA7" "ais");
         options->AppendPopup(std::move(languages), "Language");
+        // Items added after the language popup keep the language files'
+        // positions of everything before them valid.
+        options->AppendString(128, "Tunnel &Marks");
     }
     for (unsigned id : {201u, 126u, 902u, 904u})
         menu.EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);

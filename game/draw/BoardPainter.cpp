@@ -3,6 +3,7 @@
 #include "game/draw/BoardPainter.h"
 
 #include "framework/io/ResourceFile.h"
+#include "framework/render/Material.h"
 #include "framework/render/Texture.h"
 #include "framework/render/TextureLoaders.h"
 #include "framework/render/TwoDimensional.h"
@@ -10,12 +11,30 @@
 #include "game/ObjectTables.h"
 #include "game/draw/TitleLayout.h"
 
+#include <algorithm>
+
 using Orbwright::Texture;
 
 namespace {
 
 constexpr uint8_t kCrystalCode = 19;
 constexpr int kLitByTank = 46, kLitByAntiTank = 51;
+constexpr int kSpriteSize = 32;
+
+// The tunnel marks: tunnel id n shows n + 1 pips laid out like the faces of
+// a die on a 3 × 3 grid (bit k = row k / 3, column k % 3), so partners look
+// alike and other pairs differ without their colour.
+constexpr uint16_t kPips[8] = {
+    0b000010000,  // 1: centre
+    0b100000001,  // 2: a diagonal
+    0b100010001,  // 3
+    0b101000101,  // 4: the corners
+    0b101010101,  // 5
+    0b101101101,  // 6: two columns
+    0b101111101,  // 7
+    0b111101111,  // 8: all but the centre
+};
+constexpr uint32_t kPipInk = 0xFF000000u, kPipPaper = 0xFFFFFFFFu;
 
 }  // namespace
 
@@ -26,6 +45,7 @@ BoardPainter::~BoardPainter()
         Orbwright::SafeRelease(t);
     for (Texture*& t : sprites_)
         Orbwright::SafeRelease(t);
+    Orbwright::SafeRelease(crispMaterial_);
 }
 
 void BoardPainter::SetSlot(int slot, Texture* texture)
@@ -119,8 +139,10 @@ void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
               float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), game.currentColour);
 
     if (game.levelNumber > 0 && !game.quickHelp) {
+        boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
         DrawBoard(game);
         DrawBeam(game);
+        boardMaterial_ = nullptr;
     } else {
         DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
                   float(16 * game.tileWidth), float(16 * game.tileHeight), game.currentColour);
@@ -166,7 +188,8 @@ void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
             atlas_.SpriteUv(n, uv, uvSize);
             const float pos[2] = {float(px), float(py)};
             const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
-            drawer_->DrawSprite(atlas_.GetTexture(), pos, size, game.currentColour, uv, uvSize);
+            drawer_->DrawSprite(atlas_.GetTexture(), pos, size, game.currentColour, uv, uvSize,
+                                boardMaterial_);
             return;
         }
         Texture* t = SpriteImage(n);
@@ -174,7 +197,7 @@ void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
             return;
         const float pos[2] = {float(px), float(py)};
         const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
-        drawer_->DrawSprite(t, pos, size, game.currentColour);
+        drawer_->DrawSprite(t, pos, size, game.currentColour, nullptr, nullptr, boardMaterial_);
         return;
     }
     if (n < 1 || n > 58 || !slots_[3])
@@ -202,6 +225,11 @@ void BoardPainter::DrawBoard(CZbox& game)
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             DrawCell(game, x, y);
+    // The signs go on in a pass of their own: all of them opaque, they share
+    // one part of the batch instead of splitting it at every tunnel.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            DrawTunnelSigns(game, x, y);
     const int tx = game.boardLeft + game.board.tankX * game.tileWidth;
     const int ty = game.boardTop + game.board.tankY * game.tileHeight;
     DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
@@ -241,6 +269,77 @@ void BoardPainter::DrawCell(CZbox& game, int x, int y)
     DrawGameSprite(game, s, px, py);
 }
 
+void BoardPainter::DrawTunnelSigns(CZbox& game, int x, int y)
+{
+    const int px = game.boardLeft + x * game.tileWidth;
+    const int py = game.boardTop + y * game.tileHeight;
+    const int s = game.ObjectSprite(x, y);
+    if (s == kTunnelSprite) {
+        if (game.tunnelMarks)
+            DrawTunnelMark(game, px, py, (game.Object(x, y) >> 1) & 7);
+        return;
+    }
+    if (IsTransparentSprite(s) && game.FloorSprite(x, y) == kTunnelSprite) {
+        // Whatever stands in the tunnel hides its window: a rim in the tunnel's
+        // colour round the cell keeps the pair readable, and the mark stays on top.
+        const int id = (game.Floor(x, y) >> 1) & 7;
+        DrawTunnelRim(game, px, py, TunnelColour(id));
+        if (game.tunnelMarks)
+            DrawTunnelMark(game, px, py, id);
+    }
+}
+
+void BoardPainter::DrawTunnelRim(const CZbox& game, int px, int py, uint32_t colour)
+{
+    const float w = float(game.tileWidth), h = float(game.tileHeight);
+    const float r = float(std::max(2, game.tileWidth / 12));
+    const float x = float(px), y = float(py);
+    // A dark line inside the coloured band keeps it apart from any object.
+    Fill(x, y, w, r + 1, kPipInk);
+    Fill(x, y + h - r - 1, w, r + 1, kPipInk);
+    Fill(x, y, r + 1, h, kPipInk);
+    Fill(x + w - r - 1, y, r + 1, h, kPipInk);
+    Fill(x, y, w, r, colour);
+    Fill(x, y + h - r, w, r, colour);
+    Fill(x, y, r, h, colour);
+    Fill(x + w - r, y, r, h, colour);
+}
+
+void BoardPainter::DrawTunnelMark(const CZbox& game, int px, int py, int id)
+{
+    const int pip = std::max(3, game.tileWidth / 7);
+    const int step = std::max(pip + 2, game.tileWidth / 5);
+    const int cx = px + game.tileWidth / 2, cy = py + game.tileHeight / 2;
+    const uint16_t pips = kPips[id & 7];
+    for (int k = 0; k < 9; ++k) {
+        if (!(pips & (1 << (8 - k))))
+            continue;
+        const int x = cx + (k % 3 - 1) * step - pip / 2;
+        const int y = cy + (k / 3 - 1) * step - pip / 2;
+        Fill(float(x - 1), float(y - 1), float(pip + 2), float(pip + 2), kPipInk);
+        Fill(float(x), float(y), float(pip), float(pip), kPipPaper);
+    }
+}
+
+bool BoardPainter::CrispSprites(const CZbox& game) const
+{
+    // Where a tile is a whole number of sprite texels wide, each texel becomes
+    // a sharp block; elsewhere smooth filtering looks better than uneven blocks.
+    return game.sheetMode == 0 && game.tileWidth >= kSpriteSize && game.tileHeight >= kSpriteSize &&
+           game.tileWidth % kSpriteSize == 0 && game.tileHeight % kSpriteSize == 0;
+}
+
+Orbwright::Material* BoardPainter::CrispMaterial()
+{
+    if (!crispMaterial_) {
+        crispMaterial_ = Orbwright::Material::Create();
+        crispMaterial_->cullMode = 0;
+        crispMaterial_->minFilter = crispMaterial_->magFilter = crispMaterial_->mipFilter = 1;
+        crispMaterial_->dirty = true;
+    }
+    return crispMaterial_;
+}
+
 // Bars and beam ------------------------------------------------------------------------------
 void BoardPainter::DrawBar(CZbox& game, int x1, int y1, int x2, int y2)
 {
@@ -274,10 +373,10 @@ void BoardPainter::Fill(float x, float y, float w, float h, uint32_t colour)
     if (fillFromAtlas_) {
         float uv[2], uvSize[2];
         atlas_.WhiteUv(uv, uvSize);
-        drawer_->DrawSprite(atlas_.GetTexture(), pos, size, colour, uv, uvSize);
+        drawer_->DrawSprite(atlas_.GetTexture(), pos, size, colour, uv, uvSize, boardMaterial_);
         return;
     }
-    drawer_->DrawSprite(nullptr, pos, size, colour);
+    drawer_->DrawSprite(nullptr, pos, size, colour, nullptr, nullptr, boardMaterial_);
 }
 
 void BoardPainter::DrawImage(Texture* texture, float sx, float sy, float sw, float sh, float dx,

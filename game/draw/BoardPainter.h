@@ -19,6 +19,7 @@ class CZbox;
 struct Rect4;
 
 namespace Orbwright {
+class Material;
 class Stream;
 class Texture;
 class TwoDimensional;
@@ -66,6 +67,11 @@ public:
     void DrawBeam(CZbox& game);
 
 private:
+    void DrawTunnelSigns(CZbox& game, int x, int y);
+    void DrawTunnelRim(const CZbox& game, int px, int py, uint32_t colour);
+    void DrawTunnelMark(const CZbox& game, int px, int py, int id);
+    bool CrispSprites(const CZbox& game) const;
+    Orbwright::Material* CrispMaterial();
     void Fill(float x, float y, float w, float h, uint32_t colour);
     void DrawImage(Orbwright::Texture* texture, float sx, float sy, float sw, float sh, float dx,
                    float dy, float dw, float dh, uint32_t colour);
@@ -80,4 +86,6 @@ private:
     bool fillFromAtlas_ = false;  // this frame's fills sample the atlas
     int dpiX_ = 96, dpiY_ = 96;
     Orbwright::TwoDimensional* drawer_ = nullptr;  // while drawing
+    Orbwright::Material* crispMaterial_ = nullptr;  // nearest sampling, made on first use
+    Orbwright::Material* boardMaterial_ = nullptr;  // while drawing the board; null = the drawer's
 };

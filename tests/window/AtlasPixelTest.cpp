@@ -1,17 +1,13 @@
 // Board painter pixels. Drawing the board from the sprite atlas gives the
 // same picture, pixel for pixel, as drawing every sprite from its own
-// texture, at all three tile sizes, and takes at most six draws for a whole
-// busy board (each batch of the drawer goes in an unblended and a blended
-// part). Quick help over a level shows the title picture without its call
-// to click the board or press F2.
-#include "framework/io/MemoryStream.h"
-#include "framework/render/Material.h"
-#include "framework/render/TwoDimensional.h"
-#include "game/draw/BoardPainter.h"
+// texture, at all three tile sizes, and takes at most nine draws for a whole
+// busy board: three batches (the cells; the tunnel signs over them with the
+// tank; the bars), each drawn in an unblended and a blended part. Quick help
+// over a level shows the title picture without its call to click the board
+// or press F2.
 #include "game/draw/TitleLayout.h"
-#include "resources/EmbeddedResources.h"
 #include "tests/window/BusyBoard.h"
-#include "tests/window/GlHarness.h"
+#include "tests/window/PainterFrame.h"
 #include "tests/window/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -38,36 +34,9 @@ private:
 };
 const auto* const g_display = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
-bool LoadPackage(BoardPainter& painter, const char* name, bool sprites)
-{
-    const auto bytes = FindEmbeddedResource(name);
-    if (bytes.empty())
-        return false;
-    MemoryStream* stream = new MemoryStream(bytes.data(), bytes.size());
-    const bool ok = sprites ? painter.LoadSpritePackage(stream) : painter.LoadOpeningPackage(stream);
-    stream->Release();
-    return ok;
-}
-
-struct Frame {
-    std::vector<uint8_t> pixels;
-    uint64_t draws;
-};
-
 Frame Draw(GlHarness& gl, TwoDimensional* drawer, BoardPainter& painter, CZbox& game)
 {
-    RenderDevice* device = gl.Device();
-    const Colour grey = 0xFFC3C3C3u;
-    device->ClearColor(&grey);
-    Viewport viewport;
-    viewport.width = float(kWidth), viewport.height = float(kHeight);
-    device->SetViewport(&viewport);
-    drawer->Begin(device);
-    painter.DrawGame(game, drawer);
-    drawer->End();
-    Frame f{gl.ReadPixels(), device->DrawCallsThisFrame()};
-    device->Present();
-    return f;
+    return DrawFrame(gl, kWidth, kHeight, drawer, painter, game);
 }
 
 size_t Differences(const Frame& a, const Frame& b, size_t* first)
@@ -105,13 +74,7 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
 {
     GlHarness gl(kWidth, kHeight);
     ASSERT_NE(gl.Device(), nullptr) << "no GL device";
-    Material* material = Material::Create();
-    material->cullMode = 0;
-    material->dirty = true;
-    TwoDimensional* drawer = TwoDimensional::Create(material);
-    material->Release();
-    const float pos[2] = {0, 0}, size[2] = {float(kWidth), float(kHeight)};
-    drawer->SetRect(pos, size);
+    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
 
     BoardPainter painter;
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
@@ -140,7 +103,7 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
                                  << ", y from the bottom " << first / kWidth;
         if (screen == 1) {
             // 256 cells with floors and fills, the tank, crosshair and beam.
-            EXPECT_LE(atlas.draws, 6u);
+            EXPECT_LE(atlas.draws, 9u);
             EXPECT_GT(separate.draws, 100u);
         }
     }
@@ -168,13 +131,7 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
 {
     GlHarness gl(kWidth, kHeight);
     ASSERT_NE(gl.Device(), nullptr) << "no GL device";
-    Material* material = Material::Create();
-    material->cullMode = 0;
-    material->dirty = true;
-    TwoDimensional* drawer = TwoDimensional::Create(material);
-    material->Release();
-    const float pos[2] = {0, 0}, size[2] = {float(kWidth), float(kHeight)};
-    drawer->SetRect(pos, size);
+    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
 
     BoardPainter painter;
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));

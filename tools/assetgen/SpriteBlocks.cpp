@@ -107,10 +107,16 @@ void DrawRotaryMirror(Canvas& tile, int orientation)
     Fill(table, Ring(c, c, 11.6f, 2.6f), DiagonalGradient(Hex(0xf2cf72), Hex(0x96701f), 32));
     for (auto [dx, dy] : {std::pair{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}})
         Fill(table, Segment(c + dx * 10.4f, c + dy * 10.4f, c + dx * 12.8f, c + dy * 12.8f, 1.6f), Hex(0x4a360e));
-    // Open front half, dark back half, the mirror on the diameter between them.
+    // The reflecting half is bright and the back half nearly black, so the
+    // side that bounces a beam reads at a glance at every size; the silver
+    // face sits on the diameter between them.
     Shape disc = Circle(c, c, 10.2f);
-    Fill(table, disc, Hex(0x8a93a2));
-    Fill(table, Intersect(disc, HalfPlane(c, c, -1, -1)), DiagonalGradient(Hex(0x3f4756), Hex(0x232830), 32));
+    Fill(table, disc, DiagonalGradient(Hex(0xf4f8fc), Hex(0xb4c4d6), 32));
+    Shape back = Intersect(disc, HalfPlane(c, c, -1, -1));
+    Fill(table, back, DiagonalGradient(Hex(0x23272f), Hex(0x0c0e12), 32));
+    for (float k : {4.0f, 8.0f})  // ribs on the back, so it never looks like glass
+        Fill(table, Intersect(back, [=](float x, float y) { return std::abs((x + y - 32) / std::sqrt(2.0f) - k) - 0.5f; }),
+             Hex(0x3a404a));
     DrawMirrorStrip(table, disc, 3.6f);
     // Pivot.
     Fill(table, Circle(c, c, 3.4f), Hex(0x4a360e));

@@ -33,13 +33,15 @@ void DrawTank(Canvas& tile, int direction)
     Fill(up, RoundBox(8, 6, 24, 27, 3), VerticalGradient(Hex(0x6aa3ee), 6, Hex(0x2c5cae), 27));
     Fill(up, Box(10, 7.5f, 22, 9.5f), Hex(0xa9cbf6, 200));
     Fill(up, Box(11, 23, 21, 25), Hex(0x1d3c70));
-    // Turret with a hatch.
-    Fill(up, Circle(16, 17.5f, 7.2f), Hex(0x1b3a6e));
-    Fill(up, Circle(16, 17.5f, 6.2f), DiagonalGradient(Hex(0x8ab8f4), Hex(0x2b5aa8), 32));
-    Fill(up, Circle(17.5f, 19.5f, 2.2f), Hex(0x1f4582));
-    // The barrel is what tells the facing: long, light and reaching the edge.
-    DrawBarrel(up, 13.5f, 18.5f, 1.5f, 12, Hex(0xffffff), Hex(0xa0aab5));
-    DrawBarrel(up, 12.5f, 19.5f, 1.5f, 5, Hex(0xe4e9ef), Hex(0x7d8793));
+    // Turret with a hatch, set back so the barrel shows long.
+    Fill(up, Circle(16, 19.5f, 6.6f), Hex(0x1b3a6e));
+    Fill(up, Circle(16, 19.5f, 5.7f), DiagonalGradient(Hex(0x8ab8f4), Hex(0x2b5aa8), 32));
+    Fill(up, Circle(17.3f, 21.3f, 2.0f), Hex(0x1f4582));
+    // The barrel is what tells the facing: long, white, outlined in black
+    // against the blue hull and any floor, with a dark muzzle at the edge.
+    Fill(up, Box(12.2f, 0.6f, 19.8f, 14.5f), Hex(0x0e1014));
+    DrawBarrel(up, 13.4f, 18.6f, 1.8f, 13.6f, Hex(0xffffff), Hex(0xc3cad2));
+    Fill(up, Box(13.4f, 1.8f, 18.6f, 3.6f), Hex(0x3a4048));
     Compose(tile, FinishObject(Rotated(up, direction - 1)));
 }
 
