@@ -53,7 +53,8 @@ ground="$(zb_pixel "$gx" "$gy")"
 read -r tx ty <<<"$(cell 2 8)"
 check_not "tank drawn at its start cell" "$(zb_pixel "$tx" "$ty")" "$ground"
 read -r ux uy <<<"$(cell 5 3)"
-check "red tunnel fill" "$(zb_pixel "$ux" "$uy")" "255,0,0"
+# Above the centre, where the tunnel's one-pip mark sits.
+check "red tunnel fill" "$(zb_pixel "$ux" $((uy - 4)))" "255,0,0"
 
 zb_shot
 status level
