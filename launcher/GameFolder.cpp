@@ -1,5 +1,7 @@
 #include "launcher/GameFolder.h"
 
+#include "launcher/SetUpgrade.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -135,8 +137,14 @@ bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFol
 {
     if (!MakeDirectories(gameFolder))
         return false;
-    if (IsRegularFile(dataFolder + "/Zentrobox.lvl"))
+    if (IsRegularFile(dataFolder + "/Zentrobox.lvl")) {
+        UpgradeLevelSet(dataFolder, gameFolder, kEarlierLevelFiles);
         CopyIfMissing(dataFolder + "/Zentrobox.lvl", gameFolder + "/Zentrobox.lvl");
+    }
+    if (IsRegularFile(dataFolder + "/Zentrobox.ghs")) {
+        UpgradeFile(dataFolder, gameFolder, "Zentrobox.ghs", kEarlierGlobalScoreFiles);
+        CopyIfMissing(dataFolder + "/Zentrobox.ghs", gameFolder + "/Zentrobox.ghs");
+    }
     if (IsDirectory(dataFolder + "/Languages"))
         CopyTreeIfMissing(dataFolder + "/Languages", gameFolder + "/Languages");
     ForEachEntry(dataFolder, [&](const std::string& name) {

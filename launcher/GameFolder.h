@@ -1,6 +1,9 @@
 // Fills the player's game folder with the shipped files it lacks: the level
-// file Zentrobox.lvl, the Languages folder and the graphics sets (*.zbg).
-// A file the player already has is never touched, whatever it holds.
+// file Zentrobox.lvl, the global score file Zentrobox.ghs, the Languages
+// folder and the graphics sets (*.zbg). A file the player already has is
+// never touched, except a level file or global score file byte-identical to
+// one an earlier release shipped: that one is brought up to date, and the
+// player's results move with their levels (SetUpgrade.h).
 #pragma once
 
 #include <string>

@@ -1,11 +1,18 @@
 # Run by `cmake --install`: copies the shipped game data from the run folder
-# (ZB_INSTALL_RUN_DIR) to <prefix>/share/zentrobox. Missing pieces are skipped.
+# (ZB_INSTALL_RUN_DIR) to <prefix>/share/zentrobox: the level file, its global
+# score file, the languages and the graphics sets. Missing pieces are skipped.
 set(zb_data_dest "${CMAKE_INSTALL_PREFIX}/share/zentrobox")
 
 if(EXISTS "${ZB_INSTALL_RUN_DIR}/Zentrobox.lvl")
   file(INSTALL DESTINATION "${zb_data_dest}" TYPE FILE FILES "${ZB_INSTALL_RUN_DIR}/Zentrobox.lvl")
 else()
   message(STATUS "Not installed (not built): Zentrobox.lvl")
+endif()
+
+if(EXISTS "${ZB_INSTALL_RUN_DIR}/Zentrobox.ghs")
+  file(INSTALL DESTINATION "${zb_data_dest}" TYPE FILE FILES "${ZB_INSTALL_RUN_DIR}/Zentrobox.ghs")
+else()
+  message(STATUS "Not installed (not built): Zentrobox.ghs")
 endif()
 
 if(IS_DIRECTORY "${ZB_INSTALL_RUN_DIR}/Languages")

@@ -98,7 +98,8 @@ TEST_F(InstallTest, TheGameDataOfTheRunFolderIsShipped)
             continue;
         const fs::path relative = fs::relative(entry.path(), run);
         const std::string first = relative.begin()->string();
-        const bool shipped = relative == "Zentrobox.lvl" || first == "Languages" ||
+        const bool shipped = relative == "Zentrobox.lvl" || relative == "Zentrobox.ghs" ||
+                             first == "Languages" ||
                              (relative.parent_path().empty() && relative.extension() == ".zbg");
         if (!shipped)
             continue;
@@ -172,6 +173,9 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
     EXPECT_TRUE(fs::is_directory(folder));
     if (fs::exists(Installed("share/zentrobox/Zentrobox.lvl"))) {
         EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"), ReadTextFile(Installed("share/zentrobox/Zentrobox.lvl")));
+    }
+    if (fs::exists(Installed("share/zentrobox/Zentrobox.ghs"))) {
+        EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.ghs"), ReadTextFile(Installed("share/zentrobox/Zentrobox.ghs")));
     }
     if (fs::exists(Installed("share/zentrobox/Languages/US/Language.dat"))) {
         EXPECT_TRUE(fs::exists(folder + "/Languages/US/Language.dat"));

@@ -51,6 +51,7 @@ protected:
         fs::create_directories(root / "prefix/bin");
         fs::copy_file(ZB_LAUNCHER_PATH, launcher);
         WriteTextFile(data + "/Zentrobox.lvl", "shipped levels");
+        WriteTextFile(data + "/Zentrobox.ghs", "shipped par");
         WriteTextFile(data + "/Languages/US/Language.dat", "shipped english");
         WriteTextFile(data + "/Languages/Fr/Language.dat", "shipped french");
         WriteTextFile(data + "/Languages/Fr/Opening.bmp", "shipped picture");
@@ -93,6 +94,7 @@ TEST_F(LauncherTest, FirstStartFillsTheDefaultGameFolderAndStartsTheGameThere)
 
     const std::string folder = home + "/.local/share/Quillmarsh/Zentrobox";
     EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"), "shipped levels");
+    EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.ghs"), "shipped par");
     EXPECT_EQ(ReadTextFile(folder + "/Languages/US/Language.dat"), "shipped english");
     EXPECT_EQ(ReadTextFile(folder + "/Languages/Fr/Language.dat"), "shipped french");
     EXPECT_EQ(ReadTextFile(folder + "/Languages/Fr/Opening.bmp"), "shipped picture");
@@ -109,6 +111,7 @@ TEST_F(LauncherTest, ThePlayersOwnFilesAreNeverOverwritten)
     InstallGame();
     const std::string folder = root / "xdg-data/Quillmarsh/Zentrobox";
     WriteTextFile(folder + "/Zentrobox.lvl", "my edited levels");
+    WriteTextFile(folder + "/Zentrobox.ghs", "newer scores I fetched");
     WriteTextFile(folder + "/Languages/US/Language.dat", "my translation");
     WriteTextFile(folder + "/Marble.zbg", "my set");
 
@@ -116,6 +119,7 @@ TEST_F(LauncherTest, ThePlayersOwnFilesAreNeverOverwritten)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"), "my edited levels");
+    EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.ghs"), "newer scores I fetched");
     EXPECT_EQ(ReadTextFile(folder + "/Languages/US/Language.dat"), "my translation");
     EXPECT_EQ(ReadTextFile(folder + "/Marble.zbg"), "my set");
     // What was missing is still filled in, and no temporary copies remain.

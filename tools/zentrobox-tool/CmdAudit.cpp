@@ -3,6 +3,7 @@
 // the best solution does without; it fails on a level a player would find
 // wanting (see kUsage in main.cpp and AuditFaults below).
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -259,6 +260,55 @@ int CmdAudit(const Args& args) {
         return kExitNotWon;
     }
     std::printf("every level passed the audit\n");
+    return kExitOk;
+}
+
+}  // namespace ZbTool
+
+namespace ZbTool {
+
+// scores: the global score file of a level file, every record the proven
+// best score of its level with the set author's initials.
+int CmdScores(const Args& args) {
+    std::vector<std::string> positional;
+    std::string initials = "ZBT";
+    size_t memoryMiB = kDefaultMemoryMiB;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--initials" && i + 1 < args.size()) {
+            initials = args[++i];
+        } else if (args[i] == "--memory" && i + 1 < args.size()) {
+            long mib = 0;
+            if (!ParseLevelNumber(args[++i], mib) || mib < 1)
+                return Fail("--memory needs a positive number of MiB");
+            memoryMiB = static_cast<size_t>(mib);
+        } else if (args[i].starts_with("--")) {
+            return Fail("unknown option or missing value: " + args[i]);
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 2)
+        return Fail("usage: zentrobox-tool scores FILE.lvl OUT.ghs [--initials TEXT] [--memory MIB]");
+    if (initials.empty() || initials.size() >= sizeof(ScoreRecord::initials))
+        return Fail("--initials needs 1 to 5 bytes");
+    std::string bytes, error;
+    if (!ReadWholeFile(positional[0], bytes, error)) return Fail(error);
+    const LevelFile file = SplitLevelFile(bytes);
+    std::string out;
+    for (size_t i = 0; i < file.records.size(); ++i) {
+        ZbAudit::AuditOptions options;
+        options.memoryCapBytes = memoryMiB << 20;
+        options.findDecorations = false;
+        const ZbAudit::AuditReport r = ZbAudit::AuditLevel(file.records[i], options);
+        if (r.status != ZbAudit::AuditStatus::Complete || !r.solvable)
+            return Fail("level " + std::to_string(i + 1) + " has no proven best score");
+        ScoreRecord record{};
+        record.moves = r.bestMoves;
+        record.shots = r.bestShots;
+        std::memcpy(record.initials, initials.data(), initials.size());
+        out.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    if (!WriteWholeFile(positional[1], out, error)) return Fail(error);
     return kExitOk;
 }
 

@@ -27,6 +27,7 @@ int CmdVerify(const Args& args);
 int CmdRecord(const Args& args);
 int CmdSolve(const Args& args);
 int CmdAudit(const Args& args);
+int CmdScores(const Args& args);
 
 // Helpers shared by the commands.
 bool ParseLevelNumber(const std::string& text, long& number);

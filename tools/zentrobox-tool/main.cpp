@@ -24,6 +24,8 @@ const char kUsage[] =
     "                                     the design check of every level (or level N):\n"
     "                                     best score, positions, dead ends, difficulty,\n"
     "                                     decorations; exit 1 when a level fails it\n"
+    "  scores FILE.lvl OUT.ghs [--initials TEXT] [--memory MIB]\n"
+    "                                     the global score file of proven best scores\n"
     "KEYS may be @FILE to read the letters from a file.\n";
 
 struct Command {
@@ -36,6 +38,7 @@ const Command kCommands[] = {
     {"replay", ZbTool::CmdReplay}, {"verify", ZbTool::CmdVerify}, {"record", ZbTool::CmdRecord},
     {"pack", ZbTool::CmdPack},     {"unpack", ZbTool::CmdUnpack}, {"solve", ZbTool::CmdSolve},
     {"audit", ZbTool::CmdAudit},
+    {"scores", ZbTool::CmdScores},
 };
 
 }  // namespace

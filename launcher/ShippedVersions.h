@@ -1,0 +1,30 @@
+// The shipped files a player's copy may still be: every level file and
+// global score file an earlier release put into the player's folder. The
+// launcher replaces a player's copy with the new one only when it is
+// byte-identical to one of these, so an edited copy is never touched.
+// When a release changes a shipped file, the file it replaces is added here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Launcher {
+
+struct FileVersion {
+    uint64_t size;
+    uint64_t fnv1a;  // 64-bit FNV-1a of the whole file
+};
+
+uint64_t Fnv1a64(std::string_view bytes);
+bool IsOneOf(std::string_view bytes, std::span<const FileVersion> versions);
+
+// Zentrobox.lvl: the first set of 40 levels.
+inline constexpr FileVersion kEarlierLevelFiles[] = {
+    {23040, 0xae17e535fd963d9dull},
+};
+
+// Zentrobox.ghs: none shipped before this set.
+inline constexpr std::span<const FileVersion> kEarlierGlobalScoreFiles{};
+
+}  // namespace Launcher
