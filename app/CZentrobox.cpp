@@ -29,6 +29,8 @@ namespace {
 constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
 constexpr int kOpeningSlot = 1;
 constexpr int kControlPanelSlot = 2;
+// A game tick once the gathered frame time is above this.
+constexpr double kTickSeconds = 0.05;
 
 }  // namespace
 
@@ -136,11 +138,18 @@ void CZentrobox::Update(const FrameTiming* timing)
     if (camera_)
         camera_->Update(timing);
     // At most one tick a frame; the remainder is dropped, not carried over.
-    if (tickSeconds_ > 0.05) {
+    if (tickSeconds_ > kTickSeconds) {
         game_.GameTick();
         tickSeconds_ = 0.0;
     }
     status_->Update(game_);
+}
+
+double CZentrobox::UpdateDueIn() const
+{
+    // Between ticks a frame changes nothing here: the next one that can
+    // tick is the first to bring the accumulator above 0.05 s.
+    return kTickSeconds - tickSeconds_;
 }
 
 void CZentrobox::DrawStatus()

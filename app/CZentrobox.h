@@ -43,6 +43,7 @@ public:
                 Orbwright::RenderDevice* device) override;
     void OnShutdown() override;
     void Update(const Orbwright::FrameTiming* timing) override;
+    double UpdateDueIn() const override;
     void Render(Orbwright::RenderDevice* device) override;
     void OnResize(Orbwright::RenderDevice* device, const float size[2]) override;
     bool OnWindowMessage(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,

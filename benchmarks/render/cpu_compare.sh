@@ -1,49 +1,137 @@
 #!/usr/bin/env bash
-# Whole-process CPU use over 10 s at 60 frames a second under Xvfb: the game
-# playing a level versus the minimal clear-and-present GL program.
+# Whole-process CPU use of the game under Xvfb, case by case, against the
+# minimal clear-and-present GL program at 60 frames a second. In each case
+# both run at the same time for the same seconds, each on its own X server
+# (so neither window covers the other and both see the same machine load);
+# the ratio game / minimal is what to compare between builds.
 #
-# usage: cpu_compare.sh BUILD_DIR [SECONDS]
+#   title     the title picture, nothing started
+#   animated  a board with water, the flag, anti-tanks and tank movers, with
+#             animation on
+#   still     the same board with animation off
+#   picker    the level picker open over the board
+#   arrows    Right and Left typed one each 100 ms on the board
+#
+# Then the key-to-picture latency: a turn of the tank (Right / Left, shown
+# by the tick that carries it out) and a move of the picker's selection
+# (Down / Up, shown by the next frame).
+#
+# usage: cpu_compare.sh BUILD_DIR [SECONDS] [CASES...]
 set -u
 build="$(cd "$1" && pwd)" seconds="${2:-10}"
-if [ -z "${ZB_CPU_COMPARE_INNER:-}" ]; then
-  export ZB_CPU_COMPARE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-fi
+shift $(($# > 1 ? 2 : 1))
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(title animated still picker arrows latency)
+
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
-mkdir -p "$work/game" "$HOME"
-cp -r "$build/run"/. "$work/game/"
-rm -f "$work/game/Zentrobox.lvl"*
-"$build/tests/window/zb_make_test_level" "$work/game/Zentrobox.lvl"
+servers=() pids=()
+cleanup() {
+  for p in "${pids[@]}" "${servers[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, 1/100 s
-measure() {  # measure PID: CPU seconds used over the next $seconds seconds
-  local a b
-  a=$(ticks "$1"); sleep "$seconds"; b=$(ticks "$1")
-  awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", (b - a) / 100 }'
+start_server() {  # start_server VAR: a new Xvfb; VAR gets its display
+  local fifo="$work/display.$RANDOM"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$fifo" 2>/dev/null &
+  servers+=($!)
+  for _ in $(seq 1 100); do [ -s "$fifo" ] && break; sleep 0.05; done
+  printf -v "$1" ':%s' "$(head -1 "$fifo")"
 }
 
-cd "$work/game"
-"$build/run/zentrobox-game" > "$work/game.log" 2>&1 &
-game=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid="$(xdotool search --name Zentrobox 2>/dev/null | head -1)"; [ -n "$wid" ] && break; sleep 0.1
+cpu_ns() {  # CPU nanoseconds of all threads of PID so far
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
+}
+
+prepare_game() {  # prepare_game KIND: a fresh game folder and home, three levels of KIND
+  rm -rf "$work/g"
+  mkdir -p "$work/g/game" "$work/g/home"
+  cp -r "$build/run"/. "$work/g/game/"
+  rm -f "$work/g/game/Zentrobox.lvl"*
+  "$build/tests/window/zb_make_test_level" "$work/g/one.lvl" "$1"
+  cat "$work/g/one.lvl" "$work/g/one.lvl" "$work/g/one.lvl" > "$work/g/game/Zentrobox.lvl"
+}
+
+game_pid="" wid="" inset=0
+start_game() {  # start_game DISPLAY
+  (cd "$work/g/game" && exec env DISPLAY="$1" XDG_CONFIG_HOME="$work/g/config" \
+     XDG_DATA_HOME="$work/g/data" HOME="$work/g/home" "$build/run/zentrobox-game") \
+     > "$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  wid=""
+  for _ in $(seq 1 150); do
+    wid="$(DISPLAY="$1" xdotool search --name Zentrobox 2>/dev/null | head -1)"
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "the game opened no window"; cat "$work/game.log"; exit 1; }
+  sleep 1.5
+  eval "$(DISPLAY="$1" xdotool getwindowgeometry --shell "$wid")"
+  inset=$((HEIGHT - 403))
+}
+
+stop() { kill -KILL "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+
+run_case() {  # run_case NAME
+  local name="$1" gd md minimal keys="" g0 g1 m0 m1
+  start_server gd
+  start_server md
+  case "$name" in
+    title) prepare_game plain ;;
+    *) prepare_game animated ;;
+  esac
+  start_game "$gd"
+  case "$name" in
+    title) ;;
+    animated | arrows) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 ;;
+    still) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" a ;;
+    picker) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" l ;;
+  esac
+  DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) &
+  minimal=$!
+  pids+=("$minimal")
+  sleep 2
+  if [ "$name" = arrows ]; then
+    (while :; do
+       DISPLAY="$gd" xdotool key --window "$wid" Right 2>/dev/null; sleep 0.1
+       DISPLAY="$gd" xdotool key --window "$wid" Left 2>/dev/null; sleep 0.1
+     done) &
+    keys=$!
+    pids+=("$keys")
+  fi
+  g0=$(cpu_ns "$game_pid") m0=$(cpu_ns "$minimal")
+  sleep "$seconds"
+  g1=$(cpu_ns "$game_pid") m1=$(cpu_ns "$minimal")
+  [ -n "$keys" ] && stop "$keys"
+  stop "$game_pid"
+  stop "$minimal"
+  stop "${servers[-1]}"; stop "${servers[-2]}"
+  awk -v n="$name" -v g=$((g1 - g0)) -v m=$((m1 - m0)) -v s="$seconds" 'BEGIN {
+    r = m > 0 ? g / m : 0
+    printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f\n", n, g / 1e9, m / 1e9, s, r }'
+}
+
+run_latency() {
+  local gd
+  start_server gd
+  prepare_game plain
+  start_game "$gd"
+  DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1
+  sleep 1.5  # the crosshair is gone
+  # The tank's cell (2, 8) at the small size: tile 24, board corner 8.
+  printf "latency  turn   "
+  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" Right Left 50 $((inset + 194)) 36 36 20
+  DISPLAY="$gd" xdotool key --window "$wid" l
+  sleep 1.5
+  printf "latency  picker "
+  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" Down Up 0 "$inset" 609 403 20
+  stop "$game_pid"
+  stop "${servers[-1]}"
+}
+
+for c in "${cases[@]}"; do
+  if [ "$c" = latency ]; then run_latency; else run_case "$c"; fi
 done
-sleep 1
-xdotool mousemove --window "$wid" 200 200 click 1   # start level 1: the board is drawn
-sleep 1
-game_cpu=$(measure "$game")
-kill "$game"; wait "$game" 2>/dev/null
-
-"$build/benchmarks/render/zb_minimal_gl" $((seconds + 4)) &
-minimal=$!
-sleep 2
-minimal_cpu=$(measure "$minimal")
-wait "$minimal"
-
-echo "game:    ${game_cpu} s CPU in ${seconds} s"
-echo "minimal: ${minimal_cpu} s CPU in ${seconds} s"
-awk -v g="$game_cpu" -v m="$minimal_cpu" 'BEGIN { printf "ratio:   %.2f\n", g / m }'

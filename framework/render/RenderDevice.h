@@ -7,6 +7,7 @@
 //   3. RenderDevice: common state, resource list, the operations
 #pragma once
 
+#include "framework/core/FrameHash.h"
 #include "framework/core/RefObject.h"
 #include "framework/render/RenderTypes.h"
 
@@ -140,6 +141,24 @@ public:
     {
         presentHook_ = hook, presentContext_ = context;
     }
+    // Fingerprinting: from BeginFingerprint to EndFingerprint nothing reaches
+    // the screen (Present shows nothing, the present hook is not run); every
+    // operation that would change the picture feeds a hash of what it would
+    // draw instead, so two frames with equal fingerprints draw the same
+    // pixels. Only a device whose CanFingerprint() holds does this; any
+    // other draws as usual.
+    virtual bool CanFingerprint() const { return false; }
+    void BeginFingerprint()
+    {
+        fingerprinting_ = true;
+        fingerprint_ = FrameHash();
+    }
+    uint64_t EndFingerprint()
+    {
+        fingerprinting_ = false;
+        return fingerprint_.Value();
+    }
+    bool Fingerprinting() const { return fingerprinting_; }
     // Draw calls made since the last Present, and in the frame before.
     uint64_t DrawCallsThisFrame() const { return drawCallsThisFrame_; }
     uint64_t DrawCallsLastFrame() const { return drawCallsLastFrame_; }
@@ -164,6 +183,7 @@ protected:
         if (presentHook_)
             presentHook_(presentContext_);
     }
+    FrameHash& Fingerprint() { return fingerprint_; }
     void CountDrawCall() { ++drawCallsThisFrame_; }
     void EndFrameCount()
     {
@@ -181,6 +201,8 @@ private:
     void (*presentHook_)(void*) = nullptr;
     void* presentContext_ = nullptr;
     uint64_t drawCallsThisFrame_ = 0, drawCallsLastFrame_ = 0;
+    bool fingerprinting_ = false;
+    FrameHash fingerprint_;
 };
 
 }  // namespace Orbwright

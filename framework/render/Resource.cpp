@@ -3,6 +3,8 @@
 #include "framework/core/Crc32.h"
 #include "framework/render/RenderDevice.h"
 
+#include <atomic>
+
 namespace Orbwright {
 
 HardwareResource::HardwareResource(RenderDevice* device, Resource* owner)
@@ -30,10 +32,17 @@ void Resource::SetHardware(HardwareResource* hardware)
     hardware_ = hardware;
 }
 
+namespace {
+std::atomic<uint64_t> g_nextRevision{1};
+}  // namespace
+
+Resource::Resource() : revision_(g_nextRevision++) {}
+
 void Resource::ReleaseHardware()
 {
     delete hardware_;
     hardware_ = nullptr;
+    revision_ = g_nextRevision++;
 }
 
 Resource::~Resource()

@@ -51,15 +51,21 @@ public:
     void SetHardware(HardwareResource* hardware);
     // Destroys the counterpart (the next draw makes a new one).
     virtual void ReleaseHardware();
+    // Tells this resource's content apart from any other's: unique to the
+    // object and new whenever its counterpart is dropped (its data may have
+    // changed before the next upload). A frame fingerprint names textures
+    // by it, never by address.
+    uint64_t Revision() const { return revision_; }
 
 protected:
-    Resource() = default;
+    Resource();
     ~Resource() override;
 
 private:
     std::string name_;
     uint32_t nameHash_ = 0;
     HardwareResource* hardware_ = nullptr;
+    uint64_t revision_;
 };
 
 }  // namespace Orbwright

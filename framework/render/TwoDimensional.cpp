@@ -313,10 +313,7 @@ void TwoDimensional::Flush(Material* material)
     if (!automatic || blendedSprites_ == 0 || blendedSprites_ == sprites_) {
         if (automatic)
             device_->SetBlendMode(blendedSprites_ > 0 || batchTranslucent_ ? 1 : 0);
-        if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
-            vertexBuffer_->Hardware()->Upload();
-            indexBuffer_->Hardware()->Upload();
-        }
+        UploadBatch();
         device_->DrawIndexed(indexBuffer_);
     } else {
         const uint64_t sprites = sprites_;
@@ -346,11 +343,19 @@ void TwoDimensional::DrawBatchPart(bool blended, uint64_t sprites)
     vertices_->count = 4 * uint64_t(n);
     indices_->count = 6 * uint64_t(n);
     device_->SetBlendMode(blended ? 1 : 0);
+    UploadBatch();
+    device_->DrawIndexed(indexBuffer_);
+}
+
+void TwoDimensional::UploadBatch()
+{
+    // A fingerprinted frame draws nothing: its data need not reach the GPU.
+    if (device_->Fingerprinting())
+        return;
     if (vertexBuffer_->Hardware() && indexBuffer_->Hardware()) {
         vertexBuffer_->Hardware()->Upload();
         indexBuffer_->Hardware()->Upload();
     }
-    device_->DrawIndexed(indexBuffer_);
 }
 
 void TwoDimensional::EmptyBatch()

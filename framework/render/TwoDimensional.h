@@ -94,6 +94,7 @@ private:
                                  const float uvSize[2]) const;
     bool CoversBlendedSprite(const float rect[4]) const;
     void DrawBatchPart(bool blended, uint64_t sprites);
+    void UploadBatch();
     void EmptyBatch();
 
     RenderDevice* device_ = nullptr;

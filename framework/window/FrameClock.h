@@ -24,6 +24,8 @@ public:
     const FrameTiming& Advance(double elapsed);
 
     double Accumulator() const { return accumulator_; }
+    // The counter value Start or the last Tick read.
+    uint64_t LastCounter() const { return last_; }
     const FrameTiming& Timing() const { return timing_; }
 
 private:

@@ -26,9 +26,18 @@ public:
     }
     // After the main loop (only when OnInit succeeded).
     virtual void OnShutdown() {}
-    // Once per frame.
+    // Once per frame that runs (see Window.h: idle frames are skipped).
     virtual void Update(const FrameTiming* timing) { (void)timing; }
-    // Once per frame unless minimised, and while the window is being resized.
+    // Seconds of frame time still to gather before Update has anything to
+    // do (a game tick); 0: every frame. Asked after each frame.
+    virtual double UpdateDueIn() const { return 0.0; }
+    // Seconds until the picture changes with no input and no Update (an
+    // animation on a clock of its own; 0: every frame); negative: never.
+    // Asked after each frame.
+    virtual double NextFrameIn() const { return -1.0; }
+    // Once per frame that runs, unless minimised, and while the window is
+    // being resized; possibly twice, the first time into a fingerprint
+    // (RenderDevice.h): draw the same both times and change no state.
     virtual void Render(RenderDevice* device) { (void)device; }
     // New client size in pixels.
     virtual void OnResize(RenderDevice* device, const float size[2]) { (void)device, (void)size; }

@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orbwright {
@@ -153,27 +154,29 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
             SDL_SetEventFilter(&Window::EventFilter, this);
             SDL_ShowWindow(sdlWindow_);
             clock_.Start();
-            nextFrameDeadline_ = SDL_GetPerformanceCounter();
-            softwarePacing_ = !device_->PresentIsPaced();
-            pacingProbeStart_ = nextFrameDeadline_;
-            pacingProbeFrames_ = 0;
+            StartPacing();
             while (!quit_) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
                     const bool used = overlay_ && overlayAttached_ && overlay_->HandleEvent(event);
                     const bool blocked = used || (overlay_ && overlay_->WantsInput());
                     DispatchEvent(event, !blocked);
+                    NoteEvent(event);
                 }
                 DeliverMessages();
                 if (quit_)
                     break;
+                if (!FrameDue(false)) {
+                    WaitForEvents(false);
+                    continue;
+                }
                 SyncDeviceSize();
                 const FrameTiming& timing = clock_.Tick();
                 subscriber_->Update(&timing);
                 if (!minimized_)
-                    RenderFrame();
+                    RenderFrame(false);
                 ++frames_;
-                PaceFrame();
+                FinishFrame();
             }
             SDL_SetEventFilter(nullptr, nullptr);
             subscriber_->OnShutdown();
@@ -376,9 +379,10 @@ void Window::ApplyResize(int width, int height)
     reportedHeight_ = device_->height;
     const float size[2] = {float(device_->width), float(device_->height)};
     subscriber_->OnResize(device_, size);
+    presenter_.Invalidate();
     // A live resize blocks the main loop on some systems: draw from here.
     if (!inFrame_ && !minimized_)
-        RenderFrame();
+        RenderFrame(true);
 }
 
 // Messages ---------------------------------------------------------------------------------
@@ -390,6 +394,8 @@ void Window::PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
         closePending_ = true;
     }
     messages_.push_back({message, wParam, lParam});
+    // What the message does shows in the frames that follow.
+    settleFrames_ = kSettleFrames;
 }
 
 void Window::DeliverMessages()
@@ -423,13 +429,15 @@ void Window::SyncDeviceSize()
         reportedHeight_ = device_->height;
         const float size[2] = {float(device_->width), float(device_->height)};
         subscriber_->OnResize(device_, size);
+        presenter_.Invalidate();
     }
 }
 
-void Window::RenderFrame()
+void Window::RenderFrame(bool force)
 {
     inFrame_ = true;
-    subscriber_->Render(device_);
+    presented_ = presenter_.RunFrame(*device_, *subscriber_, overlayAttached_ ? overlay_ : nullptr,
+                                     TopInset(), force);
     inFrame_ = false;
 }
 
@@ -437,42 +445,127 @@ void Window::PresentHook(void* self)
 {
     auto* w = static_cast<Window*>(self);
     if (w->overlay_ && w->overlayAttached_)
-        w->overlay_->Draw();
+        w->overlay_->DrawFrame();
 }
 
-void Window::PaceFrame()
+void Window::StartPacing()
 {
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t frame = frequency / 60;
+    frequency_ = SDL_GetPerformanceFrequency();
+    frameTicks_ = frequency_ / 60;
+    nextFrameDeadline_ = SDL_GetPerformanceCounter();
+    softwarePacing_ = !device_->PresentIsPaced();
+    pacingProbeStart_ = nextFrameDeadline_;
+    pacingProbeFrames_ = 0;
+    settleFrames_ = kSettleFrames;
+    presenter_.Invalidate();
+    overlayDue_ = subscriberDue_ = kNever;
+}
+
+void Window::NoteEvent(const SDL_Event& event)
+{
+    // Input, a box's notification or a window change: the UI may take a few
+    // frames to show all of it (a new box is laid out before it is shown).
+    settleFrames_ = kSettleFrames;
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // What is on screen may be gone or no longer fit: show a frame
+            // even when it draws what the last one drew.
+            presenter_.Invalidate();
+            break;
+        default: break;
+        }
+    }
+}
+
+uint64_t Window::GridFrameAtOrAfter(uint64_t when) const
+{
+    if (when <= nextFrameDeadline_)
+        return nextFrameDeadline_;
+    const uint64_t frames = (when - nextFrameDeadline_ + frameTicks_ - 1) / frameTicks_;
+    return nextFrameDeadline_ + frames * frameTicks_;
+}
+
+uint64_t Window::NextFrameTime(bool modal) const
+{
+    if ((presenter_.RedrawPending() && !minimized_) || settleFrames_ > 0 ||
+        presenter_.LastFrameChanged())
+        return nextFrameDeadline_;
+    uint64_t due = std::min(overlayDue_, subscriberDue_);
+    if (!modal) {
+        // Update runs on the first frame that can bring it something to do;
+        // half a frame early, so that a frame landing just on the time still
+        // comes and lets the frame clock decide, as when every frame runs.
+        const double in = subscriber_->UpdateDueIn();
+        const double ticks = std::max(0.0, in * double(frequency_) - double(frameTicks_) / 2);
+        due = std::min(due, clock_.LastCounter() + uint64_t(ticks));
+    }
+    return due == kNever ? kNever : GridFrameAtOrAfter(due);
+}
+
+bool Window::FrameDue(bool modal)
+{
+    const uint64_t due = NextFrameTime(modal);
+    if (SDL_GetPerformanceCounter() < due)
+        return false;
+    nextFrameDeadline_ = due;  // the frame about to run
+    return true;
+}
+
+void Window::WaitForEvents(bool modal)
+{
+    // Woken by the next event, else at the next frame due; at the latest
+    // after kLongestWait, so the loops still look round now and then.
     const uint64_t now = SDL_GetPerformanceCounter();
-    if (!softwarePacing_) {
+    const uint64_t due = NextFrameTime(modal);
+    const uint64_t longest = frequency_ * kLongestWaitMs / 1000;
+    const uint64_t wait = due > now ? std::min(due - now, longest) : 0;
+    // Whole milliseconds, rounded up: a frame comes at most 1 ms late and
+    // never early.
+    const int ms = int((wait * 1000 + frequency_ - 1) / frequency_);
+    if (ms > 0)
+        SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::FinishFrame()
+{
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (settleFrames_ > 0)
+        --settleFrames_;
+    const auto dueFrom = [&](double seconds) {
+        return seconds < 0 ? kNever : now + uint64_t(seconds * double(frequency_));
+    };
+    overlayDue_ = overlay_ && overlayAttached_ ? dueFrom(overlay_->NextFrameIn()) : kNever;
+    subscriberDue_ = dueFrom(subscriber_->NextFrameIn());
+    const bool presented = presented_;
+    presented_ = false;
+    if (!softwarePacing_ && presented) {
         // Some drivers accept the swap interval and still do not wait: if
-        // a second runs clearly faster than 75 frames, pace here instead.
+        // a second shows clearly more than 75 frames, pace here instead.
         ++pacingProbeFrames_;
-        if (now - pacingProbeStart_ >= frequency) {
-            if (pacingProbeFrames_ > 75) {
+        if (now - pacingProbeStart_ >= frequency_) {
+            if (pacingProbeFrames_ > 75)
                 softwarePacing_ = true;
-                nextFrameDeadline_ = now;
-            }
             pacingProbeStart_ = now;
             pacingProbeFrames_ = 0;
         }
-        if (!softwarePacing_)
-            return;
-    }
-    nextFrameDeadline_ += frame;
-    if (now >= nextFrameDeadline_) {
-        // Late: count from now rather than rushing to catch up.
-        if (now - nextFrameDeadline_ > frame)
+        if (!softwarePacing_) {
+            // The swap waited for the display: the next frame may follow.
             nextFrameDeadline_ = now;
-        return;
+            return;
+        }
     }
-    const uint64_t waitMs = (nextFrameDeadline_ - now) * 1000 / frequency;
-    if (waitMs > 0)
-        SDL_Delay(uint32_t(waitMs));
-    while (SDL_GetPerformanceCounter() < nextFrameDeadline_) {
-        // The last part of a millisecond.
-    }
+    nextFrameDeadline_ += frameTicks_;
+    // Late by more than a frame: count from now rather than rushing to
+    // catch up.
+    if (now >= nextFrameDeadline_ && now - nextFrameDeadline_ > frameTicks_)
+        nextFrameDeadline_ = now;
 }
 
 // Modal frames ------------------------------------------------------------------------------
@@ -490,11 +583,16 @@ bool Window::RunModalFrame()
             HandleWindowEvent(event);
         else
             DeliverKeyRelease(event);
+        NoteEvent(event);
+    }
+    if (!FrameDue(true)) {
+        WaitForEvents(true);
+        return !quit_;
     }
     SyncDeviceSize();
     if (!minimized_)
-        RenderFrame();
-    PaceFrame();
+        RenderFrame(false);
+    FinishFrame();
     return !quit_;
 }
 

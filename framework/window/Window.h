@@ -2,18 +2,28 @@
 //
 //   Run(subscriber, params) opens the (hidden) window, asks the registered
 //   back-ends for a device, calls OnInit, shows the window and loops until
-//   Quit: each frame drains SDL events (input to the subscriber's
-//   ControlHandler), hands queued window messages to
-//   Subscriber::OnWindowMessage, then Update and, unless minimised, Render.
-//   Without working vertical sync the loop sleeps out the rest of a 1/60 s
-//   frame, so an idle game does not spin a core.
+//   Quit: it drains SDL events (input to the subscriber's ControlHandler),
+//   hands queued window messages to Subscriber::OnWindowMessage and, when a
+//   frame is due, runs Update and, unless minimised, Render.
+//
+// Frames fall on a 60 Hz grid, but only those that can show something new
+// run: the frames just after input, a message or a window change, those on
+// which Update has something to do (Subscriber::UpdateDueIn), those the
+// subscriber or the overlay ask for (NextFrameIn: an animation, a caret
+// blink) and the one after any frame that changed. Between them the loop
+// sleeps in SDL_WaitEventTimeout, woken by the next event. A frame that
+// runs is presented only when it draws something new, or when the window
+// needs a redraw (exposed, resized): FramePresenter.h.
+// Present paces a frame when vertical sync works; otherwise, and for
+// frames that present nothing, the grid does.
 //
 // The user-interface layer plugs in through SetOverlay (WindowOverlay.h):
 //   - Attach right after the device exists, Detach before it goes;
 //   - every SDL event goes to HandleEvent first; while it returns true, or
 //     while WantsInput() holds, keys and clicks do not reach the game;
-//   - Draw is called inside the device's Present, after the subscriber has
-//     drawn the frame and before it is shown;
+//   - BuildFrame is called once per frame that runs, after the subscriber's
+//     Render; DrawFrame inside the device's Present of a frame shown, after
+//     the subscriber has drawn it and before it is shown;
 //   - the SDL window is the client size plus TopInset() pixels high; the
 //     client area (the device's width × height, where the game draws and
 //     where GetMousePosition measures) lies below that strip.
@@ -23,13 +33,16 @@
 // OnWindowMessage between frames, never from inside a UI frame; a false
 // answer lets the default course happen (kWmClose ends the loop).
 //
-// Modal boxes: RunModalFrame() is one frame of a nested loop: it pumps SDL
-// events (to the overlay only), renders the subscriber's frozen picture (no
-// Update, so no game tick) with the overlay on top, and presents. Queued
-// messages wait until the main loop runs again.
+// Modal boxes: RunModalFrame() is one step of a nested loop: it pumps SDL
+// events (to the overlay only) and, when a frame is due, renders the
+// subscriber's frozen picture (no Update, so no game tick) with the overlay
+// on top and presents it if it changed; else it waits for events (at most
+// kLongestWaitMs) and returns. Queued messages wait until the main loop
+// runs again.
 #pragma once
 
 #include "framework/window/FrameClock.h"
+#include "framework/window/FramePresenter.h"
 #include "framework/window/WindowParams.h"
 
 #include <bitset>
@@ -98,8 +111,15 @@ public:
     bool IsMinimized() const { return minimized_; }
     void* GetMenu() const { return menu_; }
     int TopInset() const;
-    // Frames run by the main loop so far.
+    // Frames run by the main loop so far, and frames presented (main loop,
+    // modal frames and live resizes).
     uint64_t FrameCount() const { return frames_; }
+    uint64_t PresentCount() const { return presenter_.Presents(); }
+
+    // Frames built after input, a message or a window change.
+    static constexpr int kSettleFrames = 6;
+    // The longest sleep between looks round (a signal is seen within it).
+    static constexpr uint64_t kLongestWaitMs = 100;
 
 private:
     bool CreateDeviceFromBackends();
@@ -108,8 +128,18 @@ private:
     bool DeliverKeyRelease(const SDL_Event& event);
     void DeliverMessages();
     void SyncDeviceSize();
-    void RenderFrame();
-    void PaceFrame();
+    // The frame, presented when it differs from the one on screen (or with
+    // `force`; FramePresenter.h).
+    void RenderFrame(bool force);
+    void StartPacing();
+    void NoteEvent(const SDL_Event& event);
+    uint64_t GridFrameAtOrAfter(uint64_t when) const;
+    // The counter value of the next frame due (kNever: none).
+    uint64_t NextFrameTime(bool modal) const;
+    // True when a frame is due now; it becomes the frame running.
+    bool FrameDue(bool modal);
+    void WaitForEvents(bool modal);
+    void FinishFrame();
     void Capture();
     void ReleaseCapture();
     void ApplyResize(int width, int height);
@@ -154,6 +184,13 @@ private:
     uint64_t reportedWidth_ = 0, reportedHeight_ = 0;  // last size given to OnResize
     FrameClock clock_;
     uint64_t frames_ = 0;
+    // Which frames run, and which are shown.
+    static constexpr uint64_t kNever = UINT64_MAX;
+    FramePresenter presenter_;
+    uint64_t frequency_ = 1, frameTicks_ = 1;
+    int settleFrames_ = 0;
+    bool presented_ = false;   // the frame running was presented
+    uint64_t overlayDue_ = kNever, subscriberDue_ = kNever;
     // Software pacing when Present does not wait for the display.
     bool softwarePacing_ = true;
     uint64_t nextFrameDeadline_ = 0;

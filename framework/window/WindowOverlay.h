@@ -1,8 +1,9 @@
 // WindowOverlay: the hook through which the user-interface layer (menu bar,
 // dialog boxes, message boxes, file chooser) lives inside the game window.
 //
-// The window owns the SDL window and the GL context; the overlay draws on top
-// of the game after the subscriber's Render and before the frame is presented.
+// The window owns the SDL window and the GL context; the overlay builds its
+// frame after the subscriber's Render and draws it on top of the game before
+// the frame is presented.
 // The menu bar takes the top `TopInset()` window pixels: the game's client area
 // starts below it, and mouse positions handed to the game are client positions.
 #pragma once
@@ -34,8 +35,16 @@ public:
     // window then ignores its close box, as a disabled window does.
     virtual bool AcceptsClose() const { return true; }
 
-    // Builds and renders one UI frame over what the game has drawn.
-    virtual void Draw() = 0;
+    // Builds the next UI frame: takes the input gathered since the last one
+    // and lays out the widgets, drawing nothing yet. Returns a fingerprint
+    // of what DrawFrame will draw (equal fingerprints, equal pixels).
+    virtual uint64_t BuildFrame() = 0;
+    // Draws the frame built last over what the game has drawn.
+    virtual void DrawFrame() = 0;
+    // Seconds until the UI would draw something new with no input at all
+    // (the caret's next blink; 0 while a key or button is held down, which
+    // repeats), negative when nothing is pending. Asked after each frame.
+    virtual double NextFrameIn() const = 0;
 
     // Height of the in-window menu bar in window pixels (0 when none).
     virtual int TopInset() const = 0;

@@ -51,6 +51,7 @@ public:
     GlHarness& operator=(const GlHarness&) = delete;
 
     Orbwright::RenderDevice* Device() const { return device_; }
+    SDL_Window* SdlWindow() const { return window_; }
     // The back buffer as RGBA rows, bottom row first.
     std::vector<uint8_t> ReadPixels() const
     {

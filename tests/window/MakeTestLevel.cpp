@@ -4,6 +4,9 @@
 //           and (10, 3), a flag at (14, 14), ground everywhere else
 //   deadly  one level: the tank at (2, 8) and an anti-tank at (3, 2) facing
 //           down, so Right (turn) and Right (move) put the tank in its line
+//   animated  one level with everything that animates: water, the flag,
+//           anti-tanks behind solid blocks (out of the tank's sight) and
+//           tank movers
 #include "game/GameTypes.h"
 
 #include <cstdio>
@@ -29,8 +32,8 @@ LevelRecord EmptyLevel(const char* name)
 int main(int argc, char** argv)
 {
     const std::string kind = argc >= 3 ? argv[2] : "plain";
-    if (argc < 2 || argc > 3 || (kind != "plain" && kind != "deadly")) {
-        std::fprintf(stderr, "usage: %s LEVELFILE [plain|deadly]\n", argv[0]);
+    if (argc < 2 || argc > 3 || (kind != "plain" && kind != "deadly" && kind != "animated")) {
+        std::fprintf(stderr, "usage: %s LEVELFILE [plain|deadly|animated]\n", argv[0]);
         return 2;
     }
     LevelRecord level;
@@ -38,9 +41,21 @@ int main(int argc, char** argv)
         level = EmptyLevel("Window test");
         level.board[CellIndex(5, 3)] = ObjTunnelBase;
         level.board[CellIndex(10, 3)] = ObjTunnelBase;
-    } else {
+    } else if (kind == "deadly") {
         level = EmptyLevel("Deadly test");
         level.board[CellIndex(3, 2)] = ObjAntiDown;
+    } else {
+        level = EmptyLevel("Animated test");
+        for (int x = 4; x < 12; ++x)
+            level.board[CellIndex(x, 12)] = ObjWater;
+        // Each gun faces a solid block right in front of it.
+        const int guns[4][4] = {{0, 1, 0, 0}, {15, 1, 15, 0}, {0, 14, 0, 15}, {15, 14, 15, 15}};
+        for (const auto& g : guns) {
+            level.board[CellIndex(g[0], g[1])] = g[3] > g[1] ? ObjAntiDown : ObjAntiUp;
+            level.board[CellIndex(g[2], g[3])] = ObjSolid;
+        }
+        for (int x = 5; x < 9; ++x)
+            level.board[CellIndex(x, 4)] = uint8_t(ObjMoverUp + (x - 5));
     }
     FILE* f = std::fopen(argv[1], "wb");
     if (!f)

@@ -120,9 +120,22 @@ void GLDevice::Shutdown()
 }
 
 // Clears and present -------------------------------------------------------------------
+// While fingerprinting (see RenderDevice.h) each operation below that would
+// call GL hashes a tag and its arguments instead.
+namespace {
+enum FingerprintTag : uint8_t {
+    TagClearColor = 1, TagClearStencil, TagClearDepth, TagPresent, TagFillMode, TagCullMode,
+    TagAlphaTest, TagViewport, TagDraw, TagDrawIndexed
+};
+}  // namespace
+
 bool GLDevice::ClearColor(const Colour* colour)
 {
     const Colour c = colour ? *colour : 0;
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagClearColor), Fingerprint().Add(c);
+        return true;
+    }
     glClearColor(ColourRed(c) / 255.0f, ColourGreen(c) / 255.0f, ColourBlue(c) / 255.0f,
                  ColourAlpha(c) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -132,6 +145,10 @@ bool GLDevice::ClearColor(const Colour* colour)
 bool GLDevice::ClearStencil(int value)
 {
     stencilValue_ = value;
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagClearStencil), Fingerprint().Add(value);
+        return true;
+    }
     glClearStencil(value);
     glClear(GL_STENCIL_BUFFER_BIT);
     return true;
@@ -139,6 +156,10 @@ bool GLDevice::ClearStencil(int value)
 
 bool GLDevice::ClearDepth(float value)
 {
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagClearDepth), Fingerprint().Add(value);
+        return true;
+    }
     glClearDepth(value);
     // A depth mask left off by the last draw would block the clear.
     glDepthMask(GL_TRUE);
@@ -154,6 +175,10 @@ bool GLDevice::ClearDepth(float value)
 
 void GLDevice::Present()
 {
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagPresent);
+        return;
+    }
     // What the present hook draws over the frame (the UI layer) feeds GL
     // from client-side arrays: no buffer may stay bound, no normal array on.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -174,12 +199,20 @@ bool GLDevice::SetFillMode(int mode)
     case 3: m = GL_FILL; break;
     default: return false;
     }
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagFillMode), Fingerprint().Add(mode);
+        return true;
+    }
     glPolygonMode(GL_FRONT_AND_BACK, m);
     return true;
 }
 
 void GLDevice::SetCullMode(int mode)
 {
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagCullMode), Fingerprint().Add(mode);
+        return;
+    }
     switch (mode) {
     case 0: glDisable(GL_CULL_FACE); break;
     case 1: glEnable(GL_CULL_FACE), glCullFace(GL_BACK); break;
@@ -215,6 +248,10 @@ bool GLDevice::SetTextureFilter(int minFilter, int magFilter, int mipFilter)
 bool GLDevice::SetAlphaTest(uint8_t reference)
 {
     alphaReference_ = reference / 255.0f;
+    if (Fingerprinting()) {
+        Fingerprint().Add(TagAlphaTest), Fingerprint().Add(reference);
+        return true;
+    }
     if (reference) {
         glAlphaFunc(GL_GEQUAL, alphaReference_);
         glEnable(GL_ALPHA_TEST);
@@ -248,6 +285,12 @@ void GLDevice::SetViewport(const Viewport* viewport)
 {
     if (!viewport)
         return;
+    if (Fingerprinting()) {
+        const float box[5] = {viewport->x, viewport->y, viewport->width, viewport->height,
+                              float(height)};
+        Fingerprint().Add(TagViewport), Fingerprint().Add(box);
+        return;
+    }
     glViewport(GLint(viewport->x), GLint(float(height) - viewport->y - viewport->height),
                GLsizei(viewport->width), GLsizei(viewport->height));
 }
@@ -367,8 +410,34 @@ bool GLDevice::PrepareDraw(VertexBuffer* vertices, GLenum* mode)
 }
 
 // Draws ----------------------------------------------------------------------------------
+void GLDevice::FingerprintDraw(VertexBuffer* vertices, IndexBuffer* indices)
+{
+    FrameHash& hash = Fingerprint();
+    hash.Add(indices ? TagDrawIndexed : TagDraw);
+    hash.Add(projection_), hash.Add(view_), hash.Add(world_);
+    // A texture by its content's revision: a new one at a freed one's
+    // address is another picture.
+    hash.Add(texture_ ? texture_->Revision() : uint64_t(0));
+    const int samplers[5] = {wrapU_, wrapV_, minFilter_, magFilter_, mipFilter_};
+    hash.Add(samplers);
+    const uint32_t flags = uint32_t(depthTest_) | uint32_t(depthWrite_) << 1 |
+                           uint32_t(blending_) << 2 | uint32_t(lighting_) << 3;
+    hash.Add(flags), hash.Add(blendSource_), hash.Add(blendDest_), hash.Add(colour_);
+    hash.Add(texOffset_), hash.Add(texScale_);
+    const VertexArray* array = vertices->Vertices();
+    hash.Add(array->format), hash.Add(array->primitive);
+    hash.Add(array->Data(), size_t(array->count) * sizeof(Vertex));
+    if (indices)
+        hash.Add(indices->Indices()->Data(), size_t(indices->Indices()->count) * sizeof(uint32_t));
+}
+
 bool GLDevice::DrawPrimitives(VertexBuffer* vertices)
 {
+    if (Fingerprinting()) {
+        if (vertices && vertices->Vertices())
+            FingerprintDraw(vertices, nullptr);
+        return true;
+    }
     GLenum mode;
     if (!vertices || !PrepareDraw(vertices, &mode))
         return true;
@@ -380,6 +449,11 @@ bool GLDevice::DrawPrimitives(VertexBuffer* vertices)
 
 bool GLDevice::DrawIndexed(IndexBuffer* indices)
 {
+    if (Fingerprinting()) {
+        if (indices && indices->Vertices() && indices->Vertices()->Vertices() && indices->Indices())
+            FingerprintDraw(indices->Vertices(), indices);
+        return true;
+    }
     GLenum mode;
     if (!indices || !PrepareDraw(indices->Vertices(), &mode))
         return true;

@@ -29,6 +29,7 @@ public:
     int Initialise(const DeviceParams& params);
     // True when the swap interval 1 was accepted by the driver.
     bool PresentIsPaced() const override { return vsyncActive_; }
+    bool CanFingerprint() const override { return true; }
 
     void Shutdown() override;
     bool DrawPrimitives(VertexBuffer* vertices) override;
@@ -68,6 +69,8 @@ protected:
 
 private:
     bool PrepareDraw(VertexBuffer* vertices, GLenum* mode);
+    // The fingerprint of a draw: the state PrepareDraw would apply and the data.
+    void FingerprintDraw(VertexBuffer* vertices, IndexBuffer* indices);
     bool EnsureCounterpart(Resource* resource, int kind);
 
     SDL_Window* window_ = nullptr;

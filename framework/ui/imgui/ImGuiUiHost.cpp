@@ -2,12 +2,14 @@
 // frames, the menu bar, modal runs (boxes, message boxes, file chooser).
 #include "framework/ui/imgui/ImGuiUiHost.h"
 
+#include "framework/core/FrameHash.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiMessageHandler.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 
@@ -85,6 +87,27 @@ bool Readable(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
+}
+
+// Everything RenderDrawData sends to GL.
+uint64_t FingerprintOf(const ImDrawData* data)
+{
+    if (!data || !data->Valid)
+        return 0;
+    FrameHash hash;
+    hash.Add(data->DisplayPos), hash.Add(data->DisplaySize), hash.Add(data->FramebufferScale);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        hash.Add(list->VtxBuffer.Data, size_t(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        hash.Add(list->IdxBuffer.Data, size_t(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            hash.Add(cmd.ClipRect), hash.Add(cmd.TextureId);
+            const unsigned counts[3] = {cmd.VtxOffset, cmd.IdxOffset, cmd.ElemCount};
+            hash.Add(counts);
+            hash.Add(cmd.UserCallback != nullptr);
+        }
+    }
+    return hash.Value();
 }
 
 }  // namespace
@@ -295,10 +318,10 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     }
 }
 
-void ImGuiUiHost::Draw()
+uint64_t ImGuiUiHost::BuildFrame()
 {
     if (!attached_)
-        return;
+        return 0;
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     if (g_mouseInside)
@@ -335,9 +358,41 @@ void ImGuiUiHost::Draw()
     }
 
     ImGui::Render();
-    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
     if (PendingDialogMessages() > 0 && modal_.empty())
         Wake();
+    return FingerprintOf(ImGui::GetDrawData());
+}
+
+void ImGuiUiHost::DrawFrame()
+{
+    if (attached_ && ImGui::GetDrawData())
+        ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+}
+
+double ImGuiUiHost::NextFrameIn() const
+{
+    if (!attached_)
+        return -1.0;
+    // Held keys and buttons repeat, drag and scroll on ImGui's own clock.
+    const ImGuiIO& io = ImGui::GetIO();
+    for (bool down : io.MouseDown)
+        if (down)
+            return 0.0;
+    for (bool down : io.KeysDown)
+        if (down)
+            return 0.0;
+    // The caret of the text field being edited blinks: shown while its
+    // clock is below 0 (just after typing), then 0.8 s on and 0.4 s off.
+    const ImGuiContext& g = *GImGui;
+    const ImGuiInputTextState& text = g.InputTextState;
+    if (!io.ConfigInputTextCursorBlink || g.ActiveId == 0 || text.ID != g.ActiveId)
+        return -1.0;
+    constexpr double kOn = 0.8, kPeriod = 1.2, kPast = 0.001;
+    const double clock = text.CursorAnim;
+    if (clock <= 0.0)
+        return kOn - clock + kPast;
+    const double phase = std::fmod(clock, kPeriod);
+    return (phase <= kOn ? kOn : kPeriod) - phase + kPast;
 }
 
 // The menu bar --------------------------------------------------------------------------------

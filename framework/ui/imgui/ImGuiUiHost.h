@@ -75,7 +75,9 @@ public:
     bool HandleEvent(const SDL_Event& event) override;
     bool WantsInput() const override;
     bool AcceptsClose() const override { return modal_.empty() && mainEnabled_; }
-    void Draw() override;
+    uint64_t BuildFrame() override;
+    void DrawFrame() override;
+    double NextFrameIn() const override;
     int TopInset() const override;
 
     struct Fonts {

@@ -62,7 +62,8 @@ void Frame()
     glViewport(0, 0, w, h);
     glClearColor(195 / 255.0f, 195 / 255.0f, 195 / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    g_host->Draw();
+    g_host->BuildFrame();
+    g_host->DrawFrame();
     SDL_GL_SwapWindow(g_window);
     SDL_Delay(16);
 }

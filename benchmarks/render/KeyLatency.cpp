@@ -1,0 +1,116 @@
+// Key-to-picture latency of a window on the X display: sends a key to the
+// window (the way xdotool's --window does), then reads a region of the
+// window back until it differs from what it showed before the key, and
+// reports how long that took. Keys alternate between two key names so each
+// one changes the picture (Right/Left turn the tank, Down/Up move a list's
+// selection). The pause between keys varies, so the keys land at every
+// phase of the game's frames and ticks.
+//
+// usage: zb_key_latency WINDOW KEY1 KEY2 X Y W H [COUNT]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<unsigned long> Grab(Display* display, Window window, int x, int y, int w, int h)
+{
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(display, window, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels.reserve(size_t(w) * size_t(h));
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column)
+            pixels.push_back(XGetPixel(image, column, row));
+    XDestroyImage(image);
+    return pixels;
+}
+
+void SendKey(Display* display, Window window, KeyCode code)
+{
+    for (int type : {KeyPress, KeyRelease}) {
+        XKeyEvent key{};
+        key.type = type;
+        key.display = display;
+        key.window = window;
+        key.root = DefaultRootWindow(display);
+        key.subwindow = None;
+        key.time = CurrentTime;
+        key.same_screen = True;
+        key.keycode = code;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent*>(&key));
+    }
+    XFlush(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 8) {
+        std::fprintf(stderr, "usage: %s WINDOW KEY1 KEY2 X Y W H [COUNT]\n", argv[0]);
+        return 2;
+    }
+    const Window window = Window(std::strtoul(argv[1], nullptr, 0));
+    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]);
+    const int w = std::atoi(argv[6]), h = std::atoi(argv[7]);
+    const int count = argc > 8 ? std::atoi(argv[8]) : 20;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display || w <= 0 || h <= 0 || count <= 0)
+        return 1;
+    const KeyCode keys[2] = {XKeysymToKeycode(display, XStringToKeysym(argv[2])),
+                             XKeysymToKeycode(display, XStringToKeysym(argv[3]))};
+    if (!keys[0] || !keys[1]) {
+        std::fprintf(stderr, "unknown key name\n");
+        return 2;
+    }
+    std::vector<double> latencies;
+    int missed = 0;
+    for (int i = 0; i < count; ++i) {
+        // 150 to 290 ms apart: more than a tick, at a phase that keeps moving.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + (i * 37) % 140));
+        const std::vector<unsigned long> before = Grab(display, window, x, y, w, h);
+        if (before.empty())
+            return 1;
+        const Clock::time_point sent = Clock::now();
+        SendKey(display, window, keys[i % 2]);
+        bool changed = false;
+        while (Clock::now() - sent < std::chrono::seconds(1)) {
+            if (Grab(display, window, x, y, w, h) != before) {
+                changed = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+        }
+        if (!changed) {
+            ++missed;
+            continue;
+        }
+        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    }
+    XCloseDisplay(display);
+    if (latencies.empty()) {
+        std::printf("no key changed the picture (%d sent)\n", count);
+        return 1;
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&](double q) { return latencies[size_t(q * double(latencies.size() - 1))]; };
+    double sum = 0;
+    for (double l : latencies)
+        sum += l;
+    std::printf("keys %zu  mean %.1f ms  median %.1f ms  p90 %.1f ms  max %.1f ms  missed %d\n",
+                latencies.size(), sum / double(latencies.size()), at(0.5), at(0.9),
+                latencies.back(), missed);
+    return 0;
+}
