@@ -28,13 +28,14 @@ bool FramePresenter::RunFrame(RenderDevice& device, Subscriber& subscriber,
     const uint64_t fingerprint = hash.Value();
     changed_ = fingerprint != builtFingerprint_;
     builtFingerprint_ = fingerprint;
-    if (!force && !redraw_ && presentedAny_ && fingerprint == presentedFingerprint_)
+    if (!force && redrawFrames_ == 0 && presentedAny_ && fingerprint == presentedFingerprint_)
         return false;
     // The overlay draws the frame just built from inside Present.
     subscriber.Render(&device);
     presentedFingerprint_ = fingerprint;
     presentedAny_ = true;
-    redraw_ = false;
+    if (redrawFrames_ > 0)
+        --redrawFrames_;
     ++presents_;
     return true;
 }

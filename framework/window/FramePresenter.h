@@ -22,16 +22,17 @@ public:
     // it draws. `overlay` may be null.
     bool RunFrame(RenderDevice& device, Subscriber& subscriber, WindowOverlay* overlay,
                   int topInset, bool force);
-    // The next frame is presented even when it draws what the one on screen
-    // does (the window was exposed or resized: what is shown may be gone).
-    void Invalidate() { redraw_ = true; }
-    bool RedrawPending() const { return redraw_; }
+    // The next `frames` frames are presented even when they draw what the
+    // one on screen does (the window was exposed or resized: what is shown
+    // may be gone).
+    void Invalidate(int frames) { redrawFrames_ = frames > redrawFrames_ ? frames : redrawFrames_; }
+    bool RedrawPending() const { return redrawFrames_ > 0; }
     // The last frame drew something else than the one before it.
     bool LastFrameChanged() const { return changed_; }
     uint64_t Presents() const { return presents_; }
 
 private:
-    bool redraw_ = true;
+    int redrawFrames_ = 1;
     bool changed_ = false;
     bool presentedAny_ = false;
     uint64_t builtFingerprint_ = 0, presentedFingerprint_ = 0;

@@ -379,7 +379,7 @@ void Window::ApplyResize(int width, int height)
     reportedHeight_ = device_->height;
     const float size[2] = {float(device_->width), float(device_->height)};
     subscriber_->OnResize(device_, size);
-    presenter_.Invalidate();
+    presenter_.Invalidate(kSettleFrames);
     // A live resize blocks the main loop on some systems: draw from here.
     if (!inFrame_ && !minimized_)
         RenderFrame(true);
@@ -429,7 +429,7 @@ void Window::SyncDeviceSize()
         reportedHeight_ = device_->height;
         const float size[2] = {float(device_->width), float(device_->height)};
         subscriber_->OnResize(device_, size);
-        presenter_.Invalidate();
+        presenter_.Invalidate(kSettleFrames);
     }
 }
 
@@ -457,7 +457,7 @@ void Window::StartPacing()
     pacingProbeStart_ = nextFrameDeadline_;
     pacingProbeFrames_ = 0;
     settleFrames_ = kSettleFrames;
-    presenter_.Invalidate();
+    presenter_.Invalidate(kSettleFrames);
     overlayDue_ = subscriberDue_ = kNever;
 }
 
@@ -475,9 +475,10 @@ void Window::NoteEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-            // What is on screen may be gone or no longer fit: show a frame
-            // even when it draws what the last one drew.
-            presenter_.Invalidate();
+            // What is on screen may be gone or no longer fit: show the next
+            // frames even when they draw what the last one drew (the GL
+            // drawable of a resized window can take a frame to follow).
+            presenter_.Invalidate(kSettleFrames);
             break;
         default: break;
         }
@@ -511,6 +512,10 @@ uint64_t Window::NextFrameTime(bool modal) const
 
 bool Window::FrameDue(bool modal)
 {
+    if (overlay_ && overlayAttached_ && overlay_->ChangeCount() != overlayChanges_) {
+        overlayChanges_ = overlay_->ChangeCount();
+        settleFrames_ = kSettleFrames;
+    }
     const uint64_t due = NextFrameTime(modal);
     if (SDL_GetPerformanceCounter() < due)
         return false;

@@ -191,6 +191,7 @@ private:
     int settleFrames_ = 0;
     bool presented_ = false;   // the frame running was presented
     uint64_t overlayDue_ = kNever, subscriberDue_ = kNever;
+    uint64_t overlayChanges_ = 0;  // the overlay's ChangeCount last seen
     // Software pacing when Present does not wait for the display.
     bool softwarePacing_ = true;
     uint64_t nextFrameDeadline_ = 0;

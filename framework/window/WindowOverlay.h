@@ -45,6 +45,10 @@ public:
     // (the caret's next blink; 0 while a key or button is held down, which
     // repeats), negative when nothing is pending. Asked after each frame.
     virtual double NextFrameIn() const = 0;
+    // Goes up whenever the UI changes with no input of its own: a box
+    // opened or closed by the program, a box's procedure run between
+    // frames. The frames that follow show the change.
+    virtual uint64_t ChangeCount() const = 0;
 
     // Height of the in-window menu bar in window pixels (0 when none).
     virtual int TopInset() const = 0;

@@ -468,10 +468,17 @@ void ImGuiUiHost::DrawMenuBar(bool allowed)
 
 bool ImGuiUiHost::RunModal(const std::function<bool()>& done)
 {
+    // A box opens here and closes on the way out: both show in new frames.
+    ++changes_;
+    struct Closing {
+        uint64_t& changes;
+        ~Closing() { ++changes; }
+    } closing{changes_};
     while (!done()) {
         if (!attached_ || !link_.runModalFrame || !link_.runModalFrame())
             return false;
-        DispatchDialogMessages();
+        if (DispatchDialogMessages() > 0)
+            ++changes_;
         ReapModelessDialogs();
     }
     return true;
@@ -503,6 +510,7 @@ HDLG ImGuiUiHost::CreateDialogParam(std::string_view name, DialogProc proc, intp
     if (!t)
         return nullptr;
     const HDLG h = OpenDialog(*t, proc, param, false);
+    ++changes_;
     if (!LookupDialog(h) || !IsWindow(h)) {
         ReapModelessDialogs();
         return nullptr;

@@ -78,6 +78,7 @@ public:
     uint64_t BuildFrame() override;
     void DrawFrame() override;
     double NextFrameIn() const override;
+    uint64_t ChangeCount() const override { return changes_; }
     int TopInset() const override;
 
     struct Fonts {
@@ -105,6 +106,7 @@ private:
     Fonts fonts_;
     uint32_t wakeEvent_ = 0;
     bool wakePending_ = false;
+    uint64_t changes_ = 0;
     std::vector<Surface*> modal_;   // innermost last; owned by the runs on the stack
 };
 
