@@ -3,6 +3,7 @@
 
 #include "app/BuiltInImages.h"
 #include "app/DialogServices.h"
+#include "app/MomentDisplay.h"
 #include "app/StatusDisplay.h"
 #include "app/WindowIcon.h"
 #include "app/shell/Shell.h"
@@ -154,9 +155,16 @@ double CZentrobox::UpdateDueIn() const
 
 void CZentrobox::DrawStatus()
 {
+    // Modal frames (boxes, moments) run no Update: the lines follow the game
+    // from here too, so a box shows the counters of the move that opened it.
+    status_->Update(game_);
+    if (shell_ && firstStart_)
+        status_->SetWelcome(shell_->Context().texts.Get(ShellText::Welcome));
     if (window_ && device_)
         status_->Draw(game_, window_->TopInset(), int(device_->width), int(device_->height),
                       GetDpiX(), GetDpiY());
+    if (window_ && shell_)
+        DrawMoment(shell_->Context().moment, game_, window_->TopInset(), GetDpiY());
 }
 
 void CZentrobox::Render(RenderDevice* device)

@@ -36,6 +36,9 @@ class CZentrobox : public Orbwright::DefaultSubscriber,
 public:
     // `menu` is the prepared "MAIN" menu bar; the object keeps it.
     explicit CZentrobox(std::unique_ptr<Orbwright::Menu> menu);
+    // The program starts for the first time (no settings file yet): the
+    // status block then points the player to quick help.
+    void SetFirstStart(bool first) { firstStart_ = first; }
     ~CZentrobox() override;
 
     // Subscriber
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<StatusDisplay> status_;
+    bool firstStart_ = false;
     // Seconds gathered towards the next game tick.
     double tickSeconds_ = 0.0;
 };

@@ -16,7 +16,9 @@ ImU32 ToImGui(uint32_t argb)
 void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int clientHeight,
                          int dpiX, int dpiY) const
 {
-    const ZbStatus::StatusLines& lines = model_.Lines();
+    ZbStatus::StatusLines lines = model_.Lines();
+    if (!welcome_.empty())
+        lines.lines.push_back({ZbStatus::StatusRole::Welcome, welcome_});
     if (lines.lines.empty())
         return;
     const ZbStatus::StatusRect area =

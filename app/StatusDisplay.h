@@ -7,6 +7,8 @@
 
 #include "app/status/StatusModel.h"
 
+#include <string>
+
 class CZbox;
 
 class StatusDisplay {
@@ -20,6 +22,10 @@ public:
 
     const ZbStatus::StatusModel& Model() const { return model_; }
 
+    // On the very first start the block ends with this line (empty: none).
+    void SetWelcome(std::string text) { welcome_ = std::move(text); }
+
 private:
     ZbStatus::StatusModel model_;
+    std::string welcome_;
 };

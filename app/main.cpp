@@ -15,6 +15,7 @@
 #include "framework/window/Window.h"
 #include "framework/window/WindowParams.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,10 @@ int main()
     Orbwright::InstallCrashHandler(Orbwright::DefaultCrashHelperPath().c_str());
     // The command line is not used.
     Orbwright::Application application;
-    application.SetSettings(new Orbwright::ConfigFileStore(
-        Orbwright::ConfigFileStore::DefaultPath().c_str()));
+    const std::string settingsPath = Orbwright::ConfigFileStore::DefaultPath();
+    std::error_code ignored;
+    const bool firstStart = !std::filesystem::exists(settingsPath, ignored);
+    application.SetSettings(new Orbwright::ConfigFileStore(settingsPath.c_str()));
     if (application.IsInitialised() || !application.Init())
         return 1;
     application.RegisterBackend(Orbwright::GLBackend::Create());
@@ -58,6 +61,7 @@ int main()
         params.flags = Orbwright::WindowCentred | Orbwright::WindowMouseFree;
 
         CZentrobox game(std::move(menu));
+        game.SetFirstStart(firstStart);
         ui.SetMenu(&game.MainMenu());
         ui.SetUnderlay([&game] { game.DrawStatus(); });
         window.Run(&game, &params);

@@ -30,6 +30,16 @@
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
 
+// What the moment after a win tells: the result against the player's own
+// best and against the par of the global score file.
+struct WinSummary {
+    uint16_t moves = 0, shots = 0;
+    bool hasPar = false;  // the global score file holds a result for the level
+    uint16_t parMoves = 0, parShots = 0;
+    bool newBest = false;     // better than the stored best, or the first solve
+    bool parReached = false;  // as good as the par or better
+};
+
 // 2. The class --------------------------------------------------------------
 class CZbox {
 public:
@@ -122,6 +132,8 @@ public:
     void CheckTankCell();
     void WinSequence();
     void RecordResult();
+    // The won attempt against the score files (read only, nothing written).
+    WinSummary SummariseWin();
     // The death flow, once the host has heard of event 1026: the click
     // queue empties and the game stops. During a fast replay the keys after
     // the fatal one are dropped and nobody is asked. Otherwise the death

@@ -11,6 +11,9 @@ inline constexpr int NoFurtherLevel = 1025;
 inline constexpr int TankDestroyed = 1026;
 inline constexpr int NewBest = 1027;
 inline constexpr int SaveRecording = 1028;
+// The flag was reached in play (not in playback or a fast replay): raised
+// after the win sound, before any box of the win flow.
+inline constexpr int LevelWon = 1029;
 }  // namespace GameEvent
 
 namespace Cmd {

@@ -57,13 +57,38 @@ void CZbox::CheckTankCell() {
 void CZbox::WinSequence() {
     ClearClickQueue();
     running = false;
+    const bool replayedAtOnce = fastReplay;
     fastReplay = false;
     PlayGameSound(Snd::EndLevel);
     if (playback) return;
+    if (!replayedAtOnce) H().RaiseEvent(GameEvent::LevelWon);
     if (recording) H().RaiseEvent(GameEvent::SaveRecording);
     RecordResult();
     LoadNextLevel(false, false);
 }
+
+namespace {
+
+// Moves 0 means no result is stored.
+bool ReadScore(Orbwright::FileSystem& files, const std::string& path, int64_t level,
+               ScoreRecord& out) {
+    out = {};
+    if (level < 1) return false;
+    StreamRef file(files.Open(path.c_str(), false));
+    if (!file) return false;
+    unsigned char bytes[sizeof(ScoreRecord)] = {};
+    if (ReadAt(file.get(), (level - 1) * int64_t(sizeof bytes), bytes, sizeof bytes) < 4)
+        return false;
+    std::memcpy(&out, bytes, sizeof out);
+    return out.moves != 0;
+}
+
+// Fewer moves, or as many with fewer shots.
+bool Better(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots) {
+    return moves < thanMoves || (moves == thanMoves && shots < thanShots);
+}
+
+}  // namespace
 
 void CZbox::RecordResult() {
     const int64_t L = levelNumber;
@@ -89,11 +114,27 @@ void CZbox::RecordResult() {
     }
 
     const uint16_t m = board.moves, s = board.shots;
-    const bool newBest = resultBuffer.moves == 0 || m < resultBuffer.moves ||
-                         (m == resultBuffer.moves && s < resultBuffer.shots);
+    const bool newBest = resultBuffer.moves == 0 || Better(m, s, resultBuffer.moves, resultBuffer.shots);
     if (!newBest) return;
     H().RaiseEvent(GameEvent::NewBest);
     WriteAt(file.get(), (L - 1) * kSize, &resultBuffer, kSize);
+}
+
+
+WinSummary CZbox::SummariseWin() {
+    WinSummary w;
+    w.moves = board.moves;
+    w.shots = board.shots;
+    ScoreRecord own{}, global{};
+    w.newBest = !ReadScore(Files(), solvedFilePath, levelNumber, own) ||
+                Better(w.moves, w.shots, own.moves, own.shots);
+    w.hasPar = ReadScore(Files(), globalScoresPath, levelNumber, global);
+    if (w.hasPar) {
+        w.parMoves = global.moves;
+        w.parShots = global.shots;
+        w.parReached = !Better(global.moves, global.shots, w.moves, w.shots);
+    }
+    return w;
 }
 
 DeathChoice DeathChoiceFromBox(intptr_t result) {

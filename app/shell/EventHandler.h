@@ -1,7 +1,10 @@
 // EventHandler: the outcomes the game reports that need the player — no
 // further level (1025), the tank destroyed (1026), a new best result (1027),
-// saving the recording (1028) — and the window's close request (16).
+// saving the recording (1028), a level won in play (1029) — and the window's
+// close request (16).
 #pragma once
+
+#include "game/GameIds.h"
 
 struct ShellContext;
 class CommandHandler;
@@ -12,6 +15,7 @@ inline constexpr int NoFurtherLevel = 1025;
 inline constexpr int TankDestroyed = 1026;
 inline constexpr int NewBest = 1027;
 inline constexpr int SaveRecording = 1028;
+inline constexpr int LevelWon = GameEvent::LevelWon;
 }  // namespace ShellEvent
 
 class EventHandler {
@@ -22,6 +26,8 @@ public:
 
 private:
     void SaveRecording();
+    void ShowWinMoment();
+    void FlashTankCell();
 
     ShellContext& ctx_;
     CommandHandler& commands_;

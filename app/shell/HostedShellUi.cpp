@@ -77,3 +77,8 @@ bool HostedShellUi::ChooseFile(const FileRequest& request, std::string& path)
     path = chooser.file;
     return true;
 }
+
+bool HostedShellUi::Linger(double seconds)
+{
+    return Orbwright::RunMoment(seconds);
+}

@@ -41,6 +41,7 @@ public:
     bool OpenModelessDialog(const char* templateName, CZbox& game) override;
     bool SendDialogCommand(const char* templateName, int command) override;
     bool ChooseFile(const FileRequest& request, std::string& path) override;
+    bool Linger(double seconds) override;
 
 private:
     const ShellDialogTable::Modeless* FindModeless(const char* templateName) const;

@@ -2,6 +2,7 @@
 
 #include "app/shell/LanguageFile.h"
 #include "app/shell/LanguageMenuLine.h"
+#include "app/shell/ShellTexts.h"
 #include "app/shell/ShellWindow.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/Menu.h"
@@ -44,7 +45,7 @@ bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view text)
 }
 
 void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Menu* menu,
-                        MessageTable& messages)
+                        MessageTable& messages, ShellTexts* texts)
 {
     using namespace LanguageLines;
     const int count = static_cast<int>(std::min<size_t>(lines.size(), kEndOfMeaningfulLines));
@@ -54,23 +55,30 @@ void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Men
                 ApplyMenuLine(*menu, lines[n]);
         } else if (n >= kFirstMessageLine) {
             messages.Set(n - kFirstMessageLine, lines[n]);
+        } else if (texts) {
+            texts->SetFromReservedLine(n - kMenuLines, lines[n]);
         }
     }
 }
 
-bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages)
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages,
+                       ShellTexts* texts)
 {
     messages.LoadDefaults();
+    if (texts)
+        texts->LoadDefaults();
     std::vector<std::u16string> lines;
     if (!LanguageFile::ReadFile(path, lines))
         return false;
-    ApplyLanguageLines(lines, menu, messages);
+    ApplyLanguageLines(lines, menu, messages, texts);
     return true;
 }
 
 LanguageSelector::LanguageSelector(Orbwright::Menu& menu, MessageTable& messages,
-                                   ShellWindow& window, std::string languagesFolder)
-    : menu_(menu), messages_(messages), window_(window), folder_(std::move(languagesFolder))
+                                   ShellWindow& window, std::string languagesFolder,
+                                   ShellTexts* texts)
+    : menu_(menu), messages_(messages), window_(window), folder_(std::move(languagesFolder)),
+      texts_(texts)
 {
 }
 
@@ -88,7 +96,7 @@ void LanguageSelector::Select(int index)
     code_ = kLanguages[index].code;
     window_.AttachMenu(false);
     textPath_ = folder_ + "/" + code_ + "/Language.dat";
-    ApplyLanguageFile(textPath_, &menu_, messages_);
+    ApplyLanguageFile(textPath_, &menu_, messages_, texts_);
     window_.AttachMenu(true);
 
     window_.ReplacePicture(LanguagePicture::Opening, "/Languages/" + code_ + "/Opening.bmp");

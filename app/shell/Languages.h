@@ -1,8 +1,9 @@
 // Languages: applying a language file to the menu bar and the message table,
 // and switching the interface language.
 //
-// Counted lines 0..48 rename menu items by position, 49..72 are reserved,
-// 73..239 replace message entries 0..166, later lines are ignored. Before a
+// Counted lines 0..48 rename menu items by position, 49..72 are reserved
+// (the first of them carry the shell's own texts, ShellTexts.h), 73..239
+// replace message entries 0..166, later lines are ignored. Before a
 // file is applied the message table goes back to its built-in texts, even
 // when the file cannot be read; menu texts stay as the last file left them.
 #pragma once
@@ -12,6 +13,7 @@
 #include <vector>
 
 struct MessageTable;
+class ShellTexts;
 class ShellWindow;
 
 namespace Orbwright {
@@ -30,18 +32,20 @@ inline constexpr int kLanguageCount = 2;
 bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view line);
 
 // Applies counted lines to the menu (may be null) and the message table.
+// `texts` (may be null) takes the reserved lines.
 void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Menu* menu,
-                        MessageTable& messages);
+                        MessageTable& messages, ShellTexts* texts = nullptr);
 
 // Resets the table, then applies the file; false when it cannot be read.
-bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages);
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages,
+                       ShellTexts* texts = nullptr);
 
 class LanguageSelector {
 public:
     // `languagesFolder` is the native folder holding "US" and "Fr"
     // ("Languages", relative to the working folder, in the program).
     LanguageSelector(Orbwright::Menu& menu, MessageTable& messages, ShellWindow& window,
-                     std::string languagesFolder = "Languages");
+                     std::string languagesFolder = "Languages", ShellTexts* texts = nullptr);
 
     // Index 0 English, 1 French; any other index reads as English.
     // The caller re-titles the window afterwards.
@@ -55,6 +59,7 @@ private:
     MessageTable& messages_;
     ShellWindow& window_;
     std::string folder_;
+    ShellTexts* texts_;
     std::string code_;
     std::string textPath_;
 };

@@ -6,8 +6,9 @@
 
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
-    : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string()},
-      languages_(menu, game.messages, window, std::move(languagesFolder)),
+    : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
+                ShellTexts(), Moment()},
+      languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
       commands_(context_, languages_),
       events_(context_, commands_),
       input_(context_, commands_),

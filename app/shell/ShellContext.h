@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/shell/GameSettings.h"
+#include "app/shell/Moment.h"
+#include "app/shell/ShellTexts.h"
 
 #include <string>
 
@@ -25,4 +27,8 @@ struct ShellContext {
     // The native folder behind the virtual root "/" (the working folder),
     // used as the file choosers' first folder; empty for none.
     std::string rootFolder;
+    // The shell's own texts in the current language.
+    ShellTexts texts;
+    // Shown while the shell lingers between the game and a box.
+    Moment moment;
 };

@@ -36,4 +36,7 @@ public:
     virtual bool SendDialogCommand(const char* templateName, int command) = 0;
     // The file chooser; true with the picked UTF-8 path, false when cancelled.
     virtual bool ChooseFile(const FileRequest& request, std::string& path) = 0;
+    // Holds the game, painted, for `seconds` or until a key or click (which
+    // goes nowhere else); false when nothing was shown.
+    virtual bool Linger(double seconds) = 0;
 };

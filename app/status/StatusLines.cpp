@@ -118,6 +118,7 @@ uint32_t RoleColour(StatusRole role)
     case StatusRole::Recording:
         return 0xFFC00000u;
     case StatusRole::Playback:
+    case StatusRole::Welcome:
         return 0xFF0000A0u;
     }
     return 0xFF000000u;

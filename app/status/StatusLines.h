@@ -26,6 +26,7 @@ enum class StatusRole {
     Best,         // old-score line of the new-high-score box (15, 17, 18)
     Recording,    // message 52, while recording is on
     Playback,     // message 24 or 25 without its mnemonic, with the step counter
+    Welcome,      // the first start's pointer to quick help (not from BuildStatus)
 };
 
 struct StatusLine {

@@ -38,6 +38,7 @@ int MessageBox(HDLG, std::string_view text, std::string_view caption, unsigned t
 
 bool GetOpenFileName(OpenFileName& request) { return g_host && g_host->ChooseFile(request, false); }
 bool GetSaveFileName(OpenFileName& request) { return g_host && g_host->ChooseFile(request, true); }
+bool RunMoment(double seconds) { return g_host && g_host->RunMoment(seconds); }
 
 void EnableMainWindow(bool enable)
 {

@@ -53,6 +53,16 @@ public:
 
     // A modal file chooser; true with request.file set to the chosen path.
     virtual bool ChooseFile(OpenFileName& request, bool save) = 0;
+
+    // A modal moment: the game is painted (with whatever the window draws
+    // under the boxes) for `seconds`, or until a key or click ends it; that
+    // key or click goes nowhere else. False when no moment can be shown
+    // (then it returns at once).
+    virtual bool RunMoment(double seconds)
+    {
+        (void)seconds;
+        return false;
+    }
 };
 
 // 2. The current host and the classic free functions ----------------------------------
@@ -66,6 +76,7 @@ HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t 
 // `owner` is the box the message belongs to (null: the main window).
 int MessageBox(HDLG owner, std::string_view text, std::string_view caption, unsigned type);
 bool GetOpenFileName(OpenFileName& request);
+bool RunMoment(double seconds);
 bool GetSaveFileName(OpenFileName& request);
 void EnableMainWindow(bool enable);
 bool IsMainWindowEnabled();

@@ -26,7 +26,8 @@ TEST_F(Events, DeathPlaysTheSoundThenShowsTheDeathBox)
     ui_.onDialog = [&](const std::string&, CZbox&) { soundsBeforeBox = sounds_.played.size(); };
     ui_.dialogResults["DeadBox"] = {DeadBox::UndoLastMove};
     DieOnce();
-    ASSERT_EQ(ui_.log, std::vector<std::string>{"dialog:DeadBox"});
+    // The tank's cell flashes first, then the box.
+    ASSERT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DeadBox"}));
     ASSERT_FALSE(sounds_.played.empty());
     EXPECT_EQ(sounds_.played.back(), 7);
     EXPECT_EQ(soundsBeforeBox, sounds_.played.size());
@@ -58,7 +59,7 @@ TEST_F(Events, DeathBoxThatCannotBeCreatedLeavesTheGameStopped)
     ASSERT_TRUE(game_.JumpToLevel(1));
     ui_.defaultDialogResult = -1;
     DieOnce();
-    EXPECT_EQ(ui_.log, std::vector<std::string>{"dialog:DeadBox"});
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DeadBox"}));
     EXPECT_FALSE(game_.running);
 }
 

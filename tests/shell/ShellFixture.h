@@ -78,6 +78,17 @@ struct ScriptedUi : ShellUi {
         sentCommands.emplace_back(name, command);
         return true;
     }
+    // Lingering is logged as "linger:<seconds>"; onLinger sees the moment.
+    std::function<void(double)> onLinger;
+    bool Linger(double seconds) override
+    {
+        std::string text = std::to_string(seconds);
+        text.erase(text.find_last_not_of('0') + 1);
+        log.push_back("linger:" + text);
+        if (onLinger)
+            onLinger(seconds);
+        return true;
+    }
     bool ChooseFile(const FileRequest& request, std::string& path) override
     {
         log.push_back((request.save ? "save:" : "open:") + request.title);

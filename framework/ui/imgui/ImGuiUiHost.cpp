@@ -36,6 +36,10 @@ std::vector<KeyPress> g_pendingKeys;
 std::vector<KeyPress> g_frameKeys;
 std::vector<std::string> g_pendingText;
 std::vector<std::string> g_frameText;
+// Fresh presses (mouse buttons, and keys that are not the repeats of a key
+// held down) between frames, and in the frame being drawn.
+int g_pendingPresses = 0;
+int g_framePresses = 0;
 
 // The box's key code for an SDL key (0: none the boxes know).
 unsigned VirtualKeyFromSdl(SDL_Keycode key)
@@ -288,6 +292,8 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
         const SDL_Keysym& sym = event.key.keysym;
         DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0, (sym.mod & KMOD_ALT) != 0};
         g_pendingKeys.push_back({static_cast<int>(sym.scancode), key});
+        if (!event.key.repeat)
+            ++g_pendingPresses;
     }
     // Alt+letter is the letter's key, not text.
     if (event.type == SDL_TEXTINPUT && !(SDL_GetModState() & KMOD_ALT))
@@ -296,6 +302,8 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
         g_mouseInside = true;
         g_mousePos = ImVec2(float(event.motion.x), float(event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            ++g_pendingPresses;
         g_mouseInside = true;
         g_mousePos = ImVec2(float(event.button.x), float(event.button.y));
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
@@ -331,6 +339,8 @@ uint64_t ImGuiUiHost::BuildFrame()
     g_pendingKeys.clear();
     g_frameText.swap(g_pendingText);
     g_pendingText.clear();
+    g_framePresses = g_pendingPresses;
+    g_pendingPresses = 0;
     if (underlay_)
         underlay_();
 
@@ -354,6 +364,10 @@ uint64_t ImGuiUiHost::BuildFrame()
             break;
         case Surface::Message: DrawMessageBox(*surface.message, top, s, fonts_); break;
         case Surface::File: DrawFileChooser(*surface.file, top, s); break;
+        case Surface::Moment:
+            if (top && g_framePresses > 0)
+                surface.ended = true;
+            break;
         }
     }
 
@@ -598,6 +612,20 @@ bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
     });
     modal_.pop_back();
     return accepted;
+}
+
+bool ImGuiUiHost::RunMoment(double seconds)
+{
+    if (!attached_ || !link_.runModalFrame)
+        return false;
+    Surface surface{Surface::Moment};
+    modal_.push_back(&surface);
+    // A press that arrived before the moment began belongs to what came before.
+    g_pendingPresses = 0;
+    const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(0.0, seconds) * 1000.0);
+    const bool finished = RunModal([&] { return surface.ended || SDL_GetTicks64() >= end; });
+    modal_.pop_back();
+    return finished;
 }
 
 }  // namespace Orbwright

@@ -68,6 +68,7 @@ public:
     HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
     std::optional<int> RunMessageBox(const MessageBoxRequest& request) override;
     bool ChooseFile(OpenFileName& request, bool save) override;
+    bool RunMoment(double seconds) override;
 
     // WindowOverlay
     void Attach(SDL_Window* window, void* glContext) override;

@@ -32,10 +32,13 @@ struct FileChooserView {
 };
 
 struct ImGuiUiHost::Surface {
-    enum Kind { Dialog, Message, File } kind;
+    // Moment: nothing of its own is drawn (the window's underlay shows it);
+    // it holds the input until its time is up or a key or click ends it.
+    enum Kind { Dialog, Message, File, Moment } kind;
     HDLG dialog = nullptr;
     MessageBoxView* message = nullptr;
     FileChooserView* file = nullptr;
+    bool ended = false;  // Moment: a key or click ended it
 };
 
 // Keys pressed since the last frame, taken from the SDL events themselves:

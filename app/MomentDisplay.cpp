@@ -1,0 +1,96 @@
+#include "app/MomentDisplay.h"
+
+#include "app/shell/Moment.h"
+#include "game/CZbox.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace {
+
+// The control panel's colours (its gradient, frame and heading).
+constexpr ImU32 kNavyTop = IM_COL32(0x1b, 0x2b, 0x48, 0xF2);
+constexpr ImU32 kNavyBottom = IM_COL32(0x0c, 0x15, 0x26, 0xF2);
+constexpr ImU32 kGold = IM_COL32(0xf6, 0xb2, 0x32, 0xFF);
+constexpr ImU32 kLightText = IM_COL32(0xe9, 0xf0, 0xfa, 0xFF);
+constexpr ImU32 kFlashFill = IM_COL32(0xff, 0x20, 0x20, 0xA0);
+constexpr ImU32 kFlashEdge = IM_COL32(0xff, 0x40, 0x30, 0xFF);
+
+// The interface's larger font when it was loaded (the host adds it second).
+ImFont* TitleFont()
+{
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    return atlas->Fonts.Size > 1 ? atlas->Fonts[1] : ImGui::GetFont();
+}
+
+void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
+{
+    if (moment.lines.empty())
+        return;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    ImFont* body = ImGui::GetFont();
+    ImFont* title = TitleFont();
+    const float bodySize = ImGui::GetFontSize();
+    const float titleSize = title->FontSize;
+    const float pad = 14.0f * scale, gap = 4.0f * scale;
+    const float boardW = float(16 * game.tileWidth), boardH = float(16 * game.tileHeight);
+
+    // Measure: the title, then the other lines.
+    float width = title->CalcTextSizeA(titleSize, boardW, 0, moment.lines[0].c_str()).x;
+    float height = titleSize + 2 * gap;
+    for (size_t i = 1; i < moment.lines.size(); ++i) {
+        width = std::max(width, body->CalcTextSizeA(bodySize, boardW, 0, moment.lines[i].c_str()).x);
+        height += bodySize + gap;
+    }
+    width = std::min(width + 2 * pad, boardW - 8 * scale);
+    height += 2 * pad;
+    const ImVec2 min(float(game.boardLeft) + (boardW - width) / 2,
+                     top + float(game.boardTop) + (boardH - height) / 2);
+    const ImVec2 max(min.x + width, min.y + height);
+    const float rounding = 8.0f * scale;
+    draw->AddRectFilled(min, max, kNavyBottom, rounding);
+    draw->AddRectFilledMultiColor(ImVec2(min.x + rounding / 2, min.y + rounding / 2),
+                                  ImVec2(max.x - rounding / 2, max.y - rounding / 2), kNavyTop, kNavyTop,
+                                  kNavyBottom, kNavyBottom);
+    draw->AddRect(min, max, kGold, rounding, 0, 2.0f * scale);
+
+    draw->PushClipRect(min, max, true);
+    float y = min.y + pad;
+    auto centred = [&](ImFont* font, float size, ImU32 colour, const std::string& text) {
+        const float w = font->CalcTextSizeA(size, boardW, 0, text.c_str()).x;
+        draw->AddText(font, size, ImVec2(min.x + (width - w) / 2, y), colour, text.c_str());
+    };
+    centred(title, titleSize, kGold, moment.lines[0]);
+    y += titleSize + 2 * gap;
+    // Name and counters in the light text; the verdicts below in gold.
+    for (size_t i = 1; i < moment.lines.size(); ++i) {
+        centred(body, bodySize, i >= 3 ? kGold : kLightText, moment.lines[i]);
+        y += bodySize + gap;
+    }
+    draw->PopClipRect();
+}
+
+void DrawDeath(const Moment& moment, const CZbox& game, float top, float scale)
+{
+    if (!OnBoard(moment.cellX, moment.cellY))
+        return;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    const ImVec2 min(float(game.boardLeft + moment.cellX * game.tileWidth),
+                     top + float(game.boardTop + moment.cellY * game.tileHeight));
+    const ImVec2 max(min.x + float(game.tileWidth), min.y + float(game.tileHeight));
+    draw->AddRectFilled(min, max, kFlashFill);
+    draw->AddRect(min, max, kFlashEdge, 0, 0, 2.0f * scale);
+}
+
+}  // namespace
+
+void DrawMoment(const Moment& moment, const CZbox& game, int topInset, int dpiY)
+{
+    const float scale = float(dpiY > 0 ? dpiY : 96) / 96.0f;
+    switch (moment.kind) {
+    case Moment::Kind::Win: DrawWin(moment, game, float(topInset), scale); break;
+    case Moment::Kind::Death: DrawDeath(moment, game, float(topInset), scale); break;
+    case Moment::Kind::None: break;
+    }
+}

@@ -1,0 +1,10 @@
+// MomentDisplay: draws the shell's Moment over the game picture, inside a
+// UI frame (under the menu bar and the boxes): the win panel centred on the
+// board in the control panel's navy and gold, or the red flash of the
+// tank's cell.
+#pragma once
+
+struct Moment;
+class CZbox;
+
+void DrawMoment(const Moment& moment, const CZbox& game, int topInset, int dpiY);

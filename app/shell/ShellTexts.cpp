@@ -1,0 +1,49 @@
+#include "app/shell/ShellTexts.h"
+
+#include "framework/core/Utf.h"
+
+namespace {
+
+constexpr const char* kEnglish[] = {
+    "Level complete",
+    "Moves %d   Shots %d",
+    "par %d / %d",
+    "new best!",
+    "par reached!",
+    "New here? Press F1 for the legend of the board.",
+};
+static_assert(std::size(kEnglish) == static_cast<size_t>(ShellText::Count));
+
+}  // namespace
+
+void ShellTexts::LoadDefaults()
+{
+    for (size_t i = 0; i < texts_.size(); ++i)
+        texts_[i] = kEnglish[i];
+}
+
+bool ShellTexts::SetFromReservedLine(int reservedIndex, const std::u16string& line)
+{
+    if (reservedIndex < 0 || reservedIndex >= static_cast<int>(ShellText::Count))
+        return false;
+    if (line.empty() || line.rfind(u"--", 0) == 0)
+        return false;
+    texts_[static_cast<size_t>(reservedIndex)] = Orbwright::Utf16ToUtf8(line);
+    return true;
+}
+
+std::string FormatTwoNumbers(const std::string& text, int first, int second)
+{
+    std::string out;
+    int used = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (used < 2 && text[i] == '%' && i + 1 < text.size() && text[i + 1] == 'd') {
+            out += std::to_string(used == 0 ? first : second);
+            ++used;
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}

@@ -1,0 +1,38 @@
+// ShellTexts: the texts of the win moment and the first-run welcome. They
+// have no place in the message table, so a language file gives them on its
+// reserved lines: line 49 + id. A reserved line that starts with "--" (the
+// shipped placeholder) leaves the built-in English text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+enum class ShellText {
+    LevelComplete,  // the win moment's title
+    MovesShots,     // "%d" twice: the moves, then the shots
+    Par,            // "%d" twice: the par's moves and shots
+    NewBest,
+    ParReached,
+    Welcome,        // the first-run line under the control panel
+    Count
+};
+
+class ShellTexts {
+public:
+    ShellTexts() { LoadDefaults(); }
+    void LoadDefaults();
+    // The text of a reserved line (its number counted from 49); false when
+    // the line names no text or keeps the default.
+    bool SetFromReservedLine(int reservedIndex, const std::u16string& line);
+
+    const std::string& Get(ShellText id) const { return texts_[static_cast<size_t>(id)]; }
+
+private:
+    std::array<std::string, static_cast<size_t>(ShellText::Count)> texts_;
+};
+
+// The text with its first "%d" replaced by `first` and its second by
+// `second`; every other character stays as it is (a language file's text is
+// never used as a printf format).
+std::string FormatTwoNumbers(const std::string& text, int first, int second);
