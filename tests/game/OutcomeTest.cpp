@@ -181,7 +181,11 @@ TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst) {
     game.RecordGameCommand();
     host.saveRecordingPath = folder.Path("won.zpb");
     Play("U");
-    EXPECT_EQ(host.events.front(), GameEvent::SaveRecording);
+    // The win itself is reported first (the shell's moment), then the save
+    // question, before the new best.
+    ASSERT_GE(host.events.size(), 3u);
+    EXPECT_EQ(std::vector<int>(host.events.begin(), host.events.begin() + 3),
+              (std::vector<int>{GameEvent::LevelWon, GameEvent::SaveRecording, GameEvent::NewBest}));
     EXPECT_EQ(ReadFile(folder.Path("won.zpb")).size(), 67u);
 }
 
