@@ -38,7 +38,9 @@ Rgb DigitColour(char digit);
 
 // 2. Painting metrics -----------------------------------------------------------
 inline constexpr Rgb kListBackground{0, 0, 0};
-inline constexpr Rgb kSelectedBackground{128, 64, 64};
+// The selection keeps the black background (every difficulty colour reads
+// on black at better than 4.5 : 1) and is marked by a white frame.
+inline constexpr Rgb kSelectionFrame{255, 255, 255};
 // Line height in pixels for a base of 14 (picker, global list) or 13
 // (high-score list) at 96 dpi.
 int ItemHeight(int basePixels, int dpiY);

@@ -67,7 +67,8 @@ void FillColouredList(HDLG dialog, int id, const ListLines& lines)
 {
     ListItemLook plain;
     plain.back = ToColour(kListBackground);
-    plain.selectedBack = ToColour(kSelectedBackground);
+    plain.selectedBack = ToColour(kListBackground);
+    plain.selectedFrame = ToColour(kSelectionFrame);
     plain.text = plain.selectedText = ToColour(DigitColour('0'));
     plain.hiddenPrefix = 1;
     ListSetLook(dialog, id, plain, ToColour(kListBackground));

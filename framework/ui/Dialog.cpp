@@ -126,7 +126,8 @@ HDLG OpenDialog(const DialogTemplate& dialogTemplate, DialogProc proc, intptr_t 
         c.enabled = !(t.style & ControlStyle::Disabled);
         c.visible = !(t.style & ControlStyle::Hidden);
         if (t.style & ControlStyle::Colored) {
-            c.look = ListItemLook{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(128, 64, 64), 0};
+            c.look = ListItemLook{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 0), 0,
+                                  Rgb(255, 255, 255)};
             c.emptyBack = Rgb(0, 0, 0);
             c.customLook = true;
         }

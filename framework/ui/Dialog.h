@@ -52,6 +52,9 @@ struct ListItemLook {
     uint32_t selectedText = Rgb(255, 255, 255);
     uint32_t selectedBack = Rgb(0, 120, 215);
     size_t hiddenPrefix = 0;
+    // Drawn round a selected line when not 0, so a list can mark its
+    // selection without changing the background its text is read against.
+    uint32_t selectedFrame = 0;
 };
 
 // 2. Box operations ----------------------------------------------------------------
@@ -127,7 +130,7 @@ int ListFindStringExact(HDLG dialog, int id, int start, std::string_view text);
 int ListGetTopIndex(HDLG dialog, int id);
 // Painting: the look of lines without one of their own and of the empty
 // area, and the look of one line. A COLORED list starts with white text on
-// black and a (128, 64, 64) selection.
+// black and its selection framed in white on the same black.
 bool ListSetLook(HDLG dialog, int id, const ListItemLook& look, uint32_t emptyBack);
 bool ListSetItemLook(HDLG dialog, int id, int index, const ListItemLook& look);
 

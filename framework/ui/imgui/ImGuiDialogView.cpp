@@ -11,6 +11,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Orbwright {
@@ -224,9 +225,11 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
                 const ListItemLook& look = line.look;
                 ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
                                                           ToImColor(selected ? look.selectedBack : look.back));
+                // Hover only lifts the background a little: the darkest line
+                // colours must stay readable on it.
                 ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
-                ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(1, 1, 1, 0.12f));
-                ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(1, 1, 1, 0.2f));
+                ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(1, 1, 1, 0.05f));
+                ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(1, 1, 1, 0.07f));
             }
             const bool clicked = ImGui::Selectable("##line", selected && !c.customLook,
                                                    ImGuiSelectableFlags_AllowDoubleClick, ImVec2(width, lineHeight));
@@ -234,12 +237,25 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
                 ImGui::PopStyleColor(3);
             const size_t hidden = std::min(line.look.hiddenPrefix, line.text.size());
             const char* text = line.text.c_str() + (c.customLook ? hidden : 0);
+            const bool framed = c.customLook && selected && line.look.selectedFrame != 0;
+            if (framed) {
+                // Four filled bars on whole pixels: a crisp frame, not a blurred outline.
+                const float t = std::max(1.0f, std::floor(lineHeight / 9));
+                const float x0 = std::floor(start.x), y0 = std::floor(start.y);
+                const float x1 = std::floor(start.x + width), y1 = std::floor(start.y + lineHeight);
+                const ImU32 frame = ToImColor(line.look.selectedFrame);
+                ImDrawList* list = ImGui::GetWindowDrawList();
+                list->AddRectFilled(ImVec2(x0, y0), ImVec2(x1, y0 + t), frame);
+                list->AddRectFilled(ImVec2(x0, y1 - t), ImVec2(x1, y1), frame);
+                list->AddRectFilled(ImVec2(x0, y0), ImVec2(x0 + t, y1), frame);
+                list->AddRectFilled(ImVec2(x1 - t, y0), ImVec2(x1, y1), frame);
+            }
             const uint32_t colour = c.customLook ? (selected ? line.look.selectedText : line.look.text)
                                                  : (selected ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
             if (!c.customLook && selected)
                 ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
                                                           IM_COL32(0, 120, 215, 255));
-            ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + 2, start.y), ToImColor(colour), text);
+            ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + (c.customLook ? 4 : 2), start.y), ToImColor(colour), text);
             if (clicked && interactive) {
                 if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
                     UserDoubleClick(box.handle, c.tmpl.id, i);
