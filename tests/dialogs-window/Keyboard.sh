@@ -99,10 +99,11 @@ zb_box_click 545 332
 sleep 1
 
 # The selected line is wholly in view on opening and after every key: its
-# highlight is as many rows high after End as on line 1 when the box opens.
-selected_rows() {  # rows of the selection colour in the list's middle column
+# white frame is as many rows high after End as on line 1 when the box opens.
+selected_rows() {  # rows from the frame's top bar to its bottom bar in the list's middle column
   convert "$work/shot.png" -crop "1x246+$((wx + box_x + 555))+$((wy + box_y + 58))" +repage -depth 8 txt:- |
-    grep -c '(128,64,64)'
+    sed -n 's/^0,\([0-9]*\): *(255,255,255).*/\1/p' |
+    awk 'NR == 1 { first = $1 } { last = $1 } END { print (NR ? last - first + 1 : 0) }'
 }
 open_picker
 rows_first="$(selected_rows)"
