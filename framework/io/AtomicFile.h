@@ -2,13 +2,19 @@
 // half written: the new bytes go to a temporary file in the same folder
 // ("<name>.tmp-XXXXXX"), are flushed to the disk, and only then is the
 // temporary renamed over the file and the folder flushed. Until the rename
-// the old file is untouched; after it the new one is complete.
+// the old file is untouched; after it the new one is complete. A symbolic
+// link stays a link: the file it points to is the one replaced.
 //
 // Several files that belong together (a level file and its score files)
 // are written in two steps: every Prepare first, then every Commit, so a
-// failure while writing any of them changes none.
+// failure while writing any of them changes none. Large files are written
+// in pieces: Begin, Append as often as needed, then Commit.
+//
+// Failures give a one-line reason naming the file, and ErrorCode() the
+// errno value behind it (ENOSPC for a full disk, EROFS, EACCES, ...).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,21 +27,43 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Writes and flushes the temporary file beside `path`. The new file
-    // takes the old one's permissions (or 0666 less the umask). False with
-    // a one-line reason naming the file when anything fails.
+    // Makes the temporary file beside `path`, which need not exist yet (its
+    // folder must). The new file takes the old one's permissions (or 0666
+    // less the umask).
+    bool Begin(const std::string& path, std::string* error);
+    // Adds bytes to the temporary file.
+    bool Append(std::string_view bytes, std::string* error);
+    // Begin, Append and the flush in one: afterwards only Commit is left.
     bool Prepare(const std::string& path, std::string_view bytes, std::string* error);
-    // Renames the prepared temporary over the file and flushes the folder.
+    // Flushes the temporary (if Prepare has not), renames it over the file
+    // and flushes the folder.
     bool Commit(std::string* error);
     // Removes the temporary without touching the file.
     void Abandon();
 
+    // errno of the last failure, 0 when nothing failed.
+    int ErrorCode() const { return code_; }
+
+    // The temporaries of a file are "<name>" + kTemporaryMark + 6 characters.
+    static constexpr std::string_view kTemporaryMark = ".tmp-";
+    static bool IsTemporaryOf(std::string_view fileName, std::string_view targetName);
+    // Removes every temporary of `path` left in its folder by a writer that
+    // was killed before it could clean up; returns how many went. Callers
+    // make sure that no live writer of the same file is running.
+    static int RemoveStaleTemporaries(const std::string& path);
+
 private:
-    std::string path_;
+    bool Fail(std::string* error, const char* what, int code);
+    bool Flush(std::string* error);
+
+    std::string path_;  // the file replaced (links resolved)
     std::string temp_;
+    int fd_ = -1;       // open until flushed
+    int code_ = 0;
 };
 
-// Prepare and Commit in one call.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+// Prepare and Commit in one call; errorCode (when given) gets the errno.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         int* errorCode = nullptr);
 
 }  // namespace Orbwright

@@ -2,6 +2,8 @@
 
 #include "framework/io/NativeFileSystem.h"
 
+#include <cerrno>
+
 namespace Orbwright {
 
 DirectoryMount::DirectoryMount(FileSystem* target, const char* utf8Prefix)
@@ -62,6 +64,14 @@ Stream* DirectoryMount::OpenReadWrite(const char* utf8Path)
         return nullptr;
     MakeFolders(utf8Path);
     return target_->OpenReadWrite(Join(utf8Path).c_str());
+}
+
+int DirectoryMount::Replace(const char* utf8Path, const void* data, size_t size)
+{
+    if (!target_ || !utf8Path)
+        return ENOENT;
+    MakeFolders(utf8Path);
+    return target_->Replace(Join(utf8Path).c_str(), data, size);
 }
 
 }  // namespace Orbwright

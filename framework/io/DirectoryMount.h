@@ -20,6 +20,7 @@ public:
     bool Exists(const char* utf8Path, bool files, bool directories) override;
     // Also makes the missing folders, as Create does.
     Stream* OpenReadWrite(const char* utf8Path) override;
+    int Replace(const char* utf8Path, const void* data, size_t size) override;
 
     const std::string& Prefix() const { return prefix_; }
 

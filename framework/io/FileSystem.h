@@ -9,6 +9,8 @@
 
 #include "framework/io/Stream.h"
 
+#include <cerrno>
+
 namespace Orbwright {
 
 class FileSystem {
@@ -24,6 +26,18 @@ public:
     // Read and write with the contents kept; the file is created when it
     // does not exist yet (the score file is updated in place this way).
     virtual Stream* OpenReadWrite(const char* utf8Path) = 0;
+    // The whole file replaced by data: 0, or the errno value of the failure.
+    // The native file system replaces it atomically (the old contents stay
+    // whole on any failure); this default writes in place.
+    virtual int Replace(const char* utf8Path, const void* data, size_t size)
+    {
+        Stream* stream = Create(utf8Path);
+        if (!stream)
+            return errno != 0 ? errno : EIO;
+        const bool ok = stream->Write(data, size) == size;
+        stream->Release();
+        return ok ? 0 : EIO;
+    }
 };
 
 }  // namespace Orbwright

@@ -1,5 +1,6 @@
 #include "framework/io/NativeFileSystem.h"
 
+#include "framework/io/AtomicFile.h"
 #include "framework/io/FileStream.h"
 
 #include <cerrno>
@@ -16,16 +17,19 @@ Stream* OpenWithFlags(const char* utf8Path, int flags)
 {
     if (!utf8Path || !*utf8Path)
         return nullptr;
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer forever.
+    // It changes nothing for the regular files that are let through.
     int fd;
     do {
-        fd = open(utf8Path, flags | O_CLOEXEC, 0666);
+        fd = open(utf8Path, flags | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return nullptr;
-    // A directory opens on Linux but is no file to read.
     struct stat info;
-    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         close(fd);
+        errno = error;
         return nullptr;
     }
     return new FileStream(fd);
@@ -46,6 +50,16 @@ Stream* NativeFileSystem::Create(const char* utf8Path)
 Stream* NativeFileSystem::OpenReadWrite(const char* utf8Path)
 {
     return OpenWithFlags(utf8Path, O_RDWR | O_CREAT);
+}
+
+int NativeFileSystem::Replace(const char* utf8Path, const void* data, size_t size)
+{
+    if (!utf8Path || !*utf8Path)
+        return ENOENT;
+    int code = 0;
+    WriteFileAtomically(utf8Path, std::string_view(static_cast<const char*>(data), size), nullptr,
+                        &code);
+    return code;
 }
 
 bool NativeFileSystem::Exists(const char* utf8Path, bool files, bool directories)

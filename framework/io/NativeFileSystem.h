@@ -1,5 +1,8 @@
 // NativeFileSystem: the machine's own files, through POSIX calls.
 // Paths are used as given: absolute, or relative to the working directory.
+// Only regular files open: a FIFO, a device or a directory at a data path
+// is refused at once (errno EINVAL, or EISDIR for a folder), without
+// waiting for a writer and without reading endless data.
 #pragma once
 
 #include "framework/io/FileSystem.h"
@@ -12,6 +15,8 @@ public:
     Stream* Create(const char* utf8Path) override;
     bool Exists(const char* utf8Path, bool files, bool directories) override;
     Stream* OpenReadWrite(const char* utf8Path) override;
+    // Through AtomicFileWriter (AtomicFile.h).
+    int Replace(const char* utf8Path, const void* data, size_t size) override;
 
     // Creates one directory (not its parents); true if it exists afterwards.
     static bool CreateDirectory(const char* utf8Path);

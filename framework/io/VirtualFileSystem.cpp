@@ -2,6 +2,7 @@
 
 #include "framework/core/Crc32.h"
 
+#include <cerrno>
 #include <string>
 
 namespace Orbwright {
@@ -85,6 +86,18 @@ Stream* VirtualFileSystem::OpenReadWrite(const char* utf8Path)
     return Dispatch(utf8Path, [](FileSystem* fs, const char* path) -> Stream* {
         return fs ? fs->OpenReadWrite(path) : nullptr;
     });
+}
+
+// Like Create, the first file system that takes the file keeps it; when none
+// does, the last one's reason is the answer.
+int VirtualFileSystem::Replace(const char* utf8Path, const void* data, size_t size)
+{
+    int error = ENOENT;
+    const bool done = Dispatch(utf8Path, [&](FileSystem* fs, const char* path) -> bool {
+        error = fs ? fs->Replace(path, data, size) : ENOENT;
+        return error == 0;
+    });
+    return done ? 0 : error;
 }
 
 }  // namespace Orbwright

@@ -28,6 +28,7 @@ public:
     Stream* Create(const char* utf8Path) override;
     bool Exists(const char* utf8Path, bool files, bool directories) override;
     Stream* OpenReadWrite(const char* utf8Path) override;
+    int Replace(const char* utf8Path, const void* data, size_t size) override;
 
     // The key of a mount name: the complement of its CRC-32.
     static uint32_t MountKey(std::string_view name);

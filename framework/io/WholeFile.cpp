@@ -30,14 +30,7 @@ bool ReadWholeFile(FileSystem* fileSystem, const char* utf8Path, std::vector<uin
 
 bool WriteWholeFile(FileSystem* fileSystem, const char* utf8Path, const void* data, size_t size)
 {
-    if (!fileSystem)
-        return false;
-    Stream* stream = fileSystem->Open(utf8Path, true);
-    if (!stream)
-        return false;
-    const bool ok = stream->Write(data, size) == size;
-    stream->Release();
-    return ok;
+    return fileSystem && fileSystem->Replace(utf8Path, data, size) == 0;
 }
 
 }  // namespace Orbwright

@@ -16,7 +16,7 @@ class Stream;
 bool ReadWholeStream(Stream* stream, std::vector<uint8_t>* out, uint64_t maxSize = 1u << 30);
 bool ReadWholeFile(FileSystem* fileSystem, const char* utf8Path, std::vector<uint8_t>* out,
                    uint64_t maxSize = 1u << 30);
-// Opens for writing (emptying the file) and writes all of data.
+// Replaces the file with data as a whole (FileSystem::Replace).
 bool WriteWholeFile(FileSystem* fileSystem, const char* utf8Path, const void* data, size_t size);
 
 }  // namespace Orbwright
