@@ -172,6 +172,7 @@ public:
     void PrepareRecordingSave();
     // The save flow once a path is chosen: store it (".zpb" added when it
     // has no dot), key count = replayPos capped at 65 500, write the file.
+    // A failed save tells the player the file and the reason.
     bool SaveRecordingAs(const std::string& path);
 
     // 12. State ------------------------------------------------------------------------
@@ -231,6 +232,11 @@ public:
     PlaybackHeader loadedHeader{};
     PlaybackHeader outgoingHeader{};
     ScoreRecord resultBuffer{};
+    // errno of the last recording save that failed (0 after a good one).
+    int recordingError = 0;
+    // Set once the player was told that a result could not be stored, so
+    // that a folder which takes no writes does not interrupt every win.
+    bool resultFailureTold = false;
 
     // drawing
     uint32_t baseColour = 0xFFFFFFFFu;

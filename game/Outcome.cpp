@@ -1,9 +1,12 @@
 // Anti-tanks and the end of a level: the line-of-fire check, the cell
 // under the tank, the win sequence and the score-file update.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "game/CZbox.h"
+#include "game/FileFailureText.h"
 #include "game/GameFiles.h"
 #include "game/ObjectTables.h"
 
@@ -93,31 +96,50 @@ bool Better(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanSho
 void CZbox::RecordResult() {
     const int64_t L = levelNumber;
     if (L < 1) return;
-    StreamRef file(Files().OpenReadWrite(solvedFilePath.c_str()));
-    if (!file) return;
-    constexpr int64_t kSize = sizeof(ScoreRecord);
+    constexpr size_t kSize = sizeof(ScoreRecord);
+    const size_t at = size_t(L - 1) * kSize;
 
-    // Pad with empty records up to the one before this level's.
-    const int64_t whole = static_cast<int64_t>(file->GetSize()) / kSize;
-    if (whole < L - 1) {
-        static constexpr unsigned char kEmpty[kSize] = {};
-        for (int64_t r = whole; r < L - 1; ++r)
-            if (!WriteAt(file.get(), r * kSize, kEmpty, kSize)) return;
+    // The score file is changed in memory and replaced whole, so that a full
+    // disk or a killed game never leaves a torn or emptied file.
+    std::vector<uint8_t> bytes;
+    int error = 0;
+    {
+        StreamRef file(Files().Open(solvedFilePath.c_str(), false));
+        if (file) {
+            bytes.resize(size_t(file->GetSize()));
+            bytes.resize(ReadAt(file.get(), 0, bytes.data(), bytes.size()));
+        } else if (errno != ENOENT) {
+            error = errno != 0 ? errno : EIO;
+        }
+    }
+
+    // Pad with empty records up to the one before this level's; a partial
+    // record at the end is overwritten.
+    if (bytes.size() / kSize < size_t(L - 1)) {
+        bytes.resize(bytes.size() / kSize * kSize);
+        bytes.resize(at, 0);
     }
 
     unsigned char stored[kSize] = {};
-    const size_t got = ReadAt(file.get(), (L - 1) * kSize, stored, kSize);
+    const size_t got = bytes.size() > at ? std::min(kSize, bytes.size() - at) : 0;
     if (got == 0) {
         resultBuffer.moves = 0;
     } else {
+        std::memcpy(stored, bytes.data() + at, got);
         std::memcpy(&resultBuffer, stored, kSize);  // missing bytes arrive as 0
     }
 
     const uint16_t m = board.moves, s = board.shots;
     const bool newBest = resultBuffer.moves == 0 || Better(m, s, resultBuffer.moves, resultBuffer.shots);
-    if (!newBest) return;
+    if (!newBest) return;  // padding makes an empty record, so it is always a new best
     H().RaiseEvent(GameEvent::NewBest);
-    WriteAt(file.get(), (L - 1) * kSize, &resultBuffer, kSize);
+    if (bytes.size() < at + kSize) bytes.resize(at + kSize, 0);
+    std::memcpy(bytes.data() + at, &resultBuffer, kSize);
+    if (error == 0) error = Files().Replace(solvedFilePath.c_str(), bytes.data(), bytes.size());
+    if (error == 0 || resultFailureTold) return;
+    resultFailureTold = true;
+    H().ShowMessageBox(FileFailureText(messages, Msg::ResultNotStored, solvedFilePath, error),
+                       messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
 }
 
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/CZbox.h"
+#include "game/FileFailureText.h"
 #include "game/GameFiles.h"
 #include "game/Utf.h"
 
@@ -69,7 +70,10 @@ bool CZbox::SaveRecordingAs(const std::string& path) {
     if (recordingPath.find('.') == std::string::npos) recordingPath += ".zpb";
     outgoingHeader.keyCount =
         static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
-    return WritePlayback();
+    if (WritePlayback()) return true;
+    H().ShowMessageBox(FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
+                       messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+    return false;
 }
 
 bool CZbox::WritePlayback() {
@@ -91,17 +95,15 @@ bool CZbox::WritePlayback() {
     if (author.size() > 30) author.resize(30);
     CopyField(outgoingHeader.author, sizeof outgoingHeader.author, author);
 
-    bool ok = false;
-    {
-        StreamRef file(Files().Create(recordingPath.c_str()));
-        if (file) {
-            const size_t keys = std::min<size_t>(outgoingHeader.keyCount, keyLog.size());
-            ok = file->WriteExact(&outgoingHeader, sizeof outgoingHeader) &&
-                 file->WriteExact(keyLog.data(), keys);
-        }
-    }
+    // The file is replaced whole: a full disk or a refused write keeps the
+    // recording that was there before.
+    const size_t keys = std::min<size_t>(outgoingHeader.keyCount, keyLog.size());
+    std::vector<uint8_t> bytes(sizeof outgoingHeader + keys);
+    std::memcpy(bytes.data(), &outgoingHeader, sizeof outgoingHeader);
+    std::copy_n(keyLog.begin(), keys, bytes.begin() + sizeof outgoingHeader);
+    recordingError = Files().Replace(recordingPath.c_str(), bytes.data(), bytes.size());
     CopyField(outgoingHeader.author, sizeof outgoingHeader.author, recorder);
-    return ok;
+    return recordingError == 0;
 }
 
 bool CZbox::LoadPlayback() {

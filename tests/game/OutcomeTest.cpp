@@ -159,7 +159,9 @@ TEST_F(OutcomeTest, MissingScoreFileIsCreated) {
     game.RecordResult();
     EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 10u);
     game.solvedFilePath = folder.Path("no/such/dir/set.hs");
-    game.RecordResult();  // not writable: nothing happens
+    host.boxes.clear();
+    game.RecordResult();  // not writable: the player is told, nothing else happens
+    EXPECT_EQ(host.boxes.size(), 1u);
 }
 
 TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult) {

@@ -51,3 +51,16 @@ private:
         if (!(disk).Mounted())                                               \
             GTEST_SKIP() << "a small tmpfs cannot be mounted here (not root)"; \
     } while (0)
+
+// Takes every byte left on the disk in one file, so that the next write of
+// anything fails with ENOSPC.
+inline void FillDisk(const SmallDisk& disk)
+{
+    std::FILE* filler = std::fopen((disk / "filler").c_str(), "wb");
+    if (!filler)
+        return;
+    static const char block[4096] = {};
+    while (std::fwrite(block, 1, sizeof block, filler) == sizeof block && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+}

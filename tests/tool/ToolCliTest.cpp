@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/io/SmallDisk.h"
 #include "tests/tool/ToolProcess.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
@@ -236,6 +237,32 @@ TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound) {
     EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
     EXPECT_EQ(r.scalars.at("capped"), "true");
     EXPECT_EQ(r.scalars.at("ticks"), "100000");
+}
+
+TEST_F(ToolTest, RecordOnAFullDiskFailsInOneLineAndKeepsTheOldFile) {
+    SmallDisk disk(64);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const std::string lvl = LevelFileOf({Walk()});
+    const std::string zpb = disk / "walk.zpb";
+    const std::string old(4000, 'o');
+    {
+        std::FILE* f = std::fopen(zpb.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(old.data(), 1, old.size(), f);
+        std::fclose(f);
+    }
+    FillDisk(disk);
+    const ToolOutput rec = RunTool({"record", lvl, "1", "UUU", zpb});
+    EXPECT_EQ(rec.exitCode, 2);
+    EXPECT_EQ(LineCount(rec.err), 1) << rec.err;
+    EXPECT_NE(rec.err.find(zpb), std::string::npos) << rec.err;
+    EXPECT_NE(rec.err.find("No space left on device"), std::string::npos) << rec.err;
+    std::FILE* f = std::fopen(zpb.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string now(5000, '\0');
+    now.resize(std::fread(now.data(), 1, now.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(now, old);
 }
 
 TEST_F(ToolTest, RecordThenReplayGivesTheSameReport) {

@@ -228,7 +228,8 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
     game.outgoingHeader.keyCount =
         static_cast<uint16_t>(std::min<uint32_t>(game.board.replayPos, kMaxPlaybackKeys));
     if (!game.WritePlayback()) {
-        error = "cannot write " + path;
+        error = "cannot save " + game.recordingPath + ": " + std::strerror(game.recordingError) +
+                " (any old file there is unchanged)";
         return false;
     }
     return true;
