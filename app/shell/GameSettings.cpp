@@ -50,24 +50,34 @@ bool GameSettings::ReadString(std::string_view section, std::string_view name, s
     return true;
 }
 
+// A write refused for what it is (a key that names a section) is no
+// failure of the file; only one with an errno behind it is told.
+void GameSettings::Written(bool ok) const
+{
+    if (ok || told_ || !tell_ || !store_ || store_->WriteError() == 0)
+        return;
+    told_ = true;
+    tell_(store_->FilePath(), store_->WriteError());
+}
+
 void GameSettings::WriteBool(std::string_view section, std::string_view name, bool value) const
 {
     if (store_)
-        store_->SetBool(std::string(section).c_str(), std::string(name).c_str(), value);
+        Written(store_->SetBool(std::string(section).c_str(), std::string(name).c_str(), value));
 }
 
 void GameSettings::WriteInt(std::string_view section, std::string_view name, int value) const
 {
     if (store_)
-        store_->SetInt(std::string(section).c_str(), std::string(name).c_str(), value);
+        Written(store_->SetInt(std::string(section).c_str(), std::string(name).c_str(), value));
 }
 
 void GameSettings::WriteString(std::string_view section, std::string_view name,
                                std::string_view value) const
 {
     if (store_)
-        store_->SetString(std::string(section).c_str(), std::string(name).c_str(),
-                          std::string(value).c_str());
+        Written(store_->SetString(std::string(section).c_str(), std::string(name).c_str(),
+                                  std::string(value).c_str()));
 }
 
 int GameSettings::IntOrDefault(const SettingSpec& spec) const

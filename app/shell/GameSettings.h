@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,11 +59,18 @@ inline constexpr const SettingSpec* kAll[] = {
 }  // namespace Setting
 
 // The settings store as the game sees it. A missing store (null) reads
-// nothing and writes nowhere; a failed write is ignored, as is every write
-// failure of the store.
+// nothing and writes nowhere. The first write the store could not make is
+// handed to the failure handler (to tell the player once); later ones are
+// not reported again.
 class GameSettings {
 public:
     explicit GameSettings(Orbwright::SettingsStore* store) : store_(store) {}
+
+    // tell(path, errno) runs once, at the first failed write.
+    void OnFirstWriteFailure(std::function<void(const std::string&, int)> tell)
+    {
+        tell_ = std::move(tell);
+    }
 
     Orbwright::SettingsStore* Store() const { return store_; }
     void SetStore(Orbwright::SettingsStore* store) { store_ = store; }
@@ -85,5 +93,9 @@ public:
     void Write(const SettingSpec& spec, std::string_view value) const;
 
 private:
+    void Written(bool ok) const;
+
     Orbwright::SettingsStore* store_;
+    std::function<void(const std::string&, int)> tell_;
+    mutable bool told_ = false;
 };

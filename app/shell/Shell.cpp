@@ -2,7 +2,9 @@
 
 #include "app/shell/GameSettings.h"
 #include "framework/ui/UiConstants.h"
+#include "framework/io/SettingsStore.h"
 #include "game/CZbox.h"
+#include "game/FileFailureText.h"
 
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
@@ -16,6 +18,15 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
 {
     commands_.SetEventHandler(&events_);
     game.SetHost(&host_);
+    context_.settings.OnFirstWriteFailure([this](const std::string& path, int error) {
+        TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
+    });
+}
+
+void Shell::TellFileProblem(const std::u16string& text)
+{
+    host_.ShowMessageBox(text, context_.game.messages.Get(Msg::ErrorCaption),
+                         BoxType::Ok | BoxType::IconError);
 }
 
 Shell::~Shell()
@@ -34,6 +45,10 @@ void Shell::ApplyStoredSizeAndLanguage()
 {
     commands_.ApplySize(context_.settings.IntOrDefault(Setting::Size));
     commands_.SelectLanguage(context_.settings.IntOrDefault(Setting::Language));
+    const Orbwright::SettingsStore* store = context_.settings.Store();
+    if (store && !store->RefusedAs().empty())
+        TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsRefused,
+                                        store->RefusedAs(), 0));
 }
 
 bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)

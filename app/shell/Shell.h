@@ -51,7 +51,8 @@ public:
     // Start of the game: options and sounds (CZbox::StartGame), then the title.
     void StartGame();
     // The stored window size and the stored language (whose pictures replace
-    // the built-in ones, so this comes after the images are in place).
+    // the built-in ones, so this comes after the images are in place); then
+    // the player is told if the settings file was refused and kept aside.
     void ApplyStoredSizeAndLanguage();
 
     // WM_CLOSE (16) goes to the event handler, WM_COMMAND (273) to the
@@ -74,6 +75,8 @@ public:
     const LanguageSelector& Languages() const { return languages_; }
 
 private:
+    void TellFileProblem(const std::u16string& text);
+
     ShellContext context_;
     LanguageSelector languages_;
     CommandHandler commands_;

@@ -2,24 +2,98 @@
 
 #include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
-#include "framework/io/FileStream.h"
+#include "framework/io/AtomicFile.h"
 #include "framework/io/NativeFileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Orbwright {
 
+namespace {
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+// The advisory lock every copy of the game takes around its settings file.
+// Without a lock file (a read-only folder) the store goes on unlocked: it
+// cannot write there anyway.
+class FileLock {
+public:
+    explicit FileLock(const std::string& settingsPath)
+    {
+        const size_t slash = settingsPath.rfind('/');
+        const std::string lockPath = slash == std::string::npos
+                                         ? "." + settingsPath + ".lock"
+                                         : settingsPath.substr(0, slash + 1) + "." +
+                                               settingsPath.substr(slash + 1) + ".lock";
+        fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd_ >= 0) {
+            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FileLock()
+    {
+        if (fd_ >= 0)
+            close(fd_);  // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace
+
 ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Path : "")
 {
-    NativeFileSystem native;
-    if (Stream* stream = native.Open(path_.c_str(), false)) {
-        tree_.Read(stream);
-        stream->Release();
+    if (path_.empty())
+        return;
+    // Under the lock no other copy is writing, so every temporary of the
+    // file is one a killed copy left behind.
+    FileLock lock(path_);
+    AtomicFileWriter::RemoveStaleTemporaries(path_);
+    std::string text;
+    switch (ReadFileText(text)) {
+    case Load::Read: tree_.ParseText(text); break;
+    case Load::Missing: break;
+    case Load::Refused:
+        // Kept for the player to look at, never overwritten by the defaults.
+        refusedAs_ = path_ + ".bad";
+        if (std::rename(path_.c_str(), refusedAs_.c_str()) != 0) {
+            refusedAs_ = path_;
+            keepRefusedFile_ = true;
+        }
+        break;
     }
+}
+
+ConfigFileStore::Load ConfigFileStore::ReadFileText(std::string& text) const
+{
+    NativeFileSystem native;
+    errno = 0;
+    Stream* stream = native.Open(path_.c_str(), false);
+    if (!stream)
+        return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Refused;
+    const uint64_t size = stream->GetSize();
+    bool ok = size <= SettingsTree::kMaxFileSize;
+    if (ok) {
+        text.assign(static_cast<size_t>(size), '\0');
+        ok = stream->Read(text.data(), text.size()) == text.size();
+    }
+    stream->Release();
+    return ok ? Load::Read : Load::Refused;
 }
 
 std::string ConfigFileStore::DefaultPath()
@@ -61,48 +135,59 @@ SettingsNode* ConfigFileStore::ValueToSet(const char* section, const char* key, 
     return node;
 }
 
-bool ConfigFileStore::WriteThrough()
+template <class Edit>
+bool ConfigFileStore::Change(Edit edit)
 {
     if (path_.empty())
         return false;
-    const size_t slash = path_.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-        NativeFileSystem::CreateDirectories(path_.substr(0, slash).c_str());
-
-    std::string temporary = path_ + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
+    if (keepRefusedFile_) {
+        writeError_ = EEXIST;
         return false;
-    const std::string text = tree_.FormatText();
-    bool ok;
-    {
-        auto* stream = new FileStream(fd);
-        ok = stream->Write(text.data(), text.size()) == text.size() && fsync(fd) == 0;
-        stream->Release();  // closes fd
     }
-    if (ok)
-        ok = std::rename(temporary.c_str(), path_.c_str()) == 0;
-    if (!ok)
-        unlink(temporary.c_str());
-    return ok;
+    NativeFileSystem::CreateDirectories(FolderOf(path_).c_str());
+    FileLock lock(path_);
+    // Another copy may have changed other values since: start from the file.
+    std::string text;
+    switch (ReadFileText(text)) {
+    case Load::Read:
+        tree_.Root().Clear();
+        tree_.ParseText(text);
+        break;
+    case Load::Missing: tree_.Root().Clear(); break;
+    case Load::Refused: break;  // this copy's values are the best there are
+    }
+    if (!edit())
+        return false;
+    text = tree_.FormatText();
+    if (text.size() > SettingsTree::kMaxFileSize) {
+        writeError_ = EFBIG;
+        return false;
+    }
+    int code = 0;
+    WriteFileAtomically(path_, text, nullptr, &code);
+    writeError_ = code;
+    return code == 0;
 }
 
 bool ConfigFileStore::DeleteValue(const char* section, const char* key)
 {
-    SettingsNode* node = Value(section, key);
-    if (!node || !node->Parent()->RemoveChild(node))
-        return false;
-    WriteThrough();
-    return true;
+    bool found = false;
+    Change([&] {
+        SettingsNode* node = Value(section, key);
+        found = node && node->Parent()->RemoveChild(node);
+        return found;
+    });
+    return found;
 }
 
 bool ConfigFileStore::SetInt(const char* section, const char* key, int value)
 {
-    SettingsNode* node = ValueToSet(section, key, SettingsKind::Int);
-    if (!node)
-        return false;
-    node->SetInt(value);
-    return WriteThrough();
+    return Change([&] {
+        SettingsNode* node = ValueToSet(section, key, SettingsKind::Int);
+        if (node)
+            node->SetInt(value);
+        return node != nullptr;
+    });
 }
 
 bool ConfigFileStore::SetBool(const char* section, const char* key, bool value)
@@ -112,11 +197,12 @@ bool ConfigFileStore::SetBool(const char* section, const char* key, bool value)
 
 bool ConfigFileStore::SetString(const char* section, const char* key, const char* utf8)
 {
-    SettingsNode* node = ValueToSet(section, key, SettingsKind::String);
-    if (!node)
-        return false;
-    node->SetString(utf8 ? utf8 : "");
-    return WriteThrough();
+    return Change([&] {
+        SettingsNode* node = ValueToSet(section, key, SettingsKind::String);
+        if (node)
+            node->SetString(utf8 ? utf8 : "");
+        return node != nullptr;
+    });
 }
 
 // Ints and bools are one type here; a bool entry written by hand reads too.

@@ -2,11 +2,18 @@
 // file (the settings-tree format) with one section per group of values
 // ("SCREEN", "OPT", "DATA").
 //
-// Every change is written through at once: the whole file goes to a
-// temporary file beside it, which is then renamed over the old one, so a
-// crash never leaves half a file. Ints and bools are both stored as ints;
-// strings as strings; a read of the wrong type fails. Strings come back as
-// the UTF-8 that was stored.
+// Every change is written through at once, and several running copies of
+// the game share the file: under an advisory lock (flock on the hidden
+// ".<name>.lock" beside the file) each change re-reads the file, changes
+// only the value written and replaces the file whole (AtomicFile.h), so a
+// crash never leaves half a file and one copy never undoes another's
+// change. The writer never writes a file the reader would refuse.
+//
+// A file the reader refuses (too large, or no regular file) is moved aside
+// to "<name>.bad", and the store starts empty; RefusedAs() says so once
+// the shell asks. Ints and bools are both stored as ints; strings as
+// strings; a read of the wrong type fails. Strings come back as the UTF-8
+// that was stored.
 #pragma once
 
 #include "framework/io/SettingsStore.h"
@@ -34,16 +41,30 @@ public:
     bool GetString(const char* section, const char* key, size_t size, char* out) override;
 
     const std::string& Path() const { return path_; }
+    int WriteError() const override { return writeError_; }
+    std::string FilePath() const override { return path_; }
+    std::string RefusedAs() const override { return refusedAs_; }
 
 private:
+    enum class Load { Read, Missing, Refused };
+    // The file's text, when the reader takes it.
+    Load ReadFileText(std::string& text) const;
+    // Under the lock: re-read the file, apply edit to it, write it back.
+    // edit returns false when there is nothing to write.
+    template <class Edit>
+    bool Change(Edit edit);
+
     SettingsNode* Section(const char* section, bool create);
     SettingsNode* Value(const char* section, const char* key);
     // The node for key made into the given kind, created when missing.
     SettingsNode* ValueToSet(const char* section, const char* key, SettingsKind kind);
-    bool WriteThrough();
 
     std::string path_;
     SettingsTree tree_;
+    std::string refusedAs_;
+    int writeError_ = 0;
+    // A refused file that could not be moved aside is never overwritten.
+    bool keepRefusedFile_ = false;
 };
 
 }  // namespace Orbwright

@@ -27,10 +27,10 @@ void FileSettingsStore::Save()
 {
     if (!fileSystem_)
         return;
-    if (Stream* stream = fileSystem_->Create(path_.c_str())) {
-        tree_.Write(stream);
-        stream->Release();
-    }
+    // Replaced whole, and never with a file the reader would refuse.
+    const std::string text = tree_.FormatText();
+    if (text.size() <= SettingsTree::kMaxFileSize)
+        fileSystem_->Replace(path_.c_str(), text.data(), text.size());
 }
 
 SettingsNode* FileSettingsStore::FindSection(const char* section) const

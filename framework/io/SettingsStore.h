@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace Orbwright {
 
@@ -23,6 +24,13 @@ public:
     virtual bool GetBool(const char* section, const char* key, bool* out) = 0;
     // Copies at most size - 1 bytes and always terminates; size 0 fails.
     virtual bool GetString(const char* section, const char* key, size_t size, char* out) = 0;
+
+    // For telling the player what became of their settings file: the file,
+    // the errno of the last write that failed (0: none), and the name a file
+    // the store refused to read was kept under ("" when nothing was refused).
+    virtual std::string FilePath() const { return {}; }
+    virtual int WriteError() const { return 0; }
+    virtual std::string RefusedAs() const { return {}; }
 };
 
 }  // namespace Orbwright

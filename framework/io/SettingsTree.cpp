@@ -34,7 +34,9 @@ void SettingsNode::ChangeKind(SettingsKind kind)
 
 SettingsNode* SettingsNode::FindChildByKey(uint32_t key) const
 {
-    for (SettingsNode* child : buckets_[key & 31]) {
+    if (!buckets_)
+        return nullptr;
+    for (SettingsNode* child : (*buckets_)[key & 31]) {
         if (child->key_ == key)
             return child;
     }
@@ -43,7 +45,9 @@ SettingsNode* SettingsNode::FindChildByKey(uint32_t key) const
 
 SettingsNode* SettingsNode::FindChildOfKind(uint32_t key, SettingsKind kind) const
 {
-    for (SettingsNode* child : buckets_[key & 31]) {
+    if (!buckets_)
+        return nullptr;
+    for (SettingsNode* child : (*buckets_)[key & 31]) {
         if (child->key_ == key && child->kind_ == kind)
             return child;
     }
@@ -56,7 +60,9 @@ SettingsNode* SettingsNode::AddChild(std::string_view name, SettingsKind kind)
         return nullptr;
     children_.push_back(std::make_unique<SettingsNode>(std::string(name), kind, this));
     SettingsNode* child = children_.back().get();
-    buckets_[child->key_ & 31].push_back(child);
+    if (!buckets_)
+        buckets_ = std::make_unique<Buckets>();
+    (*buckets_)[child->key_ & 31].push_back(child);
     return child;
 }
 
@@ -64,7 +70,7 @@ bool SettingsNode::RemoveChild(SettingsNode* child)
 {
     if (!child || child->parent_ != this)
         return false;
-    auto& bucket = buckets_[child->key_ & 31];
+    auto& bucket = (*buckets_)[child->key_ & 31];
     bucket.erase(std::remove(bucket.begin(), bucket.end(), child), bucket.end());
     auto owned = std::find_if(children_.begin(), children_.end(),
                               [child](const auto& c) { return c.get() == child; });
@@ -76,8 +82,7 @@ bool SettingsNode::RemoveChild(SettingsNode* child)
 
 void SettingsNode::Clear()
 {
-    for (auto& bucket : buckets_)
-        bucket.clear();
+    buckets_.reset();
     children_.clear();
 }
 
@@ -273,6 +278,8 @@ bool SettingsTree::Write(Stream* stream) const
     if (!stream)
         return false;
     const std::string text = FormatText();
+    if (text.size() > kMaxFileSize)
+        return false;
     return stream->Write(text.data(), text.size()) == text.size();
 }
 

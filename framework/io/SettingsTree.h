@@ -14,6 +14,7 @@
 // child is found first.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,7 +76,10 @@ private:
     std::string text_;
     int number_ = 0;
     std::vector<std::unique_ptr<SettingsNode>> children_;
-    std::vector<SettingsNode*> buckets_[32];
+    // Children by key & 31; made with a section's first child, so that a
+    // value costs little more than its name and its text.
+    using Buckets = std::array<std::vector<SettingsNode*>, 32>;
+    std::unique_ptr<Buckets> buckets_;
 };
 
 class SettingsTree {
@@ -95,6 +99,7 @@ public:
 
     // Reads the whole stream (at most kMaxFileSize bytes) and parses it.
     bool Read(Stream* stream);
+    // False, writing nothing, when the text would be longer than Read takes.
     bool Write(Stream* stream) const;
 
     static constexpr uint64_t kMaxFileSize = 16u << 20;
