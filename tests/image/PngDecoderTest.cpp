@@ -54,6 +54,14 @@ std::vector<uint8_t> FileBytes(const std::string& relative)
     return bytes;
 }
 
+std::vector<uint8_t> FileBytesAt(const std::string& path)
+{
+    NativeFileSystem fs;
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ReadWholeFile(&fs, path.c_str(), &bytes)) << path;
+    return bytes;
+}
+
 }  // namespace
 
 class SuitePng : public ::testing::TestWithParam<std::string> {};
@@ -183,4 +191,45 @@ TEST(PngDecoder, SignatureAlreadyRead)
     EXPECT_TRUE(DecodePng(stream, &image, 4));
     stream->Release();
     EXPECT_EQ(image.GetWidth(), 32u);
+}
+
+// libpng sets aside a chunk's declared length before it reads the chunk:
+// a 41-byte file whose sPLT, tEXt or zTXt declares 2 GiB must be refused
+// before it gets there (the files are kept as fuzz regressions).
+TEST(PngDecoder, ChunkLengthsBeyondTheFileAreRefusedBeforeLibpng)
+{
+    const std::vector<uint8_t> good = FileBytes("pngsuite/basn2c08.png");
+    ASSERT_GT(good.size(), 45u);
+    auto beyond = good;  // the first chunk after IHDR claims one byte more than is left
+    const size_t second = 8 + 25;
+    const uint32_t left = static_cast<uint32_t>(good.size() - second - 12);
+    const uint32_t claim = left + 1;
+    beyond[second] = uint8_t(claim >> 24);
+    beyond[second + 1] = uint8_t(claim >> 16);
+    beyond[second + 2] = uint8_t(claim >> 8);
+    beyond[second + 3] = uint8_t(claim);
+    auto trailing = good;  // bytes after IEND are no chunk
+    trailing.insert(trailing.end(), {0xFF, 0xFF, 0xFF, 0xFF, 'z', 'T', 'X', 't'});
+
+    const struct {
+        std::vector<uint8_t> bytes;
+        bool fits;
+    } cases[] = {
+        {good, true},
+        {trailing, true},
+        {beyond, false},
+        {FileBytesAt(ZB_SOURCE_DIR "/tests/fuzz-regressions/png/splt-declares-2gib.png"), false},
+        {FileBytesAt(ZB_SOURCE_DIR "/tests/fuzz-regressions/png/text-declares-2gib.png"), false},
+        {FileBytesAt(ZB_SOURCE_DIR "/tests/fuzz-regressions/png/ztxt-declares-2gib.png"), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_FALSE(cases[i].bytes.empty()) << i;
+        auto* stream = new MemoryStream(cases[i].bytes.data(), cases[i].bytes.size());
+        ASSERT_TRUE(stream->Seek(3, SeekBegin));
+        EXPECT_EQ(PngChunksFitStream(stream, 3), cases[i].fits) << "case " << i;
+        EXPECT_EQ(stream->Tell(), 3u) << "case " << i;
+        stream->Release();
+        Image image;
+        EXPECT_EQ(DecodeBytes(cases[i].bytes, &image), cases[i].fits) << "case " << i;
+    }
 }

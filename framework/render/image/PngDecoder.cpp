@@ -110,11 +110,45 @@ bool Run(png_structp png, png_infop info, Stream* stream, Image* image, uint8_t*
     return Decode(png, info, stream, image, rows, pointers);
 }
 
+uint32_t BigEndian32(const uint8_t* p)
+{
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
 }  // namespace
+
+bool PngChunksFitStream(Stream* stream, size_t signatureBytesRead)
+{
+    if (!stream || signatureBytesRead > 8)
+        return false;
+    const uint64_t start = stream->Tell();
+    const uint64_t size = stream->GetSize();
+    uint64_t at = start + (8 - signatureBytesRead);
+    bool fits = true;
+    // A chunk: length (4), type (4), data (length), CRC (4). A file that
+    // ends inside a chunk header is left to libpng, which reads no further.
+    while (at + 8 <= size) {
+        uint8_t header[8];
+        if (!stream->Seek(static_cast<int64_t>(at), SeekBegin) || !stream->ReadExact(header, 8)) {
+            fits = false;
+            break;
+        }
+        const uint64_t length = BigEndian32(header);
+        if (length > 0x7fffffffu || length + 4 > size - at - 8) {
+            fits = false;
+            break;
+        }
+        if (std::memcmp(header + 4, "IEND", 4) == 0)
+            break;
+        at += 12 + length;
+    }
+    return stream->Seek(static_cast<int64_t>(start), SeekBegin) && fits;
+}
 
 bool DecodePng(Stream* stream, Image* image, size_t signatureBytesRead)
 {
-    if (!stream || !image || signatureBytesRead > 8)
+    if (!stream || !image || signatureBytesRead > 8 ||
+        !PngChunksFitStream(stream, signatureBytesRead))
         return false;
     png_structp png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReportError, IgnoreWarning);

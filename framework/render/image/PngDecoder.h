@@ -15,4 +15,11 @@ class Stream;
 // already taken from the stream (0 to 8).
 bool DecodePng(Stream* stream, Image* image, size_t signatureBytesRead = 0);
 
+// True when every chunk from the stream's position (after the signature)
+// to IEND declares no more bytes than the stream still holds. libpng sets
+// aside and clears a chunk's declared length before it reads it, so a tiny
+// file declaring 2 GiB would cost 2 GiB; DecodePng refuses such files
+// before libpng sees them. The stream position is left where it was.
+bool PngChunksFitStream(Stream* stream, size_t signatureBytesRead);
+
 }  // namespace Orbwright
