@@ -1,5 +1,7 @@
 #include "dialogs/LevelLines.h"
 
+#include <algorithm>
+
 #include "dialogs/ColouredList.h"
 #include "dialogs/RecordReader.h"
 #include "dialogs/ScoreFile.h"
@@ -129,15 +131,16 @@ ListLines BuildHighScoreLines(Orbwright::Stream& levels, Orbwright::Stream& scor
     ListLines out;
     RecordReader levelReader(levels, kLevelRecordSize);
     RecordReader scoreReader(scores, kScoreRecordSize);
-    out.lines.reserve(static_cast<size_t>(scoreReader.RemainingEstimate()));
+    out.lines.reserve(static_cast<size_t>(
+        std::min(scoreReader.RemainingEstimate(), levelReader.RemainingEstimate())));
     int k = 0;
+    // Records past the last level name no level that can be played: a huge
+    // or foreign score file lists only as far as the level file goes.
     while (const uint8_t* bytes = scoreReader.Next()) {
-        const ScoreRecord record = DecodeScoreRecord(bytes);
-        // Score records past the end of the level file get a line without a
-        // name rather than a stale one.
         const uint8_t* level = levelReader.Next();
-        const LevelFields fields = level ? DecodeLevelFields(level) : LevelFields{};
-        out.lines.push_back(HighScoreLine(++k, fields, record));
+        if (!level)
+            break;
+        out.lines.push_back(HighScoreLine(++k, DecodeLevelFields(level), DecodeScoreRecord(bytes)));
     }
     out.lastLineIndex = k - 1;
     return out;
@@ -149,13 +152,16 @@ ListLines BuildGlobalLines(Orbwright::Stream& levels, Orbwright::Stream* local,
     ListLines out;
     RecordReader levelReader(levels, kLevelRecordSize);
     RecordReader globalReader(global, kScoreRecordSize);
-    out.lines.reserve(static_cast<size_t>(globalReader.RemainingEstimate()));
+    out.lines.reserve(static_cast<size_t>(
+        std::min(globalReader.RemainingEstimate(), levelReader.RemainingEstimate())));
     int k = 0;
     while (const uint8_t* bytes = globalReader.Next()) {
+        const uint8_t* level = levelReader.Next();
+        if (!level)
+            break;  // as in the local list: only as far as the level file goes
         ++k;
         const ScoreRecord globalRecord = DecodeScoreRecord(bytes);
-        const uint8_t* level = levelReader.Next();
-        const LevelFields fields = level ? DecodeLevelFields(level) : LevelFields{};
+        const LevelFields fields = DecodeLevelFields(level);
         ScoreRecord localRecord{};
         const bool haveLocal = local && ReadNextScoreRecord(*local, localRecord);
         const ScoreRecord* localPtr = haveLocal ? &localRecord : nullptr;

@@ -11,6 +11,8 @@
 #include "game/CZbox.h"
 #include "resources/EmbeddedResources.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -48,13 +50,14 @@ void ShowCompletion(HDLG dialog, CZbox& game)
     Stream* scores = OpenForReading(game, game.solvedFilePath);
     if (!scores)
         return;
-    const int solved = CountSolvedRecords(*scores);
-    scores->Release();
     int levels = 0;
     if (Stream* levelFile = OpenForReading(game, game.levelFilePath)) {
-        levels = static_cast<int>(levelFile->GetSize() / kLevelRecordSize);
+        levels = static_cast<int>(
+            std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
         levelFile->Release();
     }
+    const int solved = CountSolvedRecords(*scores, levels);
+    scores->Release();
     SetDlgItemText(dialog, kWinCompleted, CompletedLine(MessageText(game, 48), solved, levels));
     const std::string difficulty =
         DifficultySetLine(MessageText(game, 49), game.difficultyMask, MessageText(game, 50));

@@ -69,13 +69,13 @@ bool ReadScoreRecordAt(Orbwright::Stream& stream, int level, ScoreRecord& out)
     return ReadNextScoreRecord(stream, out);
 }
 
-int CountSolvedRecords(Orbwright::Stream& stream)
+int CountSolvedRecords(Orbwright::Stream& stream, int levels)
 {
     if (!stream.Seek(0, Orbwright::SeekBegin))
         return 0;
     int solved = 0;
     ScoreRecord record{};
-    while (ReadNextScoreRecord(stream, record))
+    for (int n = 0; n < levels && ReadNextScoreRecord(stream, record); ++n)
         if (IsSolved(record))
             ++solved;
     return solved;

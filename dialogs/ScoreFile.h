@@ -50,7 +50,8 @@ bool BeatsRecord(uint16_t moves, uint16_t shots, const ScoreRecord& record);
 bool ReadNextScoreRecord(Orbwright::Stream& stream, ScoreRecord& out);
 // Reads the record of level n (1-based); false when it is not whole in the file.
 bool ReadScoreRecordAt(Orbwright::Stream& stream, int level, ScoreRecord& out);
-// Number of whole records with moves > 0, read sequentially from the start.
-int CountSolvedRecords(Orbwright::Stream& stream);
+// Number of whole records with moves > 0 among the first `levels`, read
+// sequentially from the start (records past the last level count for none).
+int CountSolvedRecords(Orbwright::Stream& stream, int levels);
 
 }  // namespace ZbDialogs

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int level : {-1, 0, 1, 2, 3, 70000})
             ZbDialogs::ReadScoreRecordAt(*scores, level, record);
         scores->Seek(0, 0);
-        ZbDialogs::CountSolvedRecords(*scores);
+        ZbDialogs::CountSolvedRecords(*scores, 70000);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "dialogs/ColouredList.h"
 #include "dialogs/LevelLines.h"
+#include "dialogs/ScoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -165,20 +166,48 @@ TEST_F(FilterTest, UnsolvedOnlyWithoutScoreFileIsDropped)
     EXPECT_EQ(Run({"", 1, 255, true}), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(LevelLines, HighScoreListOneLinePerWholeScoreRecord)
+TEST(LevelLines, HighScoreListOneLinePerWholeScoreRecordUpToTheLevelCount)
 {
-    const Bytes levels = LevelFile({{"First", "", 1}, {"Second", "", 2}});
-    Bytes scores = ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}});
-    scores.resize(scores.size() + 4);  // partial fourth record
+    const Bytes levels = LevelFile({{"First", "", 1}, {"Second", "", 2}, {"Third", "", 4}});
+    Bytes scores = ScoreFile({{10, 2, "AA"}, {0, 0}});
+    scores.resize(scores.size() + 4);  // partial third record
     StreamOver levelStream(levels);
     StreamOver scoreStream(scores);
     const ListLines list = BuildHighScoreLines(*levelStream, *scoreStream);
-    ASSERT_EQ(list.lines.size(), 3u);
-    EXPECT_EQ(list.lastLineIndex, 2);
+    ASSERT_EQ(list.lines.size(), 2u);
+    EXPECT_EQ(list.lastLineIndex, 1);
     EXPECT_EQ(list.lines[0], "1   1 " + Padded("First", 30) + "   10      2  AA");
     EXPECT_EQ(list.lines[1], "2   2 " + Padded("Second", 30));
-    // More score records than levels: the line is there, without a name.
-    EXPECT_EQ(list.lines[2], "0   3 " + std::string(30, ' ') + "    7      1  CC");
+}
+
+// A score file far larger than its level file (a huge or foreign .hs): the
+// records past the last level name nothing that can be played and are not
+// listed, nor counted as solved.
+TEST(LevelLines, ScoreRecordsPastTheLastLevelAreNotListed)
+{
+    const Bytes levels = LevelFile({{"First", "", 1}, {"Second", "", 2}});
+    Bytes scores = ScoreFile({{10, 2, "AA"}, {0, 0}});
+    const Bytes solved = ScoreFile({{7, 1, "CC"}});
+    for (int i = 0; i < 200000; ++i)
+        scores.insert(scores.end(), solved.begin(), solved.end());
+    {
+        StreamOver levelStream(levels);
+        StreamOver scoreStream(scores);
+        const ListLines list = BuildHighScoreLines(*levelStream, *scoreStream);
+        EXPECT_EQ(list.lines.size(), 2u);
+        EXPECT_EQ(list.lastLineIndex, 1);
+        EXPECT_LE(list.lines.capacity(), 2u);
+    }
+    {
+        StreamOver levelStream(levels);
+        StreamOver globalStream(scores);
+        StreamOver localStream(scores);
+        const ListLines list = BuildGlobalLines(*levelStream, localStream.get(), *globalStream, true);
+        EXPECT_EQ(list.lines.size(), 2u);
+        EXPECT_EQ(list.lastLineIndex, 1);
+    }
+    StreamOver scoreStream(scores);
+    EXPECT_EQ(CountSolvedRecords(*scoreStream, 2), 1);
 }
 
 class GlobalListTest : public ::testing::Test {

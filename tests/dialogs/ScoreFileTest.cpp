@@ -63,7 +63,7 @@ TEST(ScoreFile, PartialLastRecordIsNotARecord)
     EXPECT_TRUE(ReadScoreRecordAt(*stream, 2, record));
     EXPECT_FALSE(ReadScoreRecordAt(*stream, 3, record));
     EXPECT_FALSE(ReadScoreRecordAt(*stream, 0, record));
-    EXPECT_EQ(CountSolvedRecords(*stream), 1);
+    EXPECT_EQ(CountSolvedRecords(*stream, 3), 1);
 }
 
 TEST(ScoreFile, CountSolvedOnEveryLength)
@@ -73,6 +73,6 @@ TEST(ScoreFile, CountSolvedOnEveryLength)
     for (size_t length = 0; length <= full.size(); ++length) {
         Bytes part(full.begin(), full.begin() + static_cast<long>(length));
         StreamOver stream(part);
-        EXPECT_EQ(CountSolvedRecords(*stream), solvedByWholeRecords[length / 10]) << "length " << length;
+        EXPECT_EQ(CountSolvedRecords(*stream, 4), solvedByWholeRecords[length / 10]) << "length " << length;
     }
 }
