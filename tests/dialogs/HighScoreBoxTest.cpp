@@ -78,7 +78,7 @@ TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
     Write(game.solvedFilePath, ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}, {4, 4, "DD"}}));
     ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
         const std::vector<std::string> lines = Lines(box);
-        ASSERT_EQ(lines.size(), 4u);  // one line per score record, even past the levels
+        ASSERT_EQ(lines.size(), 3u);  // one line per score record, up to the last level
         EXPECT_EQ(lines[0], "1   1 First" + std::string(25, ' ') + "   10      2  AA");
         EXPECT_EQ(lines[1], "2   2 Second" + std::string(24, ' '));
         EXPECT_EQ(ListGetCurSel(box, 801), 2);
