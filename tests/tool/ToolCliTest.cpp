@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "tests/io/SmallDisk.h"
 #include "tests/tool/ToolProcess.h"
 #include "tools/zentrobox-tool/LevelFile.h"
@@ -464,6 +466,41 @@ TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte) {
     const ToolOutput packed = RunTool({"pack", dir.Path("all.txt"), dir.Path("again.lvl")});
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
     EXPECT_EQ(dir.Read("again.lvl"), bytes);
+}
+
+// Random records unpack to about 3.5 times their size in text: a level file
+// well inside what unpack reads gives a text beyond any whole-file limit,
+// and pack must still give back every byte (it reads the text as a stream).
+TEST_F(ToolTest, PackReadsEveryTextUnpackWrites) {
+    std::string bytes(80u << 20, '\0');
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (char& c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        c = static_cast<char>(x);
+    }
+    bytes.resize(bytes.size() / 576 * 576 + 100);  // and a tail
+    dir.Write("big.lvl", bytes);
+    const ToolOutput text = RunTool({"unpack", dir.Path("big.lvl")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_GT(text.out.size(), size_t{256} << 20);
+    dir.Write("big.txt", text.out);
+    const ToolOutput packed = RunTool({"pack", dir.Path("big.txt"), dir.Path("again.lvl")});
+    ASSERT_EQ(packed.exitCode, 0) << packed.err;
+    EXPECT_TRUE(dir.Read("again.lvl") == bytes);
+}
+
+TEST_F(ToolTest, PackOfAFifoOrDeviceIsRefusedAndKeepsTheOldOutput) {
+    const std::string fifo = dir.Path("levels.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    dir.Write("out.lvl", "old");
+    for (const std::string& input : {fifo, std::string("/dev/zero")}) {
+        const ToolOutput o = RunTool({"pack", input, dir.Path("out.lvl")});  // would wait or never end
+        EXPECT_EQ(o.exitCode, 2) << input;
+        EXPECT_NE(o.err.find("not a regular file"), std::string::npos) << o.err;
+        EXPECT_EQ(dir.Read("out.lvl"), "old");
+    }
 }
 
 TEST_F(ToolTest, PackJoinsSeveralTextsInOrder) {

@@ -1,5 +1,8 @@
 // levels, pack, unpack: level files without playing them.
 #include <cstdio>
+#include <fstream>
+
+#include "framework/io/AtomicFile.h"
 
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/LevelFile.h"
@@ -31,16 +34,26 @@ int CmdUnpack(const Args& args) {
     return std::fflush(stdout) == 0 ? kExitOk : Fail("cannot write the text");
 }
 
+// Streams: each level goes to the new file as soon as it is read, so any
+// text unpack writes packs again, whatever its size. The output replaces
+// the old file only once everything was read and written.
 int CmdPack(const Args& args) {
     if (args.size() < 2) return Fail("usage: zentrobox-tool pack LEVELS.txt... OUT.lvl");
-    LevelFile file;
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
-        std::string text, error;
-        if (!ReadWholeFile(args[i], text, error)) return Fail(error);
-        if (!ParseLevelText(text, args[i], file, error)) return Fail(error);
-    }
     std::string error;
-    if (!WriteWholeFile(args.back(), JoinLevelFile(file), error)) return Fail(error);
+    Orbwright::AtomicFileWriter out;
+    if (!out.Begin(args.back(), &error)) return Fail(error);
+    LevelTextState state;
+    state.emit = [&](const LevelRecord& record) {
+        return out.Append(std::string_view(reinterpret_cast<const char*>(&record), sizeof record),
+                          &error);
+    };
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        std::ifstream in;
+        if (!OpenTextFile(args[i], in, error)) return Fail(error);
+        std::string why;
+        if (!ParseLevelTextStream(in, args[i], state, why)) return Fail(error.empty() ? why : error);
+    }
+    if (!out.Append(state.tail, &error) || !out.Commit(&error)) return Fail(error);
     return kExitOk;
 }
 

@@ -3,56 +3,83 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
-#include <system_error>
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "framework/io/AtomicFile.h"
 
 namespace ZbTool {
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read " + path + ": it is a directory";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+namespace {
+
+// Opens without waiting (a FIFO would block until a writer came) and
+// refuses whatever is no regular file (a device such as /dev/zero would
+// never end). Returns the descriptor, or -1 with the reason.
+int OpenRegularFile(const std::string& path, std::string& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "cannot read " + path + (S_ISDIR(info.st_mode) ? ": it is a directory"
+                                                                : ": it is not a regular file");
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) return false;
+    // Read only what the file holds now.
+    struct stat info;
+    const bool sized = fstat(fd, &info) == 0;
+    if (sized && static_cast<uint64_t>(info.st_size) > kMaxInputFileSize) {
+        close(fd);
+        error = "cannot read " + path + ": larger than " +
+                std::to_string(kMaxInputFileSize / (1024 * 1024)) + " MiB";
         return false;
     }
-    bytes.clear();
-    char buffer[65536];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        const std::streamsize got = in.gcount();
-        if (got <= 0) break;
-        if (bytes.size() + static_cast<size_t>(got) > kMaxInputFileSize) {
-            error = "cannot read " + path + ": larger than " +
-                    std::to_string(kMaxInputFileSize / (1024 * 1024)) + " MiB";
+    bytes.assign(sized ? static_cast<size_t>(info.st_size) : 0, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read " + path + ": " + std::strerror(errno);
+            close(fd);
             return false;
         }
-        bytes.append(buffer, static_cast<size_t>(got));
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
     }
-    if (in.bad()) {
-        error = "cannot read " + path;
+    close(fd);
+    bytes.resize(got);
+    return true;
+}
+
+bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error) {
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) return false;
+    close(fd);
+    in.open(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
+// Through the atomic writer: a failed write leaves the old file as it was.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return Orbwright::WriteFileAtomically(path, bytes, &error);
 }
 
 LevelFile SplitLevelFile(std::string_view bytes) {

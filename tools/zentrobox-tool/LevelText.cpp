@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <istream>
 #include <optional>
 #include <vector>
 
@@ -108,18 +109,27 @@ std::optional<uint16_t> ParseDifficulty(std::string_view s) {
 
 class Parser {
 public:
-    Parser(const std::string& sourceName, LevelFile& file) : source_(sourceName), file_(file) {}
+    Parser(const std::string& sourceName, LevelTextState& state) : source_(sourceName), file_(state) {}
 
     bool Run(std::string_view text) {
         size_t pos = 0;
         while (pos <= text.size()) {
             size_t end = text.find('\n', pos);
             if (end == std::string_view::npos) end = text.size();
-            ++lineNumber_;
-            if (!Line(text.substr(pos, end - pos))) return false;
+            if (!Feed(text.substr(pos, end - pos))) return false;
             if (end == text.size()) break;
             pos = end + 1;
         }
+        return End();
+    }
+
+    // One line, without its line feed.
+    bool Feed(std::string_view line) {
+        ++lineNumber_;
+        return Line(line);
+    }
+
+    bool End() {
         if (boardRows_ >= 0) return Fail("the board ends after " + std::to_string(boardRows_) +
                                          " of 16 rows");
         return FinishLevel();
@@ -180,7 +190,7 @@ private:
         if (!FinishLevel()) return false;
         if (!file_.tail.empty()) return Fail("a level after the tail");
         if (words.size() > 2) return Fail("\"level\" takes at most a number");
-        const size_t number = file_.records.size() + 1;
+        const size_t number = file_.records + 1;
         if (words.size() == 2) {
             unsigned long given = 0;
             if (!ParseUnsigned(words[1], 0xFFFFFFFFul, given)) {
@@ -199,9 +209,10 @@ private:
 
     bool FinishLevel() {
         if (!inLevel_) return true;
-        if (!seenBoard_) return Fail("level " + std::to_string(file_.records.size() + 1) +
+        if (!seenBoard_) return Fail("level " + std::to_string(file_.records + 1) +
                                      " has no board");
-        file_.records.push_back(record_);
+        if (!file_.emit(record_)) return Fail("the level cannot be written");
+        ++file_.records;
         inLevel_ = false;
         return true;
     }
@@ -256,7 +267,7 @@ private:
     }
 
     const std::string& source_;
-    LevelFile& file_;
+    LevelTextState& file_;
     std::string error_;
     int lineNumber_ = 0;
     bool inLevel_ = false;
@@ -285,13 +296,48 @@ std::string FormatLevelText(const LevelFile& file) {
 
 bool ParseLevelText(std::string_view text, const std::string& sourceName, LevelFile& file,
                     std::string& error) {
-    if (!file.tail.empty()) {
+    LevelTextState state;
+    state.records = file.records.size();
+    state.tail = file.tail;
+    state.emit = [&file](const LevelRecord& record) {
+        file.records.push_back(record);
+        return true;
+    };
+    if (!state.tail.empty()) {
         error = sourceName + ": follows a text that ended with a tail";
         return false;
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
-    Parser parser(sourceName, file);
-    if (!parser.Run(text)) {
+    Parser parser(sourceName, state);
+    const bool ok = parser.Run(text);
+    file.tail = state.tail;
+    if (!ok) error = parser.Error();
+    return ok;
+}
+
+bool ParseLevelTextStream(std::istream& in, const std::string& sourceName, LevelTextState& state,
+                          std::string& error) {
+    if (!state.tail.empty()) {
+        error = sourceName + ": follows a text that ended with a tail";
+        return false;
+    }
+    Parser parser(sourceName, state);
+    std::string line;
+    bool first = true;
+    while (std::getline(in, line)) {
+        std::string_view view = line;
+        if (first && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+        first = false;
+        if (!parser.Feed(view)) {
+            error = parser.Error();
+            return false;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot read " + sourceName;
+        return false;
+    }
+    if (!parser.End()) {
         error = parser.Error();
         return false;
     }

@@ -3,6 +3,8 @@
 // the very same bytes.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,20 @@ namespace ZbTool {
 
 // Text form of a whole level file, levels numbered from 1.
 std::string FormatLevelText(const LevelFile& file);
+
+// Where levels read from text go: each finished level is handed to `emit`
+// (false stops the reading); `records` counts them, across several texts.
+struct LevelTextState {
+    size_t records = 0;
+    std::string tail;  // fewer than 576 bytes, after the last level
+    std::function<bool(const LevelRecord&)> emit;
+};
+
+// Reads one text line by line from `in`, handing on each level as soon as
+// it is complete, so that a text of any size needs the memory of one line.
+// Otherwise as ParseLevelText.
+bool ParseLevelTextStream(std::istream& in, const std::string& sourceName, LevelTextState& state,
+                          std::string& error);
 
 // Appends the levels of one text to `file`. `sourceName` prefixes error
 // messages ("levels.txt:12: ..."). A tail may only end the last input.
