@@ -174,7 +174,7 @@ double DifficultyOf(const AuditReport& r) {
 }
 
 uint16_t BandOfDifficulty(double d) {
-    static constexpr double kUpper[] = {1.5, 2.5, 4.0, 6.0};
+    static constexpr double kUpper[] = {1.5, 2.5, 4.0, 7.0};
     int band = 0;
     while (band < 4 && d >= kUpper[band]) ++band;
     return BandOfIndex(band);

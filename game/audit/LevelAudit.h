@@ -125,7 +125,7 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
 
 // The difficulty measure: grows with the search needed to find the first
 // win, the share of dead ends and the board layouts before the win; about
-// under 1.5 for a walk to the flag (kids), 6 and more for deadly levels.
+// under 1.5 for a walk to the flag (kids), 7 and more for deadly levels.
 double DifficultyOf(const AuditReport& report);
 // The band a difficulty suggests.
 uint16_t BandOfDifficulty(double difficulty);
