@@ -135,6 +135,9 @@ void CZentrobox::OnShutdown()
 // Frame ---------------------------------------------------------------------------------
 void CZentrobox::Update(const FrameTiming* timing)
 {
+    if (shell_ && frames_ > 1)
+        shell_->ShowPendingNotice();
+    ++frames_;
     tickSeconds_ += timing->delta;
     if (camera_)
         camera_->Update(timing);

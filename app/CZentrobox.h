@@ -94,4 +94,5 @@ private:
     bool firstStart_ = false;
     // Seconds gathered towards the next game tick.
     double tickSeconds_ = 0.0;
+    int frames_ = 0;  // frames updated so far (a notice waits for the first drawn one)
 };

@@ -47,8 +47,17 @@ void Shell::ApplyStoredSizeAndLanguage()
     commands_.SelectLanguage(context_.settings.IntOrDefault(Setting::Language));
     const Orbwright::SettingsStore* store = context_.settings.Store();
     if (store && !store->RefusedAs().empty())
-        TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsRefused,
-                                        store->RefusedAs(), 0));
+        pendingNotice_ = FileFailureText(context_.game.messages, Msg::SettingsRefused,
+                                         store->RefusedAs(), 0);
+}
+
+void Shell::ShowPendingNotice()
+{
+    if (pendingNotice_.empty())
+        return;
+    const std::u16string text = std::move(pendingNotice_);
+    pendingNotice_.clear();
+    TellFileProblem(text);
 }
 
 bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)

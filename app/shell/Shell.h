@@ -52,8 +52,11 @@ public:
     void StartGame();
     // The stored window size and the stored language (whose pictures replace
     // the built-in ones, so this comes after the images are in place); then
-    // the player is told if the settings file was refused and kept aside.
+    // a settings file the store refused and kept aside waits to be told.
     void ApplyStoredSizeAndLanguage();
+    // Tells what waits to be told, once; called every frame, so that the box
+    // comes over a window that is already drawn.
+    void ShowPendingNotice();
 
     // WM_CLOSE (16) goes to the event handler, WM_COMMAND (273) to the
     // command handler with the id in the low 16 bits of wParam. Always false:
@@ -77,6 +80,7 @@ public:
 private:
     void TellFileProblem(const std::u16string& text);
 
+    std::u16string pendingNotice_;
     ShellContext context_;
     LanguageSelector languages_;
     CommandHandler commands_;

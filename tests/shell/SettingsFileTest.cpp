@@ -30,6 +30,9 @@ TEST_F(SettingsFile, RefusedFileIsToldOnceAtStartAndTheDefaultsAreUsed)
     }
     store_ = std::make_unique<Orbwright::ConfigFileStore>(settingsPath_.c_str());
     StartShell();
+    EXPECT_EQ(Boxes(), 0);  // not before the window is drawn
+    shell_->ShowPendingNotice();
+    shell_->ShowPendingNotice();
     ASSERT_EQ(Boxes(), 1);
     EXPECT_NE(ui_.log.back().find(settingsPath_ + ".bad"), std::string::npos) << ui_.log.back();
     EXPECT_NE(ui_.log.back().find("default settings"), std::string::npos) << ui_.log.back();
