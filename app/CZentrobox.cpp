@@ -51,6 +51,7 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
 {
     application_ = application;
     window_ = window;
+    window_->SetTitleScreenQuery([this] { return game_.levelNumber <= 0; });
     device_ = device;
 
     Material* material = Material::Create();

@@ -101,6 +101,9 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
         return;
     }
+    // Game controllers are a bonus: without them the keyboard and mouse play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        gamepad_.OpenAttached();
     uint32_t sdlFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (flags & WindowResizable)
         sdlFlags |= SDL_WINDOW_RESIZABLE;
@@ -114,6 +117,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     sdlWindow_ = SDL_CreateWindow(title, x, y, pixelWidth, pixelHeight + TopInset(), sdlFlags);
     if (!sdlWindow_) {
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
+        gamepad_.CloseAll();
         SDL_Quit();
         return;
     }
@@ -158,11 +162,14 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
             while (!quit_) {
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
+                    if (TakeGamepadEvent(event, false))
+                        continue;
                     const bool used = overlay_ && overlayAttached_ && overlay_->HandleEvent(event);
                     const bool blocked = used || (overlay_ && overlay_->WantsInput());
                     DispatchEvent(event, !blocked);
                     NoteEvent(event);
                 }
+                PollGamepad(false);
                 DeliverMessages();
                 if (quit_)
                     break;
@@ -199,6 +206,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     sdlWindow_ = nullptr;
     for (int i = 0; i < kCursorSlots; ++i)
         FreeCursor(i);
+    gamepad_.CloseAll();
     SDL_Quit();
     subscriber_ = nullptr;
 }
@@ -530,7 +538,12 @@ void Window::WaitForEvents(bool modal)
     const uint64_t now = SDL_GetPerformanceCounter();
     const uint64_t due = NextFrameTime(modal);
     const uint64_t longest = frequency_ * kLongestWaitMs / 1000;
-    const uint64_t wait = due > now ? std::min(due - now, longest) : 0;
+    uint64_t wait = due > now ? std::min(due - now, longest) : 0;
+    // A held gamepad direction repeats on time, frame or not.
+    if (const uint32_t repeat = gamepad_.NextRepeatMs()) {
+        const int32_t in = int32_t(repeat - SDL_GetTicks());
+        wait = std::min(wait, in > 0 ? uint64_t(in) * frequency_ / 1000 : 0);
+    }
     // Whole milliseconds, rounded up: a frame comes at most 1 ms late and
     // never early.
     const int ms = int((wait * 1000 + frequency_ - 1) / frequency_);
@@ -573,6 +586,37 @@ void Window::FinishFrame()
         nextFrameDeadline_ = now;
 }
 
+// Gamepad ------------------------------------------------------------------------------------
+bool Window::TakeGamepadEvent(const SDL_Event& event, bool modal)
+{
+    if (!gamepad_.HandleEvent(event, SDL_GetTicks(), gamepadPresses_))
+        return false;
+    PushGamepadPresses(modal);
+    return true;
+}
+
+void Window::PollGamepad(bool modal)
+{
+    gamepad_.Poll(SDL_GetTicks(), gamepadPresses_);
+    PushGamepadPresses(modal);
+}
+
+void Window::PushGamepadPresses(bool modal)
+{
+    if (gamepadPresses_.empty())
+        return;
+    // Where the keys go decides what they mean: a box or a menu takes
+    // Enter and Escape, the board its game keys.
+    GamepadContext context = GamepadContext::Play;
+    if (modal || (overlay_ && overlayAttached_ && overlay_->WantsInput()))
+        context = GamepadContext::Ui;
+    else if (titleScreen_ && titleScreen_())
+        context = GamepadContext::Title;
+    for (const GamepadPress& press : gamepadPresses_)
+        PushKeyPress(GamepadKeyFor(press.action, context), press.repeat);
+    gamepadPresses_.clear();
+}
+
 // Modal frames ------------------------------------------------------------------------------
 bool Window::RunModalFrame()
 {
@@ -580,6 +624,8 @@ bool Window::RunModalFrame()
         return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (TakeGamepadEvent(event, true))
+            continue;
         if (overlay_ && overlayAttached_)
             overlay_->HandleEvent(event);
         if (event.type == SDL_QUIT)
@@ -590,6 +636,7 @@ bool Window::RunModalFrame()
             DeliverKeyRelease(event);
         NoteEvent(event);
     }
+    PollGamepad(true);
     if (!FrameDue(true)) {
         WaitForEvents(true);
         return !quit_;

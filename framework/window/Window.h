@@ -43,12 +43,15 @@
 
 #include "framework/window/FrameClock.h"
 #include "framework/window/FramePresenter.h"
+#include "framework/window/Gamepad.h"
 #include "framework/window/WindowParams.h"
 
 #include <bitset>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -100,6 +103,9 @@ public:
     bool RunModalFrame();
     // The window icon from 32-bit 0xAARRGGBB pixels (copied).
     bool SetIconPixels(const uint32_t* pixels, int width, int height);
+    // Whether the opening screen shows, for the gamepad's Start button
+    // (a new game there, the menu bar in play).
+    void SetTitleScreenQuery(std::function<bool()> query) { titleScreen_ = std::move(query); }
 
     SDL_Window* GetSdlWindow() const { return sdlWindow_; }
     RenderDevice* GetDevice() const { return device_; }
@@ -137,6 +143,11 @@ private:
     // The counter value of the next frame due (kNever: none).
     uint64_t NextFrameTime(bool modal) const;
     // True when a frame is due now; it becomes the frame running.
+    // Controller events become key presses in SDL's queue; false for any
+    // other event. PollGamepad adds the repeats of held directions.
+    bool TakeGamepadEvent(const SDL_Event& event, bool modal);
+    void PollGamepad(bool modal);
+    void PushGamepadPresses(bool modal);
     bool FrameDue(bool modal);
     void WaitForEvents(bool modal);
     void FinishFrame();
@@ -164,6 +175,9 @@ private:
     bool fullscreen_ = false;
     int savedMouseX_ = 0, savedMouseY_ = 0;
     SDL_Window* sdlWindow_ = nullptr;
+    Gamepad gamepad_;
+    std::vector<GamepadPress> gamepadPresses_;
+    std::function<bool()> titleScreen_;
     SDL_Cursor* cursors_[kCursorSlots] = {};
     SDL_Surface* cursorSurfaces_[kCursorSlots] = {};
     bool quit_ = false;
