@@ -68,6 +68,15 @@ struct Layout {
     int tile, inset;
 };
 
+// The window's layout for one tile size: board and panel as the game places them.
+void LayOut(CZbox& game, const Layout& layout)
+{
+    game.tileWidth = game.tileHeight = layout.tile;
+    game.beamInset = layout.inset;
+    game.boardLeft = game.boardTop = 8;
+    game.panelLeft = 8 + 17 * layout.tile;
+}
+
 class AtlasPixelTest : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
@@ -80,10 +89,7 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
     CZbox game;
-    game.tileWidth = game.tileHeight = GetParam().tile;
-    game.beamInset = GetParam().inset;
-    game.boardLeft = game.boardTop = 8;
-    game.panelLeft = 8 + 17 * GetParam().tile;
+    LayOut(game, GetParam());
 
     for (int screen = 0; screen < 2; ++screen) {
         if (screen == 0)
@@ -137,10 +143,7 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
     CZbox game;
-    game.tileWidth = game.tileHeight = GetParam().tile;
-    game.beamInset = GetParam().inset;
-    game.boardLeft = game.boardTop = 8;
-    game.panelLeft = 8 + 17 * GetParam().tile;
+    LayOut(game, GetParam());
 
     using namespace TitleLayout;
     game.levelNumber = 0;
