@@ -13,6 +13,7 @@
 #include "app/shell/WindowTitle.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
+#include "framework/ui/UiLook.h"
 #include "game/CZbox.h"
 
 #include <cstdint>
@@ -55,6 +56,12 @@ void CommandHandler::ApplySize(int size)
     if (size >= 1 && size <= 3)
         MainMenu::SetChecked(ctx_.menu, static_cast<unsigned>(119 + size), true);
     ctx_.window.SetSize(size);
+}
+
+void CommandHandler::ApplyLook()
+{
+    MainMenu::SetChecked(ctx_.menu, Command::ClassicLook, ctx_.classicLook);
+    Orbwright::SetUiLook(ctx_.classicLook ? Orbwright::UiLook::Classic : Orbwright::UiLook::Game);
 }
 
 void CommandHandler::SelectLanguage(int index)
@@ -145,6 +152,10 @@ void CommandHandler::Run(int id)
         ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
         break;
     case Command::TunnelMarks: ToggleOption(id, game.tunnelMarks, Setting::TunnelMarks); break;
+    case Command::ClassicLook:
+        ToggleOption(id, ctx_.classicLook, Setting::ClassicLook);
+        ApplyLook();
+        break;
     case Command::ChangeDifficulty: RunPausingDialog("DiffBox"); break;
     case Command::ChangeGraphics: ctx_.ui.OpenModelessDialog("GRAPHBOX", game); break;
     case Command::Hint: ShowHint(); break;

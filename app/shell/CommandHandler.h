@@ -19,7 +19,7 @@ inline constexpr int New = 101, Sound = 102, Exit = 103, Animation = 104, Restar
                      LastLevelPlayed = 118, PreviousLevel = 119, SizeSmall = 120,
                      SizeMedium = 121, SizeLarge = 122, RecordGame = 123, Replay = 124,
                      ResumeRecording = 125, PrintBoard = 126, DisableWarnings = 127,
-                     TunnelMarks = 128,
+                     TunnelMarks = 128, ClassicLook = 129,
                      Editor = 201, ChangeDifficulty = 225, ChangeGraphics = 226, Hint = 301,
                      English = 500, French = 501, About = 901, HelpIndex = 902,
                      Revisions = 904, GlobalHighScores = 906, QuickHelp = 907;
@@ -50,6 +50,8 @@ public:
     // Selects language `index` and re-titles the window.
     void SelectLanguage(int index);
     void UpdateTitle();
+    // The boxes' look from the Classic Look option.
+    void ApplyLook();
     // The game-in-progress question with Yes/No, when it applies; Yes saves
     // the recording first.
     void AskToSaveGameInProgress();

@@ -42,6 +42,7 @@ inline constexpr SettingSpec SkipCompleted{"OPT", "SkipComLev", SettingType::Boo
 inline constexpr SettingSpec AutoRecord{"OPT", "Auto_Record", SettingType::Bool, 0, nullptr, 0, true};
 inline constexpr SettingSpec DisableWarnings{"OPT", "DisableWarnings", SettingType::Bool, 0, nullptr, 0, true};
 inline constexpr SettingSpec TunnelMarks{"OPT", "TunnelMarks", SettingType::Bool, 1, nullptr, 0, true};
+inline constexpr SettingSpec ClassicLook{"OPT", "ClassicLook", SettingType::Bool, 0, nullptr, 0, true};
 inline constexpr SettingSpec RememberLastLevel{"OPT", "RLL", SettingType::Bool, 1, nullptr, 0, true};
 // DATA
 inline constexpr SettingSpec DifficultySet{"DATA", "Diff_Setting", SettingType::Int, 0, nullptr, 0, true};
@@ -53,7 +54,7 @@ inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::
 
 inline constexpr const SettingSpec* kAll[] = {
     &Size, &GraphicsMode, &GraphicsFile, &Language, &Animation, &Sound, &SkipCompleted,
-    &AutoRecord, &DisableWarnings, &TunnelMarks, &RememberLastLevel, &DifficultySet, &LastLevelFile,
+    &AutoRecord, &DisableWarnings, &TunnelMarks, &ClassicLook, &RememberLastLevel, &DifficultySet, &LastLevelFile,
     &LastLevelNumber, &Player, &RecordAuthor,
 };
 }  // namespace Setting

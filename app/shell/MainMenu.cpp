@@ -18,6 +18,7 @@ void Prepare(Orbwright::Menu& menu)
         // Items added after the language popup keep the language files'
         // positions of everything before them valid.
         options->AppendString(128, "Tunnel &Marks");
+        options->AppendString(129, "&Classic Look");
     }
     for (unsigned id : {201u, 126u, 902u, 904u})
         menu.EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);

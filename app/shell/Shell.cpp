@@ -9,7 +9,7 @@
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
     : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
-                ShellTexts(), Moment()},
+                ShellTexts(), Moment(), false},
       languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
       commands_(context_, languages_),
       events_(context_, commands_),
@@ -45,6 +45,8 @@ void Shell::ApplyStoredSizeAndLanguage()
 {
     commands_.ApplySize(context_.settings.IntOrDefault(Setting::Size));
     commands_.SelectLanguage(context_.settings.IntOrDefault(Setting::Language));
+    context_.classicLook = context_.settings.BoolOrDefault(Setting::ClassicLook);
+    commands_.ApplyLook();
     const Orbwright::SettingsStore* store = context_.settings.Store();
     if (store && !store->RefusedAs().empty())
         pendingNotice_ = FileFailureText(context_.game.messages, Msg::SettingsRefused,

@@ -31,4 +31,6 @@ struct ShellContext {
     ShellTexts texts;
     // Shown while the shell lingers between the game and a box.
     Moment moment;
+    // The boxes keep the light desktop look instead of the game's.
+    bool classicLook = false;
 };

@@ -121,8 +121,10 @@ void LevelSet::EditScores(const std::function<void(std::vector<ScoreRecord>&)>& 
     for (ScoreFile* scores : {&scores_, &globalScores_}) {
         const std::vector<ScoreRecord> before = scores->records;
         edit(scores->records);
+        // Two empty lists may hold no storage at all: memcmp gets no null.
         if (scores->records.size() != before.size() ||
-            std::memcmp(scores->records.data(), before.data(), before.size() * sizeof(ScoreRecord)) != 0)
+            (!before.empty() &&
+             std::memcmp(scores->records.data(), before.data(), before.size() * sizeof(ScoreRecord)) != 0))
             scores->changed = true;
     }
 }

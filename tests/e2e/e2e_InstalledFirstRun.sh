@@ -32,8 +32,8 @@ board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
 status() { zb_region "$1" 423 $((inset + 276)) 180 18; }
 zb_shot
 board title
-editor_normal="$(zb_darkest 172 1 60 18)"
-game_normal="$(zb_darkest 5 1 40 18)"
+editor_normal="$(zb_text_tone 172 1 60 18)"
+game_normal="$(zb_text_tone 5 1 40 18)"
 zb_click 200 200
 sleep 1.5
 zb_shot
@@ -48,9 +48,9 @@ zb_play_keys "$keys"
 check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
 # The whole bar is greyed while the box is up: every title as grey as the
 # always-greyed "Editor [F9]", which itself looks as it always does.
-check_not "the Game title is dark before" "$game_normal" "$editor_normal"
-check "the Game title is greyed under the box" "$(zb_darkest 5 1 40 18)" "$editor_normal"
-check "the Editor title keeps its grey" "$(zb_darkest 172 1 60 18)" "$editor_normal"
+check_not "the Game title is bright before" "$game_normal" "$editor_normal"
+check "the Game title is greyed under the box" "$(zb_text_tone 5 1 40 18)" "$editor_normal"
+check "the Editor title keeps its grey" "$(zb_text_tone 172 1 60 18)" "$editor_normal"
 # No click into the field: the initials go straight in.
 sleep 0.3
 xdotool type --window "$wid" "QA"

@@ -41,7 +41,7 @@ check_not "the tank reached (6, 11)" "$(zb_region_differs end_before end_moved)"
 
 # F6: the recorder's name first (the home has none yet), then the chooser.
 zb_key F6
-box_open() { zb_shot; [ "$(zb_pixel 200 150)" = "240,240,240" ]; }
+box_open() { zb_shot; zb_box_face "$(zb_pixel 200 150)"; }
 check_true "the recorder's name box opens" zb_wait_until 10 box_open
 xdotool type --window "$wid" "Tester"
 zb_key Return

@@ -62,10 +62,11 @@ zb_menu_item() {  # zb_menu_item X Y: walks down the popup onto the item and pic
   xdotool click 1
 }
 
-# The darkest grey in a window region of the last shot (0 black .. 255 white).
-zb_darkest() {  # zb_darkest X Y W H
+# The tone of the light text on the dark menu bar: the lightest grey in a
+# window region of the last shot (0 black .. 255 white).
+zb_text_tone() {  # zb_text_tone X Y W H
   convert "$work/shot.png" -crop "$3x$4+$((wx + $1))+$((wy + $2))" +repage -colorspace gray \
-    -format "%[fx:int(255*minima)]" info:
+    -format "%[fx:int(255*maxima)]" info:
 }
 
 # The pixels of a board cell (column, row) as a kept region named NAME.

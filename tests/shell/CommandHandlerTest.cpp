@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "framework/core/Utf.h"
+#include "framework/ui/UiLook.h"
 
 namespace shelltest {
 namespace {
@@ -394,6 +395,35 @@ TEST_F(Commands, WindowMessagesReachTheHandlers)
     EXPECT_TRUE(game_.quickHelp);
     EXPECT_FALSE(shell_->OnWindowMessage(WM_CLOSE, 0));
     EXPECT_FALSE(window_.quit);  // closing itself is the window's default course
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+TEST_F(Commands, ClassicLookFollowsItsItemAndIsKept)
+{
+    StartShell();
+    EXPECT_FALSE(Checked(*menu_, 129));
+    EXPECT_EQ(Orbwright::GetUiLook(), Orbwright::UiLook::Game);
+    shell_->Command(129);
+    EXPECT_TRUE(Checked(*menu_, 129));
+    EXPECT_EQ(Orbwright::GetUiLook(), Orbwright::UiLook::Classic);
+    bool stored = false;
+    ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "ClassicLook", &stored));
+    EXPECT_TRUE(stored);
+
+    // The next start reads it.
+    menu_ = MakeMainMenu();
+    Orbwright::SetUiLook(Orbwright::UiLook::Game);
+    store_ = ReloadedStore();
+    StartShell();
+    EXPECT_TRUE(Checked(*menu_, 129));
+    EXPECT_EQ(Orbwright::GetUiLook(), Orbwright::UiLook::Classic);
+    shell_->Command(129);
+    EXPECT_EQ(Orbwright::GetUiLook(), Orbwright::UiLook::Game);
 }
 
 }  // namespace

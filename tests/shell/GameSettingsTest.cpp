@@ -58,7 +58,7 @@ TEST_F(Settings, EveryValueHasItsSectionAndAUniqueName)
             EXPECT_GT(spec->bufferSize, 1u) << spec->name;
         }
     }
-    EXPECT_EQ(seen.size(), 16u);
+    EXPECT_EQ(seen.size(), 17u);
 }
 
 TEST_F(Settings, WritesGoThroughAtOnceWithTheirTypes)

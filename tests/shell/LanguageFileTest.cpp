@@ -200,8 +200,8 @@ void ExpectWellFormedMenuLines(const Lines& lines)
         if (menu && menu->a != LanguageLines::kNoPosition)
             ++addressed;
     }
-    // Every string item of the menu bar: 5 titles, 14 + 5 + 11 + 3 + 2 + 5 items.
-    EXPECT_EQ(addressed, 45);
+    // Every string item of the menu bar: 5 titles, 14 + 5 + 12 + 3 + 2 + 5 items.
+    EXPECT_EQ(addressed, 46);
 }
 
 TEST(ShippedLanguages, EnglishHasMenusAndTheBuiltInMessages)

@@ -91,7 +91,9 @@ zb_pixel() {  # colour of client pixel (x, y) in the last screenshot as r,g,b
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
 }
 # A box over the board centre: its face colour where the board would be.
-zb_box_open() { zb_shot; [ "$(zb_pixel 300 160)" = "240,240,240" ]; }
+# The face is the game look's navy, or the classic look's light grey.
+zb_box_face() { case "$1" in 22,36,62 | 240,240,240) return 0 ;; *) return 1 ;; esac; }
+zb_box_open() { zb_shot; zb_box_face "$(zb_pixel 300 160)"; }
 zb_box_closed() { ! zb_box_open; }
 zb_window_pixel() {  # colour of window pixel (x, y), menu strip included
   local x=$((wx + $1)) y=$((wy + $2))

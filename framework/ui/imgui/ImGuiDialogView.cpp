@@ -75,7 +75,7 @@ struct Layout {
 void DrawFocusFrame(const ImVec2& min, const ImVec2& max)
 {
     ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x - 2, min.y - 2), ImVec2(max.x + 2, max.y + 2),
-                                        IM_COL32(0, 90, 200, 200), 0.0f, 0, 1.0f);
+                                        LookFocusFrame(), 0.0f, 0, 1.0f);
 }
 
 void DrawLabel(const DialogState& box, const ControlState& c, const Layout& at)
@@ -86,9 +86,9 @@ void DrawLabel(const DialogState& box, const ControlState& c, const Layout& at)
     const ImVec2 screen = ImGui::GetWindowPos();
     const ImVec2 min(screen.x + pos.x, screen.y + pos.y);
     const ImVec2 max(min.x + size.x, min.y + size.y);
-    uint32_t colour = box.customColors ? box.textColor : Rgb(0, 0, 0);
+    uint32_t colour = box.customColors ? box.textColor : LookLabelText(true);
     if (!c.enabled)
-        colour = Rgb(128, 128, 128);
+        colour = LookLabelText(false);
     const std::string text = c.text;
     const float wrap = size.x;
     ImVec2 extent = ImGui::CalcTextSize(text.c_str(), nullptr, false, wrap);
@@ -251,10 +251,10 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
                 list->AddRectFilled(ImVec2(x1 - t, y0), ImVec2(x1, y1), frame);
             }
             const uint32_t colour = c.customLook ? (selected ? line.look.selectedText : line.look.text)
-                                                 : (selected ? Rgb(255, 255, 255) : Rgb(0, 0, 0));
+                                                 : LookListText(selected);
             if (!c.customLook && selected)
                 ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
-                                                          IM_COL32(0, 120, 215, 255));
+                                                          ToImColor(LookListSelectedBack()));
             ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + (c.customLook ? 4 : 2), start.y), ToImColor(colour), text);
             if (clicked && interactive) {
                 if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))

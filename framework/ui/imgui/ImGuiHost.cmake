@@ -20,6 +20,7 @@ add_library(zb_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiUiHost.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiDialogView.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiBoxes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiLook.cpp
   "${ZB_IMGUI_BACKENDS}/imgui_impl_sdl.cpp"
   "${ZB_IMGUI_BACKENDS}/imgui_impl_opengl2.cpp"
 )

@@ -186,7 +186,8 @@ void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini in the player's folder
     io.LogFilename = nullptr;
-    ImGui::StyleColorsLight();
+    appliedLook_ = GetUiLook();
+    ApplyImGuiLook(appliedLook_);
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowRounding = 0.0f;
     style.FrameBorderSize = 1.0f;
@@ -334,6 +335,11 @@ uint64_t ImGuiUiHost::BuildFrame()
     ImGui_ImplSDL2_NewFrame();
     if (g_mouseInside)
         ImGui::GetIO().MousePos = g_mousePos;
+    if (GetUiLook() != appliedLook_) {
+        // Colours only: the sizes scaled at attach time stay.
+        appliedLook_ = GetUiLook();
+        ApplyImGuiLook(appliedLook_);
+    }
     ImGui::NewFrame();
     g_frameKeys.swap(g_pendingKeys);
     g_pendingKeys.clear();

@@ -18,6 +18,7 @@
 
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/UiHost.h"
+#include "framework/ui/UiLook.h"
 #include "framework/window/WindowOverlay.h"
 
 #include <functional>
@@ -104,6 +105,7 @@ private:
     SDL_Window* window_ = nullptr;
     bool attached_ = false;
     bool fallbackFont_ = false;
+    UiLook appliedLook_ = UiLook::Game;
     Fonts fonts_;
     uint32_t wakeEvent_ = 0;
     bool wakePending_ = false;

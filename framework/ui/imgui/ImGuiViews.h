@@ -8,6 +8,7 @@
 #include "framework/ui/DialogKeys.h"
 #include "framework/ui/FileChooser.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/UiLook.h"
 #include "framework/ui/imgui/ImGuiUiHost.h"
 
 #include <optional>
@@ -30,6 +31,15 @@ struct FileChooserView {
     std::optional<std::string> submit;   // a name to try, between frames
     bool cancelled = false;
 };
+
+// The look's ImGui style colours (UiLook.h), and the colours the boxes draw
+// themselves in the current look: the focus frame (ImGui form), label text
+// and plain list lines (0xAARRGGBB).
+void ApplyImGuiLook(UiLook look);
+uint32_t LookFocusFrame();
+uint32_t LookLabelText(bool enabled);
+uint32_t LookListText(bool selected);
+uint32_t LookListSelectedBack();
 
 struct ImGuiUiHost::Surface {
     // Moment: nothing of its own is drawn (the window's underlay shows it);
