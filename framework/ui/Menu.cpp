@@ -284,4 +284,23 @@ char MenuMnemonic(std::string_view text)
     return 0;
 }
 
+size_t MenuMnemonicOffset(std::string_view text)
+{
+    const std::string_view label = text.substr(0, text.find('\t'));
+    size_t shown = 0;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (label[i] != '&') {
+            ++shown;
+            continue;
+        }
+        if (i + 1 < label.size() && label[i + 1] == '&') {
+            ++i, ++shown;
+            continue;
+        }
+        return i + 1 < label.size() && static_cast<unsigned char>(label[i + 1]) < 0x80 ? shown
+                                                                                        : std::string::npos;
+    }
+    return std::string::npos;
+}
+
 }  // namespace Orbwright

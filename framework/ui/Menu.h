@@ -104,5 +104,8 @@ int GetMenuItemCount(const Menu* menu);  // -1 for a null menu
 std::string MenuDisplayText(std::string_view text);
 std::string MenuShortcutText(std::string_view text);
 char MenuMnemonic(std::string_view text);
+// Where the mnemonic letter sits in MenuDisplayText(text), in bytes
+// (std::string::npos when there is none), to underline it.
+size_t MenuMnemonicOffset(std::string_view text);
 
 }  // namespace Orbwright

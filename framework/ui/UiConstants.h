@@ -127,6 +127,7 @@ inline constexpr unsigned OFN_DONTADDTORECENT = 0x02000000;
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
 inline constexpr unsigned VK_RETURN = 0x0D;
+inline constexpr unsigned VK_MENU = 0x12;   // Alt
 inline constexpr unsigned VK_ESCAPE = 0x1B;
 inline constexpr unsigned VK_SPACE = 0x20;
 inline constexpr unsigned VK_PRIOR = 0x21;  // Page Up
@@ -137,5 +138,6 @@ inline constexpr unsigned VK_LEFT = 0x25;
 inline constexpr unsigned VK_UP = 0x26;
 inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
+inline constexpr unsigned VK_F10 = 0x79;
 
 }  // namespace Orbwright::Win32

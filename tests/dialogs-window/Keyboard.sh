@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The keyboard and the boxes in the real window: left Ctrl let go inside a
+# The keyboard and the boxes in the real window: the menu bar worked with
+# the keyboard alone; left Ctrl let go inside a
 # box does not stay held; a click on the line already selected in the picker
 # chooses it; the selected line stays wholly in view; in the filter box typing after Tab no longer goes into the
 # search text; a close request while a box is open is dropped, not kept for
@@ -118,6 +119,47 @@ zb_shot
 check "twelve lines up: the selected line wholly in view" "$(selected_rows)" "$rows_first"
 zb_box_click 545 332
 sleep 1
+
+# The menu bar with the keyboard alone: F10, arrows and Enter; Alt+letter
+# and an item's letter; Escape closes one level at a time and then the game
+# has its keys again.
+zb_key F10
+sleep 0.2
+zb_key Down
+sleep 0.2
+zb_key Down      # "Load Level..."
+sleep 0.2
+zb_key Return
+sleep 1
+check_true "F10, Down, Down, Enter: Game > Load Level opens the picker" shown "$picker_w" "$picker_h"
+zb_box_click 545 332
+sleep 1
+zb_key alt+o
+sleep 0.3
+zb_key g         # "Change &Graphics ..."
+sleep 1
+check_true "Alt+O, G: Options > Change Graphics opens the graphics box" zb_box_open
+zb_key Escape
+sleep 0.8
+check_true "Escape closes the graphics box" zb_box_closed
+zb_key alt+h
+sleep 0.3
+zb_shot
+zb_region menu_open 0 0 609 120
+zb_key Escape
+sleep 0.3
+zb_key Escape
+sleep 0.3
+zb_shot
+zb_region menu_closed 0 0 609 120
+d="$(zb_region_differs menu_open menu_closed)"
+if [ "${d:-0}" -gt 500 ]; then echo "ok   Escape, Escape closes the Help menu ($d pixels)"; else
+  echo "FAIL the Help menu stays after Escape ($d pixels)"; fail=1; fi
+zb_key v
+sleep 1
+check_true "then V is the game's again: the high-score list" shown 520 358
+zb_key Escape
+sleep 0.8
 
 # A close request while the picker is open is dropped: after Cancel the game
 # goes on and asks nothing.

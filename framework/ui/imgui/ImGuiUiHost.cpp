@@ -63,6 +63,9 @@ unsigned VirtualKeyFromSdl(SDL_Keycode key)
     case SDLK_PAGEDOWN: return VK_NEXT;
     case SDLK_HOME: return VK_HOME;
     case SDLK_END: return VK_END;
+    case SDLK_F10: return VK_F10;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     default: return 0;
     }
 }
@@ -252,7 +255,7 @@ void ImGuiUiHost::Wake()
 
 bool ImGuiUiHost::WantsInput() const
 {
-    if (!modal_.empty() || !mainEnabled_)
+    if (!modal_.empty() || !mainEnabled_ || menuKeys_.Active())
         return true;
     for (HDLG h : OpenDialogs())
         if (IsWindow(h))
@@ -279,6 +282,8 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     }
     if (!attached_)
         return false;
+    if (MenuKeyEvent(event))
+        return true;
     if (event.type == SDL_KEYDOWN) {
         // A key the game takes stays the game's: neither ImGui nor a box it
         // opens (winning with Down opens the save box) sees it, nor its text.
@@ -425,7 +430,24 @@ void Post(const WindowLink& link, unsigned id)
         link.postMessage(WM_COMMAND, MakeWParam(id, 0), 0);
 }
 
-void DrawPopupItems(const Menu& menu, const WindowLink& link)
+bool Enabled(const Menu::Item& item) { return !(item.state & (MF_GRAYED | MF_DISABLED)); }
+
+// The line under an item's "&" letter; `at` is where its text starts.
+void UnderlineMnemonic(const std::string& text, ImVec2 at)
+{
+    const size_t offset = MenuMnemonicOffset(text);
+    if (offset == std::string::npos)
+        return;
+    const std::string shown = MenuDisplayText(text);
+    const float x0 = at.x + ImGui::CalcTextSize(shown.c_str(), shown.c_str() + offset).x;
+    const float x1 = at.x + ImGui::CalcTextSize(shown.c_str(), shown.c_str() + offset + 1).x;
+    const float y = at.y + ImGui::GetFontSize() - 1.0f;
+    ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y), ImGui::GetColorU32(ImGuiCol_Text), 1.0f);
+}
+
+bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+
+void DrawPopupItems(const Menu& menu, const WindowLink& link, bool underline)
 {
     for (int i = 0; i < menu.GetItemCount(); ++i) {
         const Menu::Item* item = menu.ItemAt(i);
@@ -433,11 +455,15 @@ void DrawPopupItems(const Menu& menu, const WindowLink& link)
             ImGui::Separator();
             continue;
         }
-        const bool enabled = !(item->state & (MF_GRAYED | MF_DISABLED));
+        const bool enabled = Enabled(*item);
         const std::string label = MenuDisplayText(item->text) + "##" + std::to_string(i);
+        const ImVec2 at = ImGui::GetCursorScreenPos();
         if (item->popup) {
-            if (ImGui::BeginMenu(label.c_str(), enabled)) {
-                DrawPopupItems(*item->popup, link);
+            const bool open = ImGui::BeginMenu(label.c_str(), enabled);
+            if (underline)
+                UnderlineMnemonic(item->text, at);
+            if (open) {
+                DrawPopupItems(*item->popup, link, underline);
                 ImGui::EndMenu();
             }
             continue;
@@ -446,42 +472,239 @@ void DrawPopupItems(const Menu& menu, const WindowLink& link)
         if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
                             (item->state & MF_CHECKED) != 0, enabled))
             Post(link, item->id);
+        if (underline)
+            UnderlineMnemonic(item->text, at);
     }
 }
 
 }  // namespace
 
+bool ImGuiUiHost::MenuAllowed() const
+{
+    if (!menu_ || !modal_.empty() || !mainEnabled_)
+        return false;
+    for (HDLG h : OpenDialogs())
+        if (const DialogState* box = LookupDialog(h); box && !box->modal && !box->ended)
+            return false;
+    return true;
+}
+
+void ImGuiUiHost::RunMenuAction(MenuAction action)
+{
+    if (!MenuAllowed()) {
+        menuKeys_.Close();
+        return;
+    }
+    if (attached_ && !menuKeys_.Active() && pointerMenuTitle_ >= 0 && action != MenuAction::OpenBar) {
+        // The keys take over a menu the pointer opened.
+        ImGui::ClosePopupToLevel(0, true);
+        menuKeys_.OpenTitle(*menu_, pointerMenuTitle_);
+        pointerMenuTitle_ = -1;
+    }
+    if (const std::optional<unsigned> chosen = menuKeys_.Act(*menu_, action))
+        Post(link_, *chosen);
+}
+
+// The keyboard's way into the menu bar (MenuKeys.h). True: the event was the
+// menu's and goes nowhere else.
+bool ImGuiUiHost::MenuKeyEvent(const SDL_Event& event)
+{
+    if (!MenuAllowed()) {
+        menuKeys_.Close();
+        altAlone_ = false;
+        return false;
+    }
+    switch (event.type) {
+    case SDL_KEYDOWN: {
+        const SDL_Keysym& sym = event.key.keysym;
+        menuTextPending_ = false;
+        if (sym.sym == SDLK_LALT || sym.sym == SDLK_RALT) {
+            if (!event.key.repeat)
+                altAlone_ = true;
+            return menuKeys_.Active();
+        }
+        altAlone_ = false;
+        const DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0, (sym.mod & KMOD_ALT) != 0};
+        if (!key.virtualKey && !menuKeys_.Active())
+            return false;
+        const bool pointerMenu =
+            pointerMenuTitle_ >= 0 && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+        if (pointerMenu && !menuKeys_.Active()) {
+            ImGui::ClosePopupToLevel(0, true);
+            menuKeys_.OpenTitle(*menu_, pointerMenuTitle_);
+            pointerMenuTitle_ = -1;
+            if (key.virtualKey == VK_ESCAPE) {
+                // Escape closes the menu the pointer opened; the title stays lit.
+                menuKeys_.Act(*menu_, MenuAction::Cancel);
+                menuTextPending_ = true;
+                return true;
+            }
+        }
+        std::optional<unsigned> chosen;
+        const bool used = menuKeys_.Key(*menu_, key, chosen);
+        if (chosen)
+            Post(link_, *chosen);
+        menuTextPending_ = used;
+        return used;
+    }
+    case SDL_KEYUP:
+        if ((event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT) && altAlone_) {
+            // Alt pressed and let go alone: the bar takes the keyboard (or gives it back).
+            altAlone_ = false;
+            if (attached_ && pointerMenuTitle_ >= 0 &&
+                ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+                ImGui::ClosePopupToLevel(0, true);
+                pointerMenuTitle_ = -1;
+                return true;
+            }
+            menuKeys_.Act(*menu_, MenuAction::OpenBar);
+            return true;
+        }
+        return false;
+    case SDL_TEXTINPUT: return menuTextPending_ || menuKeys_.Active();
+    case SDL_MOUSEBUTTONDOWN:
+        altAlone_ = false;
+        // A click outside the keyboard's menus gives the keyboard back (a
+        // click on the bar then opens that menu as usual).
+        if (menuKeys_.Active() && !keyboardMenuHovered_)
+            menuKeys_.Close();
+        return false;
+    default: return false;
+    }
+}
+
 void ImGuiUiHost::DrawMenuBar(bool allowed)
 {
+    if (!allowed)
+        menuKeys_.Close();
     // Keep the bar exactly TopInset() high whatever font is in use.
     const float inset = static_cast<float>(TopInset());
     const float padY = std::max(0.0f, (inset - ImGui::GetFontSize()) * 0.5f);
+    const bool underline = allowed && (menuKeys_.Active() || AltHeld());
+    std::vector<float> titleX;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padY));
     if (ImGui::BeginMainMenuBar()) {
         if (!allowed)
             ImGui::BeginDisabled();
+        int pointerTitle = -1;
         if (menu_) {
             for (int i = 0; i < menu_->GetItemCount(); ++i) {
                 const Menu::Item* item = menu_->ItemAt(i);
+                const ImVec2 at = ImGui::GetCursorScreenPos();
+                titleX.push_back(at.x);
                 if (item->type == MFT_SEPARATOR)
                     continue;
-                const bool enabled = !(item->state & (MF_GRAYED | MF_DISABLED));
-                const std::string label = MenuDisplayText(item->text) + "##bar" + std::to_string(i);
+                const bool enabled = Enabled(*item);
+                const std::string shown = MenuDisplayText(item->text);
+                const std::string label = shown + "##bar" + std::to_string(i);
+                const float spacing = ImGui::GetStyle().ItemSpacing.x;
+                const ImVec2 textAt(at.x + std::floor(spacing * 0.5f), at.y);
+                if (menuKeys_.Active() && menuKeys_.Title() == i) {
+                    const float width = ImGui::CalcTextSize(shown.c_str()).x;
+                    ImGui::GetWindowDrawList()->AddRectFilled(
+                        ImVec2(at.x - std::floor(spacing * 0.5f), 0.0f),
+                        ImVec2(textAt.x + width + std::floor(spacing * 0.5f), inset),
+                        ImGui::GetColorU32(menuKeys_.OpenDepth() > 0 ? ImGuiCol_HeaderActive : ImGuiCol_HeaderHovered));
+                }
                 if (item->popup) {
-                    if (ImGui::BeginMenu(label.c_str(), enabled)) {
-                        DrawPopupItems(*item->popup, link_);
+                    const bool open = !menuKeys_.Active() && ImGui::BeginMenu(label.c_str(), enabled);
+                    if (menuKeys_.Active()) {
+                        // The keyboard's menus are drawn below; the title only shows here.
+                        ImGui::SetCursorScreenPos(at);
+                        if (ImGui::MenuItem(label.c_str(), nullptr, false, enabled)) {
+                            menuKeys_.Close();
+                        }
+                    }
+                    if (underline)
+                        UnderlineMnemonic(item->text, textAt);
+                    if (open) {
+                        pointerTitle = i;
+                        DrawPopupItems(*item->popup, link_, underline);
                         ImGui::EndMenu();
                     }
-                } else if (ImGui::MenuItem(label.c_str(), nullptr, (item->state & MF_CHECKED) != 0, enabled)) {
-                    Post(link_, item->id);
+                } else {
+                    if (ImGui::MenuItem(label.c_str(), nullptr, (item->state & MF_CHECKED) != 0, enabled)) {
+                        menuKeys_.Close();
+                        Post(link_, item->id);
+                    }
+                    if (underline)
+                        UnderlineMnemonic(item->text, textAt);
                 }
             }
         }
+        pointerMenuTitle_ = pointerTitle;
         if (!allowed)
             ImGui::EndDisabled();
         ImGui::EndMainMenuBar();
     }
     ImGui::PopStyleVar();
+    keyboardMenuHovered_ = false;
+    if (menuKeys_.Active() && menu_)
+        DrawKeyboardMenus(titleX, inset);
+    if (menuChoice_) {
+        Post(link_, *menuChoice_);
+        menuChoice_.reset();
+    }
+}
+
+// The menus the keyboard opened, one window per level, each below its title
+// or beside the item it opened from. The pointer works in them too.
+void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barBottom)
+{
+    ImVec2 pos(menuKeys_.Title() >= 0 && menuKeys_.Title() < static_cast<int>(titleX.size())
+                   ? titleX[static_cast<size_t>(menuKeys_.Title())]
+                   : 0.0f,
+               barBottom);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing;
+    const int depth = menuKeys_.OpenDepth();
+    for (int level = 1; level <= depth; ++level) {
+        const Menu* menu = menuKeys_.OpenMenu(*menu_, level);
+        if (!menu)
+            break;
+        ImGui::SetNextWindowPos(pos);
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::GetStyleColorVec4(ImGuiCol_PopupBg));
+        ImGui::Begin(("##keyboardmenu" + std::to_string(level)).c_str(), nullptr, flags);
+        ImGui::PopStyleColor();
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        draw->ChannelsSplit(2);
+        draw->ChannelsSetCurrent(1);
+        const int lit = menuKeys_.Highlighted(level);
+        ImVec2 litCorner = pos;
+        std::optional<int> clicked;
+        for (int i = 0; i < menu->GetItemCount(); ++i) {
+            const Menu::Item* item = menu->ItemAt(i);
+            if (item->type == MFT_SEPARATOR) {
+                ImGui::Separator();
+                continue;
+            }
+            const ImVec2 at = ImGui::GetCursorScreenPos();
+            const std::string label = MenuDisplayText(item->text) + "##key" + std::to_string(i);
+            const std::string shortcut = item->popup ? std::string(">") : MenuShortcutText(item->text);
+            if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
+                                (item->state & MF_CHECKED) != 0, Enabled(*item)))
+                clicked = i;
+            if (i == lit) {
+                draw->ChannelsSetCurrent(0);
+                draw->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                    ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+                draw->ChannelsSetCurrent(1);
+                litCorner = ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(), ImGui::GetItemRectMin().y);
+            }
+            UnderlineMnemonic(item->text, at);
+        }
+        draw->ChannelsMerge();
+        keyboardMenuHovered_ = keyboardMenuHovered_ || ImGui::IsWindowHovered();
+        ImGui::End();
+        if (clicked) {
+            // A click chooses (or opens) the item, as Enter on it does.
+            menuKeys_.Highlight(level, *clicked);
+            menuChoice_ = menuKeys_.Act(*menu_, MenuAction::Choose);
+            break;
+        }
+        pos = litCorner;
+    }
 }
 
 // Modal runs --------------------------------------------------------------------------------------

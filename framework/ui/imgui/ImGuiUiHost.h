@@ -17,13 +17,16 @@
 #pragma once
 
 #include "framework/ui/DialogTemplate.h"
+#include "framework/ui/MenuKeys.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiLook.h"
 #include "framework/window/WindowOverlay.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct ImFont;
 
@@ -58,6 +61,10 @@ public:
     bool UsingFallbackFont() const { return fallbackFont_; }
     // Pixels per 96-dpi unit (template rectangles are in such units).
     float Scale() const;
+    // The menu bar worked by action (keys come here by themselves; a
+    // gamepad calls this). A chosen item posts its command.
+    void RunMenuAction(MenuAction action);
+    const MenuKeys& MenuKeyboard() const { return menuKeys_; }
 
     // UiHost
     void SetMenu(Menu* menu) override { menu_ = menu; }
@@ -95,6 +102,9 @@ private:
     void Wake();
     static void WakeHook();
     void DrawMenuBar(bool allowed);
+    void DrawKeyboardMenus(const std::vector<float>& titleX, float barBottom);
+    bool MenuAllowed() const;
+    bool MenuKeyEvent(const SDL_Event& event);
 
     const TemplateLibrary* templates_;
     ImGuiUiOptions options_;
@@ -111,6 +121,12 @@ private:
     bool wakePending_ = false;
     uint64_t changes_ = 0;
     std::vector<Surface*> modal_;   // innermost last; owned by the runs on the stack
+    MenuKeys menuKeys_;
+    bool altAlone_ = false;         // Alt is down and no other key came since
+    bool menuTextPending_ = false;  // the text of a key the menu took is the menu's too
+    int pointerMenuTitle_ = -1;     // the bar title whose menu the pointer opened
+    bool keyboardMenuHovered_ = false;
+    std::optional<unsigned> menuChoice_;  // chosen in a keyboard menu with the pointer
 };
 
 }  // namespace Orbwright

@@ -165,6 +165,22 @@ bool ScriptedUiHost::ClickMenu(unsigned id)
     return true;
 }
 
+bool ScriptedUiHost::PressMenuKey(unsigned virtualKey, bool shift, bool alt)
+{
+    if (!menu_ || !mainEnabled_ || !OpenDialogs().empty()) {
+        menuKeys_.Close();
+        return false;
+    }
+    std::optional<unsigned> chosen;
+    const bool used = menuKeys_.Key(*menu_, {virtualKey, shift, alt}, chosen);
+    if (chosen) {
+        posted_.push_back({WM_COMMAND, MakeWParam(*chosen, 0), 0});
+        if (sink_)
+            sink_(WM_COMMAND, MakeWParam(*chosen, 0), 0);
+    }
+    return used;
+}
+
 // UiHost ---------------------------------------------------------------------------------------
 
 intptr_t ScriptedUiHost::DialogBoxParam(std::string_view name, DialogProc proc, intptr_t param)

@@ -16,6 +16,7 @@
 
 #include "framework/ui/DialogInput.h"
 #include "framework/ui/DialogKeys.h"
+#include "framework/ui/MenuKeys.h"
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/UiHost.h"
 
@@ -97,6 +98,12 @@ public:
     // WM_COMMAND to the window (recorded, and given to the sink when one is
     // set). False when the click is not possible.
     bool ClickMenu(unsigned id);
+    // A key for the menu bar, routed as in the game window (MenuKeys.h):
+    // F10, Alt+letter, arrows, Enter, letters, Escape. An item chosen posts
+    // its command as a click does. False when the menu did not take the key
+    // (it goes to the game then) or a box holds the input.
+    bool PressMenuKey(unsigned virtualKey, bool shift = false, bool alt = false);
+    const MenuKeys& MenuKeyboard() const { return menuKeys_; }
     void SetWindowSink(std::function<void(unsigned, uintptr_t, intptr_t)> sink) { sink_ = std::move(sink); }
 
     // What happened ---------------------------------------------------------------
@@ -145,6 +152,7 @@ private:
     bool mainEnabled_ = true;
     DialogRect mainRect_{0, 0, 609, 423};
     std::function<void(unsigned, uintptr_t, intptr_t)> sink_;
+    MenuKeys menuKeys_;
     std::vector<MessageRecord> messages_;
     std::vector<FileRecord> files_;
     std::vector<BoxRecord> boxes_;
