@@ -85,6 +85,16 @@ bool MenuKeys::OpenByMnemonic(const Menu& bar, char letter)
     return false;
 }
 
+bool MenuKeys::TitleLetter(const Menu& bar, char letter, std::optional<unsigned>& chosen)
+{
+    if (!OpenByMnemonic(bar, letter))
+        return false;
+    // A title that is a command of its own (no menu) is chosen at once.
+    if (const Menu::Item* item = bar.ItemAt(Title()); item && !item->popup)
+        chosen = Enter(bar);
+    return true;
+}
+
 std::optional<unsigned> MenuKeys::Enter(const Menu& bar)
 {
     if (!Active())
@@ -169,7 +179,7 @@ bool MenuKeys::Letter(const Menu& bar, char letter, std::optional<unsigned>& cho
     if (!Active())
         return false;
     if (OpenDepth() == 0)
-        return OpenByMnemonic(bar, letter);
+        return TitleLetter(bar, letter, chosen);
     const Menu* menu = Current(bar);
     letter = Lower(letter);
     std::vector<int> marked;
@@ -202,7 +212,7 @@ bool MenuKeys::Key(const Menu& bar, const DialogKey& key, std::optional<unsigned
             return true;
         }
         if (key.alt && ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')))
-            return OpenByMnemonic(bar, static_cast<char>(k));
+            return TitleLetter(bar, static_cast<char>(k), chosen);
         return false;
     }
     switch (k) {
@@ -218,7 +228,7 @@ bool MenuKeys::Key(const Menu& bar, const DialogKey& key, std::optional<unsigned
     }
     if ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9')) {
         if (key.alt)
-            OpenByMnemonic(bar, static_cast<char>(k));
+            TitleLetter(bar, static_cast<char>(k), chosen);
         else
             Letter(bar, static_cast<char>(k), chosen);
     }

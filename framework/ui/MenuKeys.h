@@ -4,7 +4,8 @@
 //
 //   - F10, or Alt pressed and let go alone, gives the bar the keyboard: its
 //     first title is highlighted; again (or Escape) gives the keyboard back;
-//   - Alt+letter opens the menu whose title that letter marks with "&";
+//   - Alt+letter opens the menu whose title that letter marks with "&" (a
+//     title without a menu is a command and is chosen);
 //   - Left and Right go from title to title (with a menu open, the
 //     neighbouring menu opens; Right on a submenu item opens it, Left in a
 //     submenu closes it); Up and Down move through the items, skipping
@@ -61,6 +62,7 @@ private:
     const Menu* Current(const Menu& bar) const;   // the innermost open menu
     int Step(const Menu& menu, int from, int direction) const;
     std::optional<unsigned> Enter(const Menu& bar);
+    bool TitleLetter(const Menu& bar, char letter, std::optional<unsigned>& chosen);
 
     // path_[0]: the title; path_[i]: the highlighted item of open menu i.
     std::vector<int> path_;

@@ -72,7 +72,9 @@ TEST_F(MenuKeysTest, AltLetterOpensAMenuAndALetterChoosesItsItem)
     EXPECT_TRUE(Key('A'));                         // "&About"
     EXPECT_TRUE(Key('G', true));
     EXPECT_TRUE(Key('L'));                         // "&Load Level..."
-    EXPECT_EQ(Commands(), (std::vector<unsigned>{901, 106}));
+    EXPECT_TRUE(Key('E', true));                   // "&Editor [F9]" has no menu: chosen
+    EXPECT_EQ(Commands(), (std::vector<unsigned>{901, 106, 201}));
+    EXPECT_FALSE(ui.MenuKeyboard().Active());
 }
 
 TEST_F(MenuKeysTest, ALetterSharedByTwoItemsMovesBetweenThem)
