@@ -4,6 +4,9 @@
 
 #include <imgui.h>
 
+#include <cfloat>
+#include <string_view>
+
 namespace {
 
 ImU32 ToImGui(uint32_t argb)
@@ -32,16 +35,40 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     // The interface font at the size it was rasterised for: no scaling blur.
     ImFont* font = ImGui::GetFont();
     const float size = ImGui::GetFontSize();
-    const float wrap = float(area.width) - 2 * pad;
+    const float width = float(area.width) - 2 * pad;
     draw->PushClipRect(min, max, true);
     ImVec2 at(min.x + pad, min.y + pad);
     for (const ZbStatus::StatusLine& line : lines.lines) {
         if (at.y >= max.y)
             break;
-        const char* text = line.text.c_str();
-        const char* end = text + line.text.size();
-        draw->AddText(font, size, at, ToImGui(ZbStatus::RoleColour(line.role)), text, end, wrap);
-        at.y += font->CalcTextSizeA(size, wrap, wrap, text, end).y + 1;
+        const ImU32 colour = ToImGui(ZbStatus::RoleColour(line.role));
+        // Pieces fill a row while they fit; the next row takes the piece that
+        // does not. A piece alone wider than a row is drawn smaller, whole.
+        float x = 0;
+        float rowHeight = size;
+        for (const std::string& item : ZbStatus::LineItems(game, line)) {
+            std::string_view piece = item;
+            float pieceWidth = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+            if (x > 0 && x + pieceWidth > width) {
+                at.y += rowHeight + 1;
+                x = 0;
+                rowHeight = size;
+            }
+            if (x == 0) {
+                while (!piece.empty() && piece.front() == ' ')
+                    piece.remove_prefix(1);
+                pieceWidth = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+            }
+            float pieceSize = size;
+            if (pieceWidth > width && pieceWidth > 0) {
+                pieceSize = size * width / pieceWidth;
+                pieceWidth = width;
+            }
+            draw->AddText(font, pieceSize, ImVec2(at.x + x, at.y + (size - pieceSize)), colour, piece.data(),
+                          piece.data() + piece.size());
+            x += pieceWidth;
+        }
+        at.y += rowHeight + 1;
     }
     draw->PopClipRect();
 }

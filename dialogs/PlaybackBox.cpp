@@ -5,6 +5,7 @@
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ZbDialogs {
@@ -80,8 +81,15 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         if (game->speed >= 1 && game->speed <= 3)
             CheckRadioButton(dialog, kFast, kStep, kFast + game->speed - 1);
         if (UiHost* host = GetUiHost()) {
+            // Over the control panel, at the window's right edge: the status
+            // lines below the panel (the playback step among them) stay in
+            // view at every size, and the box covers no more of the board
+            // than its width beyond the panel's column (the outer wall).
             const DialogRect owner = host->GetMainWindowRect();
-            SetWindowPos(dialog, owner.x + game->panelLeft + 2 * g_dpiX / 96, owner.y + 280 * g_dpiY / 96);
+            DialogRect box;
+            if (GetWindowRect(dialog, &box))
+                SetWindowPos(dialog, owner.x + std::max(0, owner.width - box.width),
+                             owner.y + game->boardTop * 96 / g_dpiY);
         }
         return 1;
     }

@@ -94,6 +94,8 @@ void LanguageSelector::Select(int index)
     menu_.CheckMenuItem(kLanguages[index].menuId, MF_BYCOMMAND | MF_CHECKED);
 
     code_ = kLanguages[index].code;
+    // The interface layer's own words (buttons, the file chooser) follow.
+    Orbwright::SetUiLanguage(kLanguages[index].interface);
     window_.AttachMenu(false);
     textPath_ = folder_ + "/" + code_ + "/Language.dat";
     ApplyLanguageFile(textPath_, &menu_, messages_, texts_);

@@ -8,6 +8,8 @@
 // when the file cannot be read; menu texts stay as the last file left them.
 #pragma once
 
+#include "framework/ui/UiStrings.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,10 @@ class Menu;
 struct LanguageInfo {
     unsigned menuId;
     const char* code;  // folder below "Languages"
+    Orbwright::UiLanguage interface;  // the interface layer's own words
 };
-inline constexpr LanguageInfo kLanguages[] = {{500, "US"}, {501, "Fr"}};
+inline constexpr LanguageInfo kLanguages[] = {{500, "US", Orbwright::UiLanguage::English},
+                                              {501, "Fr", Orbwright::UiLanguage::French}};
 inline constexpr int kLanguageCount = 2;
 
 // One menu-item line; false when it addresses nothing that takes a text

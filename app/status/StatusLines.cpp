@@ -104,6 +104,75 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
     return status;
 }
 
+namespace {
+
+// Cuts `text` before each blank that follows a non-blank: "Cold Start" ->
+// "Cold", " Start".
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    size_t start = 0;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i] == ' ' && text[i - 1] != ' ') {
+            words.push_back(text.substr(start, i - start));
+            start = i;
+        }
+    if (start < text.size())
+        words.push_back(text.substr(start));
+    return words;
+}
+
+// Cuts `text` before each label, each searched after the previous cut:
+// "M: 57 S: 12" with " S: " -> "M: 57", " S: 12".
+std::vector<std::string> Cut(const std::string& text, const std::vector<std::string>& labels)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (const std::string& label : labels) {
+        const size_t at = label.empty() ? std::string::npos : text.find(label, start + 1);
+        if (at == std::string::npos)
+            break;
+        pieces.push_back(text.substr(start, at - start));
+        start = at;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
+{
+    switch (line.role) {
+    case StatusRole::LevelName: {
+        // The name's words, then the difficulty as one piece.
+        const std::string difficulty = DifficultyText(game, game.level.difficulty);
+        const size_t n = difficulty.size();
+        if (n == 0 || line.text.size() <= n || line.text.compare(line.text.size() - n, n, difficulty) != 0)
+            return Words(line.text);
+        std::vector<std::string> items = Words(line.text.substr(0, line.text.size() - n));
+        items.push_back(difficulty);
+        return items;
+    }
+    case StatusRole::Author: return Words(line.text);
+    case StatusRole::Counters: return Cut(line.text, {Message(game, kShotsLabel)});
+    case StatusRole::Best: {
+        // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its
+        // last word ("M:") with the moves, then the shots and the initials.
+        std::vector<std::string> pieces = Cut(line.text, {Message(game, kShotsLabel), Message(game, kInitialsLabel)});
+        const std::string lead = Message(game, kOldHighScore);
+        const std::vector<std::string> leadWords = Words(lead);
+        if (leadWords.empty() || pieces.front().compare(0, lead.size(), lead) != 0)
+            return pieces;
+        std::vector<std::string> items(leadWords.begin(), leadWords.end() - 1);
+        items.push_back(leadWords.back() + pieces.front().substr(lead.size()));
+        items.insert(items.end(), pieces.begin() + 1, pieces.end());
+        return items;
+    }
+    default: return {line.text};  // the level number, the recording mark, the playback state
+    }
+}
+
 uint32_t RoleColour(StatusRole role)
 {
     switch (role) {

@@ -47,6 +47,12 @@ struct StatusLines {
 // loaded level (moves 0: not solved, no best line).
 StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best);
 
+// The pieces a line may be broken between when it is wider than the block:
+// words of the level's name and author, and whole fields ("M: 57", " S: 12",
+// " I: ABC", the difficulty, the recording mark). Joined they give the text;
+// a drawer never splits a piece (it shrinks one that is wider than a row).
+std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line);
+
 // Suggested text colour (0xAARRGGBB) for a role, readable on the light
 // grey (195, 195, 195) the window is cleared with.
 uint32_t RoleColour(StatusRole role);

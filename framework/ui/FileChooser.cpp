@@ -2,6 +2,8 @@
 // name and deciding what follows.
 #include "framework/ui/FileChooser.h"
 
+#include "framework/ui/UiStrings.h"
+
 #include "framework/ui/UiConstants.h"
 
 #include <algorithm>
@@ -97,9 +99,9 @@ bool MatchesPatterns(std::string_view fileName, std::string_view patterns)
 FileChooserModel::FileChooserModel(const OpenFileName& request, bool save)
     : save_(save), flags_(request.flags), defExt_(request.defExt), filters_(request.filters)
 {
-    title_ = request.title.empty() ? (save ? "Save As" : "Open") : request.title;
+    title_ = request.title.empty() ? UiString(save ? UiText::SaveAs : UiText::Open) : request.title;
     if (filters_.empty())
-        filters_.push_back({"All Files (*.*)", "*.*"});
+        filters_.push_back({UiString(UiText::AllFiles), "*.*"});
     filterIndex_ = std::clamp(request.filterIndex - 1, 0, static_cast<int>(filters_.size()) - 1);
     patterns_ = filters_[static_cast<size_t>(filterIndex_)].patterns;
 
@@ -221,28 +223,28 @@ FileChooserModel::Decision FileChooserModel::Submit(std::string_view typedIn)
 
     d.question.title = title_;
     d.question.icon = MessageIcon::Warning;
-    d.question.buttons = {{"&OK", IDOK}};
+    d.question.buttons = {{UiString(UiText::Ok), IDOK}};
     d.question.escapeResult = IDOK;
     if (!IsFolder(folder.empty() ? "/" : folder)) {
         d.outcome = Outcome::Refuse;
-        d.question.text = path + "\nPath does not exist.\nCheck the path and try again.";
+        d.question.text = path + UiString(UiText::PathMissing);
         return d;
     }
     if (IsFolder(path)) {
         d.outcome = Outcome::Refuse;
-        d.question.text = path + "\nThis is a folder that cannot be opened.";
+        d.question.text = path + UiString(UiText::FolderCannotOpen);
         return d;
     }
     const bool exists = Exists(path);
     if (!save_ && (flags_ & OFN_FILEMUSTEXIST) && !exists) {
         d.outcome = Outcome::Refuse;
-        d.question.text = file + "\nFile not found.\nCheck the file name and try again.";
+        d.question.text = file + UiString(UiText::FileNotFound);
         return d;
     }
     if (save_ && (flags_ & OFN_OVERWRITEPROMPT) && exists) {
         d.outcome = Outcome::AskOverwrite;
-        d.question.text = file + " already exists.\nDo you want to replace it?";
-        d.question.buttons = {{"&Yes", IDYES}, {"&No", IDNO}};
+        d.question.text = file + UiString(UiText::ReplaceQuestion);
+        d.question.buttons = {{UiString(UiText::Yes), IDYES}, {UiString(UiText::No), IDNO}};
         d.question.defaultButton = 1;
         d.question.escapeResult.reset();
         d.path = path;

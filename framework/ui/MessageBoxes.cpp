@@ -2,6 +2,7 @@
 
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiConstants.h"
+#include "framework/ui/UiStrings.h"
 
 #include <cctype>
 
@@ -19,16 +20,16 @@ enum : int { kOk = 0, kCancel = 1, kClose = 2, kYes = 3, kNo = 4, kAbort = 5, kR
 const char* LabelOf(int showMessageResult)
 {
     switch (showMessageResult) {
-    case kOk: return "&OK";
-    case kCancel: return "Cancel";
-    case kClose: return "&Close";
-    case kYes: return "&Yes";
-    case kNo: return "&No";
-    case kAbort: return "&Abort";
-    case kRetry: return "&Retry";
-    case kIgnore: return "&Ignore";
+    case kOk: return UiString(UiText::Ok);
+    case kCancel: return UiString(UiText::Cancel);
+    case kClose: return UiString(UiText::Close);
+    case kYes: return UiString(UiText::Yes);
+    case kNo: return UiString(UiText::No);
+    case kAbort: return UiString(UiText::Abort);
+    case kRetry: return UiString(UiText::Retry);
+    case kIgnore: return UiString(UiText::Ignore);
     }
-    return "&OK";
+    return UiString(UiText::Ok);
 }
 
 char LowerAscii(char c)
@@ -53,31 +54,31 @@ MessageBoxRequest MessageBoxFromType(std::string_view text, std::string_view cap
     }
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        r.buttons = {Button("&OK", IDOK), Button("Cancel", IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Ok), IDOK), Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_ABORTRETRYIGNORE:
-        r.buttons = {Button("&Abort", IDABORT), Button("&Retry", IDRETRY), Button("&Ignore", IDIGNORE)};
+        r.buttons = {Button(UiString(UiText::Abort), IDABORT), Button(UiString(UiText::Retry), IDRETRY), Button(UiString(UiText::Ignore), IDIGNORE)};
         break;
     case MB_YESNOCANCEL:
-        r.buttons = {Button("&Yes", IDYES), Button("&No", IDNO), Button("Cancel", IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Yes), IDYES), Button(UiString(UiText::No), IDNO), Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_YESNO:
-        r.buttons = {Button("&Yes", IDYES), Button("&No", IDNO)};
+        r.buttons = {Button(UiString(UiText::Yes), IDYES), Button(UiString(UiText::No), IDNO)};
         break;
     case MB_RETRYCANCEL:
-        r.buttons = {Button("&Retry", IDRETRY), Button("Cancel", IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Retry), IDRETRY), Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_CANCELTRYCONTINUE:
-        r.buttons = {Button("Cancel", IDCANCEL), Button("&Try Again", IDTRYAGAIN),
-                     Button("&Continue", IDCONTINUE)};
+        r.buttons = {Button(UiString(UiText::Cancel), IDCANCEL), Button(UiString(UiText::TryAgain), IDTRYAGAIN),
+                     Button(UiString(UiText::Continue), IDCONTINUE)};
         r.escapeResult = IDCANCEL;
         break;
     default:
         // A lone OK box is also closed by Escape, answering OK.
-        r.buttons = {Button("&OK", IDOK)};
+        r.buttons = {Button(UiString(UiText::Ok), IDOK)};
         r.escapeResult = IDOK;
         break;
     }

@@ -188,6 +188,23 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
     ExpectNoUiErrors();
 }
 
+// Over the control panel at the window's right edge, level with the board's
+// top: the status lines below the panel stay in view.
+TEST_F(PlaybackBoxTest, TheBoxSitsOverTheControlPanel)
+{
+    ui.SetMainWindowRect({0, 0, 609, 423});
+    game.boardTop = 8;
+    ui.AnswerMessage(IDOK);
+    HDLG box = OpenPlaybackBox(game);
+    ASSERT_TRUE(IsWindow(box));
+    DialogRect rect;
+    ASSERT_TRUE(GetWindowRect(box, &rect));
+    EXPECT_EQ(rect.x + rect.width, 609);
+    EXPECT_EQ(rect.y, 8);
+    ui.ClickNow(box, 138);
+    ExpectNoUiErrors();
+}
+
 TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
 {
     ui.AnswerMessage(IDOK).AnswerMessage(IDYES);

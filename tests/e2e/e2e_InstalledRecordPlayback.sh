@@ -74,9 +74,11 @@ check "the tank is back at its start" "$(zb_region_differs start_before "$(zb_ce
 check_true "loading a playback ends the recording" zb_not recording
 check "and not at the end yet" "$(zb_region_differs end_before "$(zb_cell_region end_loaded 6 11; echo end_loaded)")" 0
 
-# "&Play" is the top left button of the box, which is kept inside the window
-# at its bottom right.
-zb_click 400 258
+# "&Play" is the top left button of the box, which sits over the control
+# panel at the window's right edge, just below the menu bar.
+zb_shot
+cp "$work/shot.png" "${ZB_E2E_SHOTS:-$work}/playback.png" 2>/dev/null
+zb_click 400 44
 played() {
   zb_shot
   zb_cell_region end_played 6 11

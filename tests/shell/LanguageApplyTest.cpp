@@ -4,6 +4,8 @@
 #include "app/shell/LanguageFile.h"
 #include "app/shell/Languages.h"
 #include "framework/core/Utf.h"
+#include "framework/ui/MessageBoxes.h"
+#include "framework/ui/UiStrings.h"
 
 namespace shelltest {
 namespace {
@@ -165,6 +167,24 @@ TEST_F(LanguageFiles, SwitchingBackToALanguageWithoutAFileKeepsMenuTexts)
     EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
     EXPECT_EQ(game_.messages.Get(0), u"Undo");
     EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
+}
+
+// The interface layer's own words (message-box buttons, the file chooser)
+// switch with the language, file or no file.
+TEST_F(LanguageFiles, TheInterfaceWordsFollowTheLanguage)
+{
+    StartWithOwnLanguages();
+    shell_->Command(501);
+    EXPECT_EQ(Orbwright::CurrentUiLanguage(), Orbwright::UiLanguage::French);
+    const Orbwright::MessageBoxRequest question =
+        Orbwright::MessageBoxFromType("?", "", Orbwright::Win32::MB_YESNOCANCEL, "Zentrobox");
+    ASSERT_EQ(question.buttons.size(), 3u);
+    EXPECT_EQ(question.buttons[0].label, "&Oui");
+    EXPECT_EQ(question.buttons[1].label, "&Non");
+    EXPECT_EQ(question.buttons[2].label, "Annuler");
+    shell_->Command(500);
+    EXPECT_EQ(Orbwright::CurrentUiLanguage(), Orbwright::UiLanguage::English);
+    EXPECT_EQ(Orbwright::MessageBoxFromType("?", "", Orbwright::Win32::MB_OK, "Zentrobox").buttons[0].label, "&OK");
 }
 
 TEST_F(LanguageFiles, Latin1FileReadsLikeUtf8)

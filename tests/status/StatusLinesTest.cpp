@@ -191,4 +191,39 @@ TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
     EXPECT_EQ(Text(StatusRole::Counters, best), "M: 57 S: 12");
 }
 
+// Where a line may break: never inside a field, never inside the
+// recording mark; between the words of a name.
+TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
+{
+    game.recording = true;
+    using Items = std::vector<std::string>;
+    const StatusLines lines = BuildStatus(game, Solved(9, 1, "AB"));
+    const struct {
+        StatusRole role;
+        Items items;
+    } cases[] = {
+        {StatusRole::LevelNumber, {"Zentrobox Level #12"}},
+        {StatusRole::LevelName, {"Cold", " Start", " - Medium"}},
+        {StatusRole::Counters, {"M: 57", " S: 12"}},
+        {StatusRole::Best, {"Old", " High", " Score", " >", " M:9", " S: 1", " I: AB"}},
+        {StatusRole::Recording, {"Zentrobox *** RECORDING ***"}},
+    };
+    for (const auto& c : cases) {
+        const ZbStatus::StatusLine* line = lines.Find(c.role);
+        ASSERT_NE(line, nullptr);
+        const Items items = ZbStatus::LineItems(game, *line);
+        EXPECT_EQ(items, c.items) << line->text;
+        std::string joined;
+        for (const std::string& item : items)
+            joined += item;
+        EXPECT_EQ(joined, line->text);
+    }
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
+    const StatusLines french = BuildStatus(game, Solved(9, 1, "AB"));
+    EXPECT_EQ(ZbStatus::LineItems(game, *french.Find(StatusRole::Best)),
+              (Items{"Ancien", " record", " >", " C:9", " T: 1", " I: AB"}));
+    EXPECT_EQ(ZbStatus::LineItems(game, *french.Find(StatusRole::Recording)),
+              Items{"Zentrobox *** ENREGISTREMENT ***"});
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // extension, must-exist and overwrite questions, folders and patterns.
 #include "framework/ui/FileChooser.h"
 #include "framework/ui/UiHost.h"
+#include "framework/ui/UiStrings.h"
 #include "framework/ui/scripted/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,25 @@ TEST_F(FileChooser, MissingFileIsRefusedThenAnotherNameIsTaken)
     EXPECT_EQ(r.file, (root / "Zentrobox.lvl").string());
     ASSERT_EQ(host->Messages().size(), 1u);
     EXPECT_EQ(host->Messages()[0].request.text, "Nothing.lvl\nFile not found.\nCheck the file name and try again.");
+    EXPECT_TRUE(host->Errors().empty()) << host->ErrorText();
+}
+
+TEST_F(FileChooser, FrenchChosenSpeaksFrench)
+{
+    SetUiLanguage(UiLanguage::French);
+    host->AnswerFile("Rien.lvl").AnswerMessage(IDOK).CancelFile();
+    OpenFileName r = LevelRequest(kOpenFlags);
+    r.filters.clear();
+    r.title.clear();
+    EXPECT_FALSE(GetOpenFileName(r));
+    const FileChooserModel model(r, true);
+    SetUiLanguage(UiLanguage::English);
+    ASSERT_EQ(host->Messages().size(), 1u);
+    EXPECT_EQ(host->Messages()[0].request.text,
+              "Rien.lvl\nFichier introuvable.\nV\xC3\xA9rifiez le nom du fichier et r\xC3\xA9" "essayez.");
+    EXPECT_EQ(host->Messages()[0].request.buttons[0].label, "&OK");
+    EXPECT_EQ(model.Title(), "Enregistrer sous");
+    EXPECT_EQ(model.Filters()[0].description, "Tous les fichiers (*.*)");
     EXPECT_TRUE(host->Errors().empty()) << host->ErrorText();
 }
 

@@ -1,6 +1,7 @@
 // Draws the message box and the file chooser. Sections: icons, the message
 // box, the file chooser.
 #include "framework/ui/Menu.h"
+#include "framework/ui/UiStrings.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 
 #include <SDL.h>
@@ -48,6 +49,15 @@ void Centre()
     ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
 }
 
+// After Begin: a box centred on the window that would reach over the menu
+// bar moves down below it.
+void KeepBelowMenuBar()
+{
+    const ImVec2 pos = ImGui::GetWindowPos();
+    if (pos.y < BoxAreaTop())
+        ImGui::SetWindowPos(ImVec2(pos.x, BoxAreaTop()));
+}
+
 }  // namespace
 
 // The message box -----------------------------------------------------------------------------
@@ -66,6 +76,7 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
     const std::string title = r.title + "###message" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     bool open = true;
     if (ImGui::Begin(title.c_str(), r.escapeResult ? &open : nullptr, flags)) {
+        KeepBelowMenuBar();
         if (!interactive)
             ImGui::BeginDisabled();
         const float iconSize = 32 * scale;
@@ -124,6 +135,10 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
             for (ImWchar ch : io.InputQueueCharacters)
                 if (!key && ch < 0x80)
                     key = MessageBoxKey(r, view.focus, BoxKey::Character, static_cast<char>(ch));
+            // Alt+letter presses the button of that letter too.
+            for (const DialogKey& press : FrameDialogKeys())
+                if (!key && press.alt && press.virtualKey >= 'A' && press.virtualKey <= 'Z')
+                    key = MessageBoxKey(r, view.focus, BoxKey::Character, static_cast<char>(press.virtualKey - 'A' + 'a'));
             if (key)
                 view.answer = key;
         }
@@ -141,7 +156,10 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
 {
     FileChooserModel& model = view.model;
     Centre();
-    ImGui::SetNextWindowSize(ImVec2(540 * scale, 400 * scale), ImGuiCond_Always);
+    // As large as it is meant to be, as far as the client area has room.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowSize(ImVec2(std::min(540 * scale, display.x), std::min(400 * scale, display.y - BoxAreaTop())),
+                             ImGuiCond_Always);
     if (interactive)
         ImGui::SetNextWindowFocus();
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
@@ -149,13 +167,15 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
     const std::string title = model.Title() + "###files" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     bool open = true;
     if (ImGui::Begin(title.c_str(), &open, flags)) {
+        KeepBelowMenuBar();
         if (!interactive)
             ImGui::BeginDisabled();
-        ImGui::TextUnformatted("Look in:");
+        ImGui::TextUnformatted(UiString(UiText::LookIn));
         ImGui::SameLine();
         ImGui::TextUnformatted(model.Folder().c_str());
-        ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - 60 * scale);
-        if (ImGui::Button("Up", ImVec2(60 * scale, 0))) {
+        const float upWidth = std::max(60 * scale, ImGui::CalcTextSize(UiString(UiText::Up)).x + 16 * scale);
+        ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - upWidth);
+        if (ImGui::Button(UiString(UiText::Up), ImVec2(upWidth, 0))) {
             model.GoUp();
             view.selected = -1;
         }
@@ -190,22 +210,26 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
             }
         }
 
+        // The labels' column is as wide as the longer label in this language.
+        const float labelColumn =
+            std::max(110 * scale, 10 * scale + std::max(ImGui::CalcTextSize(UiString(UiText::FileName)).x,
+                                                        ImGui::CalcTextSize(UiString(UiText::FilesOfType)).x));
         ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted("File name:");
-        ImGui::SameLine(110 * scale);
-        ImGui::SetNextItemWidth(-100 * scale);
+        ImGui::TextUnformatted(UiString(UiText::FileName));
+        ImGui::SameLine(labelColumn);
+        ImGui::SetNextItemWidth(-std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
         if (view.focusName && interactive) {
             ImGui::SetKeyboardFocusHere();
             view.focusName = false;
         }
         const bool entered = ImGui::InputText("##name", &model.Name(), ImGuiInputTextFlags_EnterReturnsTrue);
         ImGui::SameLine();
-        const bool confirm = ImGui::Button(model.IsSave() ? "Save" : "Open", ImVec2(-1, 0));
+        const bool confirm = ImGui::Button(UiString(model.IsSave() ? UiText::Save : UiText::Open), ImVec2(-1, 0));
 
         ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted("Files of type:");
-        ImGui::SameLine(110 * scale);
-        ImGui::SetNextItemWidth(-100 * scale);
+        ImGui::TextUnformatted(UiString(UiText::FilesOfType));
+        ImGui::SameLine(labelColumn);
+        ImGui::SetNextItemWidth(-std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
         const auto& filters = model.Filters();
         if (ImGui::BeginCombo("##type", filters[static_cast<size_t>(model.FilterIndex())].description.c_str())) {
             for (size_t i = 0; i < filters.size(); ++i)
@@ -214,7 +238,7 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
             ImGui::EndCombo();
         }
         ImGui::SameLine();
-        const bool cancel = ImGui::Button("Cancel", ImVec2(-1, 0));
+        const bool cancel = ImGui::Button(UiString(UiText::Cancel), ImVec2(-1, 0));
 
         if (interactive) {
             if (entered || confirm || ((Pressed(SDL_SCANCODE_RETURN) || Pressed(SDL_SCANCODE_KP_ENTER)) && !view.submit)) {

@@ -366,16 +366,18 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
     const float titleHeight = caption ? ImGui::GetFrameHeight() : 0.0f;
     const ImVec2 size(box.rect.width * scale, box.rect.height * scale + titleHeight);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float top = BoxAreaTop();
     if (box.rect.x < 0 || box.rect.y < 0) {
-        // First showing: centred on the window, in 96-dpi units.
+        // First showing: centred on the window, in 96-dpi units (below the
+        // menu bar when it is too tall for that).
         box.rect.x = static_cast<int>(std::max(0.0f, (display.x - size.x) * 0.5f) / scale);
-        box.rect.y = static_cast<int>(std::max(0.0f, (display.y - size.y) * 0.5f) / scale);
+        box.rect.y = static_cast<int>(std::max(top, (display.y - size.y) * 0.5f) / scale);
     }
     // Boxes live inside the game window here: one placed partly outside it
     // (the playback box goes below the control panel) would lose its lower
-    // buttons, so it is drawn as far inside as it fits.
+    // buttons, so it is drawn as far inside as it fits, never over the bar.
     const float x = std::max(0.0f, std::min(box.rect.x * scale, display.x - size.x));
-    const float y = std::max(0.0f, std::min(box.rect.y * scale, display.y - size.y));
+    const float y = std::max(top, std::min(box.rect.y * scale, display.y - size.y));
     ImGui::SetNextWindowPos(ImVec2(x, y), ImGuiCond_Always);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     // A focus move asked for now is seen by the next frame, not lost to

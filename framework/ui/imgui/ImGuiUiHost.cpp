@@ -81,6 +81,10 @@ ImVec2 g_mousePos(0, 0);
 // the game and opened a box (D opens the difficulty box), the text arrives
 // with the box up and would press the box's control marked with that letter.
 bool g_textBelongsToGame = false;
+// The last key-down came with Alt or Ctrl: its text is not typing but the
+// key's, already routed as a key. (The key's own modifiers tell; SDL's
+// current state may already have seen Alt go up.)
+bool g_textIsKeys = false;
 
 // Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
@@ -118,6 +122,12 @@ uint64_t FingerprintOf(const ImDrawData* data)
 }
 
 }  // namespace
+
+namespace {
+float g_boxAreaTop = 0.0f;
+}  // namespace
+
+float BoxAreaTop() { return g_boxAreaTop; }
 
 bool FrameKeyPressed(int sdlScancode)
 {
@@ -293,6 +303,10 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     }
     if (event.type == SDL_TEXTINPUT && g_textBelongsToGame)
         return WantsInput();
+    if (event.type == SDL_TEXTINPUT && g_textIsKeys)
+        return WantsInput();  // Alt+letter: routed as its key, not typed into a field
+    if (event.type == SDL_KEYDOWN)
+        g_textIsKeys = (event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL)) != 0;
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN) {
         const SDL_Keysym& sym = event.key.keysym;
@@ -301,8 +315,7 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
         if (!event.key.repeat)
             ++g_pendingPresses;
     }
-    // Alt+letter is the letter's key, not text.
-    if (event.type == SDL_TEXTINPUT && !(SDL_GetModState() & KMOD_ALT))
+    if (event.type == SDL_TEXTINPUT)
         g_pendingText.emplace_back(event.text.text);
     if (event.type == SDL_MOUSEMOTION) {
         g_mouseInside = true;
@@ -352,6 +365,7 @@ uint64_t ImGuiUiHost::BuildFrame()
     g_pendingText.clear();
     g_framePresses = g_pendingPresses;
     g_pendingPresses = 0;
+    g_boxAreaTop = static_cast<float>(TopInset());
     if (underlay_)
         underlay_();
 

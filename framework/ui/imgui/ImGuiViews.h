@@ -59,6 +59,9 @@ bool FrameKeyPressed(int sdlScancode);
 std::vector<DialogKey> FrameDialogKeys();
 const std::vector<std::string>& FrameText();
 
+// The top of the client area in window pixels: boxes stay below the menu bar.
+float BoxAreaTop();
+
 void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
 void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
 void DrawFileChooser(FileChooserView& view, bool interactive, float scale);
