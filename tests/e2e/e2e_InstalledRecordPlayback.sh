@@ -76,8 +76,6 @@ check "and not at the end yet" "$(zb_region_differs end_before "$(zb_cell_region
 
 # "&Play" is the top left button of the box, which sits over the control
 # panel at the window's right edge, just below the menu bar.
-zb_shot
-cp "$work/shot.png" "${ZB_E2E_SHOTS:-$work}/playback.png" 2>/dev/null
 zb_click 400 44
 played() {
   zb_shot
