@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -43,19 +44,22 @@ void DrawIcon(MessageIcon icon, float size)
     ImGui::Dummy(ImVec2(size, size));
 }
 
-void Centre()
+// Centred on the window, but never over the menu bar: a box too tall for
+// that goes just below it. `size` is the box's size when it is fixed; an
+// auto-sized box is measured from its last frame.
+void Centre(const std::string& title, ImVec2 size = ImVec2(0, 0))
 {
+    if (size.x <= 0)
+        if (const ImGuiWindow* shown = ImGui::FindWindowByName(title.c_str()))
+            size = shown->Size;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-}
-
-// After Begin: a box centred on the window that would reach over the menu
-// bar moves down below it.
-void KeepBelowMenuBar()
-{
-    const ImVec2 pos = ImGui::GetWindowPos();
-    if (pos.y < BoxAreaTop())
-        ImGui::SetWindowPos(ImVec2(pos.x, BoxAreaTop()));
+    if (size.x <= 0) {
+        // Its first frame: centred on its size, whatever that turns out to be.
+        ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        return;
+    }
+    const float y = std::max(BoxAreaTop(), (display.y - size.y) * 0.5f);
+    ImGui::SetNextWindowPos(ImVec2((display.x - size.x) * 0.5f, y), ImGuiCond_Always);
 }
 
 }  // namespace
@@ -67,16 +71,15 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
     const MessageBoxRequest& r = view.request;
     if (view.focus < 0)
         view.focus = std::clamp(r.defaultButton, 0, std::max(0, static_cast<int>(r.buttons.size()) - 1));
-    Centre();
     if (interactive)
         ImGui::SetNextWindowFocus();
     ImGui::SetNextWindowSizeConstraints(ImVec2(260 * scale, 0), ImVec2(ImGui::GetIO().DisplaySize.x * 0.9f, FLT_MAX));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     const std::string title = r.title + "###message" + std::to_string(reinterpret_cast<uintptr_t>(&view));
+    Centre(title);
     bool open = true;
     if (ImGui::Begin(title.c_str(), r.escapeResult ? &open : nullptr, flags)) {
-        KeepBelowMenuBar();
         if (!interactive)
             ImGui::BeginDisabled();
         const float iconSize = 32 * scale;
@@ -155,19 +158,18 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
 void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
 {
     FileChooserModel& model = view.model;
-    Centre();
     // As large as it is meant to be, as far as the client area has room.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowSize(ImVec2(std::min(540 * scale, display.x), std::min(400 * scale, display.y - BoxAreaTop())),
-                             ImGuiCond_Always);
+    const ImVec2 size(std::min(540 * scale, display.x), std::min(400 * scale, display.y - BoxAreaTop()));
+    const std::string title = model.Title() + "###files" + std::to_string(reinterpret_cast<uintptr_t>(&view));
+    Centre(title, size);
+    ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     if (interactive)
         ImGui::SetNextWindowFocus();
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoResize;
-    const std::string title = model.Title() + "###files" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     bool open = true;
     if (ImGui::Begin(title.c_str(), &open, flags)) {
-        KeepBelowMenuBar();
         if (!interactive)
             ImGui::BeginDisabled();
         ImGui::TextUnformatted(UiString(UiText::LookIn));

@@ -687,6 +687,9 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
         const int lit = menuKeys_.Highlighted(level);
         ImVec2 litCorner = pos;
         std::optional<int> clicked;
+        std::optional<int> hovered;
+        // One highlight only, the keyboard's: the pointer moves it when it moves.
+        ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0, 0, 0, 0));
         for (int i = 0; i < menu->GetItemCount(); ++i) {
             const Menu::Item* item = menu->ItemAt(i);
             if (item->type == MFT_SEPARATOR) {
@@ -699,6 +702,8 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
             if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
                                 (item->state & MF_CHECKED) != 0, Enabled(*item)))
                 clicked = i;
+            if (ImGui::IsItemHovered() && (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
+                hovered = i;
             if (i == lit) {
                 draw->ChannelsSetCurrent(0);
                 draw->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
@@ -708,6 +713,7 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
             }
             UnderlineMnemonic(item->text, at);
         }
+        ImGui::PopStyleColor();
         draw->ChannelsMerge();
         keyboardMenuHovered_ = keyboardMenuHovered_ || ImGui::IsWindowHovered();
         ImGui::End();
@@ -715,6 +721,10 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
             // A click chooses (or opens) the item, as Enter on it does.
             menuKeys_.Highlight(level, *clicked);
             menuChoice_ = menuKeys_.Act(*menu_, MenuAction::Choose);
+            break;
+        }
+        if (hovered && *hovered != lit) {
+            menuKeys_.Highlight(level, *hovered);
             break;
         }
         pos = litCorner;
