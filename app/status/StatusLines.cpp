@@ -154,7 +154,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
         items.push_back(difficulty);
         return items;
     }
-    case StatusRole::Author: return Words(line.text);
+    case StatusRole::Author:
+    case StatusRole::Welcome: return Words(line.text);
     case StatusRole::Counters: return Cut(line.text, {Message(game, kShotsLabel)});
     case StatusRole::Best: {
         // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its

@@ -218,6 +218,8 @@ TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
             joined += item;
         EXPECT_EQ(joined, line->text);
     }
+    const ZbStatus::StatusLine welcome{StatusRole::Welcome, "New? F1 shows"};
+    EXPECT_EQ(ZbStatus::LineItems(game, welcome), (Items{"New?", " F1", " shows"}));
     ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
     const StatusLines french = BuildStatus(game, Solved(9, 1, "AB"));
     EXPECT_EQ(ZbStatus::LineItems(game, *french.Find(StatusRole::Best)),
