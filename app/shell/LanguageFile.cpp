@@ -2,6 +2,9 @@
 #include "app/shell/LanguageFile.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 
 namespace LanguageFile {
@@ -165,9 +168,17 @@ std::vector<std::u16string> ParseBytes(std::string_view bytes)
 // 3. Reading a file --------------------------------------------------------
 bool ReadFile(const std::string& path, std::vector<std::u16string>& lines)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Without waiting on a FIFO, and only a regular file (a device would
+    // never end): anything else is a language without a text file.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat info;
+    std::FILE* file = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        close(fd);
+        return false;
+    }
     std::string bytes;
     char buffer[16384];
     bool truncated = false;

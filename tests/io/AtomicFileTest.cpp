@@ -6,14 +6,13 @@
 #include "framework/io/WholeFile.h"
 
 #include "SmallDisk.h"
+#include "FileContents.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -21,19 +20,6 @@
 using namespace Orbwright;
 
 namespace {
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Put(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // The errno of replacing path with bytes (0: replaced).
 int Replace(const std::string& path, const std::string& bytes)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -131,11 +134,21 @@ TEST(LanguageFile, CharactersOutsideTheBasicPlaneAreNeverSplit)
     EXPECT_EQ(ParseBytes("ab\xF0\x9F\x98\x80"), (Lines{u"ab"}));
 }
 
-TEST(LanguageFile, MissingFileIsReported)
+TEST(LanguageFile, MissingOrSpecialFileIsReported)
 {
-    Lines lines{u"untouched"};
-    EXPECT_FALSE(LanguageFile::ReadFile("/nonexistent/Language.dat", lines));
-    EXPECT_EQ(lines, (Lines{u"untouched"}));
+    char folder[] = "/tmp/zb_language_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/Language.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO would wait for a writer forever, /dev/zero would never end.
+    for (const std::string& path : {std::string("/nonexistent/Language.dat"), fifo,
+                                    std::string("/dev/zero"), std::string(folder)}) {
+        Lines lines{u"untouched"};
+        EXPECT_FALSE(LanguageFile::ReadFile(path, lines)) << path;
+        EXPECT_EQ(lines, (Lines{u"untouched"})) << path;
+    }
+    unlink(fifo.c_str());
+    rmdir(folder);
 }
 
 // --- Position fields and menu lines -------------------------------------------
