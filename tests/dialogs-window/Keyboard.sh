@@ -14,17 +14,9 @@ zb_start_xvfb "$0" "$@"
 source "$(dirname "$0")/dialog_session.sh"
 zb_prepare_game_folder
 
-picker_w=600 picker_h=356
-line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
 remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
 shown() {  # shown W H: a box of that template size is on screen
   zb_shot; zb_find_box "$1" "$2" >/dev/null 2>&1
-}
-open_picker() {
-  zb_key l
-  sleep 1
-  zb_shot
-  zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
 }
 
 zb_launch
@@ -64,20 +56,12 @@ check "the level stays 1" "$(zb_setting RLLLevel)" 1
 # The filter box: the search text has the focus; after Tab the typing is
 # no longer the search text's. The filtered list holds the lines of the
 # text before the Tab.
-level_name() {
-  dd if="$work/game/Zentrobox.lvl" bs=576 skip=$(($1 - 1)) count=1 2>/dev/null |
-    dd bs=1 skip=256 count=31 2>/dev/null | tr '\0' '\n' | head -1
-}
 pattern="$(level_name 6 | cut -c1-3)"
 matches=0
 for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
   name="$(level_name "$n")"
   [[ "${name^^}" == *"${pattern^^}"* ]] && matches=$((matches + 1))
 done
-line_blank() {
-  zb_region "line_$1" $((box_x + 12)) $((box_y + $(line_y "$1") - 8)) 560 16
-  [ "$(convert "$work/line_$1.png" -format '%k' info:)" = 1 ]
-}
 open_picker
 zb_box_click 445 332
 sleep 1

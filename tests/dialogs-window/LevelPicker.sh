@@ -14,19 +14,8 @@ zb_start_xvfb "$0" "$@"
 source "$(dirname "$0")/dialog_session.sh"
 zb_prepare_game_folder
 
-# LOADLEV: 600 x 356; the list's first line is centred 15 pixels below the
-# list's top, and lines are 21 pixels apart.
-picker_w=600 picker_h=356
-line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
 remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
 keep_status() { zb_shot; zb_region "status_$1" 419 $((inset + 255)) 190 70; }
-open_picker() {  # key L, then finds the box and keeps its picture as $1
-  zb_key l
-  sleep 1
-  zb_shot
-  zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
-  zb_keep_box "$1"
-}
 
 zb_launch
 zb_click 200 200
@@ -68,10 +57,6 @@ check "12 typed and Enter loads level 12" "$(zb_setting RLLLevel)" 12
 # The filter box: the start of level 6's title, typed into it, leaves the
 # lines of the levels whose titles hold it (read here from the level file);
 # the last of them loads its level.
-level_name() {  # level_name N: the title stored in level N's record
-  dd if="$work/game/Zentrobox.lvl" bs=576 skip=$(($1 - 1)) count=1 2>/dev/null |
-    dd bs=1 skip=256 count=31 2>/dev/null | tr '\0' '\n' | head -1
-}
 pattern="$(level_name 6 | cut -c1-4)"
 matches=()
 for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
@@ -79,10 +64,6 @@ for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
   [[ "${name^^}" == *"${pattern^^}"* ]] && matches+=("$n")
 done
 check_true "level 6 has a title to search for" test -n "$pattern"
-line_blank() {  # line_blank K: line K of the list found last shows nothing
-  zb_region "line_$1" $((box_x + 12)) $((box_y + $(line_y "$1") - 8)) 560 16
-  [ "$(convert "$work/line_$1.png" -format '%k' info:)" = 1 ]
-}
 open_picker picker_filter
 zb_box_click 445 332
 sleep 1

@@ -7,7 +7,7 @@
 # caption's height depends on the interface font, so it is measured from the
 # screenshot rather than assumed.
 #
-# Sections: the pointer; finding a box; pictures.
+# Sections: the pointer; finding a box; pictures; the level picker.
 
 # --- the pointer -------------------------------------------------------------
 # Without a window manager the interface follows the pointer from motion
@@ -67,4 +67,25 @@ zb_keep_box() {
   if [ -n "${ZB_DIALOG_SHOTS:-}" ]; then
     mkdir -p "$ZB_DIALOG_SHOTS" && cp "$work/$1.png" "$ZB_DIALOG_SHOTS/$1.png"
   fi
+}
+
+# --- the level picker ------------------------------------------------------------
+# LOADLEV: 600 x 356; the list's first line is centred 15 pixels below the
+# list's top, and lines are 21 pixels apart.
+picker_w=600 picker_h=356
+line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
+open_picker() {  # key L, then finds the box (and keeps its picture as $1 when given)
+  zb_key l
+  sleep 1
+  zb_shot
+  zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
+  [ -z "${1:-}" ] || zb_keep_box "$1"
+}
+line_blank() {  # line_blank K: line K of the picker found last shows nothing
+  zb_region "line_$1" $((box_x + 12)) $((box_y + $(line_y "$1") - 8)) 560 16
+  [ "$(convert "$work/line_$1.png" -format '%k' info:)" = 1 ]
+}
+level_name() {  # level_name N: the title stored in level N's record of the game's level file
+  dd if="$work/game/Zentrobox.lvl" bs=576 skip=$(($1 - 1)) count=1 2>/dev/null |
+    dd bs=1 skip=256 count=31 2>/dev/null | tr '\0' '\n' | head -1
 }
