@@ -6,7 +6,11 @@
 // selection). The pause between keys varies, so the keys land at every
 // phase of the game's frames and ticks.
 //
+// With "watch" instead of the keys it sends nothing and counts how often
+// the region changes by itself over the seconds given (an animation's rate).
+//
 // usage: zb_key_latency WINDOW KEY1 KEY2 X Y W H [COUNT]
+//        zb_key_latency WINDOW watch SECONDS X Y W H
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -54,6 +58,30 @@ void SendKey(Display* display, Window window, KeyCode code)
     XFlush(display);
 }
 
+int Watch(Display* display, Window window, double seconds, int x, int y, int w, int h)
+{
+    std::vector<unsigned long> shown = Grab(display, window, x, y, w, h);
+    if (shown.empty())
+        return 1;
+    int changes = 0;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point first, last;
+    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        std::vector<unsigned long> now = Grab(display, window, x, y, w, h);
+        if (now != shown) {
+            last = Clock::now();
+            if (changes++ == 0)
+                first = last;
+            shown.swap(now);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const double span = std::chrono::duration<double>(last - first).count();
+    std::printf("changes %d in %.1f s  %.2f a second\n", changes, seconds,
+                changes > 1 ? (changes - 1) / span : 0.0);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +97,11 @@ int main(int argc, char** argv)
     Display* display = XOpenDisplay(nullptr);
     if (!display || w <= 0 || h <= 0 || count <= 0)
         return 1;
+    if (std::strcmp(argv[2], "watch") == 0) {
+        const int result = Watch(display, window, std::atof(argv[3]), x, y, w, h);
+        XCloseDisplay(display);
+        return result;
+    }
     const KeyCode keys[2] = {XKeysymToKeycode(display, XStringToKeysym(argv[2])),
                              XKeysymToKeycode(display, XStringToKeysym(argv[3]))};
     if (!keys[0] || !keys[1]) {

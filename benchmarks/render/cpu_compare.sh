@@ -14,7 +14,8 @@
 #
 # Then the key-to-picture latency: a turn of the tank (Right / Left, shown
 # by the tick that carries it out) and a move of the picker's selection
-# (Down / Up, shown by the next frame).
+# (Down / Up, shown by the next frame); and the rate of the animation (the
+# water's frames change every fourth tick).
 #
 # usage: cpu_compare.sh BUILD_DIR [SECONDS] [CASES...]
 set -u
@@ -128,6 +129,14 @@ run_latency() {
   sleep 1.5
   printf "latency  picker "
   DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" Down Up 0 "$inset" 609 403 20
+  stop "$game_pid"
+  # The water at (4..11, 12) of the animated board.
+  prepare_game animated
+  start_game "$gd"
+  DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1
+  sleep 1
+  printf "animation       "
+  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" watch "$seconds" 104 $((inset + 296)) 192 24
   stop "$game_pid"
   stop "${servers[-1]}"
 }
