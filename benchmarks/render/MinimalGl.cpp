@@ -1,6 +1,7 @@
 // The yardstick for the game's CPU use: an SDL window with an OpenGL
-// context that only clears and presents, paced to 60 frames a second the
-// same way as the game's loop (vertical sync, else sleeping out the frame).
+// context that only clears and presents, 60 frames a second (vertical sync,
+// else sleeping out the frame and spinning through its last millisecond) -
+// what a loop that draws every frame costs at the least.
 #include <GL/gl.h>
 #include <SDL.h>
 
