@@ -3,7 +3,7 @@
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
 #include "dialogs/HighScoreText.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"

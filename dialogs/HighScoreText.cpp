@@ -1,6 +1,6 @@
 #include "dialogs/HighScoreText.h"
 
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 
 namespace ZbDialogs {

@@ -4,7 +4,7 @@
 
 #include "dialogs/ColouredList.h"
 #include "dialogs/RecordReader.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 #include "framework/io/Stream.h"
 
@@ -14,11 +14,6 @@
 namespace ZbDialogs {
 
 namespace {
-
-constexpr size_t kNameOffset = 256;
-constexpr size_t kAuthorOffset = 543;
-constexpr size_t kDifficultyOffset = 574;
-constexpr size_t kTextField = 31;
 
 // Appends snprintf output to a line (the formats are literals at the call
 // sites, so the compiler checks them).
@@ -42,10 +37,12 @@ void AppendSolvedColumns(std::string& line, const ScoreRecord& record)
 
 LevelFields DecodeLevelFields(const uint8_t record[kLevelRecordSize])
 {
+    LevelRecord level;
+    DecodeLevelRecord(record, level);
     LevelFields fields;
-    fields.name = FieldText(reinterpret_cast<const char*>(record + kNameOffset), kTextField);
-    fields.author = FieldText(reinterpret_cast<const char*>(record + kAuthorOffset), kTextField);
-    fields.difficulty = static_cast<uint16_t>(record[kDifficultyOffset] | (record[kDifficultyOffset + 1] << 8));
+    fields.name = FieldText(level.name, sizeof level.name);
+    fields.author = FieldText(level.author, sizeof level.author);
+    fields.difficulty = level.difficulty;
     return fields;
 }
 

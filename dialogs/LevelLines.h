@@ -8,6 +8,7 @@
 #pragma once
 
 #include "game/GameTypes.h"
+#include "game/format/LevelFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,6 @@ class Stream;
 }
 
 namespace ZbDialogs {
-
-inline constexpr size_t kLevelRecordSize = 576;
 
 // 1. Level record fields --------------------------------------------------------
 struct LevelFields {

@@ -4,7 +4,7 @@
 #include "dialogs/DialogCommon.h"
 #include "dialogs/LevelLines.h"
 #include "dialogs/ResultBoxText.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"

@@ -9,23 +9,6 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
-std::string FieldText(const char* field, size_t size)
-{
-    const void* end = std::memchr(field, 0, size);
-    const size_t length = end ? static_cast<size_t>(static_cast<const char*>(end) - field) : size;
-    return std::string(field, length);
-}
-
-std::string CutUtf8(std::string_view text, size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return std::string(text);
-    size_t cut = maxBytes;
-    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
-        --cut;
-    return std::string(text.substr(0, cut));
-}
-
 std::string FirstChars(std::string_view text, size_t maxChars)
 {
     size_t chars = 0;

@@ -2,19 +2,14 @@
 // for the lengths the boxes take from their edits.
 #pragma once
 
+// FieldText and CutUtf8 come from game/Utf.h, the game's files' own.
+#include "game/Utf.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace ZbDialogs {
-
-// The text of a zero-terminated field of at most `size` bytes; a field
-// without a terminator yields all `size` bytes (never reads past it).
-std::string FieldText(const char* field, size_t size);
-
-// The longest prefix of at most maxBytes bytes that does not end inside a
-// UTF-8 character.
-std::string CutUtf8(std::string_view text, size_t maxBytes);
 
 // The first maxChars characters (code points) of a UTF-8 text.
 std::string FirstChars(std::string_view text, size_t maxChars);

@@ -2,7 +2,8 @@
 //
 // The game object never talks to windows, menus, dialogs, the audio device or
 // the settings store directly: it calls these plain virtual functions. The
-// application implements them; tests and zentrobox-tool use FakeHost.
+// application implements them; zentrobox-tool has its own host, and the tests
+// and fuzz targets use tests/support/FakeHost.
 //
 // Sections:
 //   1. Message-box flags and results (Win32-compatible numbers)

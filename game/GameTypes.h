@@ -3,15 +3,12 @@
 // Sections:
 //   1. Sizes, directions, key codes, object codes
 //   2. BoardState (the unit copied by undo and Save Position)
-//   3. File records: LevelRecord, PlaybackHeader, ScoreRecord
+//   3. File records: LevelRecord, PlaybackHeader, ScoreRecord (their byte
+//      layouts and readers are in game/format/)
 //   4. Motion records: LaserBeam, SlideEntry, ClickEntry
 #pragma once
 
-#include <bit>
 #include <cstdint>
-
-static_assert(std::endian::native == std::endian::little,
-              "level, score and playback records are stored little-endian");
 
 // 1. Sizes, directions, key codes, object codes ----------------------------
 inline constexpr int kBoardSize = 16;

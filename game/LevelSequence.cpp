@@ -6,18 +6,18 @@
 
 #include "game/CZbox.h"
 #include "game/GameFiles.h"
+#include "game/format/LevelFormat.h"
+#include "game/format/LittleEndian.h"
+#include "game/format/ScoreFormat.h"
 
 namespace {
 
-constexpr int kRecordSize = sizeof(LevelRecord);
-constexpr int kScoreSize = sizeof(ScoreRecord);
-
 // The moves field of the score record at `index`; 0 when nothing is there.
 uint16_t SolvedMoves(Orbwright::Stream* solved, int64_t index) {
-    unsigned char rec[kScoreSize] = {};
-    size_t got = ReadAt(solved, index * kScoreSize, rec, sizeof rec);
+    uint8_t rec[kScoreRecordSize] = {};
+    const size_t got = ReadAt(solved, index * int64_t(kScoreRecordSize), rec, sizeof rec);
     if (got < 2) return 0;
-    return static_cast<uint16_t>(rec[0] | (rec[1] << 8));
+    return ReadU16LE(rec);
 }
 
 int32_t ClampToLevelNumber(int64_t v) {
@@ -75,8 +75,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     for (;;) {
         // A negative or huge level number reads nothing, like the end of file.
         const bool readable = levelNumber >= 0 && levelNumber < INT32_MAX;
-        if (!readable || ReadAt(levelFile.get(), int64_t(levelNumber) * kRecordSize, &level,
-                                kRecordSize) < size_t(kRecordSize)) {
+        if (!readable || !ReadLevelRecord(levelFile.get(), levelNumber, level)) {
             levelNumber = oldLevel;
             if (!quiet) H().RaiseEvent(GameEvent::NoFurtherLevel);
             return false;
@@ -136,8 +135,7 @@ void CZbox::PreviousLevel() {
         --levelNumber;
         do {
             --levelNumber;
-            if (ReadAt(levelFile.get(), int64_t(levelNumber) * kRecordSize, &level,
-                       kRecordSize) < size_t(kRecordSize)) {
+            if (!ReadLevelRecord(levelFile.get(), levelNumber, level)) {
                 H().RaiseEvent(GameEvent::NoFurtherLevel);
                 return;
             }

@@ -9,6 +9,7 @@
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
 #include "game/ObjectTables.h"
+#include "game/format/ScoreFormat.h"
 
 void CZbox::CheckAntiTanks() {
     // Only a live game fires, or a fast replay that still has keys to carry
@@ -79,16 +80,11 @@ bool ReadScore(Orbwright::FileSystem& files, const std::string& path, int64_t le
     if (level < 1) return false;
     StreamRef file(files.Open(path.c_str(), false));
     if (!file) return false;
-    unsigned char bytes[sizeof(ScoreRecord)] = {};
+    uint8_t bytes[kScoreRecordSize] = {};
     if (ReadAt(file.get(), (level - 1) * int64_t(sizeof bytes), bytes, sizeof bytes) < 4)
         return false;
-    std::memcpy(&out, bytes, sizeof out);
+    out = DecodeScoreRecord(bytes);  // missing bytes arrive as 0
     return out.moves != 0;
-}
-
-// Fewer moves, or as many with fewer shots.
-bool Better(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots) {
-    return moves < thanMoves || (moves == thanMoves && shots < thanShots);
 }
 
 }  // namespace
@@ -96,7 +92,7 @@ bool Better(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanSho
 void CZbox::RecordResult() {
     const int64_t L = levelNumber;
     if (L < 1) return;
-    constexpr size_t kSize = sizeof(ScoreRecord);
+    constexpr size_t kSize = kScoreRecordSize;
     const size_t at = size_t(L - 1) * kSize;
 
     // The score file is changed in memory and replaced whole, so that a full
@@ -120,21 +116,20 @@ void CZbox::RecordResult() {
         bytes.resize(at, 0);
     }
 
-    unsigned char stored[kSize] = {};
+    uint8_t stored[kSize] = {};
     const size_t got = bytes.size() > at ? std::min(kSize, bytes.size() - at) : 0;
     if (got == 0) {
         resultBuffer.moves = 0;
     } else {
         std::memcpy(stored, bytes.data() + at, got);
-        std::memcpy(&resultBuffer, stored, kSize);  // missing bytes arrive as 0
+        resultBuffer = DecodeScoreRecord(stored);  // missing bytes arrive as 0
     }
 
-    const uint16_t m = board.moves, s = board.shots;
-    const bool newBest = resultBuffer.moves == 0 || Better(m, s, resultBuffer.moves, resultBuffer.shots);
-    if (!newBest) return;  // padding makes an empty record, so it is always a new best
+    // Padding makes an empty record, so it is always a new best.
+    if (!BeatsRecord(board.moves, board.shots, resultBuffer)) return;
     H().RaiseEvent(GameEvent::NewBest);
     if (bytes.size() < at + kSize) bytes.resize(at + kSize, 0);
-    std::memcpy(bytes.data() + at, &resultBuffer, kSize);
+    EncodeScoreRecord(resultBuffer, bytes.data() + at);
     if (error == 0) error = Files().Replace(solvedFilePath.c_str(), bytes.data(), bytes.size());
     if (error == 0 || resultFailureTold) return;
     resultFailureTold = true;
@@ -142,19 +137,18 @@ void CZbox::RecordResult() {
                        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
 }
 
-
 WinSummary CZbox::SummariseWin() {
     WinSummary w;
     w.moves = board.moves;
     w.shots = board.shots;
     ScoreRecord own{}, global{};
     w.newBest = !ReadScore(Files(), solvedFilePath, levelNumber, own) ||
-                Better(w.moves, w.shots, own.moves, own.shots);
+                BetterResult(w.moves, w.shots, own.moves, own.shots);
     w.hasPar = ReadScore(Files(), globalScoresPath, levelNumber, global);
     if (w.hasPar) {
         w.parMoves = global.moves;
         w.parShots = global.shots;
-        w.parReached = !Better(global.moves, global.shots, w.moves, w.shots);
+        w.parReached = !BetterResult(global.moves, global.shots, w.moves, w.shots);
     }
     return w;
 }

@@ -9,6 +9,8 @@
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
 #include "game/Utf.h"
+#include "game/format/LevelFormat.h"
+#include "game/format/PlaybackFormat.h"
 
 namespace {
 
@@ -98,9 +100,9 @@ bool CZbox::WritePlayback() {
     // The file is replaced whole: a full disk or a refused write keeps the
     // recording that was there before.
     const size_t keys = std::min<size_t>(outgoingHeader.keyCount, keyLog.size());
-    std::vector<uint8_t> bytes(sizeof outgoingHeader + keys);
-    std::memcpy(bytes.data(), &outgoingHeader, sizeof outgoingHeader);
-    std::copy_n(keyLog.begin(), keys, bytes.begin() + sizeof outgoingHeader);
+    std::vector<uint8_t> bytes(kPlaybackHeaderSize + keys);
+    EncodePlaybackHeader(outgoingHeader, bytes.data());
+    std::copy_n(keyLog.begin(), keys, bytes.begin() + kPlaybackHeaderSize);
     recordingError = Files().Replace(recordingPath.c_str(), bytes.data(), bytes.size());
     CopyField(outgoingHeader.author, sizeof outgoingHeader.author, recorder);
     return recordingError == 0;
@@ -114,11 +116,11 @@ bool CZbox::LoadPlayback() {
     {
         StreamRef file(Files().Open(recordingPath.c_str(), false));
         if (!file) return false;
-        PlaybackHeader header{};
+        uint8_t header[kPlaybackHeaderSize];
         // A file too short for its header is no recording.
-        if (ReadAt(file.get(), 0, &header, sizeof header) < sizeof header) return false;
+        if (ReadAt(file.get(), 0, header, sizeof header) < sizeof header) return false;
         playback = true;
-        loadedHeader = header;
+        DecodePlaybackHeader(header, loadedHeader);
         if (keyLogCapacity <= loadedHeader.keyCount) {
             const size_t wanted = size_t(loadedHeader.keyCount) + 1;
             keyLog.resize(std::max(keyLog.size(), wanted), 0);
@@ -142,9 +144,7 @@ bool CZbox::LoadPlayback() {
         if (levelFile) {
             LevelRecord candidate;
             for (levelNumber = 0;; ++levelNumber) {
-                if (ReadAt(levelFile.get(), int64_t(levelNumber) * int64_t(sizeof candidate),
-                           &candidate, sizeof candidate) < sizeof candidate)
-                    break;
+                if (!ReadLevelRecord(levelFile.get(), levelNumber, candidate)) break;
                 if (SameLevelName(candidate.name, loadedHeader.levelName)) {
                     found = LoadNextLevel(true, true);
                     break;

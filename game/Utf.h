@@ -7,5 +7,10 @@
 
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
-// A NUL-terminated byte string held in a fixed field of `size` bytes.
-std::string_view FieldText(const char* field, size_t size);
+// The text of a zero-terminated field of at most `size` bytes (the fixed
+// text fields of the game's files); a field without a terminator yields
+// all `size` bytes, never more.
+std::string FieldText(const char* field, size_t size);
+// The longest prefix of at most maxBytes bytes that does not end inside a
+// UTF-8 character.
+std::string CutUtf8(std::string_view text, size_t maxBytes);

@@ -68,12 +68,12 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
 
     add(StatusRole::LevelNumber, Message(game, kLevelNumberLabel) + std::to_string(game.levelNumber));
 
-    const std::string name = CleanUtf8(ZbDialogs::FieldText(game.level.name, sizeof game.level.name));
+    const std::string name = CleanUtf8(FieldText(game.level.name, sizeof game.level.name));
     const std::string nameLine = name + DifficultyText(game, game.level.difficulty);
     if (!nameLine.empty())
         add(StatusRole::LevelName, nameLine);
 
-    const std::string author = CleanUtf8(ZbDialogs::FieldText(game.level.author, sizeof game.level.author));
+    const std::string author = CleanUtf8(FieldText(game.level.author, sizeof game.level.author));
     if (!author.empty())
         add(StatusRole::Author, author);
 

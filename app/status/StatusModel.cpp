@@ -1,6 +1,6 @@
 #include "app/status/StatusModel.h"
 
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "game/CZbox.h"
 #include "game/GameFiles.h"
 
@@ -14,7 +14,7 @@ ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)
     if (path.empty() || level < 1)
         return record;
     StreamRef file(game.Files().Open(path.c_str(), false));
-    if (!file || !ZbDialogs::ReadScoreRecordAt(*file.get(), level, record))
+    if (!file || !ReadScoreRecordAt(*file.get(), level, record))
         return ScoreRecord{};
     return record;
 }

@@ -5,7 +5,7 @@
 
 #include "dialogs/LevelLines.h"
 #include "game/CZbox.h"
-#include "game/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

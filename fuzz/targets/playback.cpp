@@ -3,7 +3,7 @@
 #include "FuzzFiles.h"
 
 #include "game/CZbox.h"
-#include "game/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 #include <cstring>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "FuzzStream.h"
 
 #include "dialogs/LevelLines.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "game/GameTypes.h"
 
 #include <cstring>
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         FuzzStream scores(data, size);
         ScoreRecord record{};
-        while (ZbDialogs::ReadNextScoreRecord(*scores, record))
-            ZbDialogs::InitialsText(record);
+        while (ReadNextScoreRecord(*scores, record))
+            InitialsText(record);
         for (int level : {-1, 0, 1, 2, 3, 70000})
-            ZbDialogs::ReadScoreRecordAt(*scores, level, record);
+            ReadScoreRecordAt(*scores, level, record);
         scores->Seek(0, 0);
-        ZbDialogs::CountSolvedRecords(*scores, 70000);
+        CountSolvedRecords(*scores, 70000);
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "framework/io/NativeFileSystem.h"
 #include "framework/io/WholeFile.h"
 #include "game/GameFiles.h"
+#include "game/format/LevelFormat.h"
+#include "game/format/ScoreFormat.h"
 
 namespace Editor {
 
@@ -37,23 +39,6 @@ ReadOutcome ReadFile(const std::string& path, std::string& bytes, std::string& e
     return ReadOutcome::Read;
 }
 
-template <typename Record>
-void Split(const std::string& bytes, std::vector<Record>& records, std::string& tail)
-{
-    const size_t whole = bytes.size() / sizeof(Record);
-    records.resize(whole);
-    if (whole)
-        std::memcpy(records.data(), bytes.data(), whole * sizeof(Record));
-    tail = bytes.substr(whole * sizeof(Record));
-}
-
-template <typename Record>
-std::string Join(const std::vector<Record>& records, const std::string& tail)
-{
-    std::string bytes(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Record));
-    return bytes + tail;
-}
-
 bool LoadScores(ScoreFile& scores, std::string& error)
 {
     std::string bytes;
@@ -66,7 +51,7 @@ bool LoadScores(ScoreFile& scores, std::string& error)
     case ReadOutcome::Read: break;
     }
     scores.present = true;
-    Split(bytes, scores.records, scores.tail);
+    SplitScoreFile(bytes, scores.records, scores.tail);
     return true;
 }
 
@@ -87,7 +72,7 @@ bool LevelSet::Load(const std::string& levelPath, std::string& error)
     }
     LevelSet loaded;
     loaded.path_ = levelPath;
-    Split(bytes, loaded.levels_, loaded.tail_);
+    SplitLevelFile(bytes, loaded.levels_, loaded.tail_);
     loaded.scores_.path = ScorePath(levelPath, ".hs");
     loaded.globalScores_.path = ScorePath(levelPath, ".ghs");
     if (!LoadScores(loaded.scores_, error) || !LoadScores(loaded.globalScores_, error))
@@ -189,7 +174,7 @@ bool LevelSet::Move(int from, int to)
 bool LevelSet::Save(std::string& error)
 {
     Orbwright::AtomicFileWriter levels, scores, globalScores;
-    if (!levels.Prepare(path_, Join(levels_, tail_), &error))
+    if (!levels.Prepare(path_, JoinLevelFile(levels_, tail_), &error))
         return false;
     struct Pending {
         ScoreFile& file;
@@ -197,7 +182,7 @@ bool LevelSet::Save(std::string& error)
     };
     Pending pending[] = {{scores_, scores}, {globalScores_, globalScores}};
     for (Pending& p : pending)
-        if (p.file.changed && !p.writer.Prepare(p.file.path, Join(p.file.records, p.file.tail), &error))
+        if (p.file.changed && !p.writer.Prepare(p.file.path, JoinScoreFile(p.file.records, p.file.tail), &error))
             return false;  // every prepared temporary goes with its writer
     if (!levels.Commit(&error))
         return false;

@@ -7,7 +7,7 @@
 #include "framework/ui/UiHost.h"
 #include "framework/ui/scripted/ScriptedUiHost.h"
 #include "game/CZbox.h"
-#include "game/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ protected:
     // loads level `current` (0: none).
     void Levels(const std::vector<LevelSpec>& levels, int current = 1)
     {
-        Bytes file = LevelFile(levels);
+        Bytes file = LevelFileBytes(levels);
         for (size_t i = 0; i < levels.size(); ++i)
             file[i * 576] = 1;
         Write(game.levelFilePath, file);

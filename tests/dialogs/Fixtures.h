@@ -31,7 +31,7 @@ inline void AppendLevel(Bytes& file, const LevelSpec& spec)
     file.insert(file.end(), record, record + sizeof record);
 }
 
-inline Bytes LevelFile(const std::vector<LevelSpec>& levels)
+inline Bytes LevelFileBytes(const std::vector<LevelSpec>& levels)
 {
     Bytes file;
     for (const LevelSpec& spec : levels)

@@ -1,6 +1,6 @@
 #include "BitmapFixture.h"
 #include "DialogBoxFixture.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "dialogs/ZbgFile.h"
 
 #include <cstring>

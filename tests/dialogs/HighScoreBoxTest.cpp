@@ -1,6 +1,6 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
 using namespace Orbwright;
 using namespace Orbwright::Win32;

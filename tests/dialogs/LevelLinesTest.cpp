@@ -24,7 +24,7 @@ TEST(LevelLines, PickerLineByteForByte)
 
 TEST(LevelLines, NamesAreCutToThirtyBytesAndNeverReadPastTheirField)
 {
-    Bytes file = LevelFile({{"", "", 1}});
+    Bytes file = LevelFileBytes({{"", "", 1}});
     std::memset(file.data() + 256, 'N', 31);  // name without terminator
     std::memset(file.data() + 543, 'A', 31);  // author without terminator
     const LevelFields fields = DecodeLevelFields(file.data());
@@ -70,7 +70,7 @@ TEST(LevelLines, BeatenRule)
 
 TEST(LevelLines, PickerListsEveryWholeRecord)
 {
-    Bytes file = LevelFile({{"One", "A", 1}, {"Two", "B", 0}, {"Three", "C", 16}});
+    Bytes file = LevelFileBytes({{"One", "A", 1}, {"Two", "B", 0}, {"Three", "C", 16}});
     file.resize(file.size() + 100);  // a trailing part is not a level
     StreamOver stream(file);
     const ListLines list = BuildPickerLines(*stream);
@@ -106,7 +106,7 @@ TEST(LevelLines, ThousandsOfLevels)
 
 class FilterTest : public ::testing::Test {
 protected:
-    Bytes levels = LevelFile({
+    Bytes levels = LevelFileBytes({
         {"Ice Age", "Quill", 1},       // 1
         {"Frozen lake", "marsh", 0},   // 2 unrated
         {"Desert", "Quill", 4},        // 3
@@ -168,7 +168,7 @@ TEST_F(FilterTest, UnsolvedOnlyWithoutScoreFileIsDropped)
 
 TEST(LevelLines, HighScoreListOneLinePerWholeScoreRecordUpToTheLevelCount)
 {
-    const Bytes levels = LevelFile({{"First", "", 1}, {"Second", "", 2}, {"Third", "", 4}});
+    const Bytes levels = LevelFileBytes({{"First", "", 1}, {"Second", "", 2}, {"Third", "", 4}});
     Bytes scores = ScoreFile({{10, 2, "AA"}, {0, 0}});
     scores.resize(scores.size() + 4);  // partial third record
     StreamOver levelStream(levels);
@@ -185,7 +185,7 @@ TEST(LevelLines, HighScoreListOneLinePerWholeScoreRecordUpToTheLevelCount)
 // listed, nor counted as solved.
 TEST(LevelLines, ScoreRecordsPastTheLastLevelAreNotListed)
 {
-    const Bytes levels = LevelFile({{"First", "", 1}, {"Second", "", 2}});
+    const Bytes levels = LevelFileBytes({{"First", "", 1}, {"Second", "", 2}});
     Bytes scores = ScoreFile({{10, 2, "AA"}, {0, 0}});
     const Bytes solved = ScoreFile({{7, 1, "CC"}});
     for (int i = 0; i < 200000; ++i)
@@ -212,7 +212,7 @@ TEST(LevelLines, ScoreRecordsPastTheLastLevelAreNotListed)
 
 class GlobalListTest : public ::testing::Test {
 protected:
-    Bytes levels = LevelFile({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}});
+    Bytes levels = LevelFileBytes({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}});
     Bytes global = ScoreFile({{40, 3, "XY"}, {0, 0, ""}, {20, 2, "GG"}, {30, 3, "HH"}});
     Bytes local = ScoreFile({{38, 5, "AB"}, {15, 1, "CD"}, {20, 2, "EF"}});
 

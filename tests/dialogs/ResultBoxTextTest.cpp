@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "dialogs/HighScoreText.h"
 #include "dialogs/ResultBoxText.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
 #include <gtest/gtest.h>
 

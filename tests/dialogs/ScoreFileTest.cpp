@@ -1,9 +1,8 @@
 #include "Fixtures.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
 #include <gtest/gtest.h>
 
-using namespace ZbDialogs;
 using namespace ZbTest;
 
 TEST(ScoreFile, RecordRoundTripsLittleEndian)

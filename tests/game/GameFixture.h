@@ -12,6 +12,7 @@
 //   p q r s w x y z  tunnels with id 0..7
 #pragma once
 
+#include <bit>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include "game/CZbox.h"
-#include "game/FakeHost.h"
+#include "tests/support/FakeHost.h"
+
+// The fixtures write the records' memory as file bytes.
+static_assert(std::endian::native == std::endian::little);
 
 uint8_t CodeOfSymbol(char symbol);
 LevelRecord MakeLevel(const std::vector<std::string>& rows, const std::string& name = "Level",

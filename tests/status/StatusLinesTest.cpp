@@ -1,7 +1,7 @@
 // The status lines as a function of the game state, in English and French.
 #include "app/status/StatusLines.h"
 
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 #include "game/CZbox.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
         ScoreRecord r{};
         r.moves = moves;
         r.shots = shots;
-        ZbDialogs::SetInitials(r, initials);
+        SetInitials(r, initials);
         return r;
     }
 

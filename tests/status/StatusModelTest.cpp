@@ -3,7 +3,7 @@
 #include "app/status/StatusModel.h"
 
 #include "GameFixture.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ protected:
     // Score file beside the level file with one record per entry.
     void WriteScores(const std::vector<ScoreRecord>& records)
     {
-        std::vector<uint8_t> bytes(records.size() * ZbDialogs::kScoreRecordSize);
+        std::vector<uint8_t> bytes(records.size() * kScoreRecordSize);
         for (size_t i = 0; i < records.size(); ++i)
-            ZbDialogs::EncodeScoreRecord(records[i], &bytes[i * ZbDialogs::kScoreRecordSize]);
+            EncodeScoreRecord(records[i], &bytes[i * kScoreRecordSize]);
         WriteFile(folder.Path("set.hs"), bytes.data(), bytes.size());
     }
 
@@ -34,7 +34,7 @@ protected:
         ScoreRecord r{};
         r.moves = moves;
         r.shots = shots;
-        ZbDialogs::SetInitials(r, initials);
+        SetInitials(r, initials);
         return r;
     }
 

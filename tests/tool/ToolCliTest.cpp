@@ -21,7 +21,6 @@
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
 
-using ZbTool::LevelFile;
 
 namespace {
 
@@ -50,7 +49,7 @@ std::string LevelBytes(const std::vector<Level>& levels) {
     LevelFile file;
     std::string error;
     EXPECT_TRUE(ZbTool::ParseLevelText(text, "fixture", file, error)) << error;
-    return ZbTool::JoinLevelFile(file);
+    return JoinLevelFile(file);
 }
 
 // Tank at (7,14) facing up, flag two cells above.

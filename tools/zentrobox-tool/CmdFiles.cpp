@@ -4,6 +4,7 @@
 
 #include "framework/io/AtomicFile.h"
 
+#include "game/Utf.h"
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
@@ -19,8 +20,8 @@ int CmdLevels(const Args& args) {
     for (size_t i = 0; i < file.records.size(); ++i) {
         const LevelRecord& r = file.records[i];
         std::printf("%zu\t%s\t%s\t%s\n", i + 1, DifficultyWord(r.difficulty).c_str(),
-                    EscapeBytes(FieldString(r.name, sizeof r.name)).c_str(),
-                    EscapeBytes(FieldString(r.author, sizeof r.author)).c_str());
+                    EscapeBytes(FieldText(r.name, sizeof r.name)).c_str(),
+                    EscapeBytes(FieldText(r.author, sizeof r.author)).c_str());
     }
     return kExitOk;
 }

@@ -1,3 +1,5 @@
+#include "game/Utf.h"
+#include "game/format/PlaybackFormat.h"
 #include "tools/zentrobox-tool/HeadlessGame.h"
 
 #include <algorithm>
@@ -162,14 +164,14 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
                          std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error)) return false;
-    if (bytes.size() < sizeof(PlaybackHeader)) {
+    if (bytes.size() < kPlaybackHeaderSize) {
         error = path + " is not a recording: " + std::to_string(bytes.size()) +
                 " bytes, shorter than the 66-byte header";
         return false;
     }
     PlaybackHeader header;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    const uint64_t available = bytes.size() - sizeof header;
+    DecodePlaybackHeader(reinterpret_cast<const uint8_t*>(bytes.data()), header);
+    const uint64_t available = bytes.size() - kPlaybackHeaderSize;
     if (header.keyCount > available) {
         error = path + " promises " + std::to_string(header.keyCount) + " keys but holds " +
                 std::to_string(available);
@@ -182,7 +184,7 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
     game.DeriveFileNames();
     game.recordingPath = path;
     if (!game.LoadPlayback()) {
-        error = "level \"" + EscapeBytes(FieldString(header.levelName, sizeof header.levelName)) +
+        error = "level \"" + EscapeBytes(FieldText(header.levelName, sizeof header.levelName)) +
                 "\" of " + path + " is not in " + levelPath;
         return false;
     }
@@ -236,7 +238,7 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
 }
 
 std::string CurrentLevelName(const CZbox& game) {
-    return FieldString(game.level.name, sizeof game.level.name);
+    return FieldText(game.level.name, sizeof game.level.name);
 }
 
 bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad) {

@@ -82,27 +82,6 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
     return Orbwright::WriteFileAtomically(path, bytes, &error);
 }
 
-LevelFile SplitLevelFile(std::string_view bytes) {
-    LevelFile file;
-    const size_t whole = bytes.size() / kRecordSize;
-    file.records.resize(whole);
-    for (size_t i = 0; i < whole; ++i) {
-        std::memcpy(&file.records[i], bytes.data() + i * kRecordSize, kRecordSize);
-    }
-    file.tail = std::string(bytes.substr(whole * kRecordSize));
-    return file;
-}
-
-std::string JoinLevelFile(const LevelFile& file) {
-    std::string bytes;
-    bytes.reserve(file.records.size() * kRecordSize + file.tail.size());
-    for (const LevelRecord& record : file.records) {
-        bytes.append(reinterpret_cast<const char*>(&record), kRecordSize);
-    }
-    bytes += file.tail;
-    return bytes;
-}
-
 std::string DifficultyWord(uint16_t difficulty) {
     switch (difficulty) {
         case 0: return "Unrated";

@@ -1,5 +1,5 @@
-// Level files as the tool sees them: the whole file in memory, split into
-// 576-byte records and the trailing bytes that make no whole record.
+// Whole files for the tool, and the level file's records as the game
+// reads them (game/format/LevelFormat.h: SplitLevelFile, JoinLevelFile).
 #pragma once
 
 #include <cstddef>
@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/format/LevelFormat.h"
 
 namespace ZbTool {
 
-inline constexpr size_t kRecordSize = sizeof(LevelRecord);
+inline constexpr size_t kRecordSize = kLevelRecordSize;
 // Larger inputs are refused rather than read into memory.
 inline constexpr size_t kMaxInputFileSize = 256u * 1024 * 1024;
 
@@ -23,14 +24,6 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
 // Opens a text to read line by line; false with a one-line reason (a
 // folder, a FIFO or a device is no text file).
 bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error);
-
-struct LevelFile {
-    std::vector<LevelRecord> records;
-    std::string tail;  // fewer than 576 bytes, not a level
-};
-
-LevelFile SplitLevelFile(std::string_view bytes);
-std::string JoinLevelFile(const LevelFile& file);
 
 // The rating word of a difficulty value ("Kids" .. "Deadly", "Unrated"),
 // or the number for any other value.

@@ -127,10 +127,5 @@ std::string EscapeField(const char* field, size_t size) {
     return EscapeBytes(std::string_view(field, used));
 }
 
-std::string FieldString(const char* field, size_t size) {
-    const void* nul = std::memchr(field, 0, size);
-    const size_t length = nul ? static_cast<size_t>(static_cast<const char*>(nul) - field) : size;
-    return std::string(field, length);
-}
 
 }  // namespace ZbTool

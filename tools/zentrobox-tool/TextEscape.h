@@ -20,7 +20,5 @@ bool UnescapeBytes(std::string_view text, std::string& bytes, std::string& error
 // A fixed-size record field in text form: its bytes without the trailing
 // NULs, escaped. Bytes after the first NUL are kept ("Name\0old").
 std::string EscapeField(const char* field, size_t size);
-// The C string at the start of a fixed-size field, never reading past it.
-std::string FieldString(const char* field, size_t size);
 
 }  // namespace ZbTool

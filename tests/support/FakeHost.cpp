@@ -1,13 +1,29 @@
-#include "game/FakeHost.h"
+#include "tests/support/FakeHost.h"
+
+#include "framework/ui/Menu.h"
+#include "framework/ui/UiResources.h"
 
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Every command item's state bits, popups included.
+void CollectStates(const Orbwright::Menu& bar, std::map<int, unsigned>& states) {
+    for (int i = 0; i < bar.GetItemCount(); ++i) {
+        const Orbwright::Menu::Item* item = bar.ItemAt(i);
+        if (item->popup)
+            CollectStates(*item->popup, states);
+        else if (item->id != 0)
+            states[static_cast<int>(item->id)] = item->state;
+    }
+}
+
+}  // namespace
+
 FakeHost::FakeHost(CZbox* game) {
-    // The menu as the resource defines it.
-    for (int id : {Cmd::LastLevelPlayed, Cmd::SaveRecording, Cmd::Undo, Cmd::RestorePosition})
-        menu[id] = MenuFlag::Grayed;
-    for (int id : {Cmd::Animation, Cmd::Sound, Cmd::RememberLastLevel, 120}) menu[id] = MenuFlag::Checked;
+    // The menu bar starts as the program's own menu resource defines it.
+    if (const auto bar = Orbwright::LoadMenuResource("MAIN", nullptr)) CollectStates(*bar, menu);
     if (game) Attach(game);
 }
 

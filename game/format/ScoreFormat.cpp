@@ -1,34 +1,24 @@
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
-#include "dialogs/Utf8Text.h"
 #include "framework/io/Stream.h"
+#include "game/Utf.h"
+#include "game/format/LittleEndian.h"
 
 #include <cstring>
-
-namespace ZbDialogs {
-
-namespace {
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-void WriteU16(uint8_t* p, uint16_t v)
-{
-    p[0] = static_cast<uint8_t>(v & 0xFF);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-}  // namespace
 
 ScoreRecord DecodeScoreRecord(const uint8_t bytes[kScoreRecordSize])
 {
     ScoreRecord record{};
-    record.moves = ReadU16(bytes);
-    record.shots = ReadU16(bytes + 2);
+    record.moves = ReadU16LE(bytes);
+    record.shots = ReadU16LE(bytes + 2);
     std::memcpy(record.initials, bytes + 4, kInitialsField);
     return record;
 }
 
 void EncodeScoreRecord(const ScoreRecord& record, uint8_t bytes[kScoreRecordSize])
 {
-    WriteU16(bytes, record.moves);
-    WriteU16(bytes + 2, record.shots);
+    WriteU16LE(bytes, record.moves);
+    WriteU16LE(bytes + 2, record.shots);
     std::memcpy(bytes + 4, record.initials, kInitialsField);
 }
 
@@ -44,10 +34,36 @@ void SetInitials(ScoreRecord& record, const std::string& text)
     std::memcpy(record.initials, cut.data(), cut.size());
 }
 
+bool BetterResult(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots)
+{
+    return moves < thanMoves || (moves == thanMoves && shots < thanShots);
+}
+
 bool BeatsRecord(uint16_t moves, uint16_t shots, const ScoreRecord& record)
 {
-    return record.moves == 0 || moves < record.moves ||
-           (moves == record.moves && shots < record.shots);
+    return record.moves == 0 || BetterResult(moves, shots, record.moves, record.shots);
+}
+
+void SplitScoreFile(std::string_view bytes, std::vector<ScoreRecord>& records, std::string& tail)
+{
+    const size_t whole = bytes.size() / kScoreRecordSize;
+    records.resize(whole);
+    for (size_t i = 0; i < whole; ++i)
+        records[i] = DecodeScoreRecord(reinterpret_cast<const uint8_t*>(bytes.data()) + i * kScoreRecordSize);
+    tail = std::string(bytes.substr(whole * kScoreRecordSize));
+}
+
+std::string JoinScoreFile(const std::vector<ScoreRecord>& records, std::string_view tail)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * kScoreRecordSize + tail.size());
+    uint8_t record[kScoreRecordSize];
+    for (const ScoreRecord& r : records) {
+        EncodeScoreRecord(r, record);
+        bytes.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    bytes += tail;
+    return bytes;
 }
 
 bool ReadNextScoreRecord(Orbwright::Stream& stream, ScoreRecord& out)
@@ -80,5 +96,3 @@ int CountSolvedRecords(Orbwright::Stream& stream, int levels)
             ++solved;
     return solved;
 }
-
-}  // namespace ZbDialogs

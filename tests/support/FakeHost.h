@@ -1,4 +1,4 @@
-// FakeHost — a scripted host for tests and zentrobox-tool.
+// FakeHost — a scripted host for the tests and the fuzz targets.
 //
 // Records every call (boxes, events, commands, sounds, menu states, settings
 // written) and answers as scripted. Events are handled the way the shell's
@@ -8,7 +8,8 @@
 //        ReStart fall back to NoBox when nothing is left to undo);
 //   1027 the new-best box fills the result buffer (moves, shots, initials);
 //   1028 saves the recording to `saveRecordingPath` when it is set.
-// Commands 101, 105, 110 and 123 are carried out on the attached game.
+// Commands 101, 105, 110 and 123 are carried out on the attached game. The
+// menu states start as the built-in menu bar "MAIN" defines them.
 #pragma once
 
 #include <deque>

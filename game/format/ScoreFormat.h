@@ -15,13 +15,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orbwright {
 class Stream;
 }
-
-namespace ZbDialogs {
 
 inline constexpr size_t kScoreRecordSize = 10;
 inline constexpr size_t kInitialsField = 6;      // bytes, terminator included
@@ -41,9 +40,17 @@ void SetInitials(ScoreRecord& record, const std::string& text);
 inline bool IsSolved(const ScoreRecord& record) { return record.moves != 0; }
 
 // 2. The new-best rule --------------------------------------------------------
-// A result (moves, shots) beats a stored record when the record is empty,
-// or has more moves, or the same moves and more shots.
+// One result is better than another with fewer moves, or the same moves
+// and fewer shots.
+bool BetterResult(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots);
+// A result (moves, shots) beats a stored record when the record is empty
+// or the result is better.
 bool BeatsRecord(uint16_t moves, uint16_t shots, const ScoreRecord& record);
+
+// A whole score file in memory: its records, and the bytes after the last
+// whole one.
+void SplitScoreFile(std::string_view bytes, std::vector<ScoreRecord>& records, std::string& tail);
+std::string JoinScoreFile(const std::vector<ScoreRecord>& records, std::string_view tail);
 
 // 3. Reading records from a stream ---------------------------------------------
 // Reads the next whole record at the stream's position; false on a short read.
@@ -53,5 +60,3 @@ bool ReadScoreRecordAt(Orbwright::Stream& stream, int level, ScoreRecord& out);
 // Number of whole records with moves > 0 among the first `levels`, read
 // sequentially from the start (records past the last level count for none).
 int CountSolvedRecords(Orbwright::Stream& stream, int levels);
-
-}  // namespace ZbDialogs
