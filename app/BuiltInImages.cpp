@@ -5,17 +5,19 @@
 
 namespace {
 
-BuiltInPackage Embedded(const char* name)
+using Orbwright::Ref;
+using Orbwright::Stream;
+
+Ref<Stream> Embedded(const char* name)
 {
-    BuiltInPackage p;
     const auto bytes = Orbwright::FindEmbeddedResource(name);
-    if (!bytes.empty())
-        p.stream = new Orbwright::MemoryStream(bytes.data(), bytes.size());
-    return p;
+    if (bytes.empty())
+        return Ref<Stream>();
+    return Ref<Stream>(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
 }
 
 }  // namespace
 
-BuiltInPackage BuiltInOpeningPackage() { return Embedded("OPENING_TEXTURES"); }
+Ref<Stream> BuiltInOpeningPackage() { return Embedded("OPENING_TEXTURES"); }
 
-BuiltInPackage BuiltInSpritePackage() { return Embedded("SPRITE_TEXTURES"); }
+Ref<Stream> BuiltInSpritePackage() { return Embedded("SPRITE_TEXTURES"); }

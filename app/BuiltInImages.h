@@ -3,13 +3,9 @@
 // as a read-only memory stream over the embedded bytes.
 #pragma once
 
-namespace Orbwright {
-class Stream;
-}
+#include "framework/core/Ref.h"
+#include "framework/io/Stream.h"
 
-struct BuiltInPackage {
-    Orbwright::Stream* stream = nullptr;  // one reference for the caller; null if missing
-};
-
-BuiltInPackage BuiltInOpeningPackage();
-BuiltInPackage BuiltInSpritePackage();
+// Empty when the program carries no such package.
+Orbwright::Ref<Orbwright::Stream> BuiltInOpeningPackage();
+Orbwright::Ref<Orbwright::Stream> BuiltInSpritePackage();

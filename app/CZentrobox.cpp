@@ -8,7 +8,7 @@
 #include "app/WindowIcon.h"
 #include "app/shell/Shell.h"
 #include "app/shell/sound/EmbeddedSounds.h"
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 #include "framework/core/Log.h"
 #include "framework/io/VirtualFileSystem.h"
 #include "framework/render/Camera.h"
@@ -100,14 +100,12 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
 
 void CZentrobox::LoadBuiltInImages()
 {
-    BuiltInPackage opening = BuiltInOpeningPackage();
-    if (!opening.stream || !painter_.LoadOpeningPackage(opening.stream))
+    const Ref<Stream> opening = BuiltInOpeningPackage();
+    if (!opening || !painter_.LoadOpeningPackage(opening.get()))
         LogPrintf(GetLog(), LogError, "The built-in title pictures could not be read.");
-    SafeRelease(opening.stream);
-    BuiltInPackage sprites = BuiltInSpritePackage();
-    if (!sprites.stream || !painter_.LoadSpritePackage(sprites.stream))
+    const Ref<Stream> sprites = BuiltInSpritePackage();
+    if (!sprites || !painter_.LoadSpritePackage(sprites.get()))
         LogPrintf(GetLog(), LogError, "The built-in sprites could not be read.");
-    SafeRelease(sprites.stream);
 }
 
 void CZentrobox::OnShutdown()
@@ -300,11 +298,10 @@ bool CZentrobox::ReplacePicture(LanguagePicture which, const std::string& vfsPat
     VirtualFileSystem* files = application_ ? application_->GetFileSystem() : nullptr;
     if (!files)
         return false;
-    Stream* stream = files->Open(vfsPath.c_str(), false);
+    const Ref<Stream> stream(files->Open(vfsPath.c_str(), false));
     if (!stream)
         return false;
-    Texture* picture = LoadBitmap(stream);
-    stream->Release();
+    Texture* picture = LoadBitmap(stream.get());
     if (!picture)
         return false;
     painter_.SetSlot(which == LanguagePicture::Opening ? kOpeningSlot : kControlPanelSlot, picture);

@@ -11,7 +11,7 @@
 #include "app/shell/HostedShellUi.h"
 #include "app/shell/ShellWindow.h"
 #include "framework/render/RenderDevice.h"
-#include "framework/window/ControlHandler.h"
+#include "framework/core/ControlHandler.h"
 #include "framework/window/DefaultSubscriber.h"
 #include "game/CZbox.h"
 #include "game/draw/BoardPainter.h"

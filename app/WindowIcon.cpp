@@ -11,10 +11,9 @@ bool SetBuiltInWindowIcon(Orbwright::Window& window)
     const auto bytes = Orbwright::FindEmbeddedResource("ICON");
     if (bytes.empty())
         return false;
-    auto* stream = new Orbwright::MemoryStream(bytes.data(), bytes.size());
+    const Orbwright::Ref<Orbwright::Stream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
     Orbwright::Image image;
-    const bool decoded = Orbwright::DecodePng(stream, &image);
-    stream->Release();
+    const bool decoded = Orbwright::DecodePng(stream.get(), &image);
     if (!decoded || image.IsEmpty())
         return false;
     return window.SetIconPixels(image.GetPixels(), int(image.GetWidth()), int(image.GetHeight()));

@@ -5,7 +5,7 @@
 #include "app/CZentrobox.h"
 #include "app/crash/CrashHandler.h"
 #include "app/shell/MainMenu.h"
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 #include "framework/core/Log.h"
 #include "framework/io/ConfigFileStore.h"
 #include "framework/render/gl/GLBackend.h"

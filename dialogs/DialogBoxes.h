@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/GameIds.h"
+
 class CZbox;
 
 namespace Orbwright {
@@ -30,21 +32,7 @@ class Image;
 
 namespace ZbDialogs {
 
-// 1. Template names --------------------------------------------------------------
-namespace BoxName {
-inline constexpr const char* LevelPicker = "LOADLEV";
-inline constexpr const char* Filter = "SEARCH";
-inline constexpr const char* Difficulty = "DIFFBOX";
-inline constexpr const char* NewHighScore = "HIGHBOX";
-inline constexpr const char* HighScores = "HIGHLIST";
-inline constexpr const char* GlobalScores = "GHIGHLIST";
-inline constexpr const char* Graphics = "GRAPHBOX";
-inline constexpr const char* Playback = "PLAYBOX";
-inline constexpr const char* Recorder = "RECBOX";
-inline constexpr const char* Win = "WINBOX";
-inline constexpr const char* Dead = "DEADBOX";
-inline constexpr const char* About = "ABOUTBOX";
-}  // namespace BoxName
+// 1. Template names: Box in game/GameIds.h
 
 // 2. Procedures ----------------------------------------------------------------------
 intptr_t LevelPickerProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);

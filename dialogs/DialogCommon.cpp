@@ -58,9 +58,9 @@ void ReplaceBoxTextRange(HDLG dialog, const CZbox& game, int captionEntry, int f
         ReplaceBoxTexts(dialog, game, -1, {id});
 }
 
-Stream* OpenForReading(CZbox& game, const std::string& path)
+Ref<Stream> OpenForReading(CZbox& game, const std::string& path)
 {
-    return game.Files().Open(path.c_str(), false);
+    return Ref<Stream>(game.Files().Open(path.c_str(), false));
 }
 
 void FillColouredList(HDLG dialog, int id, const ListLines& lines)

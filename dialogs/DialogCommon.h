@@ -3,6 +3,7 @@
 // filling and its keyboard notification.
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "dialogs/LevelLines.h"
 #include "framework/ui/Dialog.h"
 
@@ -32,8 +33,8 @@ void ReplaceBoxTexts(Orbwright::HDLG dialog, const CZbox& game, int captionEntry
                      std::initializer_list<int> controls);
 void ReplaceBoxTextRange(Orbwright::HDLG dialog, const CZbox& game, int captionEntry, int first, int last);
 
-// Opens a file of the game's file system for reading; null when it cannot.
-Orbwright::Stream* OpenForReading(CZbox& game, const std::string& path);
+// Opens a file of the game's file system for reading; empty when it cannot.
+Orbwright::Ref<Orbwright::Stream> OpenForReading(CZbox& game, const std::string& path);
 
 // Fills a coloured list (its lines hide their difficulty digit) and makes
 // these lines the last line index.

@@ -52,13 +52,11 @@ std::vector<std::string> SetFiles()
 
 std::optional<ZbgHeader> HeaderOf(CZbox& game, const std::string& fileName)
 {
-    Stream* file = OpenForReading(game, SetPath(fileName));
+    const Ref<Stream> file = OpenForReading(game, SetPath(fileName));
     if (!file)
         return std::nullopt;
     ZbgHeader header;
-    const bool ok = ReadZbgHeader(*file, header);
-    file->Release();
-    if (!ok)
+    if (!ReadZbgHeader(*file, header))
         return std::nullopt;
     return header;
 }
@@ -89,9 +87,8 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
     GraphicsChoice& choice = CurrentGraphicsChoice();
     GraphicsSetResult result = GraphicsSetResult::ShortHeader;
     Image sheet;
-    if (Stream* file = OpenForReading(game, SetPath(choice.setName))) {
+    if (const Ref<Stream> file = OpenForReading(game, SetPath(choice.setName))) {
         result = LoadGraphicsSet(*file, sheet);
-        file->Release();
     } else {
         return false;  // the set file went away: nothing changes
     }
@@ -241,9 +238,9 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     case kClose:
     case IDCANCEL:
         if (GameHost* host = game->Host()) {
-            host->WriteInt(SettingsSection::Screen, "Graphics_Mode", static_cast<int>(choice.mode));
+            host->WriteSetting(Setting::GraphicsMode, static_cast<int>(choice.mode));
             if (choice.mode == 2)
-                host->WriteString(SettingsSection::Screen, "Graphics_File", choice.setName);
+                host->WriteSetting(Setting::GraphicsFile, choice.setName);
         }
         game->quickHelp = false;
         EndDialog(dialog, 1);
@@ -282,7 +279,7 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
 
 HDLG OpenGraphicsBox(CZbox& game)
 {
-    HDLG box = CreateDialogParam(BoxName::Graphics, GraphicsBoxProc, reinterpret_cast<intptr_t>(&game));
+    HDLG box = CreateDialogParam(Box::Graphics.templateName, GraphicsBoxProc, reinterpret_cast<intptr_t>(&game));
     if (box && IsWindow(box))
         EnableMainWindow(false);
     return box;

@@ -32,7 +32,7 @@ ScoreLineTexts LineTexts(const CZbox& game)
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)
 {
-    Stream* global = OpenForReading(game, game.globalScoresPath);
+    const Ref<Stream> global = OpenForReading(game, game.globalScoresPath);
     if (!global)
         return;
     ScoreRecord record{};
@@ -42,7 +42,6 @@ void ShowGlobalScore(HDLG dialog, CZbox& game)
         if (line.enabled)
             EnableDlgItem(dialog, kHbGlobal, true);
     }
-    global->Release();
 }
 
 // Loads the chosen level unless it is the current one.
@@ -57,18 +56,12 @@ bool g_showAll = true;
 void FillGlobalList(HDLG dialog, CZbox& game)
 {
     SetLastLineIndex(0);
-    Stream* levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
     if (!levels)
         return;
-    Stream* local = OpenForReading(game, game.solvedFilePath);
-    Stream* global = OpenForReading(game, game.globalScoresPath);
-    if (global) {
-        FillColouredList(dialog, kScoreList, BuildGlobalLines(*levels, local, *global, g_showAll));
-        global->Release();
-    }
-    if (local)
-        local->Release();
-    levels->Release();
+    const Ref<Stream> local = OpenForReading(game, game.solvedFilePath);
+    if (const Ref<Stream> global = OpenForReading(game, game.globalScoresPath))
+        FillColouredList(dialog, kScoreList, BuildGlobalLines(*levels, local.get(), *global, g_showAll));
 }
 
 }  // namespace
@@ -87,7 +80,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
             SetDlgItemText(dialog, kHbOldScore, oldLine);
         std::string player;
         if (!game->Host() ||
-            !game->Host()->ReadString(SettingsSection::Data, "Player", kPlayerSettingBuffer, player))
+            !game->Host()->ReadSetting(Setting::Player, player, kPlayerSettingBuffer))
             player.clear();
         SetInitials(game->resultBuffer, player);
         SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
@@ -105,7 +98,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
         return 0;
     const std::string typed = GetDlgItemText(dialog, kHbInitials, 4);
     if (ConfirmHighScore(game->resultBuffer, game->board.moves, game->board.shots, typed) && game->Host())
-        game->Host()->WriteString(SettingsSection::Data, "Player", InitialsText(game->resultBuffer));
+        game->Host()->WriteSetting(Setting::Player, InitialsText(game->resultBuffer));
     EndDialog(dialog, 1);
     return 1;
 }
@@ -115,8 +108,8 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 123, 124, 126);
-        Stream* levels = OpenForReading(*game, game->levelFilePath);
-        Stream* scores = OpenForReading(*game, game->solvedFilePath);
+        const Ref<Stream> levels = OpenForReading(*game, game->levelFilePath);
+        const Ref<Stream> scores = OpenForReading(*game, game->solvedFilePath);
         if (levels && scores) {
             SetDlgItemText(dialog, kHlFileName, FileNamePart(game->levelFilePath));
             FillColouredList(dialog, kScoreList, BuildHighScoreLines(*levels, *scores));
@@ -124,10 +117,6 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         } else {
             SetLastLineIndex(-1);
         }
-        if (scores)
-            scores->Release();
-        if (levels)
-            levels->Release();
         return 1;
     }
     CZbox* game = GameOf(dialog);
@@ -199,17 +188,17 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
 
 intptr_t RunNewHighScoreBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::NewHighScore, NewHighScoreProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::NewHighScore.templateName, NewHighScoreProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunHighScoreList(CZbox& game)
 {
-    return DialogBoxParam(BoxName::HighScores, HighScoreListProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::HighScores.templateName, HighScoreListProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunGlobalScoreList(CZbox& game)
 {
-    return DialogBoxParam(BoxName::GlobalScores, GlobalScoreListProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::GlobalScores.templateName, GlobalScoreListProc, reinterpret_cast<intptr_t>(&game));
 }
 
 }  // namespace ZbDialogs

@@ -24,14 +24,13 @@ constexpr int kDiffOk = 65, kFirstDiffBox = 66, kDiffAll = 71;
 
 void FillPicker(HDLG dialog, CZbox& game)
 {
-    Stream* levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
     if (!levels) {
         SetLastLineIndex(-1);
         return;
     }
     SetDlgItemText(dialog, kFileName, FileNamePart(game.levelFilePath));
     FillColouredList(dialog, kLevelList, BuildPickerLines(*levels));
-    levels->Release();
     SelectLine(dialog, kLevelList, game.levelNumber - 1);
 }
 
@@ -39,15 +38,12 @@ void FilterPicker(HDLG dialog, CZbox& game)
 {
     ListResetContent(dialog, kLevelList);
     SetLastLineIndex(-1);
-    Stream* levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
     if (!levels)
         return;
     const LevelFilter& filter = CurrentLevelFilter();
-    Stream* scores = filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : nullptr;
-    FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores, filter));
-    if (scores)
-        scores->Release();
-    levels->Release();
+    const Ref<Stream> scores = filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : Ref<Stream>();
+    FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores.get(), filter));
 }
 
 void ChooseSelectedLevel(HDLG dialog)
@@ -85,7 +81,7 @@ intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         EndDialog(dialog, 0);
         return 1;
     case kPickerFilter:
-        if (DialogBoxParam(BoxName::Filter, FilterBoxProc, reinterpret_cast<intptr_t>(game)) == 1)
+        if (DialogBoxParam(Box::Filter.templateName, FilterBoxProc, reinterpret_cast<intptr_t>(game)) == 1)
             FilterPicker(dialog, *game);
         return 1;
     case IDOK: {
@@ -173,7 +169,7 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
             checked[i] = IsDlgButtonChecked(dialog, kFirstDiffBox + i) == BST_CHECKED;
         game->difficultyMask = DifficultySetFromChecks(checked);
         if (GameHost* host = game->Host())
-            host->WriteInt(SettingsSection::Data, "Diff_Setting", static_cast<int>(game->difficultyMask));
+            host->WriteSetting(Setting::DifficultySet, static_cast<int>(game->difficultyMask));
         if (game->difficultyMask != 0)
             EndDialog(dialog, 0);
         return 1;
@@ -185,12 +181,12 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
 
 intptr_t RunLevelPicker(CZbox& game)
 {
-    return DialogBoxParam(BoxName::LevelPicker, LevelPickerProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::LevelPicker.templateName, LevelPickerProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunDifficultyBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::Difficulty, DifficultyBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Difficulty.templateName, DifficultyBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 }  // namespace ZbDialogs

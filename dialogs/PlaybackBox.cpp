@@ -32,8 +32,8 @@ void ClosePlayback(HDLG dialog, CZbox& game)
         const int answer = MessageBox(dialog, MessageText(game, 23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES) {
             if (GameHost* host = game.Host()) {
-                host->CheckMenuItem(Cmd::RecordGame, true);
-                host->EnableMenuItem(Cmd::SaveRecording, true);
+                host->CheckMenuItem(Command::RecordGame, true);
+                host->EnableMenuItem(Command::SaveRecording, true);
             }
             game.recording = true;
             if (GameHost* host = game.Host())
@@ -113,7 +113,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         SetDlgItemText(dialog, kPlay, MessageTextOr(*game, 24, "&Play"));
         SetDlgItemText(dialog, kStepCount, "0");
         if (GameHost* host = game->Host())
-            host->IssueCommand(Cmd::Restart);
+            host->IssueCommand(Command::Restart);
         game->board.replayPos = 0;
         game->keyLogLength = game->loadedHeader.keyCount;
         game->hold = false;
@@ -135,7 +135,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
 
 HDLG OpenPlaybackBox(CZbox& game)
 {
-    HDLG box = CreateDialogParam(BoxName::Playback, PlaybackBoxProc, reinterpret_cast<intptr_t>(&game));
+    HDLG box = CreateDialogParam(Box::Playback.templateName, PlaybackBoxProc, reinterpret_cast<intptr_t>(&game));
     if (!box)
         return nullptr;
     // A box that ended while opening (another level, or the question

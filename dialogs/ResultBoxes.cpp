@@ -47,17 +47,14 @@ std::string AboutTextOf(const CZbox& game)
 
 void ShowCompletion(HDLG dialog, CZbox& game)
 {
-    Stream* scores = OpenForReading(game, game.solvedFilePath);
+    const Ref<Stream> scores = OpenForReading(game, game.solvedFilePath);
     if (!scores)
         return;
     int levels = 0;
-    if (Stream* levelFile = OpenForReading(game, game.levelFilePath)) {
+    if (const Ref<Stream> levelFile = OpenForReading(game, game.levelFilePath))
         levels = static_cast<int>(
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
-        levelFile->Release();
-    }
     const int solved = CountSolvedRecords(*scores, levels);
-    scores->Release();
     SetDlgItemText(dialog, kWinCompleted, CompletedLine(MessageText(game, 48), solved, levels));
     const std::string difficulty =
         DifficultySetLine(MessageText(game, 49), game.difficultyMask, MessageText(game, 50));
@@ -139,7 +136,7 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         ReplaceBoxTexts(dialog, *game, 134, {135, 136});
         std::string name;
         if (!game->Host() ||
-            !game->Host()->ReadString(SettingsSection::Data, "Record Author", kRecorderNameBytes + 1, name))
+            !game->Host()->ReadSetting(Setting::RecordAuthor, name, kRecorderNameBytes + 1))
             name.clear();
         name = CutUtf8(name, kRecorderNameBytes);
         std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
@@ -158,29 +155,29 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
     std::memcpy(game->outgoingHeader.author, name.data(), name.size());
     if (game->Host())
-        game->Host()->WriteString(SettingsSection::Data, "Record Author", name);
+        game->Host()->WriteSetting(Setting::RecordAuthor, name);
     EndDialog(dialog, 1);
     return 1;
 }
 
 intptr_t RunRecorderBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::Recorder, RecorderBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Recorder.templateName, RecorderBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunWinBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::Win, WinBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Win.templateName, WinBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunDeadBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::Dead, DeadBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Dead.templateName, DeadBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunAboutBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::About, AboutBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::About.templateName, AboutBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 }  // namespace ZbDialogs

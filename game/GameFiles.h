@@ -5,22 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/core/Ref.h"
 #include "framework/io/Stream.h"
 
 // Holds one stream reference and releases it when it goes out of scope.
-class StreamRef {
-public:
-    explicit StreamRef(Orbwright::Stream* s = nullptr) : s_(s) {}
-    ~StreamRef() { Orbwright::SafeRelease(s_); }
-    StreamRef(const StreamRef&) = delete;
-    StreamRef& operator=(const StreamRef&) = delete;
-    Orbwright::Stream* get() const { return s_; }
-    Orbwright::Stream* operator->() const { return s_; }
-    explicit operator bool() const { return s_ != nullptr; }
-
-private:
-    Orbwright::Stream* s_;
-};
+using StreamRef = Orbwright::Ref<Orbwright::Stream>;
 
 // Reads up to n bytes at byte offset `offset`; returns the count that
 // arrived (0 when the offset is negative or the seek fails).

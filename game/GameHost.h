@@ -11,6 +11,8 @@
 //   3. The interface
 #pragma once
 
+#include "game/SettingKeys.h"
+
 #include <string>
 #include <string_view>
 
@@ -41,13 +43,6 @@ inline constexpr unsigned Grayed = 0x1;
 inline constexpr unsigned Disabled = 0x2;
 inline constexpr unsigned Checked = 0x8;
 }  // namespace MenuFlag
-
-// Settings sections used by the game.
-namespace SettingsSection {
-inline constexpr const char* Opt = "OPT";
-inline constexpr const char* Data = "DATA";
-inline constexpr const char* Screen = "SCREEN";
-}  // namespace SettingsSection
 
 // 3. The interface ---------------------------------------------------------
 class GameHost {
@@ -93,4 +88,16 @@ public:
     virtual void WriteInt(std::string_view section, std::string_view name, int value) = 0;
     virtual void WriteString(std::string_view section, std::string_view name,
                              std::string_view value) = 0;
+
+    // The same by key (game/SettingKeys.h). A string read keeps at most
+    // `bufferSize` - 1 bytes, the key's own buffer size when 0.
+    bool ReadSetting(const SettingSpec& key, bool& out) { return ReadBool(key.section, key.name, out); }
+    bool ReadSetting(const SettingSpec& key, int& out) { return ReadInt(key.section, key.name, out); }
+    bool ReadSetting(const SettingSpec& key, std::string& out, size_t bufferSize = 0) {
+        return ReadString(key.section, key.name, bufferSize ? bufferSize : key.bufferSize, out);
+    }
+    void WriteSetting(const SettingSpec& key, int value) { WriteInt(key.section, key.name, value); }
+    void WriteSetting(const SettingSpec& key, std::string_view value) {
+        WriteString(key.section, key.name, value);
+    }
 };

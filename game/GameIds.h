@@ -1,10 +1,14 @@
 // The numbers the rules share with the shell, the dialogs and the tool:
-// events the game raises, menu commands, sound ids and the death box's
-// answers. Each has its home here and nowhere else.
+// events the game raises, menu commands, sound ids, the dialog boxes'
+// names and the death box's answers. Each has its home here and nowhere
+// else. Message numbers are in game/MessageTable.h, settings keys in
+// game/SettingKeys.h.
 #pragma once
 
 #include <cstdint>
 
+// Events the game raises through GameHost::RaiseEvent (and the window's
+// close request, which the shell handles the same way).
 namespace GameEvent {
 inline constexpr int Close = 16;
 inline constexpr int NoFurtherLevel = 1025;
@@ -16,27 +20,22 @@ inline constexpr int SaveRecording = 1028;
 inline constexpr int LevelWon = 1029;
 }  // namespace GameEvent
 
-namespace Cmd {
-inline constexpr int New = 101;
-inline constexpr int Sound = 102;
-inline constexpr int Animation = 104;
-inline constexpr int Restart = 105;
-inline constexpr int OpenDataFile = 108;
-inline constexpr int RememberLastLevel = 109;
-inline constexpr int Undo = 110;
-inline constexpr int SavePosition = 111;
-inline constexpr int RestorePosition = 112;
-inline constexpr int AutoRecord = 115;
-inline constexpr int SkipSolved = 116;
-inline constexpr int SaveRecording = 117;
-inline constexpr int LastLevelPlayed = 118;
-inline constexpr int PreviousLevel = 119;
-inline constexpr int RecordGame = 123;
-inline constexpr int Replay = 124;
-inline constexpr int DisableWarnings = 127;
-inline constexpr int TunnelMarks = 128;
-inline constexpr int PlaybackStepDone = 139;  // sent to the playback dialog
-}  // namespace Cmd
+// Menu commands (the menu bar's item ids) and the playback box's step.
+namespace Command {
+inline constexpr int New = 101, Sound = 102, Exit = 103, Animation = 104, Restart = 105,
+                     LoadLevel = 106, SkipLevel = 107, OpenDataFile = 108,
+                     RememberLastLevel = 109, Undo = 110, SavePosition = 111,
+                     RestorePosition = 112, ViewHighScores = 113, PlaybackGame = 114,
+                     AutoRecord = 115, SkipCompleted = 116, SaveRecording = 117,
+                     LastLevelPlayed = 118, PreviousLevel = 119, SizeSmall = 120,
+                     SizeMedium = 121, SizeLarge = 122, RecordGame = 123, Replay = 124,
+                     ResumeRecording = 125, PrintBoard = 126, DisableWarnings = 127,
+                     TunnelMarks = 128, ClassicLook = 129,
+                     Editor = 201, ChangeDifficulty = 225, ChangeGraphics = 226, Hint = 301,
+                     English = 500, French = 501, About = 901, HelpIndex = 902,
+                     Revisions = 904, GlobalHighScores = 906, QuickHelp = 907;
+inline constexpr int PlaybackStepDone = 139;  // sent to the playback box
+}  // namespace Command
 
 namespace Snd {
 inline constexpr int Bricks = 1, Fire = 2, Move = 3, Head = 4, Turn = 5, EndLevel = 6, Die = 7,
@@ -58,3 +57,23 @@ enum class DeathChoice { NoBox, UndoLastMove, Restart };
 // The death box's result as a choice: its buttons, Cancel (Escape) as
 // Restart, anything else (a box that could not be made) as NoBox.
 DeathChoice DeathChoiceFromBox(intptr_t result);
+
+// The dialog boxes, by template name. The shell opens boxes only through
+// these, so a wrong name does not compile.
+struct DialogName {
+    const char* templateName;
+};
+namespace Box {
+inline constexpr DialogName LevelPicker{"LOADLEV"};
+inline constexpr DialogName Filter{"SEARCH"};
+inline constexpr DialogName Difficulty{"DIFFBOX"};
+inline constexpr DialogName NewHighScore{"HIGHBOX"};
+inline constexpr DialogName HighScores{"HIGHLIST"};
+inline constexpr DialogName GlobalScores{"GHIGHLIST"};
+inline constexpr DialogName Graphics{"GRAPHBOX"};
+inline constexpr DialogName Playback{"PLAYBOX"};
+inline constexpr DialogName Recorder{"RECBOX"};
+inline constexpr DialogName Win{"WINBOX"};
+inline constexpr DialogName Dead{"DEADBOX"};
+inline constexpr DialogName About{"ABOUTBOX"};
+}  // namespace Box

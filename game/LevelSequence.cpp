@@ -57,7 +57,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     running = false;
     const int32_t oldLevel = levelNumber;
     if (difficultyMask == 0) difficultyMask = 31;
-    if (recording) H().IssueCommand(Cmd::RecordGame);
+    if (recording) H().IssueCommand(Command::RecordGame);
 
     StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
     if (!levelFile) {
@@ -67,7 +67,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
         // level: that level stands, and the caller must not put its old
         // number back over it.
         const uint32_t loadsBefore = levelLoads;
-        H().IssueCommand(Cmd::OpenDataFile);
+        H().IssueCommand(Command::OpenDataFile);
         return levelLoads != loadsBefore;
     }
     StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
@@ -90,15 +90,15 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     ++levelLoads;
     ClearClickQueue();
     running = true;
-    H().EnableMenuItem(Cmd::Undo, false);
-    H().EnableMenuItem(Cmd::RestorePosition, false);
+    H().EnableMenuItem(Command::Undo, false);
+    H().EnableMenuItem(Command::RestorePosition, false);
     savedPositionValid = false;
     crosshairCountdown = 5;
     ResetUndo();
 
     if (rememberLastLevel) {
-        H().WriteString(SettingsSection::Data, "RLLFilename", levelFilePath);
-        H().WriteInt(SettingsSection::Data, "RLLLevel", levelNumber);
+        H().WriteSetting(Setting::LastLevelFile, levelFilePath);
+        H().WriteSetting(Setting::LastLevelNumber, levelNumber);
     }
 
     board.replayPos = 0;
@@ -106,10 +106,10 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     board.tankWaiting = 0;
     StopAllMotion();
 
-    if (autoRecord && !playback) H().IssueCommand(Cmd::RecordGame);
+    if (autoRecord && !playback) H().IssueCommand(Command::RecordGame);
 
     if (lastLevels[lastLevelIndex] != levelNumber) {
-        if (lastLevels[lastLevelIndex] != 0) H().EnableMenuItem(Cmd::LastLevelPlayed, true);
+        if (lastLevels[lastLevelIndex] != 0) H().EnableMenuItem(Command::LastLevelPlayed, true);
         lastLevelIndex = (lastLevelIndex + 1) % 10;
         lastLevels[lastLevelIndex] = levelNumber;
     }
@@ -127,7 +127,7 @@ void CZbox::PreviousLevel() {
         if (!levelFile) {
             H().ShowMessageBox(messages.Get(Msg::LevelFileMissing),
                                messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
-            H().IssueCommand(Cmd::OpenDataFile);
+            H().IssueCommand(Command::OpenDataFile);
             return;
         }
         StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
@@ -152,7 +152,7 @@ bool CZbox::StartAtRememberedLevel() {
     const int32_t old = levelNumber;
     if (rememberLastLevel) {
         int stored = 1;
-        H().ReadInt(SettingsSection::Data, "RLLLevel", stored);
+        H().ReadSetting(Setting::LastLevelNumber, stored);
         levelNumber = ClampToLevelNumber(int64_t(stored) - 1);
     } else {
         levelNumber = 0;
@@ -177,7 +177,7 @@ bool CZbox::NewGame() {
     levelNumber = 0;
     if (rememberLastLevel) {
         int stored = 0;
-        H().ReadInt(SettingsSection::Data, "RLLLevel", stored);
+        H().ReadSetting(Setting::LastLevelNumber, stored);
         levelNumber = stored;
     }
     const bool ok = LoadNextLevel(true, false);
@@ -196,7 +196,7 @@ bool CZbox::OpenLevelFile(const std::string& path) {
     DeriveFileNames();
     levelNumber = 0;
     lastLevels[lastLevelIndex] = 0;
-    H().EnableMenuItem(Cmd::LastLevelPlayed, false);
+    H().EnableMenuItem(Command::LastLevelPlayed, false);
     H().UpdateTitle();
     return LoadNextLevel(true, false);
 }
@@ -208,7 +208,7 @@ void CZbox::PreviousPlayedLevel() {
     i = (i + 9) % 10;
     lastLevelIndex = i;
     if (lastLevels[i] == 0) return;
-    if (lastLevels[(i + 9) % 10] == 0) H().EnableMenuItem(Cmd::LastLevelPlayed, false);
+    if (lastLevels[(i + 9) % 10] == 0) H().EnableMenuItem(Command::LastLevelPlayed, false);
     const int32_t old = levelNumber;
     levelNumber = lastLevels[i] - 1;
     if (!LoadNextLevel(true, false)) levelNumber = old;

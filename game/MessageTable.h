@@ -26,12 +26,18 @@ struct MessageTable {
     void Set(int n, std::u16string_view value);
 };
 
-// Message numbers the rules show.
+// Message numbers the rules and the shell show.
 namespace Msg {
 inline constexpr int LevelFileMissing = 9;
+inline constexpr int PickLevelFile = 11;
+inline constexpr int SavePlaybackFile = 13;
 inline constexpr int ErrorCaption = 14;
 inline constexpr int PlaybackLevel = 20;
 inline constexpr int PlaybackNotFound = 22;
+inline constexpr int OpenPlaybackFile = 27;
+inline constexpr int HintCaption = 28;
+inline constexpr int OpenPlaybackForResume = 39;
+inline constexpr int NoHint = 41;
 inline constexpr int GameInProgressCaption = 44;
 inline constexpr int GameInProgressText = 45;
 }  // namespace Msg

@@ -172,13 +172,13 @@ void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask) {
     const DeathChoice choice = ask ? ask() : DeathChoice::NoBox;
     switch (choice) {
         case DeathChoice::UndoLastMove:
-            if (host_) host_->IssueCommand(Cmd::Undo);
+            if (host_) host_->IssueCommand(Command::Undo);
             ClearClickQueue();
             running = true;
             break;
         case DeathChoice::Restart:
             Undo();
-            if (host_) host_->IssueCommand(Cmd::Restart);
+            if (host_) host_->IssueCommand(Command::Restart);
             break;
         case DeathChoice::NoBox:
             break;

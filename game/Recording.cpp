@@ -38,15 +38,15 @@ constexpr int kMaxIdleRounds = 100000;
 }  // namespace
 
 void CZbox::RecordGameCommand() {
-    const bool checked = H().GetMenuState(Cmd::RecordGame) != 0;
+    const bool checked = H().GetMenuState(Command::RecordGame) != 0;
     if (checked) {
-        H().CheckMenuItem(Cmd::RecordGame, false);
+        H().CheckMenuItem(Command::RecordGame, false);
         recording = false;
-        H().EnableMenuItem(Cmd::SaveRecording, false);
+        H().EnableMenuItem(Command::SaveRecording, false);
     } else {
-        H().CheckMenuItem(Cmd::RecordGame, true);
+        H().CheckMenuItem(Command::RecordGame, true);
         recording = true;
-        H().EnableMenuItem(Cmd::SaveRecording, true);
+        H().EnableMenuItem(Command::SaveRecording, true);
     }
     H().UpdateTitle();
 }
@@ -80,10 +80,10 @@ bool CZbox::SaveRecordingAs(const std::string& path) {
 
 bool CZbox::WritePlayback() {
     std::string player;
-    H().ReadString(SettingsSection::Data, "Player", 5, player);
+    H().ReadSetting(Setting::Player, player, 5);
     if (!SameIgnoringCase(player, FieldText(resultBuffer.initials, sizeof resultBuffer.initials))) {
         CopyField(resultBuffer.initials, sizeof resultBuffer.initials, player);
-        H().WriteString(SettingsSection::Data, "Player", player);
+        H().WriteSetting(Setting::Player, player);
     }
 
     const std::string recorder(FieldText(outgoingHeader.author, sizeof outgoingHeader.author));
@@ -109,7 +109,7 @@ bool CZbox::WritePlayback() {
 }
 
 bool CZbox::LoadPlayback() {
-    if (recording) H().IssueCommand(Cmd::RecordGame);
+    if (recording) H().IssueCommand(Command::RecordGame);
 
     const int32_t shownLevel = levelNumber;
     std::vector<uint8_t> keys;
@@ -169,7 +169,7 @@ bool CZbox::LoadPlayback() {
         playing = false;
         playback = false;
         hold = false;
-        H().IssueCommand(Cmd::New);
+        H().IssueCommand(Command::New);
         return false;
     }
     return true;
@@ -222,6 +222,6 @@ bool CZbox::ResumeRecording() {
     hold = false;
     if (!loaded) return false;
     FastReplay();
-    H().IssueCommand(Cmd::RecordGame);
+    H().IssueCommand(Command::RecordGame);
     return true;
 }

@@ -6,7 +6,7 @@ void CZbox::StartGame() {
     levelFilePath = "Zentrobox.lvl";
 
     struct Option {
-        const char* name;
+        const SettingSpec& key;
         bool* flag;
         int command;
     };
@@ -17,28 +17,28 @@ void CZbox::StartGame() {
     warningsOff = false;
     tunnelMarks = true;
     const Option options[] = {
-        {"Animation", &animation, Cmd::Animation},
-        {"Sound", &sound, Cmd::Sound},
-        {"SkipComLev", &skipSolved, Cmd::SkipSolved},
-        {"Auto_Record", &autoRecord, Cmd::AutoRecord},
-        {"DisableWarnings", &warningsOff, Cmd::DisableWarnings},
-        {"TunnelMarks", &tunnelMarks, Cmd::TunnelMarks},
+        {Setting::Animation, &animation, Command::Animation},
+        {Setting::Sound, &sound, Command::Sound},
+        {Setting::SkipCompleted, &skipSolved, Command::SkipCompleted},
+        {Setting::AutoRecord, &autoRecord, Command::AutoRecord},
+        {Setting::DisableWarnings, &warningsOff, Command::DisableWarnings},
+        {Setting::TunnelMarks, &tunnelMarks, Command::TunnelMarks},
     };
     for (const Option& o : options) {
-        H().ReadBool(SettingsSection::Opt, o.name, *o.flag);
+        H().ReadSetting(o.key, *o.flag);
         H().CheckMenuItem(o.command, *o.flag);
     }
 
     int mask = static_cast<int>(difficultyMask);
-    if (H().ReadInt(SettingsSection::Data, "Diff_Setting", mask))
+    if (H().ReadSetting(Setting::DifficultySet, mask))
         difficultyMask = static_cast<uint32_t>(mask);
 
     rememberLastLevel = true;
-    H().ReadBool(SettingsSection::Opt, "RLL", rememberLastLevel);
-    H().CheckMenuItem(Cmd::RememberLastLevel, rememberLastLevel);
+    H().ReadSetting(Setting::RememberLastLevel, rememberLastLevel);
+    H().CheckMenuItem(Command::RememberLastLevel, rememberLastLevel);
     if (rememberLastLevel) {
         std::string path;
-        if (H().ReadString(SettingsSection::Data, "RLLFilename", 260, path))
+        if (H().ReadSetting(Setting::LastLevelFile, path))
             levelFilePath = path;
         else
             levelFilePath = "Zentrobox.lvl";
@@ -80,7 +80,7 @@ void CZbox::GameTick() {
             hold = true;
         } else {
             hold = false;
-            if (speed == 3) H().SendPlaybackDialogCommand(Cmd::PlaybackStepDone);
+            if (speed == 3) H().SendPlaybackDialogCommand(Command::PlaybackStepDone);
         }
     }
     // 6. One key of the log.

@@ -34,7 +34,7 @@ void CZbox::TakeSnapshot() {
     }
     if (undoIndex >= 0 && undoIndex < static_cast<int32_t>(undoStore.size()))
         undoStore[static_cast<size_t>(undoIndex)] = board;
-    H().EnableMenuItem(Cmd::Undo, true);
+    H().EnableMenuItem(Command::Undo, true);
 }
 
 void CZbox::Undo() {
@@ -47,7 +47,7 @@ void CZbox::Undo() {
     --undoIndex;
     if (undoIndex < 0) undoIndex = undoTop;
     ClearClickQueue();
-    if (UndoSlotEmpty(undoIndex)) H().EnableMenuItem(Cmd::Undo, false);
+    if (UndoSlotEmpty(undoIndex)) H().EnableMenuItem(Command::Undo, false);
 }
 
 void CZbox::ResetUndo() {
@@ -60,7 +60,7 @@ void CZbox::ResetUndo() {
 void CZbox::SavePosition() {
     savedPosition = board;
     savedPositionValid = true;
-    H().EnableMenuItem(Cmd::RestorePosition, true);
+    H().EnableMenuItem(Command::RestorePosition, true);
 }
 
 void CZbox::RestorePosition() {

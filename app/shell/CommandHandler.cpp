@@ -2,11 +2,11 @@
 // their own (load level, files, playback, hint)
 #include "app/shell/CommandHandler.h"
 
-#include "app/shell/EventHandler.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/GameSettings.h"
 #include "app/shell/Languages.h"
 #include "app/shell/MainMenu.h"
+#include "app/shell/RecordingFlow.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellUi.h"
 #include "app/shell/ShellWindow.h"
@@ -39,8 +39,9 @@ std::string FieldText(const char* field, size_t size)
 
 }  // namespace
 
-CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& languages)
-    : ctx_(context), languages_(languages)
+CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& languages,
+                               RecordingFlow& recording)
+    : ctx_(context), languages_(languages), recording_(recording)
 {
 }
 
@@ -70,31 +71,19 @@ void CommandHandler::SelectLanguage(int index)
     UpdateTitle();
 }
 
-void CommandHandler::AskToSaveGameInProgress()
-{
-    CZbox& game = ctx_.game;
-    if (!game.GameInProgressQuestionApplies())
-        return;
-    const int answer = ctx_.ui.MessageBox(MessageText(game, ShellMsg::GameInProgressText),
-                                          MessageText(game, ShellMsg::GameInProgressCaption),
-                                          MB_YESNO | MB_ICONQUESTION);
-    if (answer == IDYES && events_)
-        events_->Handle(ShellEvent::SaveRecording);
-}
-
 void CommandHandler::ToggleOption(int id, bool& flag, const SettingSpec& setting)
 {
     flag = MainMenu::ToggleCheck(ctx_.menu, static_cast<unsigned>(id));
     ctx_.settings.Write(setting, flag ? 1 : 0);
 }
 
-intptr_t CommandHandler::RunPausingDialog(const char* templateName)
+intptr_t CommandHandler::RunPausingDialog(DialogName box)
 {
     CZbox& game = ctx_.game;
     const bool wasRunning = game.running;
     game.ClearClickQueue();
     game.running = false;
-    const intptr_t result = ctx_.ui.RunDialog(templateName, game);
+    const intptr_t result = ctx_.ui.RunDialog(box, game);
     game.running = wasRunning;
     game.ClearClickQueue();
     return result;
@@ -109,7 +98,7 @@ void CommandHandler::Run(int id)
     case Command::New: game.NewGame(); break;
     case Command::Sound: ToggleOption(id, game.sound, Setting::Sound); break;
     case Command::Exit:
-        AskToSaveGameInProgress();
+        recording_.AskToSaveGameInProgress();
         ctx_.window.Quit();
         break;
     case Command::Animation: ToggleOption(id, game.animation, Setting::Animation); break;
@@ -123,7 +112,7 @@ void CommandHandler::Run(int id)
     case Command::Undo: game.Undo(); break;
     case Command::SavePosition: game.SavePosition(); break;
     case Command::RestorePosition: game.RestorePosition(); break;
-    case Command::ViewHighScores: ctx_.ui.RunDialog("HighList", game); break;
+    case Command::ViewHighScores: ctx_.ui.RunDialog(Box::HighScores, game); break;
     case Command::PlaybackGame: PlaybackGame(); break;
     case Command::AutoRecord: break;  // shows the stored setting; not changed from here
     case Command::SkipCompleted: ToggleOption(id, game.skipSolved, Setting::SkipCompleted); break;
@@ -156,8 +145,8 @@ void CommandHandler::Run(int id)
         ToggleOption(id, ctx_.classicLook, Setting::ClassicLook);
         ApplyLook();
         break;
-    case Command::ChangeDifficulty: RunPausingDialog("DiffBox"); break;
-    case Command::ChangeGraphics: ctx_.ui.OpenModelessDialog("GRAPHBOX", game); break;
+    case Command::ChangeDifficulty: RunPausingDialog(Box::Difficulty); break;
+    case Command::ChangeGraphics: ctx_.ui.OpenModelessDialog(Box::Graphics, game); break;
     case Command::Hint: ShowHint(); break;
     case Command::English:
     case Command::French: {
@@ -166,8 +155,8 @@ void CommandHandler::Run(int id)
         SelectLanguage(index);
         break;
     }
-    case Command::About: RunPausingDialog("AboutBox"); break;
-    case Command::GlobalHighScores: ctx_.ui.RunDialog("GHighList", game); break;
+    case Command::About: RunPausingDialog(Box::About); break;
+    case Command::GlobalHighScores: ctx_.ui.RunDialog(Box::GlobalScores, game); break;
     case Command::QuickHelp: game.quickHelp = !game.quickHelp; break;
     default: break;
     }
@@ -181,7 +170,7 @@ void CommandHandler::LoadLevel()
     const int32_t oldLevel = game.levelNumber;
     game.ClearClickQueue();
     game.running = false;
-    const intptr_t result = ctx_.ui.RunDialog("LoadLev", game);
+    const intptr_t result = ctx_.ui.RunDialog(Box::LevelPicker, game);
     game.running = wasRunning;
     // A level was chosen: the attempt in progress is not given up unasked.
     if (result > 100 && result - 100 <= INT32_MAX && game.ConfirmLeavingGame()) {
@@ -204,7 +193,7 @@ void CommandHandler::OpenDataFile()
     game.running = false;
     game.ClearClickQueue();
     const FileRequest request = FileDialogs::LevelFileRequest(
-        MessageText(game, ShellMsg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
+        MessageText(game, Msg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
         // The game takes the unsaved-game question before it changes files;
@@ -233,23 +222,23 @@ bool CommandHandler::PickPlayback(int titleMessage)
 void CommandHandler::PlaybackGame()
 {
     CZbox& game = ctx_.game;
-    if (!PickPlayback(ShellMsg::OpenPlaybackFile))
+    if (!PickPlayback(Msg::OpenPlaybackFile))
         return;
     if (game.LoadPlayback())
-        ctx_.ui.OpenModelessDialog("PlayBox", game);
+        ctx_.ui.OpenModelessDialog(Box::Playback, game);
 }
 
 void CommandHandler::ResumeRecording()
 {
-    if (!PickPlayback(ShellMsg::OpenPlaybackForResume))
+    if (!PickPlayback(Msg::OpenPlaybackForResume))
         return;
     ctx_.game.ResumeRecording();
 }
 
 void CommandHandler::SaveRecordingIfRecording()
 {
-    if (ctx_.game.recording && events_)
-        events_->Handle(ShellEvent::SaveRecording);
+    if (ctx_.game.recording)
+        recording_.Save();
 }
 
 void CommandHandler::ShowHint()
@@ -260,11 +249,11 @@ void CommandHandler::ShowHint()
     game.ClearClickQueue();
     game.running = false;
     const std::string hint = FieldText(game.level.hint, sizeof game.level.hint);
-    const std::string caption = MessageText(game, ShellMsg::HintCaption);
+    const std::string caption = MessageText(game, Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);
     else
-        ctx_.ui.MessageBox(MessageText(game, ShellMsg::NoHint), caption, MB_OK | MB_ICONERROR);
+        ctx_.ui.MessageBox(MessageText(game, Msg::NoHint), caption, MB_OK | MB_ICONERROR);
     game.ClearClickQueue();
     game.running = true;
 }

@@ -7,28 +7,18 @@
 #include "game/GameIds.h"
 
 struct ShellContext;
-class CommandHandler;
-
-namespace ShellEvent {
-inline constexpr int Close = 16;
-inline constexpr int NoFurtherLevel = 1025;
-inline constexpr int TankDestroyed = 1026;
-inline constexpr int NewBest = 1027;
-inline constexpr int SaveRecording = 1028;
-inline constexpr int LevelWon = GameEvent::LevelWon;
-}  // namespace ShellEvent
+class RecordingFlow;
 
 class EventHandler {
 public:
-    EventHandler(ShellContext& context, CommandHandler& commands);
+    EventHandler(ShellContext& context, RecordingFlow& recording);
 
     void Handle(int code);
 
 private:
-    void SaveRecording();
     void ShowWinMoment();
     void FlashTankCell();
 
     ShellContext& ctx_;
-    CommandHandler& commands_;
+    RecordingFlow& recording_;
 };

@@ -1,12 +1,14 @@
-// GameSettings: every value the game keeps in the settings store, and the
-// narrow door through which the shell reads and writes them.
+// GameSettings: the narrow door through which the shell reads and writes
+// the values the game keeps in the settings store (game/SettingKeys.h).
 //
-// Values live in three sections, "SCREEN", "OPT" and "DATA". Bools are
+// Bools are
 // stored as 0 or 1, and a read that finds nothing (or a value of another
 // type) leaves the caller's variable as it was, so the default of each value
 // is simply what the variable holds before the read. Nothing is written at
 // exit: every value is written at the moment it changes.
 #pragma once
+
+#include "game/SettingKeys.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,47 +19,6 @@ namespace Orbwright {
 class SettingsStore;
 }
 
-enum class SettingType { Int, Bool, String };
-
-struct SettingSpec {
-    const char* section;
-    const char* name;
-    SettingType type;
-    int defaultNumber;        // Int and Bool
-    const char* defaultText;  // String
-    size_t bufferSize;        // String: at most bufferSize - 1 bytes are read
-    bool hasDefault;          // false for values that are written, never read
-};
-
-namespace Setting {
-// SCREEN
-inline constexpr SettingSpec Size{"SCREEN", "Size", SettingType::Int, 1, nullptr, 0, true};
-inline constexpr SettingSpec GraphicsMode{"SCREEN", "Graphics_Mode", SettingType::Int, 0, nullptr, 0, false};
-inline constexpr SettingSpec GraphicsFile{"SCREEN", "Graphics_File", SettingType::String, 0, "", 260, false};
-// OPT
-inline constexpr SettingSpec Language{"OPT", "Language", SettingType::Int, 0, nullptr, 0, true};
-inline constexpr SettingSpec Animation{"OPT", "Animation", SettingType::Bool, 1, nullptr, 0, true};
-inline constexpr SettingSpec Sound{"OPT", "Sound", SettingType::Bool, 1, nullptr, 0, true};
-inline constexpr SettingSpec SkipCompleted{"OPT", "SkipComLev", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec AutoRecord{"OPT", "Auto_Record", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec DisableWarnings{"OPT", "DisableWarnings", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec TunnelMarks{"OPT", "TunnelMarks", SettingType::Bool, 1, nullptr, 0, true};
-inline constexpr SettingSpec ClassicLook{"OPT", "ClassicLook", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec RememberLastLevel{"OPT", "RLL", SettingType::Bool, 1, nullptr, 0, true};
-// DATA
-inline constexpr SettingSpec DifficultySet{"DATA", "Diff_Setting", SettingType::Int, 0, nullptr, 0, true};
-inline constexpr SettingSpec LastLevelFile{"DATA", "RLLFilename", SettingType::String, 0, "Zentrobox.lvl", 260, true};
-inline constexpr SettingSpec LastLevelNumber{"DATA", "RLLLevel", SettingType::Int, 1, nullptr, 0, true};
-// The new-high-score box reads 6 bytes, the playback writer 5.
-inline constexpr SettingSpec Player{"DATA", "Player", SettingType::String, 0, "", 6, true};
-inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::String, 0, "", 31, true};
-
-inline constexpr const SettingSpec* kAll[] = {
-    &Size, &GraphicsMode, &GraphicsFile, &Language, &Animation, &Sound, &SkipCompleted,
-    &AutoRecord, &DisableWarnings, &TunnelMarks, &ClassicLook, &RememberLastLevel, &DifficultySet, &LastLevelFile,
-    &LastLevelNumber, &Player, &RecordAuthor,
-};
-}  // namespace Setting
 
 // The settings store as the game sees it. A missing store (null) reads
 // nothing and writes nowhere. The first write the store could not make is

@@ -25,33 +25,33 @@ int HostedShellUi::MessageBox(std::string_view text, std::string_view caption, u
     return Orbwright::MessageBox(nullptr, text, caption, type);
 }
 
-intptr_t HostedShellUi::RunDialog(const char* templateName, CZbox& game)
+intptr_t HostedShellUi::RunDialog(DialogName box, CZbox& game)
 {
     for (const auto& entry : table_.modal) {
-        if (SameName(entry.name, templateName))
+        if (SameName(entry.name.templateName, box.templateName))
             return entry.run ? entry.run(game) : -1;
     }
     return -1;  // as for a template that does not exist
 }
 
-const ShellDialogTable::Modeless* HostedShellUi::FindModeless(const char* templateName) const
+const ShellDialogTable::Modeless* HostedShellUi::FindModeless(DialogName box) const
 {
     for (const auto& entry : table_.modeless) {
-        if (SameName(entry.name, templateName))
+        if (SameName(entry.name.templateName, box.templateName))
             return &entry;
     }
     return nullptr;
 }
 
-bool HostedShellUi::OpenModelessDialog(const char* templateName, CZbox& game)
+bool HostedShellUi::OpenModelessDialog(DialogName box, CZbox& game)
 {
-    const auto* entry = FindModeless(templateName);
+    const auto* entry = FindModeless(box);
     return entry && entry->open && entry->open(game) != nullptr;
 }
 
-bool HostedShellUi::SendDialogCommand(const char* templateName, int command)
+bool HostedShellUi::SendDialogCommand(DialogName box, int command)
 {
-    const auto* entry = FindModeless(templateName);
+    const auto* entry = FindModeless(box);
     if (!entry || !entry->find)
         return false;
     Orbwright::HDLG box = entry->find();

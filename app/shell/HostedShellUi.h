@@ -20,11 +20,11 @@ struct ShellDialogTable {
     using FindBox = Orbwright::HDLG (*)();
 
     struct Modal {
-        std::string name;
+        DialogName name;
         RunModal run;
     };
     struct Modeless {
-        std::string name;
+        DialogName name;
         OpenModeless open;
         FindBox find;  // the open box, for commands sent to it (may be null)
     };
@@ -37,14 +37,14 @@ public:
     explicit HostedShellUi(ShellDialogTable table) : table_(std::move(table)) {}
 
     int MessageBox(std::string_view text, std::string_view caption, unsigned type) override;
-    intptr_t RunDialog(const char* templateName, CZbox& game) override;
-    bool OpenModelessDialog(const char* templateName, CZbox& game) override;
-    bool SendDialogCommand(const char* templateName, int command) override;
+    intptr_t RunDialog(DialogName box, CZbox& game) override;
+    bool OpenModelessDialog(DialogName box, CZbox& game) override;
+    bool SendDialogCommand(DialogName box, int command) override;
     bool ChooseFile(const FileRequest& request, std::string& path) override;
     bool Linger(double seconds) override;
 
 private:
-    const ShellDialogTable::Modeless* FindModeless(const char* templateName) const;
+    const ShellDialogTable::Modeless* FindModeless(DialogName box) const;
 
     ShellDialogTable table_;
 };

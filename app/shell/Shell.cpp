@@ -11,12 +11,12 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
     : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
                 ShellTexts(), Moment(), false},
       languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
-      commands_(context_, languages_),
-      events_(context_, commands_),
+      recording_(context_),
+      commands_(context_, languages_, recording_),
+      events_(context_, recording_),
       input_(context_, commands_),
       host_(context_, commands_, events_)
 {
-    commands_.SetEventHandler(&events_);
     game.SetHost(&host_);
     context_.settings.OnFirstWriteFailure([this](const std::string& path, int error) {
         TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
@@ -65,7 +65,7 @@ void Shell::ShowPendingNotice()
 bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
 {
     if (message == Orbwright::Win32::WM_CLOSE)
-        events_.Handle(ShellEvent::Close);
+        events_.Handle(GameEvent::Close);
     else if (message == Orbwright::Win32::WM_COMMAND)
         commands_.Run(static_cast<int>(wParam & 0xFFFF));
     return false;

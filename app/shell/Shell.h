@@ -15,6 +15,7 @@
 
 #include "app/shell/CommandHandler.h"
 #include "app/shell/EventHandler.h"
+#include "app/shell/RecordingFlow.h"
 #include "app/shell/InputHandler.h"
 #include "app/shell/Languages.h"
 #include "app/shell/ShellContext.h"
@@ -83,6 +84,7 @@ private:
     std::u16string pendingNotice_;
     ShellContext context_;
     LanguageSelector languages_;
+    RecordingFlow recording_;
     CommandHandler commands_;
     EventHandler events_;
     InputHandler input_;

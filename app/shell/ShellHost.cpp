@@ -40,7 +40,7 @@ void ShellHost::IssueCommand(int command)
 
 void ShellHost::SendPlaybackDialogCommand(int command)
 {
-    ctx_.ui.SendDialogCommand("PlayBox", command);
+    ctx_.ui.SendDialogCommand(Box::Playback, command);
 }
 
 void ShellHost::CheckMenuItem(int command, bool checked)

@@ -1,7 +1,9 @@
 // ShellUi: the boxes the shell opens — message boxes, the dialog boxes by
-// template name, and the open/save file chooser. The application implements
+// name (Box in game/GameIds.h), and the open/save file chooser. The application implements
 // it over the user-interface layer; tests script it.
 #pragma once
+
+#include "game/GameIds.h"
 
 #include <cstdint>
 #include <string>
@@ -29,11 +31,11 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned type) = 0;
     // Runs a dialog box modally with the game object as its parameter.
     // Returns the box's result, or -1 when the box cannot be created.
-    virtual intptr_t RunDialog(const char* templateName, CZbox& game) = 0;
+    virtual intptr_t RunDialog(DialogName box, CZbox& game) = 0;
     // Opens a modeless box (the main window takes no input while it is open).
-    virtual bool OpenModelessDialog(const char* templateName, CZbox& game) = 0;
+    virtual bool OpenModelessDialog(DialogName box, CZbox& game) = 0;
     // Sends a command to an open box of that template; false when none is open.
-    virtual bool SendDialogCommand(const char* templateName, int command) = 0;
+    virtual bool SendDialogCommand(DialogName box, int command) = 0;
     // The file chooser; true with the picked UTF-8 path, false when cancelled.
     virtual bool ChooseFile(const FileRequest& request, std::string& path) = 0;
     // Holds the game, painted, for `seconds` or until a key or click (which

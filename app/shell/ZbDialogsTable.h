@@ -10,15 +10,15 @@ inline ShellDialogTable ZbDialogsTable()
     using namespace ZbDialogs;
     ShellDialogTable table;
     table.modal = {
-        {BoxName::LevelPicker, &RunLevelPicker},   {BoxName::Difficulty, &RunDifficultyBox},
-        {BoxName::NewHighScore, &RunNewHighScoreBox}, {BoxName::HighScores, &RunHighScoreList},
-        {BoxName::GlobalScores, &RunGlobalScoreList}, {BoxName::Recorder, &RunRecorderBox},
-        {BoxName::Win, &RunWinBox},                 {BoxName::Dead, &RunDeadBox},
-        {BoxName::About, &RunAboutBox},
+        {Box::LevelPicker, &RunLevelPicker},   {Box::Difficulty, &RunDifficultyBox},
+        {Box::NewHighScore, &RunNewHighScoreBox}, {Box::HighScores, &RunHighScoreList},
+        {Box::GlobalScores, &RunGlobalScoreList}, {Box::Recorder, &RunRecorderBox},
+        {Box::Win, &RunWinBox},                 {Box::Dead, &RunDeadBox},
+        {Box::About, &RunAboutBox},
     };
     table.modeless = {
-        {BoxName::Graphics, &OpenGraphicsBox, nullptr},
-        {BoxName::Playback, &OpenPlaybackBox, &PlaybackBoxHandle},
+        {Box::Graphics, &OpenGraphicsBox, nullptr},
+        {Box::Playback, &OpenPlaybackBox, &PlaybackBoxHandle},
     };
     return table;
 }

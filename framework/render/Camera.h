@@ -5,8 +5,8 @@
 
 #include "framework/core/RefObject.h"
 #include "framework/render/RenderTypes.h"
-#include "framework/window/FrameClock.h"
-#include "framework/window/MulticastControlHandler.h"
+#include "framework/core/FrameTiming.h"
+#include "framework/core/MulticastControlHandler.h"
 
 namespace Orbwright {
 

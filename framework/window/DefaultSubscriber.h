@@ -2,7 +2,7 @@
 // of ref-counted objects released at shutdown.
 #pragma once
 
-#include "framework/window/MulticastControlHandler.h"
+#include "framework/core/MulticastControlHandler.h"
 #include "framework/window/Subscriber.h"
 
 #include <mutex>

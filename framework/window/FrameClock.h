@@ -1,18 +1,11 @@
 // FrameClock: turns the time between frames into a FrameTiming.
 #pragma once
 
+#include "framework/core/FrameTiming.h"
+
 #include <cstdint>
 
 namespace Orbwright {
-
-struct FrameTiming {
-    uint32_t steps = 0;
-    double stepLength = 1.0 / 60.0;
-    double delta = 0.0;           // seconds, at most maxDelta × timeScale
-    double maxDelta = 0.0625;
-    uint32_t maxSteps = 4;        // ceil(0.0625 × 60); not applied by Tick
-    double timeScale = 1.0;
-};
 
 class FrameClock {
 public:

@@ -2,12 +2,12 @@
 // and pacing, modal frames, cursors and mouse, title / size / icon.
 #include "framework/window/Window.h"
 
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageBox.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Texture.h"
-#include "framework/window/ControlHandler.h"
+#include "framework/core/ControlHandler.h"
 #include "framework/window/KeyTable.h"
 #include "framework/window/Subscriber.h"
 #include "framework/window/WindowOverlay.h"

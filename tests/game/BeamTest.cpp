@@ -18,7 +18,7 @@ TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot) {
     EXPECT_FALSE(game.beam.active);
     EXPECT_EQ(game.board.shots, 1);
     EXPECT_EQ(game.undoIndex, 1);
-    EXPECT_FALSE(host.MenuGrayed(Cmd::Undo));
+    EXPECT_FALSE(host.MenuGrayed(Command::Undo));
 }
 
 TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers) {

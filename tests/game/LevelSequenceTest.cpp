@@ -88,11 +88,11 @@ TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack) {
     int filled = 0;
     for (int v : game.lastLevels) filled += v != 0;
     EXPECT_EQ(filled, 2) << "1 and 3";
-    EXPECT_FALSE(host.MenuGrayed(Cmd::LastLevelPlayed));
+    EXPECT_FALSE(host.MenuGrayed(Command::LastLevelPlayed));
 
     game.PreviousPlayedLevel();
     EXPECT_EQ(game.levelNumber, 1);
-    EXPECT_TRUE(host.MenuGrayed(Cmd::LastLevelPlayed));
+    EXPECT_TRUE(host.MenuGrayed(Command::LastLevelPlayed));
 
     for (int n = 2; n <= 12; ++n) ASSERT_TRUE(game.JumpToLevel(n));
     // Eleven distinct loads after 1: the oldest slots are overwritten.
@@ -111,8 +111,8 @@ TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt) {
     EXPECT_EQ(std::get<int>(host.settings["DATA/RLLLevel"]), 2);
     EXPECT_EQ(std::get<std::string>(host.settings["DATA/RLLFilename"]), levelPath);
     EXPECT_FALSE(game.savedPositionValid);
-    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
-    EXPECT_TRUE(host.MenuGrayed(Cmd::RestorePosition));
+    EXPECT_TRUE(host.MenuGrayed(Command::Undo));
+    EXPECT_TRUE(host.MenuGrayed(Command::RestorePosition));
     EXPECT_EQ(game.keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
     EXPECT_EQ(game.crosshairCountdown, 5);
@@ -149,7 +149,7 @@ TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].caption, u"Zentrobox Error");
     EXPECT_EQ(host.boxes[0].type, BoxType::Ok | BoxType::IconError);
-    EXPECT_EQ(host.commands, std::vector<int>({Cmd::OpenDataFile}));
+    EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile}));
     EXPECT_FALSE(game.running);
     EXPECT_EQ(game.levelNumber, 1);
 }
@@ -182,7 +182,7 @@ TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad) {
     EXPECT_TRUE(game.recording);
     ASSERT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_TRUE(game.recording);
-    EXPECT_TRUE(host.MenuChecked(Cmd::AutoRecord));
+    EXPECT_TRUE(host.MenuChecked(Command::AutoRecord));
 }
 
 }  // namespace

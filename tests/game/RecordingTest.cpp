@@ -136,7 +136,7 @@ TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame) {
     const std::u16string text = host.boxes.back().text;
     EXPECT_EQ(text.rfind(u"Playback Level : Nowhere\nCan Not be found", 0), 0u);
     EXPECT_EQ(host.boxes.back().caption, u"Zentrobox Error");
-    EXPECT_EQ(host.commands.back(), Cmd::New);
+    EXPECT_EQ(host.commands.back(), Command::New);
 }
 
 TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly) {
@@ -190,12 +190,12 @@ TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark) {
     StartBoard(Open());
     game.RecordGameCommand();
     EXPECT_TRUE(game.recording);
-    EXPECT_TRUE(host.MenuChecked(Cmd::RecordGame));
-    EXPECT_FALSE(host.MenuGrayed(Cmd::SaveRecording));
+    EXPECT_TRUE(host.MenuChecked(Command::RecordGame));
+    EXPECT_FALSE(host.MenuGrayed(Command::SaveRecording));
     game.RecordGameCommand();
     EXPECT_FALSE(game.recording);
-    EXPECT_TRUE(host.MenuGrayed(Cmd::SaveRecording));
-    host.menu[Cmd::RecordGame] = MenuFlag::Grayed;  // greyed counts as checked
+    EXPECT_TRUE(host.MenuGrayed(Command::SaveRecording));
+    host.menu[Command::RecordGame] = MenuFlag::Grayed;  // greyed counts as checked
     game.recording = true;
     game.RecordGameCommand();
     EXPECT_FALSE(game.recording);
@@ -228,7 +228,7 @@ TEST_F(RecordingTest, PlaybackPacingSlowAndStep) {
     game.playing = true;
     Tick(3);
     EXPECT_EQ(game.board.replayPos, 3u) << "step: one key per press of Play";
-    EXPECT_EQ(host.dialogCommands, std::vector<int>({Cmd::PlaybackStepDone}));
+    EXPECT_EQ(host.dialogCommands, std::vector<int>({Command::PlaybackStepDone}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey) {
     const BoardState before = game.board;
     game.Undo();
     EXPECT_EQ(std::memcmp(&before, &game.board, sizeof before), 0);
-    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
+    EXPECT_TRUE(host.MenuGrayed(Command::Undo));
 }
 
 TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes) {
@@ -32,7 +32,7 @@ TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes) {
     EXPECT_EQ(game.board.tankY, 10);
     EXPECT_EQ(game.board.tankDir, DirUp);
     EXPECT_EQ(game.keyLogLength, 0);
-    EXPECT_TRUE(host.MenuGrayed(Cmd::Undo));
+    EXPECT_TRUE(host.MenuGrayed(Command::Undo));
 }
 
 TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys) {
@@ -65,7 +65,7 @@ TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel) {
     EXPECT_EQ(game.board.tankY, 10);
     Play("U");
     game.SavePosition();
-    EXPECT_FALSE(host.MenuGrayed(Cmd::RestorePosition));
+    EXPECT_FALSE(host.MenuGrayed(Command::RestorePosition));
     Play("UU");
     Type("U");
     game.RestorePosition();

@@ -1,6 +1,6 @@
 // Core helpers: reference counts, the log, text conversion, message boxes,
 // and the application's start-up folders.
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/RefObject.h"

@@ -189,7 +189,7 @@ TEST_F(Commands, LoadLevelTakesThePickersChoice)
 {
     WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three")});
     StartShell();
-    ui_.dialogResults["LoadLev"] = {103};
+    ui_.dialogResults["LOADLEV"] = {103};
     bool runningInside = true;
     ui_.onDialog = [&](const std::string&, CZbox& game) { runningInside = game.running; };
     shell_->Command(106);
@@ -205,7 +205,7 @@ TEST_F(Commands, CancelledOrMissingPickerKeepsTheLevel)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(2));
     for (intptr_t result : {intptr_t(0), intptr_t(-1), intptr_t(100), intptr_t(150)}) {
-        ui_.dialogResults["LoadLev"] = {result};
+        ui_.dialogResults["LOADLEV"] = {result};
         shell_->Command(106);
         EXPECT_EQ(game_.levelNumber, 2) << result;
         EXPECT_STREQ(game_.level.name, "Two") << result;
@@ -288,7 +288,7 @@ TEST_F(Commands, PausingDialogsStopTheGameWhileOpen)
     shell_->Command(113);
     shell_->Command(906);
     EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                        {"DiffBox", false}, {"AboutBox", false}, {"HighList", true}, {"GHighList", true}}));
+                        {"DIFFBOX", false}, {"ABOUTBOX", false}, {"HIGHLIST", true}, {"GHIGHLIST", true}}));
     EXPECT_TRUE(game_.running);
 }
 
@@ -331,7 +331,7 @@ TEST_F(Commands, ExitWithYesSavesTheRecordingFirst)
     ui_.filePicks = {Path("saved.zpb")};
     shell_->Command(103);
     EXPECT_EQ(ui_.log, (std::vector<std::string>{
-                           ui_.log[0], "dialog:RecBox", "save:Save Playback File"}));
+                           ui_.log[0], "dialog:RECBOX", "save:Save Playback File"}));
     EXPECT_TRUE(std::filesystem::exists(Path("saved.zpb")));
     EXPECT_TRUE(window_.quit);
 }
@@ -345,7 +345,7 @@ TEST_F(Commands, SaveRecordingOnlyWhileRecording)
     EXPECT_TRUE(ui_.log.empty());
     shell_->Command(123);
     shell_->Command(117);
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:RecBox", "save:Save Playback File"}));
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:RECBOX", "save:Save Playback File"}));
 }
 
 TEST_F(Commands, PlaybackOpensThePlaybackBoxOnlyForALoadedFile)
@@ -372,7 +372,7 @@ TEST_F(Commands, PlaybackOpensThePlaybackBoxOnlyForALoadedFile)
     ASSERT_TRUE(std::filesystem::exists(Path("take.zpb")));
     ui_.filePicks = {Path("take.zpb")};
     shell_->Command(114);
-    EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"PlayBox"});
+    EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"PLAYBOX"});
 }
 
 TEST_F(Commands, QuickHelpTogglesAndUnknownCommandsDoNothing)

@@ -24,10 +24,10 @@ TEST_F(Events, DeathPlaysTheSoundThenShowsTheDeathBox)
     ASSERT_TRUE(game_.JumpToLevel(1));
     size_t soundsBeforeBox = 0;
     ui_.onDialog = [&](const std::string&, CZbox&) { soundsBeforeBox = sounds_.played.size(); };
-    ui_.dialogResults["DeadBox"] = {DeadBox::UndoLastMove};
+    ui_.dialogResults["DEADBOX"] = {DeadBox::UndoLastMove};
     DieOnce();
     // The tank's cell flashes first, then the box.
-    ASSERT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DeadBox"}));
+    ASSERT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DEADBOX"}));
     ASSERT_FALSE(sounds_.played.empty());
     EXPECT_EQ(sounds_.played.back(), 7);
     EXPECT_EQ(soundsBeforeBox, sounds_.played.size());
@@ -43,7 +43,7 @@ TEST_F(Events, DeathBoxRestartOrCancelRestartsTheLevel)
     StartShell();
     for (intptr_t answer : {intptr_t(DeadBox::Restart), intptr_t(IDCANCEL)}) {
         ASSERT_TRUE(game_.JumpToLevel(1));
-        ui_.dialogResults["DeadBox"] = {answer};
+        ui_.dialogResults["DEADBOX"] = {answer};
         DieOnce();
         EXPECT_TRUE(game_.running) << answer;
         EXPECT_EQ(game_.keyLogLength, 0) << answer;
@@ -59,7 +59,7 @@ TEST_F(Events, DeathBoxThatCannotBeCreatedLeavesTheGameStopped)
     ASSERT_TRUE(game_.JumpToLevel(1));
     ui_.defaultDialogResult = -1;
     DieOnce();
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DeadBox"}));
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DEADBOX"}));
     EXPECT_FALSE(game_.running);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Events, DeathDuringInstantReplayIsSilentAndDropsTheRest)
     game_.fastReplay = true;
     game_.keyLogLength = 5;
     game_.board.replayPos = 2;
-    shell_->Event(ShellEvent::TankDestroyed);
+    shell_->Event(GameEvent::TankDestroyed);
     EXPECT_TRUE(ui_.log.empty());
     EXPECT_TRUE(sounds_.played.empty());
     EXPECT_EQ(game_.keyLogLength, 2);
@@ -81,10 +81,10 @@ TEST_F(Events, DeathDuringInstantReplayIsSilentAndDropsTheRest)
 TEST_F(Events, NoFurtherLevelAndNewBestOpenTheirBoxes)
 {
     StartShell();
-    shell_->Event(ShellEvent::NoFurtherLevel);
-    shell_->Event(ShellEvent::NewBest);
+    shell_->Event(GameEvent::NoFurtherLevel);
+    shell_->Event(GameEvent::NewBest);
     shell_->Event(4242);
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:WinBox", "dialog:HighBox"}));
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:WINBOX", "dialog:HIGHBOX"}));
 }
 
 TEST_F(Events, PassingTheLastLevelShowsTheWinBox)
@@ -93,7 +93,7 @@ TEST_F(Events, PassingTheLastLevelShowsTheWinBox)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->Command(107);
-    EXPECT_EQ(ui_.log, std::vector<std::string>{"dialog:WinBox"});
+    EXPECT_EQ(ui_.log, std::vector<std::string>{"dialog:WINBOX"});
     EXPECT_EQ(game_.levelNumber, 1);
 }
 
@@ -104,13 +104,13 @@ TEST_F(Events, SaveAsksTheNameOnceThenTheFile)
     ASSERT_TRUE(game_.JumpToLevel(2));
     PlayKeys({KeyDown, KeyDown, KeyRight});
     ui_.onDialog = [](const std::string& name, CZbox& game) {
-        if (name == "RecBox")
+        if (name == "RECBOX")
             std::strcpy(game.outgoingHeader.author, "Ann");
     };
     ui_.filePicks = {Path("first.zpb"), Path("second.zpb")};
-    shell_->Event(ShellEvent::SaveRecording);
-    shell_->Event(ShellEvent::SaveRecording);
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:RecBox", "save:Save Playback File",
+    shell_->Event(GameEvent::SaveRecording);
+    shell_->Event(GameEvent::SaveRecording);
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"dialog:RECBOX", "save:Save Playback File",
                                                  "save:Save Playback File"}));
     const FileRequest& request = ui_.fileRequests[0];
     EXPECT_TRUE(request.save);
@@ -130,7 +130,7 @@ TEST_F(Events, SaveWithoutExtensionInADottedFolderAddsNone)
     std::filesystem::create_directory(Path("my.games"));
     std::strcpy(game_.outgoingHeader.author, "Ann");
     ui_.filePicks = {Path("my.games/run")};
-    shell_->Event(ShellEvent::SaveRecording);
+    shell_->Event(GameEvent::SaveRecording);
     EXPECT_TRUE(std::filesystem::exists(Path("my.games/run")));
     EXPECT_FALSE(std::filesystem::exists(Path("my.games/run.zpb")));
 }
@@ -145,7 +145,7 @@ TEST_F(Events, CancelledSaveWritesNothingAndRecordingGoesOn)
     const std::string longPath = dir_.string() + "/" + std::string(260, 'x');
     for (const std::string& pick : {std::string(), longPath}) {
         ui_.filePicks = {pick};
-        shell_->Event(ShellEvent::SaveRecording);
+        shell_->Event(GameEvent::SaveRecording);
         EXPECT_TRUE(game_.recording);
     }
     size_t files = 0;

@@ -51,8 +51,8 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
         const char* expected;  // the box or dialog the command opens
     };
     const Case cases[] = {
-        {38, "dialog:LoadLev"},  {32, "dialog:DiffBox"},   {34, "dialog:GHighList"},
-        {47, "dialog:HighList"}, {24, "open:Pick Zentrobox Level File"},
+        {38, "dialog:LOADLEV"},  {32, "dialog:DIFFBOX"},   {34, "dialog:GHIGHLIST"},
+        {47, "dialog:HIGHLIST"}, {24, "open:Pick Zentrobox Level File"},
         {65, "open:Open Playback file"}, {66, "open:Open Playback file for Resume"},
     };
     ASSERT_TRUE(game_.JumpToLevel(1));
@@ -99,14 +99,14 @@ TEST_F(Input, LeftCtrlCombinations)
     shell_->OnKeyUp(29);
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
     shell_->OnKeyDown(34);  // G
-    EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
+    EXPECT_EQ(ui_.log.back(), "dialog:GHIGHLIST");
 
     shell_->OnKeyDown(29);
     shell_->OnReset();
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
     // After a reset G is G again.
     shell_->OnKeyDown(34);
-    EXPECT_EQ(ui_.log.back(), "dialog:GHighList");
+    EXPECT_EQ(ui_.log.back(), "dialog:GHIGHLIST");
 }
 
 TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)

@@ -55,9 +55,10 @@ struct ScriptedUi : ShellUi {
         boxAnswers.pop_front();
         return answer;
     }
-    intptr_t RunDialog(const char* name, CZbox& game) override
+    intptr_t RunDialog(DialogName box, CZbox& game) override
     {
-        log.push_back(std::string("dialog:") + name);
+        const std::string name = box.templateName;
+        log.push_back("dialog:" + name);
         if (onDialog)
             onDialog(name, game);
         auto it = dialogResults.find(name);
@@ -67,15 +68,15 @@ struct ScriptedUi : ShellUi {
         it->second.pop_front();
         return result;
     }
-    bool OpenModelessDialog(const char* name, CZbox&) override
+    bool OpenModelessDialog(DialogName box, CZbox&) override
     {
-        log.push_back(std::string("modeless:") + name);
-        openModeless.push_back(name);
+        log.push_back(std::string("modeless:") + box.templateName);
+        openModeless.push_back(box.templateName);
         return true;
     }
-    bool SendDialogCommand(const char* name, int command) override
+    bool SendDialogCommand(DialogName box, int command) override
     {
-        sentCommands.emplace_back(name, command);
+        sentCommands.emplace_back(box.templateName, command);
         return true;
     }
     // Lingering is logged as "linger:<seconds>"; onLinger sees the moment.

@@ -20,7 +20,7 @@ TEST_F(SoundFlow, MissingSoundShowsTheLoadingErrorOnceAndPlaysNothing)
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0], "box:SFx Error|Loading Error|0");
     ASSERT_TRUE(game_.JumpToLevel(1));
-    ui_.dialogResults["DeadBox"] = {DeadBox::Restart};
+    ui_.dialogResults["DEADBOX"] = {DeadBox::Restart};
     PlayKeys({KeyRight, KeyRight, KeyFire});
     EXPECT_TRUE(sounds_.played.empty());
     EXPECT_EQ(std::count(ui_.log.begin(), ui_.log.end(), "box:SFx Error|Loading Error|0"), 1);

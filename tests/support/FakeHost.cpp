@@ -123,10 +123,10 @@ void FakeHost::IssueCommand(int command) {
     commands.push_back(command);
     if (!game_ || !runCommands) return;
     switch (command) {
-        case Cmd::New: game_->NewGame(); break;
-        case Cmd::Restart: game_->Restart(); break;
-        case Cmd::Undo: game_->Undo(); break;
-        case Cmd::RecordGame: game_->RecordGameCommand(); break;
+        case Command::New: game_->NewGame(); break;
+        case Command::Restart: game_->Restart(); break;
+        case Command::Undo: game_->Undo(); break;
+        case Command::RecordGame: game_->RecordGameCommand(); break;
         default: break;
     }
 }
@@ -134,7 +134,7 @@ void FakeHost::IssueCommand(int command) {
 void FakeHost::SendPlaybackDialogCommand(int command) {
     dialogCommands.push_back(command);
     // The playback box pauses itself after one step.
-    if (game_ && command == Cmd::PlaybackStepDone) game_->playing = false;
+    if (game_ && command == Command::PlaybackStepDone) game_->playing = false;
 }
 
 void FakeHost::CheckMenuItem(int command, bool checked) {

@@ -35,7 +35,7 @@ void ToolHost::IssueCommand(int command) {
     commands.push_back(command);
     // Record Game is the only command the rules rely on having an effect
     // (loading switches recording off before it reads the next level).
-    if (command == Cmd::RecordGame) game_.RecordGameCommand();
+    if (command == Command::RecordGame) game_.RecordGameCommand();
 }
 
 std::string ToolHost::SettingKey(std::string_view section, std::string_view name) {

@@ -1,4 +1,4 @@
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 
 #include "framework/core/Log.h"
 #include "framework/core/RefObject.h"

@@ -1,5 +1,5 @@
 // The desktop's logical dpi, as X clients agree on it: the Xft.dpi resource.
-#include "framework/core/Application.h"
+#include "framework/io/Application.h"
 
 #include <cmath>
 #include <cstdlib>

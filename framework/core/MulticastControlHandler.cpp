@@ -1,4 +1,4 @@
-#include "framework/window/MulticastControlHandler.h"
+#include "framework/core/MulticastControlHandler.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // difference from that pointer's previous position.
 #pragma once
 
-#include "framework/window/ControlHandler.h"
+#include "framework/core/ControlHandler.h"
 
 #include <cstddef>
 #include <map>
