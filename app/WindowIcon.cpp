@@ -1,5 +1,6 @@
 #include "app/WindowIcon.h"
 
+#include "framework/core/Ref.h"
 #include "framework/io/MemoryStream.h"
 #include "framework/render/image/Image.h"
 #include "framework/render/image/PngDecoder.h"

@@ -54,10 +54,10 @@ bool HostedShellUi::SendDialogCommand(DialogName box, int command)
     const auto* entry = FindModeless(box);
     if (!entry || !entry->find)
         return false;
-    Orbwright::HDLG box = entry->find();
-    if (!Orbwright::IsWindow(box))
+    Orbwright::HDLG open = entry->find();
+    if (!Orbwright::IsWindow(open))
         return false;
-    Orbwright::SendMessage(box, WM_COMMAND, MakeWParam(static_cast<unsigned>(command), BN_CLICKED), 0);
+    Orbwright::SendMessage(open, WM_COMMAND, MakeWParam(static_cast<unsigned>(command), BN_CLICKED), 0);
     return true;
 }
 

@@ -6,6 +6,13 @@
 
 namespace Orbwright {
 
+namespace {
+Log* g_log = nullptr;
+}  // namespace
+
+Log* GetLog() { return g_log; }
+void SetLog(Log* log) { g_log = log; }
+
 const char* LogLevelPrefix(int level)
 {
     switch (level) {

@@ -63,8 +63,10 @@ private:
 void LogPrintf(Log* log, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// The application's log, or null before Init / after Shutdown.
+// The process's log: the application's from its Init to its Shutdown,
+// null otherwise. SetLog is the application's to call.
 Log* GetLog();
+void SetLog(Log* log);
 
 // A separate console window is a Windows affair: a Linux program's console
 // is the terminal it was started from. Always false (no console opened).

@@ -36,11 +36,6 @@ Application* GetApplication()
     return g_application;
 }
 
-Log* GetLog()
-{
-    return g_application ? g_application->GetLog() : nullptr;
-}
-
 int GetDpiX() { return g_dpiX; }
 int GetDpiY() { return g_dpiY; }
 
@@ -74,6 +69,7 @@ bool Application::Init()
 
     log_ = new Log;
     log_->AddSink(new ConsoleLogSink);
+    SetLog(log_);
 
     const int dpi = ReadDesktopDpi();
     SetDpi(dpi, dpi);
@@ -121,6 +117,7 @@ void Application::Shutdown()
 
     delete settings_;
     settings_ = nullptr;
+    SetLog(nullptr);
     delete log_;
     log_ = nullptr;
     delete virtual_;

@@ -77,7 +77,7 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
         {"F2", [this] { shell_->OnKeyDown(60); }},
         {"level picker",
          [this] {
-             ui_.dialogResults["LoadLev"] = {102};
+             ui_.dialogResults["LOADLEV"] = {102};
              shell_->OnKeyDown(38);  // L
          }},
         {"jump from the high-score list", [this] { game_.JumpToLevel(3); }},
@@ -134,7 +134,7 @@ TEST_F(PlayerFlow, LevelChangesAskBeforeAnAttemptIsLost)
         int levelAfterNo;
     };
     const Case cases[] = {
-        {"L, level picker", 38, "dialog:LoadLev", 3},
+        {"L, level picker", 38, "dialog:LOADLEV", 3},
         {"O, open level file", 24, "open:Pick Zentrobox Level File", 1},
         {"P, previous level", 25, nullptr, 1},
     };
@@ -150,7 +150,7 @@ TEST_F(PlayerFlow, LevelChangesAskBeforeAnAttemptIsLost)
             PlayKeys({KeyDown, KeyRight});
             const BoardState before = game_.board;
             ui_.log.clear();
-            ui_.dialogResults["LoadLev"] = {103};
+            ui_.dialogResults["LOADLEV"] = {103};
             ui_.filePicks = {other};
             ui_.boxAnswers = {answer};
             shell_->OnKeyDown(c.key);
@@ -193,7 +193,7 @@ TEST_F(PlayerFlow, YesToTheQuestionAfterThePickerSavesTheAttemptOfTheLevelPlayed
     shell_->OnKeyDown(63);  // F5 records
     PlayKeys({KeyDown});
     ui_.log.clear();
-    ui_.dialogResults["LoadLev"] = {103};
+    ui_.dialogResults["LOADLEV"] = {103};
     ui_.boxAnswers = {IDYES};
     ui_.filePicks = {Path("saved.zpb")};
     shell_->OnKeyDown(38);
