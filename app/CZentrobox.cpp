@@ -246,7 +246,7 @@ void CZentrobox::Quit()
 void CZentrobox::SetSize(int size)
 {
     const int dx = GetDpiX(), dy = GetDpiY();
-    game_.boardLeft = game_.boardTop = 8 * dx / 96;
+    game_.SetBoardCorner(8 * dx / 96);
     struct Layout {
         int tile, inset, panel, clientHeight;
     };
@@ -254,10 +254,7 @@ void CZentrobox::SetSize(int size)
     if (size < 1 || size > 3)
         return;
     const Layout& l = kLayouts[size - 1];
-    game_.tileWidth = l.tile * dx / 96;
-    game_.tileHeight = l.tile * dy / 96;
-    game_.beamInset = l.inset * dx / 96;
-    game_.panelLeft = l.panel * dx / 96;
+    game_.SetLayout(l.tile * dx / 96, l.tile * dy / 96, l.inset * dx / 96, l.panel * dx / 96);
     const int width = l.panel * dx / 96 + 190 * dx / 96;
     const int height = l.clientHeight * dy / 96;
     if (window_)

@@ -26,26 +26,21 @@ CZbox* AdoptGame(HDLG dialog, intptr_t param)
     return reinterpret_cast<CZbox*>(param);
 }
 
-std::string MessageText(const CZbox& game, int n)
-{
-    return Utf16ToUtf8(game.messages.Get(n));
-}
-
 std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback)
 {
-    std::string text = MessageText(game, n);
+    std::string text = game.messages.Utf8(n);
     return text.empty() ? std::string(fallback) : text;
 }
 
 void ReplaceBoxTexts(HDLG dialog, const CZbox& game, int captionEntry, std::initializer_list<int> controls)
 {
     if (captionEntry >= 0) {
-        const std::string caption = MessageText(game, captionEntry);
+        const std::string caption = game.messages.Utf8(captionEntry);
         if (!caption.empty())
             SetWindowText(dialog, caption);
     }
     for (const int id : controls) {
-        const std::string text = MessageText(game, id);
+        const std::string text = game.messages.Utf8(id);
         if (!text.empty())
             SetDlgItemText(dialog, id, text);
     }

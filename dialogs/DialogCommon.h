@@ -22,8 +22,6 @@ namespace ZbDialogs {
 CZbox* GameOf(Orbwright::HDLG dialog);
 CZbox* AdoptGame(Orbwright::HDLG dialog, intptr_t param);
 
-// Message-table entry n as UTF-8.
-std::string MessageText(const CZbox& game, int n);
 // Entry n, or `fallback` when the entry is empty.
 std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback);
 

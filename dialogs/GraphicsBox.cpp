@@ -77,7 +77,7 @@ void ShowSet(HDLG dialog, const ZbgHeader& header)
 void UseMode(CZbox& game, uint32_t mode)
 {
     CurrentGraphicsChoice().mode = mode;
-    game.sheetMode = mode;
+    game.SetSheetMode(mode);
 }
 
 // Loads the chosen set into the sheet slot. A set that cannot be read is
@@ -93,7 +93,7 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
         return false;  // the set file went away: nothing changes
     }
     if (result != GraphicsSetResult::Loaded) {
-        MessageBox(dialog, MessageText(game, 37), MessageText(game, 14), MB_OK | MB_ICONERROR);
+        MessageBox(dialog, game.messages.Utf8(37), game.messages.Utf8(14), MB_OK | MB_ICONERROR);
         return false;
     }
     if (g_installSheet)
@@ -161,7 +161,7 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
         Expand(dialog);
         return;
     }
-    MessageBox(nullptr, MessageText(game, 51), MessageText(game, 14), MB_OK);
+    MessageBox(nullptr, game.messages.Utf8(51), game.messages.Utf8(14), MB_OK);
 }
 
 void StartBox(HDLG dialog, CZbox& game)
@@ -242,7 +242,7 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             if (choice.mode == 2)
                 host->WriteSetting(Setting::GraphicsFile, choice.setName);
         }
-        game->quickHelp = false;
+        game->SetQuickHelp(false);
         EndDialog(dialog, 1);
         return 1;
     case kInternal:
@@ -261,12 +261,12 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             ListSetCurSel(dialog, kSetList, -1);
         UseMode(*game, 0);
         Collapse(dialog);
-        MessageBox(dialog, MessageText(*game, 38), MessageText(*game, 14), MB_OK | MB_ICONERROR);
+        MessageBox(dialog, game->messages.Utf8(38), game->messages.Utf8(14), MB_OK | MB_ICONERROR);
         CheckDlgButton(dialog, kInternal, BST_CHECKED);
         CheckDlgButton(dialog, kUser, BST_UNCHECKED);
         return 1;
     case kOpeningScreen:
-        game->quickHelp = IsDlgButtonChecked(dialog, kOpeningScreen) == BST_CHECKED;
+        game->SetQuickHelp(IsDlgButtonChecked(dialog, kOpeningScreen) == BST_CHECKED);
         return 1;
     case kSetList:
         if (ListGetCurSel(dialog, kSetList) >= 0)

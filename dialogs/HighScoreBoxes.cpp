@@ -26,8 +26,8 @@ constexpr int kGlOk = 128, kGlFileName = 132, kGlBeat = 133;
 
 ScoreLineTexts LineTexts(const CZbox& game)
 {
-    return {MessageText(game, 15), MessageText(game, 16), MessageText(game, 17), MessageText(game, 18),
-            MessageText(game, 19)};
+    return {game.messages.Utf8(15), game.messages.Utf8(16), game.messages.Utf8(17), game.messages.Utf8(18),
+            game.messages.Utf8(19)};
 }
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)

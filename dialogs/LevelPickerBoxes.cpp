@@ -167,7 +167,7 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         bool checked[5];
         for (int i = 0; i < 5; ++i)
             checked[i] = IsDlgButtonChecked(dialog, kFirstDiffBox + i) == BST_CHECKED;
-        game->difficultyMask = DifficultySetFromChecks(checked);
+        game->SetDifficultyMask(DifficultySetFromChecks(checked));
         if (GameHost* host = game->Host())
             host->WriteSetting(Setting::DifficultySet, static_cast<int>(game->difficultyMask));
         if (game->difficultyMask != 0)

@@ -29,21 +29,11 @@ std::string HeaderText(const char* field, size_t size)
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
     if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
-        const int answer = MessageBox(dialog, MessageText(game, 23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
-        if (answer == IDYES) {
-            if (GameHost* host = game.Host()) {
-                host->CheckMenuItem(Command::RecordGame, true);
-                host->EnableMenuItem(Command::SaveRecording, true);
-            }
-            game.recording = true;
-            if (GameHost* host = game.Host())
-                host->UpdateTitle();
-        }
+        const int answer = MessageBox(dialog, game.messages.Utf8(23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
+        if (answer == IDYES)
+            game.TakeOverRecording();
     }
-    game.playing = false;
-    game.playback = false;
-    game.hold = false;
-    game.keyLogLength = static_cast<int32_t>(game.board.replayPos);
+    game.StopPlayback();
     EndDialog(dialog, 1);
 }
 
@@ -72,7 +62,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             return 1;
         }
         SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
-        const std::string question = MessageText(*game, 20) + recordedName + MessageText(*game, 21) +
+        const std::string question = game->messages.Utf8(20) + recordedName + game->messages.Utf8(21) +
                                      HeaderText(game->loadedHeader.author, sizeof game->loadedHeader.author);
         if (MessageBox(nullptr, question, "Zentrobox", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
             EndDialog(dialog, 1);
@@ -105,23 +95,18 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     const int id = static_cast<int>(LowWord(wParam));
     switch (id) {
     case kPlay:
-        game->playing = !game->playing;
+        game->TogglePlaying();
         SetDlgItemText(dialog, kPlay, game->playing ? MessageTextOr(*game, 25, "&Pause") : MessageTextOr(*game, 24, "&Play"));
         return 1;
     case kReset:
-        game->playing = false;
         SetDlgItemText(dialog, kPlay, MessageTextOr(*game, 24, "&Play"));
         SetDlgItemText(dialog, kStepCount, "0");
-        if (GameHost* host = game->Host())
-            host->IssueCommand(Command::Restart);
-        game->board.replayPos = 0;
-        game->keyLogLength = game->loadedHeader.keyCount;
-        game->hold = false;
+        game->RewindPlayback();
         return 1;
     case kFast:
     case kFast + 1:
     case kStep:
-        game->speed = id - kFast + 1;
+        game->SetPlaybackSpeed(id - kFast + 1);
         return 1;
     case kClose:
     case IDOK:

@@ -41,7 +41,7 @@ std::string AboutTextOf(const CZbox& game)
 {
     std::vector<std::string> entries;
     for (int n = 153; n <= 166; ++n)
-        entries.push_back(MessageText(game, n));
+        entries.push_back(game.messages.Utf8(n));
     return AboutText(entries, BuiltInAboutText());
 }
 
@@ -55,9 +55,9 @@ void ShowCompletion(HDLG dialog, CZbox& game)
         levels = static_cast<int>(
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);
-    SetDlgItemText(dialog, kWinCompleted, CompletedLine(MessageText(game, 48), solved, levels));
+    SetDlgItemText(dialog, kWinCompleted, CompletedLine(game.messages.Utf8(48), solved, levels));
     const std::string difficulty =
-        DifficultySetLine(MessageText(game, 49), game.difficultyMask, MessageText(game, 50));
+        DifficultySetLine(game.messages.Utf8(49), game.difficultyMask, game.messages.Utf8(50));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }

@@ -70,6 +70,10 @@ public:
     uint8_t& Floor(int x, int y) { return board.floors[CellIndex(x, y)]; }
     uint8_t& ObjectSprite(int x, int y) { return board.objectSprites[CellIndex(x, y)]; }
     uint8_t& FloorSprite(int x, int y) { return board.floorSprites[CellIndex(x, y)]; }
+    uint8_t Object(int x, int y) const { return board.objects[CellIndex(x, y)]; }
+    uint8_t Floor(int x, int y) const { return board.floors[CellIndex(x, y)]; }
+    uint8_t ObjectSprite(int x, int y) const { return board.objectSprites[CellIndex(x, y)]; }
+    uint8_t FloorSprite(int x, int y) const { return board.floorSprites[CellIndex(x, y)]; }
     // The current level record's board into `objects`, then PrepareBoard.
     void LoadBoardFromLevel();
 
@@ -142,6 +146,23 @@ public:
     // issues command 105; NoBox leaves the game stopped.
     void ResolveDeath(const std::function<DeathChoice()>& ask);
 
+    // Around a box the shell shows over the board: the game stops and the
+    // click queue empties; Resume puts the running flag back and empties
+    // the queue again. Pause returns whether the game was running.
+    bool PauseForBox();
+    void ResumeAfterBox(bool wasRunning);
+    // Command 907 and the boxes that show or hide the quick help.
+    void ToggleQuickHelp() { quickHelp = !quickHelp; }
+    void SetQuickHelp(bool shown) { quickHelp = shown; }
+    // The difficulty filter and the graphics set's sheet mode, as their
+    // boxes choose them.
+    void SetDifficultyMask(uint32_t mask) { difficultyMask = mask; }
+    void SetSheetMode(uint32_t mode) { sheetMode = mode; }
+    // The shell's window layout: the board's top left corner, the tile
+    // size, the beam's inset in a tile and the control panel's left edge.
+    void SetBoardCorner(int corner) { boardLeft = boardTop = corner; }
+    void SetLayout(int tileWidth, int tileHeight, int beamInset, int panelLeft);
+
     // 9. Start-up, tick, animation ------------------------------------------------
     void StartGame();
     void GameTick();
@@ -174,6 +195,28 @@ public:
     // has no dot), key count = replayPos capped at 65 500, write the file.
     // A failed save tells the player the file and the reason.
     bool SaveRecordingAs(const std::string& path);
+    // The recording file the player picked (commands 114 and 125).
+    void SetRecordingPath(const std::string& path) { recordingPath = path; }
+    // The playback box: play or pause, the speed (1 fast, 2 slow, 3 step),
+    // back to the first key, and closing it, which leaves playback mode
+    // with the keys carried out so far as the game's own. TakeOverRecording
+    // switches recording on, for a playback that reached its end.
+    void TogglePlaying() { playing = !playing; }
+    void SetPlaybackSpeed(int newSpeed) { speed = newSpeed; }
+    void RewindPlayback();
+    void StopPlayback();
+    void TakeOverRecording();
+    // A playback carried out at full pace (zentrobox-tool): playing, fast,
+    // never held.
+    void PlayAtFullPace();
+    // A position at rest with an empty key log and a running game: the
+    // start of one search step (zentrobox-tool's solver).
+    void StartFromPosition(const BoardState& from);
+    // The level file to read, and the score and recording names beside it.
+    void UseLevelFile(const std::string& path) {
+        levelFilePath = path;
+        DeriveFileNames();
+    }
 
     // 12. State ------------------------------------------------------------------------
     // board
@@ -239,8 +282,6 @@ public:
     bool resultFailureTold = false;
 
     // drawing
-    uint32_t baseColour = 0xFFFFFFFFu;
-    uint32_t currentColour = 0xFFFFFFFFu;
     int32_t tileWidth = 32, tileHeight = 32;
     int32_t beamInset = 10;
     int32_t boardLeft = 16, boardTop = 16;

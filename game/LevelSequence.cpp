@@ -148,7 +148,6 @@ void CZbox::PreviousLevel() {
 }
 
 bool CZbox::StartAtRememberedLevel() {
-    baseColour = 0xFFFFFFFFu;
     const int32_t old = levelNumber;
     if (rememberLastLevel) {
         int stored = 1;

@@ -1,6 +1,8 @@
 // Built-in English texts of the message table and the table's access.
 #include "game/MessageTable.h"
 
+#include "framework/core/Utf.h"
+
 #include <algorithm>
 
 namespace {
@@ -95,3 +97,5 @@ void MessageTable::Set(int n, std::u16string_view value) {
     std::copy_n(value.data(), len, text[n]);
     std::fill(text[n] + len, text[n] + kMessageLength, char16_t(0));
 }
+
+std::string MessageTable::Utf8(int n) const { return Orbwright::Utf16ToUtf8(Get(n)); }

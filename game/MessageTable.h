@@ -22,6 +22,8 @@ struct MessageTable {
     void LoadDefaults();
     // Entry n as a string (empty for n out of range).
     std::u16string Get(int n) const;
+    // The same as UTF-8, as the boxes show it.
+    std::string Utf8(int n) const;
     // Replaces entry n, cut to 299 units. Out-of-range n is ignored.
     void Set(int n, std::u16string_view value);
 };

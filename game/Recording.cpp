@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/core/Utf.h"
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
@@ -161,9 +162,9 @@ bool CZbox::LoadPlayback() {
 
     if (!SameLevelName(level.name, loadedHeader.levelName)) {
         std::u16string text = messages.Get(Msg::PlaybackLevel);
-        text += Utf8ToUtf16(FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
+        text += Orbwright::Utf8ToUtf16(FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
         text += messages.Get(Msg::PlaybackNotFound);
-        text += Utf8ToUtf16(levelFilePath);
+        text += Orbwright::Utf8ToUtf16(levelFilePath);
         text += u" >";
         H().ShowMessageBox(text, messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
         playing = false;
@@ -224,4 +225,45 @@ bool CZbox::ResumeRecording() {
     FastReplay();
     H().IssueCommand(Command::RecordGame);
     return true;
+}
+
+void CZbox::RewindPlayback() {
+    playing = false;
+    H().IssueCommand(Command::Restart);
+    board.replayPos = 0;
+    keyLogLength = loadedHeader.keyCount;
+    hold = false;
+}
+
+void CZbox::StopPlayback() {
+    playing = false;
+    playback = false;
+    hold = false;
+    keyLogLength = static_cast<int32_t>(board.replayPos);
+}
+
+void CZbox::TakeOverRecording() {
+    H().CheckMenuItem(Command::RecordGame, true);
+    H().EnableMenuItem(Command::SaveRecording, true);
+    recording = true;
+    H().UpdateTitle();
+}
+
+void CZbox::PlayAtFullPace() {
+    playback = true;
+    playing = true;
+    hold = false;
+    speed = 1;
+    slowPhase = 1;
+}
+
+void CZbox::StartFromPosition(const BoardState& from) {
+    board = from;
+    board.replayPos = 0;
+    keyLogLength = 0;
+    StopAllMotion();
+    beam.active = 0;
+    movedByForce = false;
+    ClearClickQueue();
+    running = true;
 }

@@ -127,3 +127,22 @@ void CZbox::AnimationStep() {
             board.objectSprites[i] = static_cast<uint8_t>(first + animationFrame);
     }
 }
+
+bool CZbox::PauseForBox() {
+    const bool wasRunning = running;
+    ClearClickQueue();
+    running = false;
+    return wasRunning;
+}
+
+void CZbox::ResumeAfterBox(bool wasRunning) {
+    running = wasRunning;
+    ClearClickQueue();
+}
+
+void CZbox::SetLayout(int newTileWidth, int newTileHeight, int newBeamInset, int newPanelLeft) {
+    tileWidth = newTileWidth;
+    tileHeight = newTileHeight;
+    beamInset = newBeamInset;
+    panelLeft = newPanelLeft;
+}

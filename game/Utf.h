@@ -1,12 +1,10 @@
-// UTF-8 <-> UTF-16 for the message table and message boxes. Malformed input
-// becomes U+FFFD; nothing is read outside the given text.
+// The text fields of the game's files. UTF-8 <-> UTF-16 is the framework's
+// (framework/core/Utf.h).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-
-std::u16string Utf8ToUtf16(std::string_view text);
-std::string Utf16ToUtf8(std::u16string_view text);
 // The text of a zero-terminated field of at most `size` bytes (the fixed
 // text fields of the game's files); a field without a terminator yields
 // all `size` bytes, never more.

@@ -24,11 +24,6 @@ using namespace Orbwright::Win32;
 // 1. Helpers ------------------------------------------------------------------
 namespace {
 
-std::string MessageText(const CZbox& game, int n)
-{
-    return Orbwright::Utf16ToUtf8(game.messages.Get(n));
-}
-
 // A fixed text field of a level record: up to its first zero byte, and as
 // valid UTF-8 whatever the file held.
 std::string FieldText(const char* field, size_t size)
@@ -80,12 +75,9 @@ void CommandHandler::ToggleOption(int id, bool& flag, const SettingSpec& setting
 intptr_t CommandHandler::RunPausingDialog(DialogName box)
 {
     CZbox& game = ctx_.game;
-    const bool wasRunning = game.running;
-    game.ClearClickQueue();
-    game.running = false;
+    const bool wasRunning = game.PauseForBox();
     const intptr_t result = ctx_.ui.RunDialog(box, game);
-    game.running = wasRunning;
-    game.ClearClickQueue();
+    game.ResumeAfterBox(wasRunning);
     return result;
 }
 
@@ -157,7 +149,7 @@ void CommandHandler::Run(int id)
     }
     case Command::About: RunPausingDialog(Box::About); break;
     case Command::GlobalHighScores: ctx_.ui.RunDialog(Box::GlobalScores, game); break;
-    case Command::QuickHelp: game.quickHelp = !game.quickHelp; break;
+    case Command::QuickHelp: game.ToggleQuickHelp(); break;
     default: break;
     }
 }
@@ -166,44 +158,34 @@ void CommandHandler::Run(int id)
 void CommandHandler::LoadLevel()
 {
     CZbox& game = ctx_.game;
-    const bool wasRunning = game.running;
-    const int32_t oldLevel = game.levelNumber;
-    game.ClearClickQueue();
-    game.running = false;
+    const bool wasRunning = game.PauseForBox();
     const intptr_t result = ctx_.ui.RunDialog(Box::LevelPicker, game);
-    game.running = wasRunning;
+    game.ResumeAfterBox(wasRunning);
     // A level was chosen: the attempt in progress is not given up unasked.
+    // The picker answers 100 + the level number.
     if (result > 100 && result - 100 <= INT32_MAX && game.ConfirmLeavingGame()) {
-        // The picker answers 100 + the level number; loading reads record
-        // (number - 1).
-        game.running = false;
-        game.levelNumber = static_cast<int32_t>(result - 101);
-        if (game.LoadNextLevel(true, true))
+        game.PauseForBox();
+        if (game.JumpToLevel(static_cast<int>(result - 100), true))
             return;
     }
-    game.levelNumber = oldLevel;
-    game.ClearClickQueue();
-    game.running = wasRunning;
+    game.ResumeAfterBox(wasRunning);
 }
 
 void CommandHandler::OpenDataFile()
 {
     CZbox& game = ctx_.game;
-    const bool wasRunning = game.running;
-    game.running = false;
-    game.ClearClickQueue();
+    const bool wasRunning = game.PauseForBox();
     const FileRequest request = FileDialogs::LevelFileRequest(
-        MessageText(game, Msg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
+        game.messages.Utf8(Msg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
         // The game takes the unsaved-game question before it changes files;
         // Cancel there keeps the file and the level being played.
-        game.running = wasRunning;
+        game.ResumeAfterBox(wasRunning);
         game.OpenLevelFile(path);
         return;
     }
-    game.ClearClickQueue();
-    game.running = wasRunning;
+    game.ResumeAfterBox(wasRunning);
 }
 
 bool CommandHandler::PickPlayback(int titleMessage)
@@ -211,11 +193,11 @@ bool CommandHandler::PickPlayback(int titleMessage)
     CZbox& game = ctx_.game;
     game.SetRecordingName();
     const FileRequest request = FileDialogs::PlaybackOpenRequest(
-        MessageText(game, titleMessage), game.levelFilePath, ctx_.rootFolder);
+        game.messages.Utf8(titleMessage), game.levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
         return false;
-    game.recordingPath = path;
+    game.SetRecordingPath(path);
     return true;
 }
 
@@ -246,14 +228,12 @@ void CommandHandler::ShowHint()
     CZbox& game = ctx_.game;
     if (!game.running)
         return;
-    game.ClearClickQueue();
-    game.running = false;
+    game.PauseForBox();
     const std::string hint = FieldText(game.level.hint, sizeof game.level.hint);
-    const std::string caption = MessageText(game, Msg::HintCaption);
+    const std::string caption = game.messages.Utf8(Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);
     else
-        ctx_.ui.MessageBox(MessageText(game, Msg::NoHint), caption, MB_OK | MB_ICONERROR);
-    game.ClearClickQueue();
-    game.running = true;
+        ctx_.ui.MessageBox(game.messages.Utf8(Msg::NoHint), caption, MB_OK | MB_ICONERROR);
+    game.ResumeAfterBox(true);
 }

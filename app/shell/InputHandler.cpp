@@ -72,7 +72,7 @@ void InputHandler::OnMouseDown(int button)
         return;
     }
     if (game.quickHelp) {
-        game.quickHelp = false;
+        game.SetQuickHelp(false);
         return;
     }
     float x = 0, y = 0;

@@ -10,13 +10,6 @@
 
 using namespace Orbwright::Win32;
 
-namespace {
-std::string MessageText(const CZbox& game, int n)
-{
-    return Orbwright::Utf16ToUtf8(game.messages.Get(n));
-}
-}  // namespace
-
 RecordingFlow::RecordingFlow(ShellContext& context) : ctx_(context) {}
 
 void RecordingFlow::Save()
@@ -26,7 +19,7 @@ void RecordingFlow::Save()
         ctx_.ui.RunDialog(Box::Recorder, game);
     game.PrepareRecordingSave();
     const FileRequest request = FileDialogs::PlaybackSaveRequest(
-        MessageText(game, Msg::SavePlaybackFile), game.recordingPath, game.levelFilePath,
+        game.messages.Utf8(Msg::SavePlaybackFile), game.recordingPath, game.levelFilePath,
         ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
@@ -39,8 +32,8 @@ void RecordingFlow::AskToSaveGameInProgress()
     CZbox& game = ctx_.game;
     if (!game.GameInProgressQuestionApplies())
         return;
-    const int answer = ctx_.ui.MessageBox(MessageText(game, Msg::GameInProgressText),
-                                          MessageText(game, Msg::GameInProgressCaption),
+    const int answer = ctx_.ui.MessageBox(game.messages.Utf8(Msg::GameInProgressText),
+                                          game.messages.Utf8(Msg::GameInProgressCaption),
                                           MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
         Save();

@@ -127,16 +127,16 @@ bool BoardPainter::LoadSpritePackage(Orbwright::Stream* stream)
 }
 
 // DrawGame ----------------------------------------------------------------------------------
-void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
+void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer)
 {
     if (!drawer)
         return;
     drawer_ = drawer;
-    game.currentColour = 0xFFFFFFFFu;
+    colour_ = 0xFFFFFFFFu;
     fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
 
     DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
-              float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), game.currentColour);
+              float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
 
     if (game.levelNumber > 0 && !game.quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
@@ -145,7 +145,7 @@ void BoardPainter::DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer)
         boardMaterial_ = nullptr;
     } else {
         DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
-                  float(16 * game.tileWidth), float(16 * game.tileHeight), game.currentColour);
+                  float(16 * game.tileWidth), float(16 * game.tileHeight), colour_);
         if (game.quickHelp)
             CoverStartLine(game);
         int px = game.boardLeft + 3, py = game.boardTop + 8 * game.tileHeight;
@@ -173,10 +173,10 @@ void BoardPainter::CoverStartLine(const CZbox& game)
     const float scaleY = float(game.tileHeight) / kTile;
     DrawImage(slots_[1], 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.boardLeft),
               game.boardTop + kStartLineTop * scaleY, kSize * scaleX,
-              (kStartLineBottom - kStartLineTop) * scaleY, game.currentColour);
+              (kStartLineBottom - kStartLineTop) * scaleY, colour_);
 }
 
-void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
+void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
 {
     if (!drawer_)
         return;
@@ -188,7 +188,7 @@ void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
             atlas_.SpriteUv(n, uv, uvSize);
             const float pos[2] = {float(px), float(py)};
             const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
-            drawer_->DrawSprite(atlas_.GetTexture(), pos, size, game.currentColour, uv, uvSize,
+            drawer_->DrawSprite(atlas_.GetTexture(), pos, size, colour_, uv, uvSize,
                                 boardMaterial_);
             return;
         }
@@ -197,14 +197,14 @@ void BoardPainter::DrawGameSprite(CZbox& game, int n, int px, int py)
             return;
         const float pos[2] = {float(px), float(py)};
         const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
-        drawer_->DrawSprite(t, pos, size, game.currentColour, nullptr, nullptr, boardMaterial_);
+        drawer_->DrawSprite(t, pos, size, colour_, nullptr, nullptr, boardMaterial_);
         return;
     }
     if (n < 1 || n > 58 || !slots_[3])
         return;
     const SpritePos& at = game.spriteTable[n];
     DrawImage(slots_[3], float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
-              float(game.tileWidth + 1), float(game.tileHeight + 1), game.currentColour);
+              float(game.tileWidth + 1), float(game.tileHeight + 1), colour_);
 }
 
 bool BoardPainter::UseAtlas(const CZbox& game)
@@ -220,7 +220,7 @@ bool BoardPainter::UseAtlas(const CZbox& game)
 }
 
 // Board ------------------------------------------------------------------------------------
-void BoardPainter::DrawBoard(CZbox& game)
+void BoardPainter::DrawBoard(const CZbox& game)
 {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
@@ -234,18 +234,18 @@ void BoardPainter::DrawBoard(CZbox& game)
     const int ty = game.boardTop + game.board.tankY * game.tileHeight;
     DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
     if (game.crosshairCountdown > 0) {
-        const uint32_t saved = game.currentColour;
-        game.currentColour = kCrosshairColour;
+        const uint32_t saved = colour_;
+        colour_ = kCrosshairColour;
         const int i = game.beamInset;
         DrawBar(game, tx + i, game.boardTop + 2, tx + game.tileWidth - i,
                 game.boardTop + 16 * game.tileHeight);
         DrawBar(game, game.boardLeft + 2, ty + i, game.boardLeft + 16 * game.tileWidth,
                 ty + game.tileHeight - i);
-        game.currentColour = saved;
+        colour_ = saved;
     }
 }
 
-void BoardPainter::DrawCell(CZbox& game, int x, int y)
+void BoardPainter::DrawCell(const CZbox& game, int x, int y)
 {
     const int px = game.boardLeft + x * game.tileWidth;
     const int py = game.boardTop + y * game.tileHeight;
@@ -269,7 +269,7 @@ void BoardPainter::DrawCell(CZbox& game, int x, int y)
     DrawGameSprite(game, s, px, py);
 }
 
-void BoardPainter::DrawTunnelSigns(CZbox& game, int x, int y)
+void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
 {
     const int px = game.boardLeft + x * game.tileWidth;
     const int py = game.boardTop + y * game.tileHeight;
@@ -341,26 +341,26 @@ Orbwright::Material* BoardPainter::CrispMaterial()
 }
 
 // Bars and beam ------------------------------------------------------------------------------
-void BoardPainter::DrawBar(CZbox& game, int x1, int y1, int x2, int y2)
+void BoardPainter::DrawBar(const CZbox& game, int x1, int y1, int x2, int y2)
 {
     Fill(float(x1), float(y1), float(x2 - x1), float(y2 - y1), kBarOutline);
     Fill(float(x1 + 1), float(y1 + 1), float(x2 - x1 - 2), float(y2 - y1 - 2),
-         game.currentColour);
+         colour_);
 }
 
-void BoardPainter::DrawBeam(CZbox& game)
+void BoardPainter::DrawBeam(const CZbox& game)
 {
     const LaserBeam& beam = game.beam;
     if (!beam.drawn || !beam.active)
         return;
-    const uint32_t saved = game.currentColour;
-    game.currentColour = beam.colour;
+    const uint32_t saved = colour_;
+    colour_ = beam.colour;
     DrawBar(game, beam.segment1.left, beam.segment1.top, beam.segment1.right,
             beam.segment1.bottom);
     if (beam.turned)
         DrawBar(game, beam.segment2.left, beam.segment2.top, beam.segment2.right,
                 beam.segment2.bottom);
-    game.currentColour = saved;
+    colour_ = saved;
 }
 
 // Low-level drawing ---------------------------------------------------------------------------

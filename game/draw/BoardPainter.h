@@ -59,15 +59,15 @@ public:
     void SetDpi(int x, int y) { dpiX_ = x, dpiY_ = y; }
     void SetAtlasEnabled(bool on);
 
-    void DrawGame(CZbox& game, Orbwright::TwoDimensional* drawer);
-    void DrawGameSprite(CZbox& game, int n, int px, int py);
-    void DrawCell(CZbox& game, int x, int y);
-    void DrawBoard(CZbox& game);
-    void DrawBar(CZbox& game, int x1, int y1, int x2, int y2);
-    void DrawBeam(CZbox& game);
+    void DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer);
+    void DrawGameSprite(const CZbox& game, int n, int px, int py);
+    void DrawCell(const CZbox& game, int x, int y);
+    void DrawBoard(const CZbox& game);
+    void DrawBar(const CZbox& game, int x1, int y1, int x2, int y2);
+    void DrawBeam(const CZbox& game);
 
 private:
-    void DrawTunnelSigns(CZbox& game, int x, int y);
+    void DrawTunnelSigns(const CZbox& game, int x, int y);
     void DrawTunnelRim(const CZbox& game, int px, int py, uint32_t colour);
     void DrawTunnelMark(const CZbox& game, int px, int py, int id);
     bool CrispSprites(const CZbox& game) const;
@@ -84,6 +84,7 @@ private:
     bool atlasEnabled_ = true;
     bool atlasStale_ = true;
     bool fillFromAtlas_ = false;  // this frame's fills sample the atlas
+    uint32_t colour_ = 0xFFFFFFFFu;  // the tint of what is drawn now (beam, crosshair)
     int dpiX_ = 96, dpiY_ = 96;
     Orbwright::TwoDimensional* drawer_ = nullptr;  // while drawing
     Orbwright::Material* crispMaterial_ = nullptr;  // nearest sampling, made on first use

@@ -1,3 +1,4 @@
+#include "framework/core/Utf.h"
 #include "game/editor/LevelFields.h"
 
 #include <cstring>
@@ -34,7 +35,7 @@ FieldResult FitField(Field field, std::string_view text)
 {
     FieldResult result;
     // Through UTF-16 and back: every malformed sequence becomes U+FFFD.
-    const std::u16string units = Utf8ToUtf16(text);
+    const std::u16string units = Orbwright::Utf8ToUtf16(text);
     std::u16string kept;
     kept.reserve(units.size());
     for (char16_t u : units) {
@@ -43,7 +44,7 @@ FieldResult FitField(Field field, std::string_view text)
             continue;
         kept.push_back(u);
     }
-    std::string valid = Utf16ToUtf8(kept);
+    std::string valid = Orbwright::Utf16ToUtf8(kept);
     result.mended = valid != text;
     const size_t limit = FieldLimit(field);
     if (valid.size() > limit) {
@@ -61,7 +62,7 @@ FieldResult FitField(Field field, std::string_view text)
 std::string ReadField(const LevelRecord& record, Field field)
 {
     const char* bytes = FieldBytes(record, field);
-    return Utf16ToUtf8(Utf8ToUtf16(FieldText(bytes, FieldLimit(field) + 1)));
+    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(FieldText(bytes, FieldLimit(field) + 1)));
 }
 
 FieldResult WriteField(LevelRecord& record, Field field, std::string_view text)

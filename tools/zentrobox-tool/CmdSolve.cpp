@@ -45,14 +45,7 @@ uint64_t PositionHash(const BoardState& s) {
 
 // Plays one key from a position at rest; the outcome says what became of it.
 RunResult PlayKey(ToolGame& game, const BoardState& from, uint8_t key) {
-    game.board = from;
-    game.board.replayPos = 0;
-    game.keyLogLength = 0;
-    game.StopAllMotion();
-    game.beam.active = 0;
-    game.movedByForce = false;
-    game.ClearClickQueue();
-    game.running = true;
+    game.StartFromPosition(from);
     game.host.deaths = 0;
     game.AppendKey(key);
     return RunUntilStop(game, kTicksPerKey);

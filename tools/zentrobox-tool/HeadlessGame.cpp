@@ -119,11 +119,7 @@ namespace {
 void PrepareForPacedRun(ToolGame& game) {
     // A playback at full pace: a key whenever the world is at rest, and a
     // reached flag ends the attempt without a score or a next level.
-    game.playback = true;
-    game.playing = true;
-    game.hold = false;
-    game.speed = 1;
-    game.slowPhase = 1;
+    game.PlayAtFullPace();
     game.host.events.clear();
     game.host.commands.clear();
     game.host.deaths = 0;
@@ -150,8 +146,7 @@ bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number,
                 (records == 1 ? "" : "s") + "; there is no level " + std::to_string(number);
         return false;
     }
-    game.levelFilePath = levelPath;
-    game.DeriveFileNames();
+    game.UseLevelFile(levelPath);
     if (!game.JumpToLevel(static_cast<int>(number), true)) {
         error = "cannot load level " + std::to_string(number) + " of " + levelPath;
         return false;
@@ -180,9 +175,8 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
     uint64_t levelSize = 0;
     if (!FileSize(levelPath, levelSize, error)) return false;
 
-    game.levelFilePath = levelPath;
-    game.DeriveFileNames();
-    game.recordingPath = path;
+    game.UseLevelFile(levelPath);
+    game.SetRecordingPath(path);
     if (!game.LoadPlayback()) {
         error = "level \"" + EscapeBytes(FieldText(header.levelName, sizeof header.levelName)) +
                 "\" of " + path + " is not in " + levelPath;
@@ -226,7 +220,7 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
     std::memcpy(game.outgoingHeader.author, author.data(),
                 std::min(author.size(), sizeof game.outgoingHeader.author - 1));
     game.SetRecordingName();
-    game.recordingPath = path;
+    game.SetRecordingPath(path);
     game.outgoingHeader.keyCount =
         static_cast<uint16_t>(std::min<uint32_t>(game.board.replayPos, kMaxPlaybackKeys));
     if (!game.WritePlayback()) {
