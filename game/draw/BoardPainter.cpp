@@ -237,9 +237,9 @@ void BoardPainter::DrawBoard(const CZbox& game)
         const uint32_t saved = colour_;
         colour_ = kCrosshairColour;
         const int i = game.beamInset;
-        DrawBar(game, tx + i, game.boardTop + 2, tx + game.tileWidth - i,
+        DrawBar(tx + i, game.boardTop + 2, tx + game.tileWidth - i,
                 game.boardTop + 16 * game.tileHeight);
-        DrawBar(game, game.boardLeft + 2, ty + i, game.boardLeft + 16 * game.tileWidth,
+        DrawBar(game.boardLeft + 2, ty + i, game.boardLeft + 16 * game.tileWidth,
                 ty + game.tileHeight - i);
         colour_ = saved;
     }
@@ -341,7 +341,7 @@ Orbwright::Material* BoardPainter::CrispMaterial()
 }
 
 // Bars and beam ------------------------------------------------------------------------------
-void BoardPainter::DrawBar(const CZbox& game, int x1, int y1, int x2, int y2)
+void BoardPainter::DrawBar(int x1, int y1, int x2, int y2)
 {
     Fill(float(x1), float(y1), float(x2 - x1), float(y2 - y1), kBarOutline);
     Fill(float(x1 + 1), float(y1 + 1), float(x2 - x1 - 2), float(y2 - y1 - 2),
@@ -355,10 +355,10 @@ void BoardPainter::DrawBeam(const CZbox& game)
         return;
     const uint32_t saved = colour_;
     colour_ = beam.colour;
-    DrawBar(game, beam.segment1.left, beam.segment1.top, beam.segment1.right,
+    DrawBar(beam.segment1.left, beam.segment1.top, beam.segment1.right,
             beam.segment1.bottom);
     if (beam.turned)
-        DrawBar(game, beam.segment2.left, beam.segment2.top, beam.segment2.right,
+        DrawBar(beam.segment2.left, beam.segment2.top, beam.segment2.right,
                 beam.segment2.bottom);
     colour_ = saved;
 }

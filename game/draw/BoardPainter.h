@@ -63,7 +63,7 @@ public:
     void DrawGameSprite(const CZbox& game, int n, int px, int py);
     void DrawCell(const CZbox& game, int x, int y);
     void DrawBoard(const CZbox& game);
-    void DrawBar(const CZbox& game, int x1, int y1, int x2, int y2);
+    void DrawBar(int x1, int y1, int x2, int y2);
     void DrawBeam(const CZbox& game);
 
 private:

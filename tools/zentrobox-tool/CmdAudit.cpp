@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/audit/LevelAudit.h"
+#include "game/Utf.h"
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/TextEscape.h"
@@ -243,7 +244,7 @@ int CmdAudit(const Args& args) {
         const size_t number = i + 1;
         if (a.only != 0 && number != static_cast<size_t>(a.only)) continue;
         const LevelRecord& record = file.records[i];
-        const std::string name = FieldString(record.name, sizeof record.name);
+        const std::string name = FieldText(record.name, sizeof record.name);
         ZbAudit::AuditOptions options;
         options.memoryCapBytes = a.memoryMiB << 20;
         if (!a.solutionsDir.empty() &&
