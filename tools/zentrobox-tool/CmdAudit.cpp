@@ -11,6 +11,7 @@
 
 #include "game/audit/LevelAudit.h"
 #include "game/Utf.h"
+#include "game/format/ScoreFormat.h"
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/TextEscape.h"
@@ -295,7 +296,7 @@ int CmdScores(const Args& args) {
     std::string bytes, error;
     if (!ReadWholeFile(positional[0], bytes, error)) return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
-    std::string out;
+    std::vector<ScoreRecord> scores;
     for (size_t i = 0; i < file.records.size(); ++i) {
         ZbAudit::AuditOptions options;
         options.memoryCapBytes = memoryMiB << 20;
@@ -307,9 +308,9 @@ int CmdScores(const Args& args) {
         record.moves = r.bestMoves;
         record.shots = r.bestShots;
         std::memcpy(record.initials, initials.data(), initials.size());
-        out.append(reinterpret_cast<const char*>(&record), sizeof record);
+        scores.push_back(record);
     }
-    if (!WriteWholeFile(positional[1], out, error)) return Fail(error);
+    if (!WriteWholeFile(positional[1], JoinScoreFile(scores, ""), error)) return Fail(error);
     return kExitOk;
 }
 
