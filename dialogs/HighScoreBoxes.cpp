@@ -82,7 +82,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
         if (!game->Host() ||
             !game->Host()->ReadSetting(Setting::Player, player, kPlayerSettingBuffer))
             player.clear();
-        SetInitials(game->resultBuffer, player);
+        game->SetResultInitials(player);
         SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
         ShowGlobalScore(dialog, *game);
         // The initials field takes the keys at once, so the player can type

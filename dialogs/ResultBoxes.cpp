@@ -139,8 +139,7 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             !game->Host()->ReadSetting(Setting::RecordAuthor, name, kRecorderNameBytes + 1))
             name.clear();
         name = CutUtf8(name, kRecorderNameBytes);
-        std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
-        std::memcpy(game->outgoingHeader.author, name.data(), name.size());
+        game->SetRecordingAuthor(name);
         SetDlgItemText(dialog, kRecName, name);
         SetDlgItemFocus(dialog, kRecName);
         return 0;
@@ -152,8 +151,7 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     if (id != kRecOk && id != IDOK)
         return 0;
     const std::string name = RecorderName(GetDlgItemText(dialog, kRecName, kRecorderNameBytes));
-    std::memset(game->outgoingHeader.author, 0, sizeof game->outgoingHeader.author);
-    std::memcpy(game->outgoingHeader.author, name.data(), name.size());
+    game->SetRecordingAuthor(name);
     if (game->Host())
         game->Host()->WriteSetting(Setting::RecordAuthor, name);
     EndDialog(dialog, 1);

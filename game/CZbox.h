@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/io/NativeFileSystem.h"
@@ -195,6 +196,11 @@ public:
     // has no dot), key count = replayPos capped at 65 500, write the file.
     // A failed save tells the player the file and the reason.
     bool SaveRecordingAs(const std::string& path);
+    // The recorder's name in the outgoing header (at most 30 bytes kept).
+    void SetRecordingAuthor(std::string_view name);
+    // The initials of the result being recorded (5 bytes at most, cut on a
+    // UTF-8 character boundary).
+    void SetResultInitials(const std::string& initials);
     // The recording file the player picked (commands 114 and 125).
     void SetRecordingPath(const std::string& path) { recordingPath = path; }
     // The playback box: play or pause, the speed (1 fast, 2 slow, 3 step),

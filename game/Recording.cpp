@@ -12,6 +12,7 @@
 #include "game/Utf.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/PlaybackFormat.h"
+#include "game/format/ScoreFormat.h"
 
 namespace {
 
@@ -267,3 +268,11 @@ void CZbox::StartFromPosition(const BoardState& from) {
     ClearClickQueue();
     running = true;
 }
+
+void CZbox::SetRecordingAuthor(std::string_view name) {
+    std::memset(outgoingHeader.author, 0, sizeof outgoingHeader.author);
+    std::memcpy(outgoingHeader.author, name.data(),
+                std::min(name.size(), sizeof outgoingHeader.author - 1));
+}
+
+void CZbox::SetResultInitials(const std::string& initials) { SetInitials(resultBuffer, initials); }

@@ -15,6 +15,7 @@
 #include "framework/ui/UiConstants.h"
 #include "framework/ui/UiLook.h"
 #include "game/CZbox.h"
+#include "game/Utf.h"
 
 #include <cstdint>
 #include <cstring>
@@ -24,12 +25,10 @@ using namespace Orbwright::Win32;
 // 1. Helpers ------------------------------------------------------------------
 namespace {
 
-// A fixed text field of a level record: up to its first zero byte, and as
-// valid UTF-8 whatever the file held.
-std::string FieldText(const char* field, size_t size)
+// A fixed text field of a level record as valid UTF-8, whatever the file held.
+std::string ValidUtf8Field(const char* field, size_t size)
 {
-    const size_t length = strnlen(field, size);
-    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(std::string_view(field, length)));
+    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(FieldText(field, size)));
 }
 
 }  // namespace
@@ -229,7 +228,7 @@ void CommandHandler::ShowHint()
     if (!game.running)
         return;
     game.PauseForBox();
-    const std::string hint = FieldText(game.level.hint, sizeof game.level.hint);
+    const std::string hint = ValidUtf8Field(game.level.hint, sizeof game.level.hint);
     const std::string caption = game.messages.Utf8(Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);

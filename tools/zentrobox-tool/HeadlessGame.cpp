@@ -216,9 +216,7 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
     // As the game's save flow: the level's name into the header, the level
     // number by SetRecordingName, the path, then the carried-out keys.
     std::memcpy(game.outgoingHeader.levelName, game.level.name, sizeof game.level.name);
-    std::memset(game.outgoingHeader.author, 0, sizeof game.outgoingHeader.author);
-    std::memcpy(game.outgoingHeader.author, author.data(),
-                std::min(author.size(), sizeof game.outgoingHeader.author - 1));
+    game.SetRecordingAuthor(author);
     game.SetRecordingName();
     game.SetRecordingPath(path);
     game.outgoingHeader.keyCount =
