@@ -1,10 +1,16 @@
 #include "game/Utf.h"
 
+#include "framework/core/Utf.h"
+
 #include <cstring>
 
 std::string FieldText(const char* field, size_t size) {
     const void* end = std::memchr(field, 0, size);
     return std::string(field, end ? static_cast<size_t>(static_cast<const char*>(end) - field) : size);
+}
+
+std::string ShownFieldText(const char* field, size_t size) {
+    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(FieldText(field, size)));
 }
 
 std::string CutUtf8(std::string_view text, size_t maxBytes) {

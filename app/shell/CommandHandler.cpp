@@ -1,4 +1,4 @@
-// Sections: 1. helpers  2. the command table  3. commands with a flow of
+// Sections: 1. set-up  2. the command table  3. commands with a flow of
 // their own (load level, files, playback, hint)
 #include "app/shell/CommandHandler.h"
 
@@ -21,17 +21,6 @@
 #include <cstring>
 
 using namespace Orbwright::Win32;
-
-// 1. Helpers ------------------------------------------------------------------
-namespace {
-
-// A fixed text field of a level record as valid UTF-8, whatever the file held.
-std::string ValidUtf8Field(const char* field, size_t size)
-{
-    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(FieldText(field, size)));
-}
-
-}  // namespace
 
 CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& languages,
                                RecordingFlow& recording)
@@ -228,7 +217,7 @@ void CommandHandler::ShowHint()
     if (!game.running)
         return;
     game.PauseForBox();
-    const std::string hint = ValidUtf8Field(game.level.hint, sizeof game.level.hint);
+    const std::string hint = ShownFieldText(game.level.hint, sizeof game.level.hint);
     const std::string caption = game.messages.Utf8(Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);

@@ -39,9 +39,7 @@ void EventHandler::ShowWinMoment()
     m = {};
     m.kind = Moment::Kind::Win;
     m.lines.push_back(texts.Get(ShellText::LevelComplete));
-    // As valid UTF-8 whatever the level file holds.
-    m.lines.push_back(Orbwright::Utf16ToUtf8(
-        Orbwright::Utf8ToUtf16(FieldText(game.level.name, sizeof game.level.name))));
+    m.lines.push_back(ShownFieldText(game.level.name, sizeof game.level.name));
     m.lines.push_back(FormatTwoNumbers(texts.Get(ShellText::MovesShots), w.moves, w.shots));
     if (w.newBest)
         m.lines.push_back(texts.Get(ShellText::NewBest));

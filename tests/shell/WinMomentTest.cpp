@@ -61,7 +61,7 @@ TEST_F(WinMoment, ComesAfterTheWinSoundAndBeforeEveryBoxOfTheWinFlow)
     ui_.log.clear();
     PlayKeys({KeyRight, KeyRight, KeyRight});
     EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:1.5", "save:Save Playback File",
-                                                 "dialog:HighBox"}));
+                                                 "dialog:HIGHBOX"}));
     ASSERT_GE(soundsAtMoment, 1u);
     EXPECT_EQ(sounds_.played[soundsAtMoment - 1], Snd::EndLevel);
     EXPECT_EQ(game_.levelNumber, 2);
@@ -143,9 +143,9 @@ TEST_F(WinMoment, DeathFlashesTheTanksCellBeforeTheDeathBox)
     ASSERT_TRUE(game_.JumpToLevel(1));
     Moment seen;
     ui_.onLinger = [&](double) { seen = shell_->Context().moment; };
-    ui_.dialogResults["DeadBox"] = {DeadBox::UndoLastMove};
+    ui_.dialogResults["DEADBOX"] = {DeadBox::UndoLastMove};
     PlayKeys({KeyRight, KeyRight});
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DeadBox"}));
+    EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DEADBOX"}));
     EXPECT_EQ(seen.kind, Moment::Kind::Death);
     EXPECT_EQ(seen.cellX, 2);
     EXPECT_EQ(seen.cellY, 1);
