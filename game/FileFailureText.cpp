@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/core/Utf.h"
 #include "game/MessageTable.h"
 #include "game/Utf.h"
 
@@ -39,13 +40,13 @@ std::u16string FileFailureReason(const MessageTable& messages, int error) {
         case EROFS:
         case EACCES:
         case EPERM: return FileMessage(messages, Msg::FolderReadOnly);
-        default: return Utf8ToUtf16(std::strerror(error));
+        default: return Orbwright::Utf8ToUtf16(std::strerror(error));
     }
 }
 
 std::u16string FileFailureText(const MessageTable& messages, int n, std::string_view path,
                                int error) {
-    const std::u16string fills[2] = {Utf8ToUtf16(path), FileFailureReason(messages, error)};
+    const std::u16string fills[2] = {Orbwright::Utf8ToUtf16(path), FileFailureReason(messages, error)};
     const std::u16string pattern = FileMessage(messages, n);
     std::u16string text;
     size_t next = 0;

@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "dialogs/ColouredList.h"
 #include "dialogs/LevelLines.h"
-#include "dialogs/ScoreFile.h"
+#include "game/format/ScoreFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "GameFixture.h"
+#include "framework/core/Utf.h"
 #include "game/FileFailureText.h"
 #include "game/Utf.h"
 #include "tests/io/SmallDisk.h"
@@ -12,7 +13,7 @@ namespace {
 
 using FileFailureTest = GameTest;
 
-std::string Utf8(const std::u16string& text) { return Utf16ToUtf8(text); }
+std::string Utf8(const std::u16string& text) { return Orbwright::Utf16ToUtf8(text); }
 
 TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy) {
     SmallDisk disk(64);
