@@ -1,36 +1,8 @@
 // Construction, the host fallback and the virtual operations of CZbox that
 // belong to no single rule.
 #include "game/CZbox.h"
+#include "game/NullHost.h"
 
-namespace {
-
-// Used while no host is attached: every question fails, nothing is shown.
-class NullHost final : public GameHost {
-public:
-    int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned) override {
-        return BoxResult::Error;
-    }
-    void Beep(unsigned) override {}
-    void RaiseEvent(int) override {}
-    void IssueCommand(int) override {}
-    void SendPlaybackDialogCommand(int) override {}
-    void CheckMenuItem(int, bool) override {}
-    void EnableMenuItem(int, bool) override {}
-    unsigned GetMenuState(int) override { return 0; }
-    void UpdateTitle() override {}
-    bool LoadSound(int) override { return false; }
-    void PlaySound(int) override {}
-    bool ReadBool(std::string_view, std::string_view, bool&) override { return false; }
-    bool ReadInt(std::string_view, std::string_view, int&) override { return false; }
-    bool ReadString(std::string_view, std::string_view, size_t, std::string&) override {
-        return false;
-    }
-    void WriteBool(std::string_view, std::string_view, bool) override {}
-    void WriteInt(std::string_view, std::string_view, int) override {}
-    void WriteString(std::string_view, std::string_view, std::string_view) override {}
-};
-
-}  // namespace
 
 CZbox::CZbox() {
     beam.owner = this;

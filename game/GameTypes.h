@@ -23,6 +23,17 @@ inline constexpr int DirDy(int d) { return d == DirDown ? 1 : d == DirUp ? -1 : 
 
 enum KeyCode : uint8_t { KeyFire = 32, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
 
+// The letters U R D L F that solutions and the tool write for the keys;
+// '?' for any other code, 0 for any other letter.
+inline constexpr char KeyLetter(uint8_t key) {
+    return key == KeyUp ? 'U' : key == KeyRight ? 'R' : key == KeyDown ? 'D' : key == KeyLeft ? 'L'
+         : key == KeyFire ? 'F' : '?';
+}
+inline constexpr uint8_t KeyOfLetter(char c) {
+    return c == 'U' ? KeyUp : c == 'R' ? KeyRight : c == 'D' ? KeyDown : c == 'L' ? KeyLeft
+         : c == 'F' ? KeyFire : 0;
+}
+
 enum ObjectCode : uint8_t {
     ObjGround = 0,
     ObjTankStart = 1,

@@ -3,38 +3,13 @@
 #include <cstring>
 
 #include "game/CZbox.h"
+#include "game/NullHost.h"
 
 namespace ZbAudit {
 namespace {
 
 // One key and everything it sets in motion; a longer chain is a loop.
 constexpr int64_t kTicksPerKey = 20000;
-
-// Answers nothing and remembers only that the tank was destroyed.
-class SilentHost final : public GameHost {
-public:
-    int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned type) override {
-        return (type & BoxType::ButtonMask) == BoxType::Ok ? BoxResult::Ok : BoxResult::No;
-    }
-    void Beep(unsigned) override {}
-    void RaiseEvent(int) override {}
-    void IssueCommand(int) override {}
-    void SendPlaybackDialogCommand(int) override {}
-    void CheckMenuItem(int, bool) override {}
-    void EnableMenuItem(int, bool) override {}
-    unsigned GetMenuState(int) override { return 0; }
-    void UpdateTitle() override {}
-    bool LoadSound(int) override { return false; }
-    void PlaySound(int) override {}
-    bool ReadBool(std::string_view, std::string_view, bool&) override { return false; }
-    bool ReadInt(std::string_view, std::string_view, int&) override { return false; }
-    bool ReadString(std::string_view, std::string_view, size_t, std::string&) override {
-        return false;
-    }
-    void WriteBool(std::string_view, std::string_view, bool) override {}
-    void WriteInt(std::string_view, std::string_view, int) override {}
-    void WriteString(std::string_view, std::string_view, std::string_view) override {}
-};
 
 }  // namespace
 
@@ -58,24 +33,13 @@ public:
     }
     void PlayGameSound(int) override {}
 
-    SilentHost host;
+    NullHost host;
     bool dead = false;
 };
 
 bool SameBoard(const Position& a, const Position& b) {
     return std::memcmp(a.objects, b.objects, kCellCount) == 0 &&
            std::memcmp(a.floors, b.floors, kCellCount) == 0;
-}
-
-char LetterOfKey(uint8_t key) {
-    switch (key) {
-        case KeyUp: return 'U';
-        case KeyRight: return 'R';
-        case KeyDown: return 'D';
-        case KeyLeft: return 'L';
-        case KeyFire: return 'F';
-        default: return '?';
-    }
 }
 
 uint8_t KeyOfDirection(int dir) {
@@ -171,15 +135,8 @@ PlayResult RestingPlay::PlayLetters(const LevelRecord& level, std::string_view l
     Game& g = *game_;
     int64_t keys = 0;
     for (char c : letters) {
-        uint8_t key = 0;
-        switch (c) {
-            case 'U': key = KeyUp; break;
-            case 'R': key = KeyRight; break;
-            case 'D': key = KeyDown; break;
-            case 'L': key = KeyLeft; break;
-            case 'F': key = KeyFire; break;
-            default: continue;
-        }
+        const uint8_t key = KeyOfLetter(c);
+        if (key == 0) continue;
         if (g.keyLogLength + 1 >= static_cast<int32_t>(g.keyLog.size())) break;
         g.keyLog[static_cast<size_t>(g.keyLogLength++)] = key;
         ++keys;

@@ -32,8 +32,7 @@ struct PlayResult {
     uint16_t shots = 0;
 };
 
-// Key letters of the game's key codes: U R D L F.
-char LetterOfKey(uint8_t key);
+// The arrow key of a direction.
 uint8_t KeyOfDirection(int dir);
 
 class RestingPlay {

@@ -289,7 +289,7 @@ std::string StateGraph::RegionPath(const Node& node, uint8_t entryCell, uint8_t 
     std::string letters;
     // Every step into a state, turn or walk, is the arrow of the new facing.
     while (s >= 0 && from[s] >= 0) {
-        letters.push_back(LetterOfKey(KeyOfDirection(s % 4 + 1)));
+        letters.push_back(KeyLetter(KeyOfDirection(s % 4 + 1)));
         s = from[s];
     }
     std::reverse(letters.begin(), letters.end());
@@ -365,7 +365,7 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits) {
         const Node& node = nodes_[nodeIndex];
         const Action& a = node.actions[l.action];
         std::string piece = RegionPath(node, entryCell, entryDir, a.cell, a.dir);
-        piece.push_back(a.fire ? 'F' : LetterOfKey(KeyOfDirection(a.dir)));
+        piece.push_back(a.fire ? 'F' : KeyLetter(KeyOfDirection(a.dir)));
         pieces.push_back(std::move(piece));
         boardsOnWay.push_back(node.board);
     }

@@ -237,27 +237,16 @@ bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char&
     keys.clear();
     keys.reserve(letters.size());
     for (char c : letters) {
-        switch (c) {
-            case 'U': keys.push_back(KeyUp); break;
-            case 'R': keys.push_back(KeyRight); break;
-            case 'D': keys.push_back(KeyDown); break;
-            case 'L': keys.push_back(KeyLeft); break;
-            case 'F': keys.push_back(KeyFire); break;
-            default: bad = c; return false;
+        const uint8_t key = KeyOfLetter(c);
+        if (key == 0) {
+            bad = c;
+            return false;
         }
+        keys.push_back(key);
     }
     return true;
 }
 
-char LetterOfKey(uint8_t key) {
-    switch (key) {
-        case KeyUp: return 'U';
-        case KeyRight: return 'R';
-        case KeyDown: return 'D';
-        case KeyLeft: return 'L';
-        case KeyFire: return 'F';
-        default: return '?';
-    }
-}
+char LetterOfKey(uint8_t key) { return KeyLetter(key); }
 
 }  // namespace ZbTool
