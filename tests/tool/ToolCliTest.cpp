@@ -8,6 +8,8 @@
 //   4. levels / show / pack / unpack
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -341,6 +343,53 @@ TEST_F(ToolTest, SolveFindsTheShortestWinningKeys) {
     const ToolOutput none = RunTool({"solve", lvl, "2", "--max-keys", "6"});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.out.rfind("no solution", 0), 0u) << none.out;
+}
+
+TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames) {
+    // A gun in the top corner that looks up at nothing: it plays no part.
+    const Level idle = MakeLevel("Idle Gun", {{0, "A^ . . . . . . . . . . . . . . ."},
+                                              {12, ". . . . . . . F . . . . . . . ."},
+                                              {14, ". . . . . . . @ . . . . . . . ."}});
+    const std::string lvl = LevelFileOf({Walk(), idle, Pool()});
+
+    ToolOutput o = RunTool({"audit", lvl, "1"});
+    EXPECT_EQ(o.exitCode, 0) << o.out;
+    EXPECT_NE(o.out.find("best: 2 moves, 0 shots, 2 keys: UU"), std::string::npos) << o.out;
+
+    o = RunTool({"audit", lvl, "3"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.out.find("FAIL: unsolvable"), std::string::npos) << o.out;
+
+    o = RunTool({"audit", lvl, "2"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.out.find("FAIL: decoration: the anti-tank at 0,0"), std::string::npos) << o.out;
+    dir.Write("allow.list", "# kept on purpose\nIdle Gun | 0 0 | the gun shows what a gun looks like\n");
+    o = RunTool({"audit", lvl, "2", "--allow", dir.Path("allow.list")});
+    EXPECT_EQ(o.exitCode, 0) << o.out;
+    EXPECT_NE(o.out.find("kept: the gun shows"), std::string::npos) << o.out;
+    dir.Write("bad.list", "Idle Gun | 0 0 |\n");
+    EXPECT_EQ(RunTool({"audit", lvl, "2", "--allow", dir.Path("bad.list")}).exitCode, 2);
+
+    // A shipped solution that wins the long way round.
+    std::filesystem::create_directories(dir.Path("solutions"));
+    dir.Write("solutions/001.keys", "// Walk\nLLUURRUU\n");
+    o = RunTool({"audit", lvl, "1", "--solutions", dir.Path("solutions")});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.out.find("is worse than the best score"), std::string::npos) << o.out;
+}
+
+TEST_F(ToolTest, ScoresWritesTheParOfEveryLevel) {
+    const std::string lvl = LevelFileOf({Walk(), Walk()});
+    ASSERT_EQ(RunTool({"scores", lvl, dir.Path("set.ghs")}).exitCode, 0);
+    const std::string ghs = dir.Read("set.ghs");
+    ASSERT_EQ(ghs.size(), 20u);
+    EXPECT_EQ(ghs.substr(0, 10), std::string("\x02\x00\x00\x00ZBT\x00\x00\x00", 10));
+    EXPECT_EQ(ghs.substr(10), ghs.substr(0, 10));
+    // With solutions, a solution that does not win is refused.
+    std::filesystem::create_directories(dir.Path("sol"));
+    dir.Write("sol/002.keys", "DD\n");
+    EXPECT_EQ(RunTool({"scores", lvl, dir.Path("s.ghs"), "--solutions", dir.Path("sol")}).exitCode, 2);
+    EXPECT_EQ(RunTool({"scores", lvl, dir.Path("s.ghs"), "--initials", "TOOLONG"}).exitCode, 2);
 }
 
 // 3. Errors and hostile files ------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "game/audit/LevelAudit.h"
 #include "game/Utf.h"
+#include "game/audit/RestingPlay.h"
 #include "game/format/ScoreFormat.h"
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/LevelFile.h"
@@ -270,10 +271,14 @@ int CmdAudit(const Args& args) {
 namespace ZbTool {
 
 // scores: the global score file of a level file, every record the proven
-// best score of its level with the set author's initials.
+// best score of its level with the set author's initials. With --solutions
+// a level's record is what its shipped solution scores (a quick replay; the
+// audit proves separately that each one reaches the best score); levels
+// without one are searched.
 int CmdScores(const Args& args) {
     std::vector<std::string> positional;
     std::string initials = "ZBT";
+    std::string solutionsDir;
     size_t memoryMiB = kDefaultMemoryMiB;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--initials" && i + 1 < args.size()) {
@@ -283,6 +288,8 @@ int CmdScores(const Args& args) {
             if (!ParseLevelNumber(args[++i], mib) || mib < 1)
                 return Fail("--memory needs a positive number of MiB");
             memoryMiB = static_cast<size_t>(mib);
+        } else if (args[i] == "--solutions" && i + 1 < args.size()) {
+            solutionsDir = args[++i];
         } else if (args[i].starts_with("--")) {
             return Fail("unknown option or missing value: " + args[i]);
         } else {
@@ -290,24 +297,37 @@ int CmdScores(const Args& args) {
         }
     }
     if (positional.size() != 2)
-        return Fail("usage: zentrobox-tool scores FILE.lvl OUT.ghs [--initials TEXT] [--memory MIB]");
+        return Fail(
+            "usage: zentrobox-tool scores FILE.lvl OUT.ghs [--initials TEXT] [--solutions DIR] "
+            "[--memory MIB]");
     if (initials.empty() || initials.size() >= sizeof(ScoreRecord::initials))
         return Fail("--initials needs 1 to 5 bytes");
     std::string bytes, error;
     if (!ReadWholeFile(positional[0], bytes, error)) return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     std::vector<ScoreRecord> scores;
+    ZbAudit::RestingPlay play;
     for (size_t i = 0; i < file.records.size(); ++i) {
+        ScoreRecord record{};
+        std::memcpy(record.initials, initials.data(), initials.size());
+        std::string keys;
+        if (!solutionsDir.empty() && ReadSolution(SolutionPath(solutionsDir, i + 1), keys)) {
+            const ZbAudit::PlayResult r = play.PlayLetters(file.records[i], keys);
+            if (r.outcome != ZbAudit::PlayOutcome::Won)
+                return Fail("the solution of level " + std::to_string(i + 1) + " does not win");
+            record.moves = r.moves;
+            record.shots = r.shots;
+            scores.push_back(record);
+            continue;
+        }
         ZbAudit::AuditOptions options;
         options.memoryCapBytes = memoryMiB << 20;
         options.findDecorations = false;
         const ZbAudit::AuditReport r = ZbAudit::AuditLevel(file.records[i], options);
         if (r.status != ZbAudit::AuditStatus::Complete || !r.solvable)
             return Fail("level " + std::to_string(i + 1) + " has no proven best score");
-        ScoreRecord record{};
         record.moves = r.bestMoves;
         record.shots = r.bestShots;
-        std::memcpy(record.initials, initials.data(), initials.size());
         scores.push_back(record);
     }
     if (!WriteWholeFile(positional[1], JoinScoreFile(scores, ""), error)) return Fail(error);

@@ -24,7 +24,7 @@ const char kUsage[] =
     "                                     the design check of every level (or level N):\n"
     "                                     best score, positions, dead ends, difficulty,\n"
     "                                     decorations; exit 1 when a level fails it\n"
-    "  scores FILE.lvl OUT.ghs [--initials TEXT] [--memory MIB]\n"
+    "  scores FILE.lvl OUT.ghs [--initials TEXT] [--solutions DIR] [--memory MIB]\n"
     "                                     the global score file of proven best scores\n"
     "KEYS may be @FILE to read the letters from a file.\n";
 
