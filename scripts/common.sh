@@ -7,7 +7,7 @@ ZB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ZB_PACKAGES=(
   build-essential cmake pkg-config clang
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl1-mesa-dri libpng-dev zlib1g-dev
-  libimgui-dev fonts-dejavu-core
+  libimgui-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils lldb desktop-file-utils appstream
 )

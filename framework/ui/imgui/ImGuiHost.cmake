@@ -1,6 +1,7 @@
 # The Dear ImGui host (zb_ui). ImGui's core comes from libimgui-dev through
 # pkg-config; its SDL2 and OpenGL2 glue ships as sources in the package's
 # documentation folder and is compiled from there.
+include(SystemFiles)
 set(ZB_IMGUI_BACKENDS "/usr/share/doc/libimgui-dev/examples/backends")
 foreach(glue imgui_impl_sdl.cpp imgui_impl_opengl2.cpp)
   if(NOT EXISTS "${ZB_IMGUI_BACKENDS}/${glue}")
@@ -9,6 +10,7 @@ foreach(glue imgui_impl_sdl.cpp imgui_impl_opengl2.cpp)
       "documentation of the package libimgui-dev; if this system drops /usr/share/doc, "
       "let it keep that folder and reinstall the package: apt-get install --reinstall libimgui-dev")
   endif()
+  zb_optional_system_file("${ZB_IMGUI_BACKENDS}/${glue}")
 endforeach()
 
 find_package(PkgConfig REQUIRED)
