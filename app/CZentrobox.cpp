@@ -131,6 +131,12 @@ void CZentrobox::OnShutdown()
     DefaultSubscriber::OnShutdown();
 }
 
+void CZentrobox::OnSessionEnd()
+{
+    if (shell_)
+        shell_->EndSession();
+}
+
 // Frame ---------------------------------------------------------------------------------
 void CZentrobox::Update(const FrameTiming* timing)
 {

@@ -45,6 +45,7 @@ public:
     bool OnInit(Orbwright::Application* application, Orbwright::Window* window,
                 Orbwright::RenderDevice* device) override;
     void OnShutdown() override;
+    void OnSessionEnd() override;
     void Update(const Orbwright::FrameTiming* timing) override;
     double UpdateDueIn() const override;
     void Render(Orbwright::RenderDevice* device) override;

@@ -223,6 +223,13 @@ public:
         levelFilePath = path;
         DeriveFileNames();
     }
+    // When the session ends without asking (logout, a termination signal):
+    // the attempt that would otherwise be lost (recording switched on with
+    // keys, or the unsaved-game question applying) is written beside the
+    // level file under its first free default name: "<level file>_0003.zpb",
+    // then "<level file>_0003 (2).zpb", ... Returns the path written, "" when
+    // there was nothing to keep or it could not be written.
+    std::string SaveAttemptUnasked();
 
     // 12. State ------------------------------------------------------------------------
     // board

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "framework/core/Utf.h"
 #include "game/CZbox.h"
@@ -78,6 +79,23 @@ bool CZbox::SaveRecordingAs(const std::string& path) {
     H().ShowMessageBox(FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
                        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
     return false;
+}
+
+std::string CZbox::SaveAttemptUnasked() {
+    if (board.replayPos == 0 || !(recording || GameInProgressQuestionApplies())) return {};
+    PrepareRecordingSave();
+    char number[16];
+    std::snprintf(number, sizeof number, "_%04d", static_cast<int>(levelNumber));
+    constexpr int kMaxCandidates = 1000;
+    for (int candidate = 1; candidate <= kMaxCandidates; ++candidate) {
+        std::string suffix = number;
+        if (candidate > 1) suffix += " (" + std::to_string(candidate) + ")";
+        suffix += ".zpb";
+        const std::string path = DerivedFilePath(levelFilePath, suffix.c_str());
+        if (Files().Exists(path.c_str(), true, true)) continue;
+        return SaveRecordingAs(path) ? recordingPath : std::string();
+    }
+    return {};
 }
 
 bool CZbox::WritePlayback() {

@@ -6,6 +6,8 @@
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 
+#include <cstdio>
+
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
     : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
@@ -69,4 +71,11 @@ bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
     else if (message == Orbwright::Win32::WM_COMMAND)
         commands_.Run(static_cast<int>(wParam & 0xFFFF));
     return false;
+}
+
+void Shell::EndSession()
+{
+    const std::string saved = context_.game.SaveAttemptUnasked();
+    if (!saved.empty())
+        std::fprintf(stderr, "Zentrobox: the game in progress was saved as %s\n", saved.c_str());
 }

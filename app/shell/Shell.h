@@ -64,6 +64,11 @@ public:
     // every message then takes its default course.
     bool OnWindowMessage(unsigned message, uintptr_t wParam);
 
+    // The session is ending without asking: the attempt that would be lost
+    // is saved beside the level file (CZbox::SaveAttemptUnasked) and its
+    // path told on stderr. Settings are written as they change.
+    void EndSession();
+
     void OnKeyDown(int code) { input_.OnKeyDown(code); }
     void OnKeyUp(int code) { input_.OnKeyUp(code); }
     void OnReset() { input_.OnReset(); }

@@ -52,7 +52,10 @@ auto VirtualFileSystem::Dispatch(const char* utf8Path, Call call) -> decltype(ca
     std::string rest;
     if (FileSystem* named = Resolve(utf8Path, rest))
         return call(named, rest.c_str());
-    const std::string full = utf8Path[0] == '/' ? std::string(utf8Path) : "/" + std::string(utf8Path);
+    std::string full;
+    if (utf8Path[0] != '/')
+        full = '/';
+    full += utf8Path;
     for (auto& root : roots_) {
         if (Result result = call(root.get(), full.c_str()))
             return result;

@@ -26,6 +26,10 @@ public:
     }
     // After the main loop (only when OnInit succeeded).
     virtual void OnShutdown() {}
+    // The session is ending (SessionEnd.h): keep what would otherwise be
+    // lost, without asking. Called from a frame, possibly inside a modal box;
+    // the process ends right after, without OnShutdown.
+    virtual void OnSessionEnd() {}
     // Once per frame that runs (see Window.h: idle frames are skipped).
     virtual void Update(const FrameTiming* timing) { (void)timing; }
     // Seconds of frame time still to gather before Update has anything to

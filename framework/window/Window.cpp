@@ -9,6 +9,7 @@
 #include "framework/render/Texture.h"
 #include "framework/core/ControlHandler.h"
 #include "framework/window/KeyTable.h"
+#include "framework/window/SessionEnd.h"
 #include "framework/window/Subscriber.h"
 #include "framework/window/WindowOverlay.h"
 
@@ -97,6 +98,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     // The close box is the window's close event alone; SDL would add a quit
     // event for the last window, which no box could hold back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    InstallSessionEndHandlers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
         return;
@@ -160,6 +162,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
             clock_.Start();
             StartPacing();
             while (!quit_) {
+                EndSessionIfRequested();
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
                     if (TakeGamepadEvent(event, false))
@@ -617,11 +620,22 @@ void Window::PushGamepadPresses(bool modal)
     gamepadPresses_.clear();
 }
 
+// Session end ------------------------------------------------------------------------------
+void Window::EndSessionIfRequested()
+{
+    if (!SessionEndRequested())
+        return;
+    if (subscriber_)
+        subscriber_->OnSessionEnd();
+    EndSessionNow();
+}
+
 // Modal frames ------------------------------------------------------------------------------
 bool Window::RunModalFrame()
 {
     if (!running_ || !device_)
         return false;
+    EndSessionIfRequested();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (TakeGamepadEvent(event, true))

@@ -33,6 +33,11 @@
 // OnWindowMessage between frames, never from inside a UI frame; a false
 // answer lets the default course happen (kWmClose ends the loop).
 //
+// Session end: Run installs the termination-signal handlers of
+// SessionEnd.h; the main loop and each modal frame then call
+// Subscriber::OnSessionEnd and end the process (exit code 0) as soon as a
+// signal has arrived.
+//
 // Modal boxes: RunModalFrame() is one step of a nested loop: it pumps SDL
 // events (to the overlay only) and, when a frame is due, renders the
 // subscriber's frozen picture (no Update, so no game tick) with the overlay
@@ -151,6 +156,8 @@ private:
     bool FrameDue(bool modal);
     void WaitForEvents(bool modal);
     void FinishFrame();
+    // A termination signal has arrived: OnSessionEnd, then the process ends.
+    void EndSessionIfRequested();
     void Capture();
     void ReleaseCapture();
     void ApplyResize(int width, int height);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A player's first game with the installed program: the launcher, started
-# from an unrelated folder with an empty home, lays out the game folder and
+# by the desktop entry's Exec line from an unrelated folder with an empty home, lays out the game folder and
 # opens the window; a click on the title picture starts level 1, solved here
 # with the keyboard. The new-high-score box takes the initials typed at once
 # (its field has the keys), the menu bar stays greyed as a whole while the box
@@ -19,6 +19,9 @@ zb_install
 check "nothing in the home before the start" "$(find "$HOME" -mindepth 1 | wc -l)" 0
 zb_launch_installed
 check "the launcher returns 0" "$launcher_status" 0
+# Docks and task bars link the window to its menu entry through its class.
+check "the window's class is the desktop entry's StartupWMClass" \
+  "$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')" "$(zb_desktop_key StartupWMClass)"
 check "window title" "$(zb_title)" "Zentrobox.lvl - Zentrobox <GL>"
 check_true "the level file is copied into the game folder" \
   cmp -s "$prefix/share/zentrobox/Zentrobox.lvl" "$game_folder/Zentrobox.lvl"

@@ -20,7 +20,7 @@ zb_shot
 zb_region playing 0 "$inset" 609 403
 
 # The desktop's close request.
-kill -TERM "$pid"
+zb_request_close
 sleep 1.5
 check_true "the question keeps the game running" zb_running
 zb_shot

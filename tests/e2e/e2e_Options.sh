@@ -50,7 +50,7 @@ zb_key Right
 sleep 0.6
 zb_shot
 zb_region playing 0 "$inset" 609 403
-kill -TERM "$pid"
+zb_request_close
 sleep 1.5
 check_true "the close question keeps the game running" zb_running
 zb_shot

@@ -4,7 +4,7 @@
 # after tests/window/game_session.sh, whose screenshots and checks it uses.
 # The caller sets `build_dir` (the build tree to install).
 #
-# Sections: the empty home; installing; the launcher; menus; files; the end.
+# Sections: the empty home; installing; the launcher; menus; the end.
 
 # --- the empty home -----------------------------------------------------------
 export HOME="$work/home"
@@ -24,11 +24,20 @@ zb_install() {
 }
 
 # --- the launcher ----------------------------------------------------------------
-# The launcher returns at once and the game runs detached from it; the
-# game's output still goes where the launcher's went. The game's process is
-# found through its window.
+# The game starts as the desktop starts it: the installed desktop entry's
+# Exec line, with the prefix's bin folder on PATH. The launcher returns at
+# once and the game runs detached from it; the game's output still goes
+# where the launcher's went. The game's process is found through its window.
+desktop_entry="$prefix/share/applications/net.quillmarsh.Zentrobox.desktop"
+zb_desktop_key() {  # zb_desktop_key KEY: its value in the installed desktop entry
+  sed -n "s/^$1=//p" "$desktop_entry" | head -1
+}
 zb_launch_installed() {
-  (cd "$work/elsewhere" && exec "$prefix/bin/zentrobox") >> "$work/game.log" 2>&1
+  local exec_line
+  exec_line="$(zb_desktop_key Exec)"
+  [ -n "$exec_line" ] || { echo "FAIL the desktop entry has no Exec line"; exit 1; }
+  # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
+  (cd "$work/elsewhere" && PATH="$prefix/bin:$PATH" exec $exec_line) >> "$work/game.log" 2>&1
   launcher_status=$?
   wid=""
   for _ in $(seq 1 200); do
@@ -74,16 +83,10 @@ zb_cell_region() {  # zb_cell_region NAME COLUMN ROW
   zb_region "$1" $((8 + 24 * $2)) $((inset + 8 + 24 * $3)) 24 24
 }
 
-# --- files -----------------------------------------------------------------------------
-zb_file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
-zb_bytes() {  # zb_bytes FILE OFFSET COUNT: the bytes as unsigned numbers
-  od -An -tu1 -j "$2" -N "$3" "$1" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
-}
-
 # --- the end -----------------------------------------------------------------------------
 # The game is not this shell's child: its end is watched through its pid.
 zb_end_installed() {  # zb_end_installed [ANSWER_KEY]: the close request, answered
-  kill -TERM "$pid" 2>/dev/null
+  zb_request_close
   if [ -n "${1:-}" ]; then
     sleep 1
     zb_key "$1"

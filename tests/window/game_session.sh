@@ -4,7 +4,7 @@
 # `game` (the program) and calls zb_start_xvfb "$0" "$@" first.
 #
 # Sections: display and environment; game folder; the window; pixels;
-# checks; the end.
+# files; checks; the end.
 
 # --- display and environment ------------------------------------------------
 zb_session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -106,6 +106,12 @@ zb_region_differs() {  # percentage of pixels that differ between two kept regio
   compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1
 }
 
+# --- files -----------------------------------------------------------------------------
+zb_file_size() { stat -c %s "$1" 2>/dev/null || echo missing; }
+zb_bytes() {  # zb_bytes FILE OFFSET COUNT: the bytes as unsigned numbers
+  od -An -tu1 -j "$2" -N "$3" "$1" 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
 # --- checks --------------------------------------------------------------------------
 fail=0
 check() {  # check DESCRIPTION ACTUAL EXPECTED
@@ -136,11 +142,16 @@ zb_wait_until() {  # zb_wait_until SECONDS COMMAND...: polls the command
 zb_running() { kill -0 "$pid" 2>/dev/null; }
 zb_exited() { ! zb_running; }
 
-# Asks the window to close the way the desktop does (SDL takes SIGTERM as a
-# quit request); a game in progress asks its question first, and `answer`
-# (a key, e.g. "n") answers it.
+# Asks the window to close the way the desktop's close button does (a
+# WM_DELETE_WINDOW message; ZB_SEND_CLOSE is the tool that sends it); a
+# game in progress asks its question first, and `answer` (a key, e.g. "n")
+# answers it.
+zb_request_close() {
+  "${ZB_SEND_CLOSE:?ZB_SEND_CLOSE names the close-request tool}" "$wid" ||
+    { echo "FAIL the close request was not sent"; fail=1; }
+}
 zb_close() {  # zb_close [ANSWER_KEY]
-  kill -TERM "$pid" 2>/dev/null
+  zb_request_close
   if [ -n "${1:-}" ]; then
     sleep 1
     zb_key "$1"

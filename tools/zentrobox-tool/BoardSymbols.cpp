@@ -59,7 +59,11 @@ int HexDigit(char c) {
 
 std::string CellToken(uint8_t code) {
     if (code < kNamed.size()) return kNamed[code].token;
-    if (IsCanonicalTunnel(code)) return "T" + std::to_string((code - 64) / 2);
+    if (IsCanonicalTunnel(code)) {
+        std::string token(1, 'T');
+        token += std::to_string((code - 64) / 2);
+        return token;
+    }
     char buffer[4];
     std::snprintf(buffer, sizeof buffer, "x%02x", code);
     return buffer;

@@ -159,7 +159,12 @@ private:
         const std::string_view key = Trim(line.substr(0, colon));
         const std::string_view value = Trim(line.substr(colon + 1));
         if (key == "tail") return TailLine(value);
-        if (!inLevel_) return Fail("\"" + std::string(key) + ":\" outside a level");
+        if (!inLevel_) {
+            std::string message(1, '"');
+            message += key;
+            message += ":\" outside a level";
+            return Fail(message);
+        }
         if (key == "name") return TextField(key, value, record_.name, sizeof record_.name, seenName_);
         if (key == "author") {
             return TextField(key, value, record_.author, sizeof record_.author, seenAuthor_);

@@ -1,0 +1,27 @@
+// SessionEnd: the termination signals a desktop session sends its programs
+// (SIGTERM at logout or shutdown, SIGHUP when the terminal or session goes,
+// SIGINT from Ctrl+C in a terminal) end the program promptly, whatever box
+// is open, without asking.
+//
+// The handlers only note the request; the window's loops (the main loop and
+// every modal frame) see it within a frame, let the program keep what it
+// would otherwise lose, and end the process with exit code 0. Should the
+// main thread be stuck where no frame runs, the process still ends with 0 a
+// second after the signal.
+#pragma once
+
+namespace Orbwright {
+
+// Installs the handlers and keeps SDL from installing its own (which turn
+// SIGINT and SIGTERM into a close request that a question can hold up).
+// Call before SDL_Init; calling again does nothing.
+void InstallSessionEndHandlers();
+
+// True once one of the signals has arrived.
+bool SessionEndRequested();
+
+// Ends the process at once with exit code 0 (after flushing stdio), without
+// running destructors: the stack may be deep inside a modal box.
+[[noreturn]] void EndSessionNow();
+
+}  // namespace Orbwright
