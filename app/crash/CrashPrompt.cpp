@@ -1,4 +1,4 @@
-// Sections: the scripted answers; the message boxes; the save dialog.
+// Sections: the scripted answers; the question; the save dialog.
 #include "app/crash/CrashPrompt.h"
 
 #include "framework/core/UserFolders.h"
@@ -121,15 +121,24 @@ CrashScript ParseCrashScript(const char* value)
     return script;
 }
 
-// --- the message boxes -----------------------------------------------------------
-bool AskToSaveDump()
+// --- the question -------------------------------------------------------------------
+CrashAnswer CrashPrompt::Ask()
 {
-    return TwoButtonBox(SDL_MESSAGEBOX_ERROR, "Crash", kQuestion, "Yes", "No") == kButtonYes;
+    ownWindow_ = window_.Open();
+    if (ownWindow_)
+        return window_.Ask(kQuestion) ? CrashAnswer::Yes : CrashAnswer::No;
+    const int pressed = TwoButtonBox(SDL_MESSAGEBOX_ERROR, "Crash", kQuestion, "Yes", "No");
+    if (pressed < 0)
+        return CrashAnswer::NoWindow;
+    return pressed == kButtonYes ? CrashAnswer::Yes : CrashAnswer::No;
 }
 
 // --- the save dialog ---------------------------------------------------------------
-std::string ChooseDumpPath(const std::string& documentsFolder, const std::string& proposedName)
+std::string CrashPrompt::ChoosePath(const std::string& documentsFolder, const std::string& proposedName)
 {
+    const std::string inDocuments = documentsFolder.empty() ? std::string() : documentsFolder + "/" + proposedName;
+    if (ownWindow_)
+        return window_.ChooseSavePath(inDocuments.empty() ? proposedName : inDocuments);
     // The desktop's own chooser opens on the desktop, as the classic dialog
     // did, and asks before replacing a file.
     const std::string zenity = ExistingProgram("zenity");
@@ -139,12 +148,11 @@ std::string ChooseDumpPath(const std::string& documentsFolder, const std::string
                                 "--title=Save Crash Dump", "--file-filter=Dump Files (*.dmp) | *.dmp",
                                 "--filename=" + (start.empty() ? proposedName : start + "/" + proposedName)});
     }
-    if (documentsFolder.empty())
+    if (inDocuments.empty())
         return {};
-    const std::string path = documentsFolder + "/" + proposedName;
-    const std::string text = "The crash dump will be saved as\n\n" + path;
+    const std::string text = "The crash dump will be saved as\n\n" + inDocuments;
     return TwoButtonBox(SDL_MESSAGEBOX_INFORMATION, "Save Crash Dump", text.c_str(), "Save", "Cancel") == kButtonYes
-               ? path
+               ? inDocuments
                : std::string();
 }
 

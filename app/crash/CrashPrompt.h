@@ -3,10 +3,15 @@
 // ZENTROBOX_CRASH_SCRIPT answers both without a display (tests, automated
 // runs): "no" declines; "yes:PATH" saves to PATH; "yes" saves under the
 // proposed name in the documents folder; "yes:" cancels the save dialog.
-// Without it the question is an SDL message box, and the place is chosen
-// with the desktop's save dialog (zenity) when it is installed, otherwise
-// confirmed in a second message box that offers the documents folder.
+// Without it the question is asked in the helper's own window (CrashWindow),
+// which needs nothing but a display; only when that cannot be made do the
+// desktop's means follow: SDL's message box for the question, zenity's save
+// dialog (or a second message box offering the documents folder) for the
+// place. When no window at all can be shown, the caller saves under the
+// proposed name in the documents folder without asking.
 #pragma once
+
+#include "app/crash/CrashWindow.h"
 
 #include <string>
 
@@ -21,12 +26,21 @@ struct CrashScript {
 
 CrashScript ParseCrashScript(const char* value);
 
-// "Zentrobox has crashed..." with Yes and No; true for Yes. A box that cannot
-// be shown counts as No.
-bool AskToSaveDump();
+enum class CrashAnswer { Yes, No, NoWindow };
 
-// The path to write, or "" when the player cancels. proposedName is the
-// file name to offer; documentsFolder is where its uniqueness was checked.
-std::string ChooseDumpPath(const std::string& documentsFolder, const std::string& proposedName);
+class CrashPrompt {
+public:
+    // "Zentrobox has crashed..." with Yes and No.
+    CrashAnswer Ask();
+
+    // After Yes: the path to write, or "" when the player cancels.
+    // proposedName is the file name to offer; documentsFolder is where its
+    // uniqueness was checked.
+    std::string ChoosePath(const std::string& documentsFolder, const std::string& proposedName);
+
+private:
+    CrashWindow window_;
+    bool ownWindow_ = false;
+};
 
 }  // namespace Orbwright

@@ -1,7 +1,9 @@
 // zentrobox-crash-helper: started by the game's crash handler with the crash
 // record on standard input. Asks the player, proposes a dump name, lets them
-// choose the place, and writes a minidump of the crashed game. Every failure
-// ends quietly with exit code 0; the game then ends as crashes do.
+// choose the place, and writes a minidump of the crashed game. When no window
+// can be shown, the dump goes to the documents folder under the proposed
+// name and its path to stderr. Every failure ends quietly with exit code 0;
+// the game then ends as crashes do.
 #include "app/crash/CrashPrompt.h"
 #include "app/crash/CrashRecord.h"
 #include "app/crash/DumpName.h"
@@ -11,6 +13,7 @@
 #include "framework/core/UserFolders.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,20 +46,31 @@ int main()
         return 0;
 
     const Orbwright::CrashScript script = Orbwright::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
-    if (script.present ? !script.save : !Orbwright::AskToSaveDump())
+    if (script.present && !script.save)
         return 0;
 
     const std::string documents = Orbwright::UserDocumentsDirectory();
     if (!documents.empty())
         mkdir(documents.c_str(), 0755);
     const std::string proposed = Orbwright::ProposeDumpFileName(documents, Orbwright::LocalDumpTime());
+    const std::string inDocuments = documents.empty() ? std::string() : documents + "/" + proposed;
     std::string path;
-    if (!script.present)
-        path = Orbwright::ChooseDumpPath(documents, proposed);
-    else if (script.useProposed)
-        path = documents.empty() ? std::string() : documents + "/" + proposed;
-    else
-        path = script.path;
+    bool unasked = false;
+    if (script.present) {
+        path = script.useProposed ? inDocuments : script.path;
+    } else {
+        Orbwright::CrashPrompt prompt;
+        switch (prompt.Ask()) {
+        case Orbwright::CrashAnswer::No: return 0;
+        case Orbwright::CrashAnswer::Yes: path = prompt.ChoosePath(documents, proposed); break;
+        case Orbwright::CrashAnswer::NoWindow:
+            // Nobody could be asked: keep the dump where the question would
+            // have proposed it, and say so on the terminal or in the log.
+            path = inDocuments;
+            unasked = true;
+            break;
+        }
+    }
     if (path.empty())
         return 0;
 
@@ -66,6 +80,9 @@ int main()
         if (!capture.Capture(record, &snapshot))
             return 0;
     }
-    Orbwright::WriteMinidumpFile(path, Orbwright::BuildMinidump(snapshot));
+    const bool written = Orbwright::WriteMinidumpFile(path, Orbwright::BuildMinidump(snapshot));
+    if (unasked && written)
+        std::fprintf(stderr, "Zentrobox has crashed. No window could be shown, so the crash dump was saved as %s\n",
+                     path.c_str());
     return 0;
 }

@@ -159,6 +159,19 @@ TEST_F(CrashReportTest, DecliningOrCancellingWritesNothingAndTheCrashGoesOn)
     }
 }
 
+TEST_F(CrashReportTest, WithNoWindowAtAllTheDumpGoesToTheDocumentsFolderAndItsPathToStderr)
+{
+    // No script and no display: nobody can be asked, and nothing is lost.
+    const ProgramResult run = Crash("");
+    EXPECT_EQ(run.signal, SIGSEGV);
+    const auto names = DumpsInDocuments();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("Zentrobox ", 0), 0u) << names[0];
+    EXPECT_NE(run.output.find("the crash dump was saved as " + documents + "/" + names[0] + "\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadTextFile(documents + "/" + names[0]).substr(0, 4), "MDMP");
+}
+
 TEST_F(CrashReportTest, AMissingHelperIsRefusedAndTheCrashIsUntouched)
 {
     const ProgramResult run = Crash("yes", "null", root / "no-such-helper");

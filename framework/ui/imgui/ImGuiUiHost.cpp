@@ -5,6 +5,7 @@
 #include "framework/core/FrameHash.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiMessageHandler.h"
+#include "framework/ui/imgui/ImGuiFonts.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 
 #include <SDL.h>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace Orbwright {
 
@@ -86,19 +86,7 @@ bool g_textBelongsToGame = false;
 // current state may already have seen Alt go up.)
 bool g_textIsKeys = false;
 
-// Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
-
-constexpr float kUiFontPixels = 14.0f;
-constexpr float kLargeFontPixels = 16.0f;
-constexpr float kMonoFontPixels = 13.0f;
 constexpr float kMenuPadding = 3.0f;
-
-bool Readable(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return static_cast<bool>(in);
-}
 
 // Everything RenderDrawData sends to GL.
 uint64_t FingerprintOf(const ImDrawData* data)
@@ -201,24 +189,17 @@ void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
     io.LogFilename = nullptr;
     appliedLook_ = GetUiLook();
     ApplyImGuiLook(appliedLook_);
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowRounding = 0.0f;
-    style.FrameBorderSize = 1.0f;
-    style.ScaleAllSizes(Scale());
+    ApplyUiMetrics(Scale());
 
     const float s = Scale();
-    fallbackFont_ = !Readable(options_.fontPath);
-    if (!fallbackFont_) {
-        fonts_.ui = io.Fonts->AddFontFromFileTTF(options_.fontPath.c_str(), kUiFontPixels * s, nullptr, kGlyphRanges);
-        fonts_.large = io.Fonts->AddFontFromFileTTF(options_.fontPath.c_str(), kLargeFontPixels * s, nullptr, kGlyphRanges);
-    }
-    if (!fonts_.ui) {
-        fallbackFont_ = true;
+    fonts_.ui = LoadUiFont(options_.fontPath, kUiFontPixels * s);
+    fonts_.large = fonts_.ui ? LoadUiFont(options_.fontPath, kLargeFontPixels * s) : nullptr;
+    fallbackFont_ = !fonts_.ui || !fonts_.large;
+    if (fallbackFont_) {
         fonts_.ui = io.Fonts->AddFontDefault();
         fonts_.large = fonts_.ui;
     }
-    if (Readable(options_.monoFontPath))
-        fonts_.mono = io.Fonts->AddFontFromFileTTF(options_.monoFontPath.c_str(), kMonoFontPixels * s, nullptr, kGlyphRanges);
+    fonts_.mono = LoadUiFont(options_.monoFontPath, kMonoFontPixels * s);
     if (!fonts_.mono)
         fonts_.mono = fonts_.ui;
     io.FontDefault = fonts_.ui;

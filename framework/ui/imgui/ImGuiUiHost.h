@@ -20,6 +20,7 @@
 #include "framework/ui/MenuKeys.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiLook.h"
+#include "framework/ui/imgui/ImGuiFonts.h"
 #include "framework/window/WindowOverlay.h"
 
 #include <functional>
@@ -42,8 +43,8 @@ struct WindowLink {
 struct ImGuiUiOptions {
     int dpiX = 96;
     int dpiY = 96;
-    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::string monoFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    std::string fontPath = kUiFontPath;
+    std::string monoFontPath = kUiMonoFontPath;
 };
 
 class ImGuiUiHost final : public UiHost, public WindowOverlay {

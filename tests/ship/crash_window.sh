@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The crash question in the helper's own window, on a bare Xvfb (no window
+# manager, no zenity, only the server's built-in "fixed" core font): a
+# program of ours crashes with the handler installed, the window captioned
+# "Crash" appears with the question drawn in it, Yes opens "Save Crash Dump"
+# holding the proposed path in the documents folder, Save writes the dump,
+# and LLDB reads it. No in the question writes nothing.
+#
+# usage: crash_window.sh CRASHING_PROGRAM HELPER
+set -u
+program="$1" helper="$2"
+if [ -z "${ZB_WINDOW_TEST_INNER:-}" ]; then
+  export ZB_WINDOW_TEST_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+fi
+unset ZENTROBOX_CRASH_SCRIPT
+export SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+child=""
+trap '[ -n "$child" ] && kill -KILL "$child" 2>/dev/null; rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents"
+mkdir -p "$HOME"
+
+fail=0
+check() { if [ "$2" = "$3" ]; then echo "ok   $1 ($2)"; else echo "FAIL $1: got '$2', want '$3'"; fail=1; fi; }
+window_named() {  # window_named TITLE: the id of the window with exactly that name
+  local w
+  for _ in $(seq 1 100); do
+    w="$(xdotool search --name "^$1\$" 2>/dev/null | head -1)"
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Distinct colours in the window: a drawn box has text, an icon and buttons.
+colours() {
+  import -window "$1" "$work/shot.png" 2>/dev/null
+  [ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$ZB_KEEP_SHOTS/crash-$2.png"
+  convert "$work/shot.png" -format "%k" info:
+}
+crash() {
+  (cd "$work" && exec "$program" "$helper" null) > "$work/output.txt" 2>&1 &
+  child=$!
+}
+ended() {  # waits for the crashed program; its status in $status
+  wait "$child"; status=$?
+  child=""
+}
+
+# --- Yes, then Save ------------------------------------------------------------
+crash
+wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/output.txt"; exit 1; }
+echo "ok   the question window is captioned Crash"
+sleep 0.5
+n="$(colours "$wid" question)"
+[ "${n:-0}" -gt 20 ] && echo "ok   the question is drawn ($n colours)" || { echo "FAIL an empty window ($n colours)"; fail=1; }
+xdotool key --window "$wid" Return
+save="$(window_named 'Save Crash Dump')" || { echo "FAIL no save box after Yes"; fail=1; }
+sleep 0.5
+colours "$wid" save > /dev/null
+xdotool key --window "$wid" Return
+ended
+check "the program still ends with its crash" "$status" 139
+shopt -s nullglob
+dumps=("$XDG_DOCUMENTS_DIR"/Zentrobox*.dmp)
+check "one dump in the documents folder" "${#dumps[@]}" 1
+dump="${dumps[0]:-none}"
+check "it is a minidump" "$(head -c 4 "$dump" 2>/dev/null)" MDMP
+if [ -x /usr/bin/lldb ]; then
+  trace="$(lldb --batch --no-lldbinit "$program" -c "$dump" -o "thread backtrace all" 2>&1)"
+  if grep -q ZentroboxCrashTestDereferenceNull <<<"$trace"; then
+    echo "ok   lldb names the crashing function"
+  else
+    echo "FAIL lldb does not read the dump:"; echo "$trace"; fail=1
+  fi
+fi
+check "nothing on the terminal when the player was asked" "$(cat "$work/output.txt")" ""
+
+# --- No ------------------------------------------------------------------------------
+rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
+crash
+wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the second time"; exit 1; }
+sleep 0.5
+xdotool key --window "$wid" Escape
+ended
+check "No: the program ends with its crash" "$status" 139
+check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
+exit $fail
