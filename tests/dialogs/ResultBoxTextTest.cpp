@@ -88,8 +88,8 @@ TEST(ResultBoxText, AboutText)
 {
     std::vector<std::string> entries(14);
     EXPECT_EQ(AboutText(entries, "built in"), "built in");
-    entries[0] = "A";
-    entries[2] = "C";
+    entries[0].assign(1, 'A');
+    entries[2].assign(1, 'C');
     EXPECT_EQ(AboutText(entries, "built in"), "AC");
 }
 

@@ -65,8 +65,11 @@ std::string Bytes(const std::vector<T>& v)
 std::string Names(const LevelSet& set)
 {
     std::string out;
-    for (int i = 0; i < set.Count(); ++i)
-        out += (i ? " " : "") + ReadField(set.Level(i), Field::Name);
+    for (int i = 0; i < set.Count(); ++i) {
+        if (i)
+            out += ' ';
+        out += ReadField(set.Level(i), Field::Name);
+    }
     return out;
 }
 
@@ -76,7 +79,9 @@ std::string Initials(const ScoreFile& scores)
     std::string out;
     for (size_t i = 0; i < scores.records.size(); ++i) {
         const ScoreRecord& s = scores.records[i];
-        out += (i ? " " : "") + (s.moves ? std::string(s.initials) : std::string("-"));
+        if (i)
+            out += ' ';
+        out += s.moves ? std::string(s.initials) : std::string("-");
     }
     return out;
 }

@@ -9,7 +9,11 @@ protected:
     std::vector<LevelRecord> Rated(std::initializer_list<uint16_t> ratings) {
         std::vector<LevelRecord> out;
         int n = 1;
-        for (uint16_t r : ratings) out.push_back(MakeLevel({"T"}, "L" + std::to_string(n++), r));
+        for (uint16_t r : ratings) {
+            std::string name(1, 'L');
+            name += std::to_string(n++);
+            out.push_back(MakeLevel({"T"}, name, r));
+        }
         return out;
     }
     void WriteSolved(std::initializer_list<uint16_t> moves) {

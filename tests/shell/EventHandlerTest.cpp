@@ -198,7 +198,9 @@ TEST_F(Events, LoadingALevelDuringAGameAsksWithCancel)
     ui_.boxAnswers = {IDCANCEL};
     shell_->Command(107);
     ASSERT_EQ(ui_.log.size(), 1u);
-    EXPECT_NE(ui_.log[0].find("|" + std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION)), std::string::npos);
+    std::string flags(1, '|');
+    flags += std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION);
+    EXPECT_NE(ui_.log[0].find(flags), std::string::npos);
     EXPECT_EQ(game_.levelNumber, 1);
 }
 

@@ -105,8 +105,11 @@ TEST(LanguageLinesApply, LinesBeyond239AreIgnoredAnd166IsTheLast)
 {
     MessageTable table;
     std::string text = Padding(73);
-    for (int n = 0; n < 170; ++n)
-        text += "m" + std::to_string(n) + "\n";
+    for (int n = 0; n < 170; ++n) {
+        text += 'm';
+        text += std::to_string(n);
+        text += '\n';
+    }
     ApplyLanguageLines(LanguageFile::ParseBytes(text), nullptr, table);
     EXPECT_EQ(table.Get(166), u"m166");
     EXPECT_EQ(table.Get(0), u"m0");

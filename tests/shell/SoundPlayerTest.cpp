@@ -28,6 +28,11 @@ void Put32(std::vector<uint8_t>& v, uint32_t x)
     for (int i = 0; i < 4; ++i)
         v.push_back((x >> (8 * i)) & 0xFF);
 }
+void PutTag(std::vector<uint8_t>& v, const char* tag)
+{
+    while (*tag)
+        v.push_back(static_cast<uint8_t>(*tag++));
+}
 
 // A mono 16-bit PCM WAV image holding a sine tone.
 std::vector<uint8_t> ToneWav(double seconds, double hz, int16_t amplitude)
@@ -35,9 +40,9 @@ std::vector<uint8_t> ToneWav(double seconds, double hz, int16_t amplitude)
     const uint32_t rate = 22050;
     const uint32_t samples = static_cast<uint32_t>(seconds * rate);
     std::vector<uint8_t> v;
-    v.insert(v.end(), {'R', 'I', 'F', 'F'});
+    PutTag(v, "RIFF");
     Put32(v, 36 + samples * 2);
-    v.insert(v.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(v, "WAVEfmt ");
     Put32(v, 16);
     Put16(v, 1);  // PCM
     Put16(v, 1);  // mono
@@ -45,7 +50,7 @@ std::vector<uint8_t> ToneWav(double seconds, double hz, int16_t amplitude)
     Put32(v, rate * 2);
     Put16(v, 2);
     Put16(v, 16);
-    v.insert(v.end(), {'d', 'a', 't', 'a'});
+    PutTag(v, "data");
     Put32(v, samples * 2);
     for (uint32_t i = 0; i < samples; ++i) {
         const double t = static_cast<double>(i) / rate;

@@ -38,7 +38,8 @@ public:
         }
         close(fds[0]);
         if (got > 0) {
-            const std::string display = ":" + std::string(buffer, size_t(got - 1));
+            std::string display(1, ':');
+            display.append(buffer, size_t(got - 1));
             setenv("DISPLAY", display.c_str(), 1);
         }
     }
