@@ -140,12 +140,26 @@ TEST_F(CrashReportTest, AbortIsReportedAndStillEndsTheProgramWithItsSignal)
 
 TEST_F(CrashReportTest, TheProposedNameGoesToTheDocumentsFolder)
 {
-    const ProgramResult run = Crash("yes");
-    EXPECT_EQ(run.signal, SIGSEGV);
-    const auto names = DumpsInDocuments();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].rfind("Zentrobox ", 0), 0u) << names[0];
-    EXPECT_EQ(names[0].size(), std::strlen("Zentrobox 2024-01-02 03-04-05.678.dmp")) << names[0];
+    // "yes" answers the question and keeps the proposed name; with no script
+    // and no display nobody can be asked, so the dump is kept there all the
+    // same and its path told on stderr.
+    for (const std::string script : {"yes", ""}) {
+        SCOPED_TRACE(script);
+        fs::remove_all(documents);
+        fs::create_directories(documents);
+        const ProgramResult run = Crash(script);
+        EXPECT_EQ(run.signal, SIGSEGV);
+        const auto names = DumpsInDocuments();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("Zentrobox ", 0), 0u) << names[0];
+        EXPECT_EQ(names[0].size(), std::strlen("Zentrobox 2024-01-02 03-04-05.678.dmp")) << names[0];
+        EXPECT_EQ(ReadTextFile(documents + "/" + names[0]).substr(0, 4), "MDMP");
+        const std::string told = "the crash dump was saved as " + documents + "/" + names[0] + "\n";
+        if (script.empty())
+            EXPECT_NE(run.output.find(told), std::string::npos) << run.output;
+        else
+            EXPECT_EQ(run.output, "");
+    }
 }
 
 TEST_F(CrashReportTest, DecliningOrCancellingWritesNothingAndTheCrashGoesOn)
@@ -157,19 +171,6 @@ TEST_F(CrashReportTest, DecliningOrCancellingWritesNothingAndTheCrashGoesOn)
         EXPECT_EQ(run.output, "");
         EXPECT_TRUE(DumpsInDocuments().empty());
     }
-}
-
-TEST_F(CrashReportTest, WithNoWindowAtAllTheDumpGoesToTheDocumentsFolderAndItsPathToStderr)
-{
-    // No script and no display: nobody can be asked, and nothing is lost.
-    const ProgramResult run = Crash("");
-    EXPECT_EQ(run.signal, SIGSEGV);
-    const auto names = DumpsInDocuments();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].rfind("Zentrobox ", 0), 0u) << names[0];
-    EXPECT_NE(run.output.find("the crash dump was saved as " + documents + "/" + names[0] + "\n"), std::string::npos)
-        << run.output;
-    EXPECT_EQ(ReadTextFile(documents + "/" + names[0]).substr(0, 4), "MDMP");
 }
 
 TEST_F(CrashReportTest, AMissingHelperIsRefusedAndTheCrashIsUntouched)
