@@ -9,20 +9,13 @@
 # usage: crash_window.sh CRASHING_PROGRAM HELPER
 set -u
 program="$1" helper="$2"
-if [ -z "${ZB_WINDOW_TEST_INNER:-}" ]; then
-  export ZB_WINDOW_TEST_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-fi
+source "$(dirname "$0")/../window/game_session.sh"
+zb_start_xvfb "$0" "$@"
 unset ZENTROBOX_CRASH_SCRIPT
-export SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-child=""
-trap '[ -n "$child" ] && kill -KILL "$child" 2>/dev/null; rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_DOCUMENTS_DIR="$work/home/Documents"
-mkdir -p "$HOME"
+export XDG_DOCUMENTS_DIR="$HOME/Documents"
+# The helper's output is checked: no list of the suppressed library leaks.
+export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
-fail=0
-check() { if [ "$2" = "$3" ]; then echo "ok   $1 ($2)"; else echo "FAIL $1: got '$2', want '$3'"; fail=1; fi; }
 window_named() {  # window_named TITLE: the id of the window with exactly that name
   local w
   for _ in $(seq 1 100); do
@@ -38,18 +31,18 @@ colours() {
   [ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$ZB_KEEP_SHOTS/crash-$2.png"
   convert "$work/shot.png" -format "%k" info:
 }
-crash() {
-  (cd "$work" && exec "$program" "$helper" null) > "$work/output.txt" 2>&1 &
-  child=$!
+crash() {  # the crashing program is `pid`, so that the session's clean-up ends it
+  (cd "$work" && exec "$program" "$helper" null) > "$work/game.log" 2>&1 &
+  pid=$!
 }
 ended() {  # waits for the crashed program; its status in $status
-  wait "$child"; status=$?
-  child=""
+  wait "$pid"; status=$?
+  pid=""
 }
 
 # --- Yes, then Save ------------------------------------------------------------
 crash
-wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/output.txt"; exit 1; }
+wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/game.log"; exit 1; }
 echo "ok   the question window is captioned Crash"
 sleep 0.5
 n="$(colours "$wid" question)"
@@ -74,7 +67,7 @@ if [ -x /usr/bin/lldb ]; then
     echo "FAIL lldb does not read the dump:"; echo "$trace"; fail=1
   fi
 fi
-check "nothing on the terminal when the player was asked" "$(cat "$work/output.txt")" ""
+check "nothing on the terminal when the player was asked" "$(cat "$work/game.log")" ""
 
 # --- No ------------------------------------------------------------------------------
 rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
@@ -85,4 +78,4 @@ xdotool key --window "$wid" Escape
 ended
 check "No: the program ends with its crash" "$status" 139
 check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
-exit $fail
+zb_finish
