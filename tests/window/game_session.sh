@@ -51,7 +51,8 @@ zb_launch() {  # starts the game in the game folder and waits for its window
   (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
   pid=$!
   wid=""
-  for _ in $(seq 1 150); do
+  # Up to 30 s: a sanitizer build on a busy machine can take that long.
+  for _ in $(seq 1 300); do
     wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
     [ -n "$wid" ] && break
     sleep 0.1
