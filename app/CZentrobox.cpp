@@ -3,6 +3,7 @@
 
 #include "app/BuiltInImages.h"
 #include "app/DialogServices.h"
+#include "app/EditorPanel.h"
 #include "app/MomentDisplay.h"
 #include "app/StatusDisplay.h"
 #include "app/WindowIcon.h"
@@ -10,11 +11,13 @@
 #include "app/shell/sound/EmbeddedSounds.h"
 #include "framework/io/Application.h"
 #include "framework/core/Log.h"
+#include "framework/io/AtomicFile.h"
 #include "framework/io/VirtualFileSystem.h"
 #include "framework/render/Camera.h"
 #include "framework/render/Material.h"
 #include "framework/render/TextureLoaders.h"
 #include "framework/render/TwoDimensional.h"
+#include "framework/render/image/PngEncoder.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiHost.h"
 #include "framework/window/FrameClock.h"
@@ -87,6 +90,8 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
         shell_->SetRootFolder(application_->WorkingFolder());
     ConnectDialogServices(painter_, GetDpiX(), GetDpiY());
 
+    shell_->Editor().SetDpi(GetDpiX());
+    editorPanel_ = std::make_unique<EditorPanel>(game_, painter_, *shell_);
     shell_->StartGame();
 
     painter_.SetDpi(GetDpiX(), GetDpiY());
@@ -126,6 +131,7 @@ void CZentrobox::OnShutdown()
     }
     SafeRelease(camera_);
     // The audio device closes while SDL still runs.
+    editorPanel_.reset();
     shell_.reset();
     sounds_.reset();
     DefaultSubscriber::OnShutdown();
@@ -146,6 +152,8 @@ void CZentrobox::Update(const FrameTiming* timing)
     tickSeconds_ += timing->delta;
     if (camera_)
         camera_->Update(timing);
+    if (shell_)
+        shell_->Update(leftButtonDown_);
     // At most one tick a frame; the remainder is dropped, not carried over.
     if (tickSeconds_ > kTickSeconds) {
         game_.GameTick();
@@ -163,6 +171,12 @@ double CZentrobox::UpdateDueIn() const
 
 void CZentrobox::DrawStatus()
 {
+    if (shell_ && shell_->Editor().Active()) {
+        if (window_ && device_ && editorPanel_)
+            editorPanel_->DrawInterface(window_->TopInset(), int(device_->width), int(device_->height),
+                                        GetDpiX());
+        return;
+    }
     // Modal frames (boxes, moments) run no Update: the lines follow the game
     // from here too, so a box shows the counters of the move that opened it.
     status_->Update(game_);
@@ -175,10 +189,10 @@ void CZentrobox::DrawStatus()
         DrawMoment(shell_->Context().moment, game_, window_->TopInset(), GetDpiY());
 }
 
-void CZentrobox::Render(RenderDevice* device)
+bool CZentrobox::DrawFrame(RenderDevice* device)
 {
     if (!device->BeginFrame())
-        return;
+        return false;
     device->ClearDepth(1.0f);
     device->ClearColor(&kBackground);
     if (camera_) {
@@ -189,9 +203,36 @@ void CZentrobox::Render(RenderDevice* device)
     device->SetCamera(camera_);
     if (drawer_ && drawer_->Begin(device)) {
         painter_.DrawGame(game_, drawer_);
+        if (editorPanel_)
+            editorPanel_->DrawPalette(drawer_);
         drawer_->End();
     }
-    device->Present();
+    return true;
+}
+
+void CZentrobox::Render(RenderDevice* device)
+{
+    if (DrawFrame(device))
+        device->Present();
+}
+
+bool CZentrobox::SaveBoardPicture(const std::string& path, std::string& error)
+{
+    std::vector<uint8_t> rgba, png;
+    if (!device_ || !DrawFrame(device_) ||
+        !device_->ReadFrame(int(device_->width), int(device_->height), rgba)) {
+        error = "the picture of the board could not be read";
+        return false;
+    }
+    // The frame is opaque; what the back buffer holds as alpha is not.
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 0xFF;
+    if (!EncodePng(rgba.data(), int(device_->width), int(device_->height), png)) {
+        error = "the picture could not be made into a PNG file";
+        return false;
+    }
+    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                               &error);
 }
 
 void CZentrobox::OnResize(RenderDevice* device, const float size[2])
@@ -236,8 +277,18 @@ void CZentrobox::OnReset()
         shell_->OnReset();
 }
 
+void CZentrobox::OnMouseUp(int button)
+{
+    if (button == 0)
+        leftButtonDown_ = false;
+    if (shell_)
+        shell_->OnMouseUp(button);
+}
+
 void CZentrobox::OnMouseDown(int button)
 {
+    if (button == 0)
+        leftButtonDown_ = true;
     if (shell_)
         shell_->OnMouseDown(button);
 }

@@ -26,6 +26,7 @@ class TwoDimensional;
 class Window;
 }  // namespace Orbwright
 
+class EditorPanel;
 class GameSounds;
 class Shell;
 class StatusDisplay;
@@ -55,6 +56,7 @@ public:
 
     // ControlHandler
     void OnMouseDown(int button) override;
+    void OnMouseUp(int button) override;
     void OnReset() override;
     void OnKeyUp(int device, int code, bool flag) override;
     void OnKeyDown(int device, int code, bool flag) override;
@@ -68,13 +70,17 @@ public:
     void AttachMenu(bool attached) override;
     bool GetMousePosition(float& x, float& y) override;
     bool ReplacePicture(LanguagePicture which, const std::string& vfsPath) override;
+    bool SaveBoardPicture(const std::string& path, std::string& error) override;
 
-    // Inside a UI frame: the status block below the control panel.
+    // Inside a UI frame: the status block below the control panel, or the
+    // editor's panel while the editor runs.
     void DrawStatus();
 
     Orbwright::Menu& MainMenu() { return *menu_; }
 
 private:
+    // The game's picture of this frame into the back buffer (no Present).
+    bool DrawFrame(Orbwright::RenderDevice* device);
     void LoadBuiltInImages();
     void ConnectDialogs();
 
@@ -96,4 +102,6 @@ private:
     // Seconds gathered towards the next game tick.
     double tickSeconds_ = 0.0;
     int frames_ = 0;  // frames updated so far (a notice waits for the first drawn one)
+    std::unique_ptr<EditorPanel> editorPanel_;
+    bool leftButtonDown_ = false;
 };

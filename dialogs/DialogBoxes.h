@@ -47,6 +47,7 @@ intptr_t RecorderBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
 intptr_t WinBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
 intptr_t DeadBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
 intptr_t AboutBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
+intptr_t RevisionsBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
 
 // 3. Opening the boxes -----------------------------------------------------------------
 // Modal boxes return the box's result, or -1 when the template is missing.
@@ -59,6 +60,7 @@ intptr_t RunRecorderBox(CZbox& game);
 intptr_t RunWinBox(CZbox& game);
 intptr_t RunDeadBox(CZbox& game);  // the command that ended it, or 63
 intptr_t RunAboutBox(CZbox& game);
+intptr_t RunRevisionsBox(CZbox& game);  // the shipped NEWS file
 // Modeless boxes: made, the main window disabled (the box enables it again
 // when it goes). Null when the template is missing. The playback box's
 // handle is kept for PlaybackBoxHandle (the game presses Play in step mode).

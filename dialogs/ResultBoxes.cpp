@@ -6,6 +6,8 @@
 #include "dialogs/ResultBoxText.h"
 #include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
+#include "framework/core/ShippedFiles.h"
+#include "framework/core/Utf.h"
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficulty = 802, kWinAbout = 803;
 constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText = 804;
 constexpr int kRecName = 101, kRecOk = 136;
+constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = 54, kNoDataMessage = 122;
 constexpr size_t kRecorderNameBytes = 30;
 
 std::string g_builtInAbout;
@@ -128,6 +131,53 @@ intptr_t AboutBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t 
     return 0;
 }
 
+// The shipped change log, or the "no data" text when it cannot be read.
+std::string RevisionsText(const CZbox& game)
+{
+    std::string text;
+    const std::string path = FindShippedDocument("NEWS");
+    if (path.empty() || !ReadSmallTextFile(path, text)) {
+        const std::string none = Utf16ToUtf8(game.messages.Get(kNoDataMessage));
+        return none.empty() ? "- No Data -" : none;
+    }
+    // As valid UTF-8 whatever the file holds. The box wraps the lines
+    // itself: a line indented under an item goes on with the item.
+    text = Utf16ToUtf8(Utf8ToUtf16(text));
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const bool continues = line.rfind("  ", 0) == 0 && line.find_first_not_of(' ') != std::string::npos;
+        if (continues && !out.empty())
+            out += " " + line.substr(line.find_first_not_of(' '));
+        else
+            out += (out.empty() ? "" : "\r\n") + line;
+        start = end + 1;
+    }
+    return out;
+}
+
+intptr_t RevisionsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_INITDIALOG) {
+        CZbox* game = AdoptGame(dialog, lParam);
+        ReplaceBoxTexts(dialog, *game, kRevisionsCaption, {kRevisionsOk});
+        SetDlgItemText(dialog, kRevisionsText, RevisionsText(*game));
+        SetDlgItemFocus(dialog, kRevisionsOk);
+        return 0;
+    }
+    if (message == WM_COMMAND && (LowWord(wParam) == kRevisionsOk || LowWord(wParam) == IDCANCEL)) {
+        EndDialog(dialog, 1);
+        return 1;
+    }
+    return 0;
+}
+
 intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     CZbox* game = nullptr;
@@ -171,6 +221,11 @@ intptr_t RunWinBox(CZbox& game)
 intptr_t RunDeadBox(CZbox& game)
 {
     return DialogBoxParam(Box::Dead.templateName, DeadBoxProc, reinterpret_cast<intptr_t>(&game));
+}
+
+intptr_t RunRevisionsBox(CZbox& game)
+{
+    return DialogBoxParam(BoxName::Revisions, RevisionsBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunAboutBox(CZbox& game)

@@ -16,7 +16,8 @@
 //   9. Start-up, tick, animation      (Tick.cpp)
 //  10. Undo and saved position        (Undo.cpp)
 //  11. Recording and playback         (Recording.cpp)
-//  12. State (public: the shell, the dialogs, the tool and tests read it)
+//  12. The editor's board and test play (EditorView.cpp)
+//  13. State (public: the shell, the dialogs, the tool and tests read it)
 #pragma once
 
 #include <cstdint>
@@ -93,6 +94,9 @@ public:
     // (Cancel keeps file and level), then new path, derived names, level 0,
     // ring slot cleared, 118 greyed, then the first level.
     bool OpenLevelFile(const std::string& path);
+    // A new attempt at the board just loaded: nothing to undo or restore,
+    // no saved position, the crosshair shown.
+    void StartAttempt();
     // The unsaved-game question applies (running, keys carried out, tank
     // not on the flag, warnings on).
     bool GameInProgressQuestionApplies();
@@ -231,7 +235,20 @@ public:
     // there was nothing to keep or it could not be written.
     std::string SaveAttemptUnasked();
 
-    // 12. State ------------------------------------------------------------------------
+    // 12. The editor's board and test play ------------------------------------------
+    // Shows `record` on the board as the editor holds it (the tank on its
+    // start cell, nothing running) and marks the game as editing, so the
+    // board is drawn even when no level was loaded.
+    void ShowEditorBoard(const LevelRecord& record);
+    // Plays `record` as a level that belongs to no file: moves, undo and
+    // restart work as in play, but a win records no result and loads no
+    // other level; it sets testPlayWon instead.
+    void StartTestPlay(const LevelRecord& record);
+    // Back to play mode; the caller then loads a level from the file (or
+    // the title shows when none was loaded).
+    void LeaveEditor();
+
+    // 13. State ------------------------------------------------------------------------
     // board
     BoardState board{};
     BoardState savedPosition{};
@@ -333,6 +350,9 @@ public:
     int32_t slowPhase = 1;  // 1..4
     bool fastReplay = false;
     bool movedByForce = false;
+    bool editing = false;      // the editor owns the board (ShowEditorBoard)
+    bool testPlay = false;     // the editor's level is being played
+    bool testPlayWon = false;  // that play reached the flag
 
 private:
     GameHost& H();

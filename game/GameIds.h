@@ -76,4 +76,5 @@ inline constexpr DialogName Recorder{"RECBOX"};
 inline constexpr DialogName Win{"WINBOX"};
 inline constexpr DialogName Dead{"DEADBOX"};
 inline constexpr DialogName About{"ABOUTBOX"};
+inline constexpr DialogName Revisions{"NEWSBOX"};
 }  // namespace Box

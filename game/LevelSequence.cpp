@@ -90,11 +90,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     ++levelLoads;
     ClearClickQueue();
     running = true;
-    H().EnableMenuItem(Command::Undo, false);
-    H().EnableMenuItem(Command::RestorePosition, false);
-    savedPositionValid = false;
-    crosshairCountdown = 5;
-    ResetUndo();
+    StartAttempt();
 
     if (rememberLastLevel) {
         H().WriteSetting(Setting::LastLevelFile, levelFilePath);
@@ -211,4 +207,12 @@ void CZbox::PreviousPlayedLevel() {
     const int32_t old = levelNumber;
     levelNumber = lastLevels[i] - 1;
     if (!LoadNextLevel(true, false)) levelNumber = old;
+}
+
+void CZbox::StartAttempt() {
+    H().EnableMenuItem(Cmd::Undo, false);
+    H().EnableMenuItem(Cmd::RestorePosition, false);
+    savedPositionValid = false;
+    crosshairCountdown = 5;
+    ResetUndo();
 }

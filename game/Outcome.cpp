@@ -64,6 +64,10 @@ void CZbox::WinSequence() {
     const bool replayedAtOnce = fastReplay;
     fastReplay = false;
     PlayGameSound(Snd::EndLevel);
+    if (testPlay) {
+        testPlayWon = true;
+        return;
+    }
     if (playback) return;
     if (!replayedAtOnce) H().RaiseEvent(GameEvent::LevelWon);
     if (recording) H().RaiseEvent(GameEvent::SaveRecording);

@@ -73,7 +73,7 @@ void CZbox::RestorePosition() {
 }
 
 void CZbox::Restart() {
-    if (levelNumber < 1) return;
+    if (levelNumber < 1 && !testPlay) return;
     if (undoIndex > 0) TakeSnapshot();
     LoadBoardFromLevel();
     running = true;

@@ -4,6 +4,7 @@
 
 #include "app/shell/FileDialogs.h"
 #include "app/shell/GameSettings.h"
+#include "app/shell/HelpDocuments.h"
 #include "app/shell/Languages.h"
 #include "app/shell/MainMenu.h"
 #include "app/shell/RecordingFlow.h"
@@ -11,13 +12,18 @@
 #include "app/shell/ShellUi.h"
 #include "app/shell/ShellWindow.h"
 #include "app/shell/WindowTitle.h"
+#include "app/shell/editor/EditorSession.h"
+#include "framework/core/ShippedFiles.h"
+#include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
 #include "framework/ui/UiLook.h"
 #include "game/CZbox.h"
 #include "game/Utf.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 using namespace Orbwright::Win32;
@@ -30,7 +36,37 @@ CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& language
 
 void CommandHandler::UpdateTitle()
 {
-    ctx_.window.SetTitle(BuildWindowTitle(ctx_.game, ctx_.window.RenderSystemName()));
+    const std::string editorSuffix = editor_ ? editor_->TitleSuffix() : std::string();
+    ctx_.window.SetTitle(BuildWindowTitle(ctx_.game, ctx_.window.RenderSystemName(), editorSuffix));
+}
+
+bool CommandHandler::AllowedWhileEditing(int id) const
+{
+    // The editor holds the level file in memory: commands that load levels,
+    // play recordings or change the file would work behind its back.
+    switch (id) {
+    case Command::Editor:
+    case Command::Exit:
+    case Command::Sound:
+    case Command::Animation:
+    case Command::SizeSmall:
+    case Command::SizeMedium:
+    case Command::SizeLarge:
+    case Command::English:
+    case Command::French:
+    case Command::About:
+    case Command::HelpIndex:
+    case Command::Revisions:
+    case Command::PrintBoard:
+    case Command::QuickHelp:
+    case Command::ChangeGraphics:
+        return true;
+    case Command::Undo:
+    case Command::Restart:
+        return editor_->TestPlaying();  // the death box's choices in a test play
+    default:
+        return false;
+    }
 }
 
 void CommandHandler::ApplySize(int size)
@@ -74,10 +110,14 @@ void CommandHandler::Run(int id)
 {
     CZbox& game = ctx_.game;
     id &= 0xFFFF;
+    if (editor_ && editor_->Active() && !AllowedWhileEditing(id))
+        return;
     switch (id) {
     case Command::New: game.NewGame(); break;
     case Command::Sound: ToggleOption(id, game.sound, Setting::Sound); break;
     case Command::Exit:
+        if (editor_ && editor_->Active() && !editor_->Leave())
+            break;
         recording_.AskToSaveGameInProgress();
         ctx_.window.Quit();
         break;
@@ -113,10 +153,15 @@ void CommandHandler::Run(int id)
         break;
     case Command::Replay: game.Replay(); break;
     case Command::ResumeRecording: ResumeRecording(); break;
-    case Command::PrintBoard:
     case Command::Editor:
-    case Command::HelpIndex:
-    case Command::Revisions: break;  // never available
+        if (editor_) {
+            editor_->Toggle();
+            UpdateTitle();
+        }
+        break;
+    case Command::PrintBoard: SaveBoardPicture(); break;
+    case Command::HelpIndex: OpenManual(); break;
+    case Command::Revisions: RunPausingDialog("NEWSBOX"); break;
     case Command::DisableWarnings:
         ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
         break;
@@ -224,4 +269,56 @@ void CommandHandler::ShowHint()
     else
         ctx_.ui.MessageBox(game.messages.Utf8(Msg::NoHint), caption, MB_OK | MB_ICONERROR);
     game.ResumeAfterBox(true);
+}
+
+// The board as a picture: "<level file>_<NNN>.png" in the documents folder.
+void CommandHandler::SaveBoardPicture()
+{
+    CZbox& game = ctx_.game;
+    EditorTexts texts;
+    texts.LoadBeside(languages_.TextFilePath());
+    FileRequest request;
+    request.save = true;
+    request.filterDescription = texts.Get(EdText::PictureFilter);
+    request.filterPattern = "*.png";
+    request.defaultExtension = "png";
+    request.title = texts.Get(EdText::PictureTitle);
+    std::string stem(FileDialogs::NamePart(game.levelFilePath));
+    if (const size_t dot = stem.rfind('.'); dot != std::string::npos)
+        stem.resize(dot);
+    char number[16];
+    std::snprintf(number, sizeof number, "_%03d.png", static_cast<int>(std::max(game.levelNumber, 0)));
+    request.proposedName = (stem.empty() ? std::string("Zentrobox") : stem) + number;
+    const std::string documents = Orbwright::UserDocumentsDirectory();
+    request.initialFolder = documents.empty() ? std::string() : documents + "/";
+    request.flags = FileDialogs::kSaveFlags;
+    const bool wasRunning = game.running;
+    game.running = false;
+    game.ClearClickQueue();
+    std::string path;
+    const bool chosen = FileDialogs::Choose(ctx_.ui, request, path);
+    game.ClearClickQueue();
+    game.running = wasRunning;
+    if (!chosen)
+        return;
+    std::string error;
+    if (!ctx_.window.SaveBoardPicture(path, error))
+        ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error, MessageText(game, 14),
+                           MB_OK | MB_ICONWARNING);
+}
+
+// The installed manual in the desktop's viewer, or a message saying why not.
+void CommandHandler::OpenManual()
+{
+    CZbox& game = ctx_.game;
+    EditorTexts texts;
+    texts.LoadBeside(languages_.TextFilePath());
+    const std::string manual = Orbwright::FindShippedDocument("index.html");
+    std::string problem;
+    if (manual.empty())
+        problem = texts.Get(EdText::ManualMissing);
+    else if (HelpDocuments::OpenWithDesktop(manual) != HelpDocuments::OpenResult::Opened)
+        problem = texts.Get(EdText::ManualNotOpened) + "\n" + manual;
+    if (!problem.empty())
+        ctx_.ui.MessageBox(problem, MessageText(game, 14), MB_OK | MB_ICONINFORMATION);
 }

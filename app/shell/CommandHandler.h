@@ -10,6 +10,7 @@
 
 struct SettingSpec;
 struct ShellContext;
+class EditorSession;
 class LanguageSelector;
 class RecordingFlow;
 
@@ -17,6 +18,7 @@ class RecordingFlow;
 class CommandHandler {
 public:
     CommandHandler(ShellContext& context, LanguageSelector& languages, RecordingFlow& recording);
+    void SetEditor(EditorSession* editor) { editor_ = editor; }
 
     // Runs command `id` (the low 16 bits count); unknown numbers do nothing.
     void Run(int id);
@@ -30,6 +32,7 @@ public:
     void ApplyLook();
 
 private:
+    bool AllowedWhileEditing(int id) const;
     void ToggleOption(int id, bool& flag, const SettingSpec& setting);
     // Clears game in progress and the clicks around a modal box.
     intptr_t RunPausingDialog(DialogName box);
@@ -40,8 +43,11 @@ private:
     void ResumeRecording();
     void ShowHint();
     void SaveRecordingIfRecording();
+    void SaveBoardPicture();
+    void OpenManual();
 
     ShellContext& ctx_;
     LanguageSelector& languages_;
     RecordingFlow& recording_;
+    EditorSession* editor_ = nullptr;
 };

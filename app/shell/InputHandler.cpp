@@ -3,6 +3,7 @@
 #include "app/shell/CommandHandler.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellWindow.h"
+#include "app/shell/editor/EditorSession.h"
 #include "game/CZbox.h"
 
 InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)
@@ -13,6 +14,17 @@ InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)
 void InputHandler::OnKeyDown(int code)
 {
     CZbox& game = ctx_.game;
+    if (editor_ && editor_->Active()) {
+        // Leaving goes through the command, which re-titles the window.
+        const bool leaves = code == ScanCode::F9 || (code == ScanCode::Escape && !editor_->TestPlaying());
+        if (code == ScanCode::LeftCtrl)
+            leftCtrl_ = true;
+        else if (leaves)
+            commands_.Run(Command::Editor);
+        else
+            editor_->OnKeyDown(code, leftCtrl_);
+        return;
+    }
     switch (code) {
     case ScanCode::Up: game.AppendKey(KeyUp); break;
     case ScanCode::Down: game.AppendKey(KeyDown); break;
@@ -64,9 +76,21 @@ void InputHandler::OnReset()
     leftCtrl_ = false;
 }
 
+void InputHandler::OnMouseUp(int button)
+{
+    if (editor_ && editor_->Active())
+        editor_->OnMouseUp(button);
+}
+
 void InputHandler::OnMouseDown(int button)
 {
     CZbox& game = ctx_.game;
+    if (editor_ && editor_->Active()) {
+        float x = 0, y = 0;
+        if (ctx_.window.GetMousePosition(x, y))
+            editor_->OnMouseDown(button, x, y);
+        return;
+    }
     if (!game.running) {
         game.StartAtRememberedLevel();
         return;

@@ -10,9 +10,10 @@
 
 struct ShellContext;
 class CommandHandler;
+class EditorSession;
 
 namespace ScanCode {
-inline constexpr int Backspace = 14, R = 19, U = 22, O = 24, P = 25, LeftCtrl = 29, A = 30,
+inline constexpr int Escape = 1, Backspace = 14, R = 19, U = 22, O = 24, P = 25, LeftCtrl = 29, A = 30,
                      S = 31, D = 32, G = 34, H = 35, L = 38, C = 46, V = 47, N = 49, Space = 57,
                      F1 = 59, F2 = 60, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
                      Up = 200, Left = 203, Right = 205, Down = 208;
@@ -26,6 +27,9 @@ public:
     void OnKeyUp(int code);
     void OnReset();
     void OnMouseDown(int button);
+    void OnMouseUp(int button);
+    // While the editor runs it takes every key and click.
+    void SetEditor(EditorSession* editor) { editor_ = editor; }
 
     bool LeftCtrlHeld() const { return leftCtrl_; }
 
@@ -33,4 +37,5 @@ private:
     ShellContext& ctx_;
     CommandHandler& commands_;
     bool leftCtrl_ = false;
+    EditorSession* editor_ = nullptr;
 };

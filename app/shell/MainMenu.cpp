@@ -20,8 +20,6 @@ void Prepare(Orbwright::Menu& menu)
         options->AppendString(128, "Tunnel &Marks");
         options->AppendString(129, "&Classic Look");
     }
-    for (unsigned id : {201u, 126u, 902u, 904u})
-        menu.EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
 }
 
 bool IsChecked(const Orbwright::Menu& menu, unsigned id)

@@ -1,6 +1,7 @@
 #include "app/shell/Shell.h"
 
 #include "app/shell/GameSettings.h"
+#include "app/shell/ShellWindow.h"
 #include "framework/ui/UiConstants.h"
 #include "framework/io/SettingsStore.h"
 #include "game/CZbox.h"
@@ -14,11 +15,14 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
                 ShellTexts(), Moment(), false},
       languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
       recording_(context_),
+      editor_(context_, languages_),
       commands_(context_, languages_, recording_),
       events_(context_, recording_),
       input_(context_, commands_),
       host_(context_, commands_, events_)
 {
+    commands_.SetEditor(&editor_);
+    input_.SetEditor(&editor_);
     game.SetHost(&host_);
     context_.settings.OnFirstWriteFailure([this](const std::string& path, int error) {
         TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
@@ -66,8 +70,13 @@ void Shell::ShowPendingNotice()
 
 bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
 {
-    if (message == Orbwright::Win32::WM_CLOSE)
+    if (message == Orbwright::Win32::WM_CLOSE) {
+        // Unsaved edits are asked about first; Cancel keeps the window open.
+        if (editor_.Active() && !editor_.Leave())
+            return false;
+        commands_.UpdateTitle();
         events_.Handle(GameEvent::Close);
+    }
     else if (message == Orbwright::Win32::WM_COMMAND)
         commands_.Run(static_cast<int>(wParam & 0xFFFF));
     return false;
@@ -78,4 +87,13 @@ void Shell::EndSession()
     const std::string saved = context_.game.SaveAttemptUnasked();
     if (!saved.empty())
         std::fprintf(stderr, "Zentrobox: the game in progress was saved as %s\n", saved.c_str());
+}
+
+void Shell::Update(bool leftHeld)
+{
+    if (!editor_.Active())
+        return;
+    float x = 0, y = 0;
+    const bool inside = context_.window.GetMousePosition(x, y);
+    editor_.Update(leftHeld && inside, x, y);
 }

@@ -20,6 +20,7 @@
 #include "app/shell/Languages.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellHost.h"
+#include "app/shell/editor/EditorSession.h"
 
 #include <cstdint>
 #include <string>
@@ -73,6 +74,10 @@ public:
     void OnKeyUp(int code) { input_.OnKeyUp(code); }
     void OnReset() { input_.OnReset(); }
     void OnMouseDown(int button) { input_.OnMouseDown(button); }
+    void OnMouseUp(int button) { input_.OnMouseUp(button); }
+    // Once a frame, before the game tick: the editor's drags and test play.
+    // `leftHeld` tells whether the left mouse button is down.
+    void Update(bool leftHeld);
 
     void Command(int id) { commands_.Run(id); }
     void Event(int code) { events_.Handle(code); }
@@ -82,6 +87,7 @@ public:
     const ShellContext& Context() const { return context_; }
     const InputHandler& Input() const { return input_; }
     const LanguageSelector& Languages() const { return languages_; }
+    EditorSession& Editor() { return editor_; }
 
 private:
     void TellFileProblem(const std::u16string& text);
@@ -90,6 +96,7 @@ private:
     ShellContext context_;
     LanguageSelector languages_;
     RecordingFlow recording_;
+    EditorSession editor_;
     CommandHandler commands_;
     EventHandler events_;
     InputHandler input_;

@@ -27,4 +27,12 @@ public:
     // "/Languages/Fr/Opening.bmp"); false, keeping the old picture, when the
     // file is missing or no picture can be made from it.
     virtual bool ReplacePicture(LanguagePicture which, const std::string& vfsPath) = 0;
+    // Draws the board and the panel as they stand and writes them to a PNG
+    // file; false with a one-line reason when it cannot.
+    virtual bool SaveBoardPicture(const std::string& path, std::string& error)
+    {
+        (void)path;
+        error = "this window cannot read its picture back";
+        return false;
+    }
 };

@@ -8,7 +8,8 @@ namespace {
 constexpr int kRecordingTitleMessage = 52;
 }
 
-std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem)
+std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
+                             std::string_view editorSuffix)
 {
     std::string title;
     if (!game.levelFilePath.empty()) {
@@ -23,6 +24,7 @@ std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem)
             text.erase(0, 1);
         title += text;
     }
+    title += editorSuffix;
     title += " <";
     title += renderSystem;
     title += ">";

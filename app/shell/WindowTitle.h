@@ -7,4 +7,6 @@
 
 class CZbox;
 
-std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem);
+// `editorSuffix` (" - [Editor]" while the editor runs) follows "Zentrobox".
+std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
+                             std::string_view editorSuffix = {});

@@ -14,7 +14,7 @@ inline ShellDialogTable ZbDialogsTable()
         {Box::NewHighScore, &RunNewHighScoreBox}, {Box::HighScores, &RunHighScoreList},
         {Box::GlobalScores, &RunGlobalScoreList}, {Box::Recorder, &RunRecorderBox},
         {Box::Win, &RunWinBox},                 {Box::Dead, &RunDeadBox},
-        {Box::About, &RunAboutBox},
+        {Box::About, &RunAboutBox},             {Box::Revisions, &RunRevisionsBox},
     };
     table.modeless = {
         {Box::Graphics, &OpenGraphicsBox, nullptr},

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include <string>
 
 struct SDL_Window;
@@ -135,6 +136,14 @@ public:
 
     // True when Present waits for the display (vertical sync took effect).
     virtual bool PresentIsPaced() const { return false; }
+    // Copies the frame drawn so far (before Present), `width` × `height`
+    // pixels from the top left corner of the drawing area, as RGBA rows top
+    // row first. False when the device cannot read its frame back.
+    virtual bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba)
+    {
+        (void)width, (void)height, (void)rgba;
+        return false;
+    }
     // Called by Present just before the back buffer is shown (the window
     // draws its overlay there); null for none.
     void SetPresentHook(void (*hook)(void*), void* context)

@@ -29,6 +29,9 @@ int KeyCodeFromSdl(int32_t key)
     case SDLK_LEFT: return 203;
     case SDLK_DOWN: return 208;
     case SDLK_UP: return 200;
+    case SDLK_PAGEUP: return 201;
+    case SDLK_PAGEDOWN: return 209;
+    case SDLK_DELETE: return 211;
     case SDLK_KP_0: return 82;
     case SDLK_LCTRL: return 29;
     default: return 0;

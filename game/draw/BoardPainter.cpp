@@ -135,10 +135,12 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
     colour_ = 0xFFFFFFFFu;
     fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
 
-    DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
-              float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
+    // The editor puts its palette where the control panel stands.
+    if (!game.editing)
+        DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
+                  float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
 
-    if (game.levelNumber > 0 && !game.quickHelp) {
+    if ((game.levelNumber > 0 || game.editing) && !game.quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
         DrawBoard(game);
         DrawBeam(game);
@@ -178,6 +180,29 @@ void BoardPainter::CoverStartLine(const CZbox& game)
 
 void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
 {
+    DrawSpriteSized(game, n, px, py, game.tileWidth, game.tileHeight);
+}
+
+void BoardPainter::DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code,
+                                int sprite, int px, int py, int size)
+{
+    if (!drawer)
+        return;
+    drawer_ = drawer;
+    fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
+    const uint32_t saved = colour_;
+    colour_ = 0xFFFFFFFFu;
+    if (sprite == kTunnelSprite)
+        Fill(float(px), float(py), float(size), float(size), TunnelColour((code >> 1) & 7));
+    else if (IsTransparentSprite(sprite))
+        DrawSpriteSized(game, kGroundSprite, px, py, size, size);
+    DrawSpriteSized(game, sprite, px, py, size, size);
+    colour_ = saved;
+    drawer_ = nullptr;
+}
+
+void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int w, int h)
+{
     if (!drawer_)
         return;
     if (game.sheetMode == 0) {
@@ -187,7 +212,7 @@ void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
             float uv[2], uvSize[2];
             atlas_.SpriteUv(n, uv, uvSize);
             const float pos[2] = {float(px), float(py)};
-            const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
+            const float size[2] = {float(w), float(h)};
             drawer_->DrawSprite(atlas_.GetTexture(), pos, size, colour_, uv, uvSize,
                                 boardMaterial_);
             return;
@@ -196,7 +221,7 @@ void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
         if (!t)
             return;
         const float pos[2] = {float(px), float(py)};
-        const float size[2] = {float(game.tileWidth), float(game.tileHeight)};
+        const float size[2] = {float(w), float(h)};
         drawer_->DrawSprite(t, pos, size, colour_, nullptr, nullptr, boardMaterial_);
         return;
     }
@@ -204,7 +229,7 @@ void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
         return;
     const SpritePos& at = game.spriteTable[n];
     DrawImage(slots_[3], float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
-              float(game.tileWidth + 1), float(game.tileHeight + 1), colour_);
+              float(w + 1), float(h + 1), colour_);
 }
 
 bool BoardPainter::UseAtlas(const CZbox& game)

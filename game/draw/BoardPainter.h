@@ -65,6 +65,11 @@ public:
     void DrawBoard(const CZbox& game);
     void DrawBar(int x1, int y1, int x2, int y2);
     void DrawBeam(const CZbox& game);
+    // One square tile of `size` pixels showing `code` with `sprite` (the
+    // editor's palette): a tunnel on its colour, a transparent sprite on
+    // ground. Called inside a frame with the drawer open.
+    void DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code, int sprite,
+                      int px, int py, int size);
 
 private:
     void DrawTunnelSigns(const CZbox& game, int x, int y);
@@ -72,6 +77,7 @@ private:
     void DrawTunnelMark(const CZbox& game, int px, int py, int id);
     bool CrispSprites(const CZbox& game) const;
     Orbwright::Material* CrispMaterial();
+    void DrawSpriteSized(const CZbox& game, int n, int px, int py, int w, int h);
     void Fill(float x, float y, float w, float h, uint32_t colour);
     void DrawImage(Orbwright::Texture* texture, float sx, float sy, float sw, float sh, float dx,
                    float dy, float dw, float dh, uint32_t colour);

@@ -75,16 +75,6 @@ uint8_t CanonicalCode(uint8_t stored)
     return stored > ObjThinIce ? TunnelCode(TunnelId(stored)) : stored;
 }
 
-const char* LegendName(Legend legend)
-{
-    static constexpr const char* kNames[] = {
-        "Tank", "Flag", "Ground", "Water", "Ice", "Thin ice", "Tank mover", "Bridge", "Anti-tank",
-        "Solid block", "Movable block", "Crystal block", "Bricks", "Tunnel", "Mirror",
-        "Rotary mirror",
-    };
-    return kNames[static_cast<size_t>(legend)];
-}
-
 uint8_t PaletteSprite(uint8_t code)
 {
     if (code == ObjTankStart)

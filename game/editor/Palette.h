@@ -11,7 +11,7 @@
 
 namespace Editor {
 
-// Index into the legend names of the title picture's legend (LegendName).
+// The legend entry (of the title picture's legend) that names a piece.
 enum class Legend : uint8_t {
     Tank, Flag, Ground, Water, Ice, ThinIce, TankMover, Bridge, AntiTank,
     SolidBlock, MovableBlock, CrystalBlock, Bricks, Tunnel, Mirror, RotaryMirror,
@@ -41,9 +41,6 @@ uint8_t TurnedCode(uint8_t code);
 // The code a stored board byte stands for on the palette: stored tunnel
 // variants (odd codes, 26..255) are read as the tunnel the game makes of them.
 uint8_t CanonicalCode(uint8_t stored);
-// The English legend name; the program shows the language's own through
-// the message table (see the window editor).
-const char* LegendName(Legend legend);
 // The sprite that shows `code` on the palette (the first frame for
 // animated ones, the tunnel sprite for tunnels).
 uint8_t PaletteSprite(uint8_t code);

@@ -49,11 +49,12 @@ if [ "${d:-0}" -gt 5000 ]; then echo "ok   the click on the title picture starts
 zb_play_keys "$keys"
 
 check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
-# The whole bar is greyed while the box is up: every title as grey as the
-# always-greyed "Editor [F9]", which itself looks as it always does.
-check_not "the Game title is bright before" "$game_normal" "$editor_normal"
-check "the Game title is greyed under the box" "$(zb_text_tone 5 1 40 18)" "$editor_normal"
-check "the Editor title keeps its grey" "$(zb_text_tone 172 1 60 18)" "$editor_normal"
+# The whole bar is greyed while the box is up: "Game" and "Editor [F9]",
+# both bright before, turn the same grey.
+check "the Game and Editor titles are alike before" "$game_normal" "$editor_normal"
+greyed_game="$(zb_text_tone 5 1 40 18)"
+check_not "the Game title is greyed under the box" "$greyed_game" "$game_normal"
+check "the Editor title is greyed alike" "$(zb_text_tone 172 1 60 18)" "$greyed_game"
 # No click into the field: the initials go straight in.
 sleep 0.3
 xdotool type --window "$wid" "QA"

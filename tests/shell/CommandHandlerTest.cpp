@@ -382,7 +382,7 @@ TEST_F(Commands, QuickHelpTogglesAndUnknownCommandsDoNothing)
     EXPECT_TRUE(game_.quickHelp);
     shell_->Command(907);
     EXPECT_FALSE(game_.quickHelp);
-    for (int id : {0, 99, 126, 201, 902, 904, 999, 65535})
+    for (int id : {0, 99, 999, 65535})
         shell_->Command(id);
     EXPECT_TRUE(ui_.log.empty());
     EXPECT_FALSE(window_.quit);

@@ -2,6 +2,8 @@
 // preparation, draws.
 #include "framework/render/gl/GLDevice.h"
 
+#include <algorithm>
+
 #include "framework/core/Log.h"
 #include "framework/render/Geometry.h"
 #include "framework/render/Texture.h"
@@ -170,6 +172,32 @@ bool GLDevice::ClearDepth(float value)
     // clearing it to that value again changes nothing.
     glClearStencil(stencilValue_);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return true;
+}
+
+bool GLDevice::ReadFrame(int width, int height, std::vector<uint8_t>& rgba)
+{
+    int drawableW = 0, drawableH = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableW, &drawableH);
+    if (width <= 0 || height <= 0 || width > drawableW || height > drawableH)
+        return false;
+    // The drawing area is the window's bottom part (the UI strip lies above
+    // it); GL counts rows from the bottom.
+    rgba.assign(size_t(width) * size_t(height) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    const size_t row = size_t(width) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = rgba.data() + size_t(y) * row;
+        uint8_t* b = rgba.data() + size_t(height - 1 - y) * row;
+        std::copy(a, a + row, swap.data());
+        std::copy(b, b + row, a);
+        std::copy(swap.data(), swap.data() + row, b);
+    }
     return true;
 }
 

@@ -27,6 +27,7 @@ public:
 
     // Makes the context, loads GLEW, sets the swap interval; 0 or 1.
     int Initialise(const DeviceParams& params);
+    bool ReadFrame(int width, int height, std::vector<uint8_t>& rgba) override;
     // True when the swap interval 1 was accepted by the driver.
     bool PresentIsPaced() const override { return vsyncActive_; }
     bool CanFingerprint() const override { return true; }

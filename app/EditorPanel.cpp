@@ -1,0 +1,270 @@
+// Sections: palette, overlay on the board, controls, instructions.
+#include "app/EditorPanel.h"
+
+#include "app/shell/CommandHandler.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/Shell.h"
+#include "app/shell/editor/EditorSession.h"
+#include "framework/core/Utf.h"
+#include "game/CZbox.h"
+#include "game/draw/BoardPainter.h"
+#include "game/editor/Palette.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cstdio>
+#include <cstring>
+
+using Editor::Field;
+
+namespace {
+
+constexpr ImU32 kCursorColour = IM_COL32(255, 255, 0, 255);
+constexpr ImU32 kWarningColour = IM_COL32(255, 40, 40, 255);
+constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
+
+bool TextField(const char* label, char* buffer, size_t size, const std::string& stored, bool multiline,
+               float height)
+{
+    // While the field is not being typed in it shows the level's text (undo
+    // and redo change it too).
+    const ImGuiID id = ImGui::GetID(label);
+    if (ImGui::GetActiveID() != id)
+        std::snprintf(buffer, size, "%s", stored.c_str());
+    if (multiline)
+        ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height));
+    else
+        ImGui::InputText(label, buffer, size);
+    return ImGui::IsItemDeactivatedAfterEdit();
+}
+
+}  // namespace
+
+// Palette ------------------------------------------------------------------------------------
+void EditorPanel::DrawPalette(Orbwright::TwoDimensional* drawer)
+{
+    EditorSession& editor = shell_.Editor();
+    if (!editor.Active() || editor.TestPlaying())
+        return;
+    for (const EditorSession::PaletteCell& cell : editor.PaletteCells())
+        painter_.DrawCodeTile(game_, drawer, cell.code, Editor::PaletteSprite(cell.code), cell.x,
+                              cell.y, cell.size - 1);
+}
+
+// Overlay ------------------------------------------------------------------------------------
+void EditorPanel::DrawInterface(int topInset, int clientWidth, int clientHeight, int dpi)
+{
+    EditorSession& editor = shell_.Editor();
+    if (!editor.Active())
+        return;
+    DrawOverlay(editor, topInset, dpi);
+    DrawControls(shell_, editor, topInset, clientWidth, clientHeight, dpi);
+    if (editor.InstructionsShown())
+        DrawInstructions(editor, topInset, dpi);
+}
+
+void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
+{
+    const CZbox& game = game_;
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    const float tw = float(game.tileWidth), th = float(game.tileHeight);
+    auto cellMin = [&](int x, int y) {
+        return ImVec2(float(game.boardLeft) + x * tw, float(game.boardTop + topInset) + y * th);
+    };
+    const float thick = float(2 * dpi / 96 > 0 ? 2 * dpi / 96 : 1);
+    if (!editor.TestPlaying()) {
+        // Tunnels without a partner are ringed in red on the board.
+        const Editor::BoardCheck check = editor.Level().Check();
+        for (int x = 0; x < 16; ++x)
+            for (int y = 0; y < 16; ++y) {
+                const uint8_t c = editor.Level().CodeAt(x, y);
+                if (c <= ObjThinIce)
+                    continue;
+                const int id = Editor::TunnelId(c);
+                bool warn = false;
+                for (int u : check.unpairedTunnels)
+                    warn = warn || u == id;
+                for (int u : check.crowdedTunnels)
+                    warn = warn || u == id;
+                if (warn) {
+                    const ImVec2 a = cellMin(x, y);
+                    draw->AddRect(a, ImVec2(a.x + tw, a.y + th), kWarningColour, 0, 0, thick + 1);
+                }
+            }
+        const ImVec2 a = cellMin(editor.CursorX(), editor.CursorY());
+        draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow, 0, 0,
+                      thick + 2);
+        draw->AddRect(a, ImVec2(a.x + tw, a.y + th), kCursorColour, 0, 0, thick);
+        for (const EditorSession::PaletteCell& cell : editor.PaletteCells()) {
+            if (cell.code != editor.Selected())
+                continue;
+            const ImVec2 p(float(cell.x), float(cell.y + topInset));
+            const float s = float(cell.size);
+            draw->AddRect(ImVec2(p.x - 2, p.y - 2), ImVec2(p.x + s + 1, p.y + s + 1), kSelectedShadow, 0, 0, 3);
+            draw->AddRect(ImVec2(p.x - 1, p.y - 1), ImVec2(p.x + s, p.y + s), kSelectedColour, 0, 0, 2);
+        }
+    }
+}
+
+// Controls -----------------------------------------------------------------------------------
+void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
+                               int clientHeight, int dpi)
+{
+    const CZbox& game = game_;
+    const EditorTexts& t = editor.Texts();
+    const float left = float(game.panelLeft);
+    const float top = float(topInset + (editor.TestPlaying() ? game.boardTop : editor.PaletteBottom() + 4 * dpi / 96));
+    ImGui::SetNextWindowPos(ImVec2(left, top));
+    ImGui::SetNextWindowSize(ImVec2(float(clientWidth) - left, float(clientHeight + topInset) - top));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 3));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(3, 2));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                   ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoBringToFrontOnFocus;
+    if (ImGui::Begin("##editor", nullptr, flags)) {
+        const float full = ImGui::GetContentRegionAvail().x;
+        const float half = (full - ImGui::GetStyle().ItemSpacing.x) / 2;
+        auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
+
+        if (editor.TestPlaying()) {
+            if (ImGui::Button(t.Get(EdText::StopTest).c_str(), ImVec2(full, 0)))
+                post([](EditorSession& e) { e.ToggleTestPlay(); });
+            ImGui::Text("M: %d  S: %d", int(game.board.moves), int(game.board.shots));
+            ImGui::TextWrapped("%s", editor.Status().c_str());
+            ImGui::End();
+            ImGui::PopStyleVar(3);
+            return;
+        }
+
+        const std::string file(FileDialogs::NamePart(editor.Set().Path()));
+        if (editor.IndexIsNew())
+            ImGui::Text("%s %d (%s)", t.Get(EdText::Level).c_str(), editor.Index() + 1,
+                        t.Get(EdText::NewLevel).c_str());
+        else
+            ImGui::Text("%s %d %s %d", t.Get(EdText::Level).c_str(), editor.Index() + 1,
+                        t.Get(EdText::Of).c_str(), editor.Set().Count());
+        ImGui::TextDisabled("%s%s", file.c_str(), editor.Modified() ? " *" : "");
+        ImGui::Text("%s: %s", t.Get(EdText::Piece).c_str(), editor.PieceName(editor.Selected()).c_str());
+        for (const std::string& w : editor.Warnings()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(200, 0, 0, 255));
+            ImGui::TextWrapped("%s", w.c_str());
+            ImGui::PopStyleColor();
+        }
+        for (const std::string& line : editor.AuditLines())
+            ImGui::TextWrapped("%s", line.c_str());
+        if (!editor.Status().empty())
+            ImGui::TextWrapped("%s", editor.Status().c_str());
+
+        if (ImGui::Button(t.Get(EdText::TestPlay).c_str(), ImVec2(full, 0)))
+            post([](EditorSession& e) { e.ToggleTestPlay(); });
+        ImGui::BeginDisabled(!editor.Level().CanUndo());
+        if (ImGui::Button(t.Get(EdText::Undo).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.Undo(); });
+        ImGui::EndDisabled();
+        ImGui::SameLine();
+        ImGui::BeginDisabled(!editor.Level().CanRedo());
+        if (ImGui::Button(t.Get(EdText::Redo).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.Redo(); });
+        ImGui::EndDisabled();
+        if (ImGui::Button(t.Get(EdText::Save).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.Save(); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::SaveAs).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.SaveAs(); });
+        if (ImGui::Button(t.Get(EdText::PreviousLevel).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.GoToLevel(-1); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::NextLevel).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.GoToLevel(1); });
+        ImGui::PushItemWidth(-1);
+        ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
+        if (TextField("##name", name_, 31, editor.Level().GetField(Field::Name), false, 0))
+            editor.Post([text = std::string(name_)](EditorSession& e) { e.SetField(Field::Name, text); });
+        ImGui::TextUnformatted(t.Get(EdText::Author).c_str());
+        if (TextField("##author", author_, 31, editor.Level().GetField(Field::Author), false, 0))
+            editor.Post([text = std::string(author_)](EditorSession& e) { e.SetField(Field::Author, text); });
+        ImGui::TextUnformatted(t.Get(EdText::Hint).c_str());
+        if (TextField("##hint", hint_, 256, editor.Level().GetField(Field::Hint), true,
+                      ImGui::GetTextLineHeight() * 2.5f))
+            editor.Post([text = std::string(hint_)](EditorSession& e) { e.SetField(Field::Hint, text); });
+        static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
+        static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,
+                                                  EdText::Medium, EdText::Hard, EdText::Deadly};
+        int current = 0;
+        for (int i = 0; i < 6; ++i)
+            if (kRatings[i] == editor.Level().Record().difficulty)
+                current = i;
+        ImGui::TextUnformatted(t.Get(EdText::Difficulty).c_str());
+        if (ImGui::BeginCombo("##difficulty", t.Get(kRatingNames[current]).c_str())) {
+            for (int i = 0; i < 6; ++i)
+                if (ImGui::Selectable(t.Get(kRatingNames[i]).c_str(), i == current))
+                    editor.Post([r = kRatings[i]](EditorSession& e) { e.SetDifficulty(r); });
+            ImGui::EndCombo();
+        }
+        ImGui::PopItemWidth();
+
+        ImGui::Separator();
+        if (ImGui::Button(t.Get(EdText::InsertBefore).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.InsertLevel(false); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::InsertAfter).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.InsertLevel(true); });
+        if (ImGui::Button(t.Get(EdText::MoveUp).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.MoveLevel(-1); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::MoveDown).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.MoveLevel(1); });
+        if (ImGui::Button(t.Get(EdText::Delete).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.DeleteLevel(); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::NewFile).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.NewFile(); });
+        if (ImGui::Button(t.Get(EdText::Audit).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.StartAudit(); });
+        ImGui::SameLine();
+        if (ImGui::Button(t.Get(EdText::Instructions).c_str(), ImVec2(half, 0)))
+            post([](EditorSession& e) { e.ToggleInstructions(); });
+        if (ImGui::Button(t.Get(EdText::Leave).c_str(), ImVec2(full, 0))) {
+            Shell* s = &shell;
+            editor.Post([s](EditorSession&) { s->Command(Command::Editor); });
+        }
+
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+}
+
+// Instructions -------------------------------------------------------------------------------
+void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
+{
+    const CZbox& game = game_;
+    const EditorTexts& t = editor.Texts();
+    ImGui::SetNextWindowPos(ImVec2(float(game.boardLeft + 8 * dpi / 96), float(game.boardTop + topInset + 8 * dpi / 96)),
+                            ImGuiCond_Always);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(float(16 * game.tileWidth - 16 * dpi / 96),
+                                                             float(16 * game.tileHeight - 16 * dpi / 96)));
+    const std::string title =
+        Orbwright::Utf16ToUtf8(game.messages.Get(53)) + "###editorInstructions";
+    bool open = true;
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    if (ImGui::Begin(title.c_str(), &open, flags)) {
+        static constexpr EdText kLines[] = {EdText::KeyMouse, EdText::KeyRightMouse, EdText::KeyArrows,
+                                            EdText::KeySpace, EdText::KeyDelete, EdText::KeyPage,
+                                            EdText::KeyTab, EdText::KeyReturn, EdText::KeyUndo,
+                                            EdText::KeySave, EdText::KeyTest, EdText::KeyLeave,
+                                            EdText::KeyF1};
+        for (EdText line : kLines)
+            ImGui::BulletText("%s", t.Get(line).c_str());
+    }
+    ImGui::End();
+    if (!open)
+        editor.Post([](EditorSession& e) {
+            if (e.InstructionsShown())
+                e.ToggleInstructions();
+        });
+}

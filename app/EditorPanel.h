@@ -1,0 +1,44 @@
+// EditorPanel: the level editor's face in the game window. In the frame it
+// draws the palette with the game's own sprites where the control panel
+// stands (ClientDecoration), and in the interface frame the cell cursor,
+// the warnings on the board, the panel of level fields and buttons under
+// the palette, and the "Editor Instructions" box. Buttons post their
+// actions to the session, which runs them between frames.
+#pragma once
+
+#include <string>
+
+class BoardPainter;
+class CZbox;
+class EditorSession;
+class Shell;
+
+namespace Orbwright {
+class TwoDimensional;
+}
+
+class EditorPanel {
+public:
+    EditorPanel(CZbox& game, BoardPainter& painter, Shell& shell)
+        : game_(game), painter_(painter), shell_(shell)
+    {
+    }
+
+    // The palette, inside the frame's drawing with the drawer open.
+    void DrawPalette(Orbwright::TwoDimensional* drawer);
+    // Inside a UI frame, while the editor runs.
+    void DrawInterface(int topInset, int clientWidth, int clientHeight, int dpi);
+
+private:
+    void DrawOverlay(EditorSession& editor, int topInset, int dpi);
+    void DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
+                      int clientHeight, int dpi);
+    void DrawInstructions(EditorSession& editor, int topInset, int dpi);
+
+    CZbox& game_;
+    BoardPainter& painter_;
+    Shell& shell_;
+    char name_[64] = {};
+    char author_[64] = {};
+    char hint_[512] = {};
+};

@@ -1,0 +1,51 @@
+#include "app/shell/editor/EditorAudit.h"
+
+EditorAudit::~EditorAudit()
+{
+    Cancel();
+    Join();
+}
+
+void EditorAudit::Join()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void EditorAudit::Cancel() { cancel_ = true; }
+
+void EditorAudit::Clear()
+{
+    Cancel();
+    Join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    report_.reset();
+}
+
+void EditorAudit::Start(const LevelRecord& level)
+{
+    Clear();
+    cancel_ = false;
+    positions_ = 0;
+    running_ = true;
+    thread_ = std::thread([this, level] {
+        ZbAudit::AuditOptions options;
+        options.memoryCapBytes = kMemoryCap;
+        ZbAudit::AuditReport report = ZbAudit::AuditLevel(
+            level, options, [this](const ZbAudit::AuditProgress& p) { positions_ = p.positions; },
+            &cancel_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            report_ = std::move(report);
+        }
+        running_ = false;
+    });
+}
+
+std::optional<ZbAudit::AuditReport> EditorAudit::Report() const
+{
+    if (running_)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return report_;
+}

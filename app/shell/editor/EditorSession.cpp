@@ -1,0 +1,621 @@
+// Sections: 1. entering and leaving  2. input  3. actions  4. state for the panel
+#include "app/shell/editor/EditorSession.h"
+
+#include "app/shell/FileDialogs.h"
+#include "app/shell/Languages.h"
+#include "app/shell/ShellContext.h"
+#include "app/shell/ShellUi.h"
+#include "framework/core/Utf.h"
+#include "framework/ui/UiConstants.h"
+#include "game/CZbox.h"
+#include "game/editor/Palette.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <initializer_list>
+
+using namespace Orbwright::Win32;
+using Editor::Field;
+using Editor::PlaceResult;
+
+namespace {
+
+namespace Key {
+inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Y = 21, R = 19, U = 22, Return = 28,
+                     S = 31, Z = 44, Space = 57, F1 = 59, F4 = 62, F9 = 67, Up = 200, PageUp = 201,
+                     Left = 203, Right = 205, Down = 208, PageDown = 209, Delete = 211;
+}
+
+constexpr int kEditorTitleMessage = 35;
+constexpr int kEditorCaptionMessage = 36;
+constexpr int kNotSavedMessage = 29;
+constexpr int kPickLevelFileMessage = 11;
+constexpr int kPaletteColumns = 8;
+
+// The text with %1, %2 replaced by the numbers (texts come from language
+// files, so they are never used as printf formats).
+std::string FillIn(const std::string& text, std::initializer_list<unsigned long long> numbers)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t n = size_t(text[i + 1] - '1');
+            if (n < numbers.size()) {
+                out += std::to_string(*(numbers.begin() + n));
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+EditorSession::EditorSession(ShellContext& context, const LanguageSelector& languages)
+    : ctx_(context), languages_(languages)
+{
+}
+
+std::string EditorSession::Message(int n) const
+{
+    return Orbwright::Utf16ToUtf8(ctx_.game.messages.Get(n));
+}
+
+// 1. Entering and leaving ---------------------------------------------------------------
+void EditorSession::Toggle()
+{
+    if (active_)
+        Leave();
+    else
+        Enter();
+}
+
+void EditorSession::Enter()
+{
+    if (active_)
+        return;
+    CZbox& game = ctx_.game;
+    texts_.LoadBeside(languages_.TextFilePath());
+    levelBefore_ = game.levelNumber;
+    std::string error;
+    if (!set_.Load(game.levelFilePath, error)) {
+        struct stat st {};
+        if (::stat(game.levelFilePath.c_str(), &st) == 0) {
+            // There but unreadable: saving over it could lose what it holds.
+            ctx_.ui.MessageBox(texts_.Get(EdText::FileUnreadable) + "\n" + error,
+                               Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        set_.StartNew(game.levelFilePath);  // nothing there yet: a new file
+    }
+    status_.clear();
+    if (game.levelNumber > 0 && game.levelNumber <= set_.Count()) {
+        EditLevel(game.levelNumber - 1, set_.Level(game.levelNumber - 1));
+    } else {
+        LevelRecord empty = Editor::EmptyLevel();
+        Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+        EditLevel(set_.Count(), empty);
+    }
+    active_ = true;
+    testPlaying_ = false;
+    ShowBoard();
+}
+
+bool EditorSession::Leave()
+{
+    if (!active_)
+        return true;
+    if (testPlaying_)
+        ToggleTestPlay();
+    if (Modified() && !(IndexIsNew() && !editor_.Modified() && !set_.Modified())) {
+        const int answer = ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+                                              MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL || answer == 0)
+            return false;
+        if (answer == IDYES && !Save())
+            return false;
+    }
+    active_ = false;
+    dragging_ = false;
+    CZbox& game = ctx_.game;
+    game.LeaveEditor();
+    // Play goes on in the file the editor worked on, at the level it showed
+    // when that level is in the file, otherwise where play was.
+    std::string error;
+    Editor::LevelSet onDisk;
+    const bool fileThere = onDisk.Load(set_.Path(), error);
+    if (set_.Path() != game.levelFilePath && fileThere)
+        game.OpenLevelFile(set_.Path());
+    int level = index_ + 1;
+    if (!fileThere || level > onDisk.Count())
+        level = levelBefore_ > 0 && fileThere ? std::min(levelBefore_, onDisk.Count()) : 0;
+    if (level > 0)
+        game.JumpToLevel(level, true);
+    else
+        game.levelNumber = 0;
+    return true;
+}
+
+void EditorSession::ShowBoard()
+{
+    ctx_.game.ShowEditorBoard(editor_.Record());
+}
+
+void EditorSession::EditLevel(int index, const LevelRecord& record)
+{
+    audit_.Clear();
+    index_ = index;
+    editor_ = Editor::LevelEditor(record);
+}
+
+void EditorSession::CommitLevel()
+{
+    if (IndexIsNew())
+        set_.Insert(set_.Count(), editor_.Record());
+    else
+        set_.Replace(index_, editor_.Record());
+}
+
+// 2. Input ---------------------------------------------------------------------------------
+void EditorSession::OnKeyDown(int code, bool ctrl)
+{
+    CZbox& game = ctx_.game;
+    if (testPlaying_) {
+        switch (code) {
+        case Key::Up: game.AppendKey(KeyUp); break;
+        case Key::Down: game.AppendKey(KeyDown); break;
+        case Key::Left: game.AppendKey(KeyLeft); break;
+        case Key::Right: game.AppendKey(KeyRight); break;
+        case Key::Space: game.AppendKey(KeyFire); break;
+        case Key::U: game.Undo(); break;
+        case Key::R: game.Restart(); break;
+        case Key::F4:
+        case Key::Escape: ToggleTestPlay(); break;
+        default: break;
+        }
+        return;
+    }
+    if (ctrl) {
+        switch (code) {
+        case Key::Z: Undo(); break;
+        case Key::Y: Redo(); break;
+        case Key::S: Save(); break;
+        default: break;
+        }
+        return;
+    }
+    switch (code) {
+    case Key::Up: cursorY_ = (cursorY_ + 15) % 16; break;
+    case Key::Down: cursorY_ = (cursorY_ + 1) % 16; break;
+    case Key::Left: cursorX_ = (cursorX_ + 15) % 16; break;
+    case Key::Right: cursorX_ = (cursorX_ + 1) % 16; break;
+    case Key::Space: PlaceAt(cursorX_, cursorY_, selected_); break;
+    case Key::Delete:
+    case Key::Backspace: PlaceAt(cursorX_, cursorY_, ObjGround); break;
+    case Key::Return: Pick(cursorX_, cursorY_); break;
+    case Key::PageDown: CyclePiece(1); break;
+    case Key::PageUp: CyclePiece(-1); break;
+    case Key::Tab: TurnPiece(); break;
+    case Key::F1: ToggleInstructions(); break;
+    case Key::F4: ToggleTestPlay(); break;
+    case Key::F9:
+    case Key::Escape: Leave(); break;
+    default: break;
+    }
+}
+
+bool EditorSession::BoardCell(float x, float y, int& cx, int& cy) const
+{
+    const CZbox& game = ctx_.game;
+    if (game.tileWidth <= 0 || game.tileHeight <= 0)
+        return false;
+    const float rx = x - float(game.boardLeft), ry = y - float(game.boardTop);
+    if (rx < 0 || ry < 0)
+        return false;
+    cx = int(rx) / game.tileWidth;
+    cy = int(ry) / game.tileHeight;
+    return OnBoard(cx, cy);
+}
+
+void EditorSession::OnMouseDown(int button, float x, float y)
+{
+    if (testPlaying_) {
+        ctx_.game.QueueClick(int(x), int(y), button);
+        return;
+    }
+    int cx, cy;
+    if (BoardCell(x, y, cx, cy)) {
+        cursorX_ = cx, cursorY_ = cy;
+        if (button == 1) {
+            Pick(cx, cy);
+        } else if (button == 0) {
+            editor_.BeginStroke();
+            dragging_ = true;
+            PlaceAt(cx, cy, selected_);
+        }
+        return;
+    }
+    for (const PaletteCell& cell : PaletteCells())
+        if (x >= cell.x && x < cell.x + cell.size && y >= cell.y && y < cell.y + cell.size) {
+            SelectCode(cell.code);
+            return;
+        }
+}
+
+void EditorSession::OnMouseUp(int button)
+{
+    if (button == 0 && dragging_) {
+        dragging_ = false;
+        editor_.EndStroke();
+    }
+}
+
+void EditorSession::Update(bool leftHeld, float x, float y)
+{
+    std::vector<std::function<void(EditorSession&)>> actions;
+    actions.swap(posted_);
+    for (auto& action : actions)
+        if (active_)
+            action(*this);
+    if (!active_)
+        return;
+    CZbox& game = ctx_.game;
+    if (testPlaying_) {
+        if (game.testPlayWon) {
+            const std::string line =
+                FillIn(texts_.Get(EdText::TestWon), {game.board.moves, game.board.shots});
+            testPlaying_ = false;
+            ShowBoard();
+            Report(line);
+        }
+        return;
+    }
+    if (dragging_ && !leftHeld)
+        OnMouseUp(0);
+    int cx, cy;
+    if (dragging_ && BoardCell(x, y, cx, cy) && (cx != cursorX_ || cy != cursorY_)) {
+        cursorX_ = cx, cursorY_ = cy;
+        PlaceAt(cx, cy, selected_);
+    }
+}
+
+void EditorSession::PlaceAt(int x, int y, uint8_t code)
+{
+    switch (editor_.Place(x, y, code)) {
+    case PlaceResult::Placed:
+        status_.clear();
+        ShowBoard();
+        break;
+    case PlaceResult::Refused:
+        if (editor_.CodeAt(x, y) == ObjTankStart)
+            Report(texts_.Get(EdText::TankStartKept));
+        break;
+    case PlaceResult::Unchanged: break;
+    }
+}
+
+void EditorSession::Pick(int x, int y)
+{
+    SelectCode(Editor::CanonicalCode(editor_.CodeAt(x, y)));
+}
+
+// 3. Actions ---------------------------------------------------------------------------------
+void EditorSession::Undo()
+{
+    if (editor_.Undo())
+        ShowBoard();
+}
+
+void EditorSession::Redo()
+{
+    if (editor_.Redo())
+        ShowBoard();
+}
+
+void EditorSession::ToggleTestPlay()
+{
+    if (!active_)
+        return;
+    if (testPlaying_) {
+        testPlaying_ = false;
+        ShowBoard();  // the board as the editor holds it, untouched by the play
+        status_.clear();
+        return;
+    }
+    dragging_ = false;
+    editor_.EndStroke();
+    testPlaying_ = true;
+    ctx_.game.StartTestPlay(editor_.Record());
+    Report(texts_.Get(EdText::TestStarted));
+}
+
+bool EditorSession::Save()
+{
+    CommitLevel();
+    std::string error;
+    if (!set_.Save(error)) {
+        const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
+        Report(text);
+        ctx_.ui.MessageBox(text, Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    editor_.MarkSaved();
+    Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+    return true;
+}
+
+bool EditorSession::ChoosePath(const std::string& title, std::string& path)
+{
+    FileRequest request = FileDialogs::LevelFileRequest(title, set_.Path(), ctx_.rootFolder);
+    request.save = true;
+    request.flags = FileDialogs::kSaveFlags;
+    return FileDialogs::Choose(ctx_.ui, request, path);
+}
+
+void EditorSession::SaveAs()
+{
+    std::string path;
+    if (!ChoosePath(texts_.Get(EdText::SaveAsTitle), path))
+        return;
+    CommitLevel();
+    std::string error;
+    if (!set_.SaveAs(path, error)) {
+        const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
+        Report(text);
+        ctx_.ui.MessageBox(text, Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    editor_.MarkSaved();
+    Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+}
+
+void EditorSession::NewFile()
+{
+    if (Modified() && editor_.Modified()) {
+        const int answer = ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+                                              MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL || answer == 0)
+            return;
+        if (answer == IDYES && !Save())
+            return;
+    }
+    std::string path;
+    if (!ChoosePath(texts_.Get(EdText::NewFileTitle), path))
+        return;
+    set_.StartNew(path);
+    LevelRecord empty = Editor::EmptyLevel();
+    Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+    EditLevel(0, empty);
+    ShowBoard();
+    status_.clear();
+}
+
+void EditorSession::InsertLevel(bool after)
+{
+    CommitLevel();
+    const int at = after ? index_ + 1 : index_;
+    LevelRecord empty = Editor::EmptyLevel();
+    Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+    set_.Insert(at, empty);
+    EditLevel(at, empty);
+    ShowBoard();
+}
+
+void EditorSession::DeleteLevel()
+{
+    if (!IndexIsNew())
+        set_.Delete(index_);
+    if (set_.Count() == 0) {
+        EditLevel(0, Editor::EmptyLevel());
+    } else {
+        const int next = std::min(index_, set_.Count() - 1);
+        EditLevel(next, set_.Level(next));
+    }
+    ShowBoard();
+    Report(texts_.Get(EdText::LevelDeleted));
+}
+
+void EditorSession::MoveLevel(int delta)
+{
+    CommitLevel();
+    const int to = index_ + delta;
+    if (!set_.Move(index_, to))
+        return;
+    index_ = to;
+}
+
+void EditorSession::GoToLevel(int delta)
+{
+    const int to = index_ + delta;
+    if (to < 0 || to >= set_.Count() + (IndexIsNew() ? 1 : 0))
+        return;
+    // Edits of this level stay with the set in memory until saved.
+    if (editor_.Modified() || IndexIsNew())
+        CommitLevel();
+    if (to >= set_.Count())
+        return;
+    EditLevel(to, set_.Level(to));
+    ShowBoard();
+    status_.clear();
+}
+
+void EditorSession::SelectCode(uint8_t code)
+{
+    if (Editor::IsPlaceable(code))
+        selected_ = code;
+}
+
+void EditorSession::CyclePiece(int delta)
+{
+    const auto codes = Editor::PaletteCodes();
+    const int n = int(codes.size());
+    int i = 0;
+    while (i < n && codes[size_t(i)] != selected_)
+        ++i;
+    selected_ = codes[size_t(((i + delta) % n + n) % n)];
+}
+
+void EditorSession::TurnPiece() { selected_ = Editor::TurnedCode(selected_); }
+
+void EditorSession::SetField(Field field, const std::string& text)
+{
+    const Editor::FieldResult r = editor_.SetField(field, text);
+    if (r.cut)
+        Report(texts_.Get(EdText::TextCut));
+    ShowBoard();
+}
+
+void EditorSession::SetDifficulty(uint16_t difficulty)
+{
+    if (editor_.SetDifficulty(difficulty))
+        ShowBoard();
+}
+
+void EditorSession::StartAudit()
+{
+    if (audit_.Running()) {
+        audit_.Cancel();
+        return;
+    }
+    audit_.Start(editor_.Record());
+}
+
+std::vector<std::string> EditorSession::AuditLines() const
+{
+    if (audit_.Running())
+        return {FillIn(texts_.Get(EdText::AuditRunning), {audit_.Positions()})};
+    const std::optional<ZbAudit::AuditReport> report = audit_.Report();
+    if (!report)
+        return {};
+    std::vector<std::string> lines;
+    switch (report->status) {
+    case ZbAudit::AuditStatus::Cancelled: return {texts_.Get(EdText::AuditCancelled)};
+    case ZbAudit::AuditStatus::MemoryCapped: lines.push_back(texts_.Get(EdText::AuditCapped)); break;
+    case ZbAudit::AuditStatus::Complete: break;
+    }
+    if (!report->solvable) {
+        lines.push_back(texts_.Get(EdText::AuditUnsolvable));
+    } else {
+        lines.push_back(FillIn(texts_.Get(EdText::AuditBest), {report->bestMoves, report->bestShots}));
+        lines.push_back(texts_.Get(EdText::AuditKeys) + " " + report->bestKeys);
+    }
+    lines.push_back(FillIn(texts_.Get(EdText::AuditDeadEnds),
+                           {report->deadEnds, report->positions,
+                            static_cast<unsigned long long>(report->deadEndShare * 100 + 0.5)}));
+    if (report->tankCanDie)
+        lines.push_back(texts_.Get(EdText::AuditTankCanDie));
+    if (report->solvable)
+        lines.push_back(texts_.Get(EdText::AuditBand) + " " + BandName(report->suggestedBand));
+    if (report->decorations.empty()) {
+        if (report->solvable)
+            lines.push_back(texts_.Get(EdText::AuditNoDecorations));
+    } else {
+        std::string cells;
+        for (const ZbAudit::Decoration& d : report->decorations)
+            cells += (cells.empty() ? "" : ", ") + PieceName(Editor::CanonicalCode(d.code)) + " (" +
+                     std::to_string(d.x) + "," + std::to_string(d.y) + ")";
+        lines.push_back(texts_.Get(EdText::AuditDecorations) + " " + cells);
+    }
+    return lines;
+}
+
+std::string EditorSession::BandName(uint16_t difficulty) const
+{
+    switch (difficulty) {
+    case 1: return texts_.Get(EdText::Kids);
+    case 2: return texts_.Get(EdText::Easy);
+    case 4: return texts_.Get(EdText::Medium);
+    case 8: return texts_.Get(EdText::Hard);
+    case 16: return texts_.Get(EdText::Deadly);
+    default: return texts_.Get(EdText::Unrated);
+    }
+}
+
+// 4. State for the panel -------------------------------------------------------------------
+std::vector<std::string> EditorSession::Warnings() const
+{
+    std::vector<std::string> out;
+    const Editor::BoardCheck check = editor_.Check();
+    if (check.tankStarts == 0)
+        out.push_back(texts_.Get(EdText::NoTankStart));
+    if (check.tankStarts > 1)
+        out.push_back(texts_.Get(EdText::SeveralTankStarts));
+    if (check.flags == 0)
+        out.push_back(texts_.Get(EdText::NoFlag));
+    std::vector<std::string> colours;
+    {
+        const std::string& all = texts_.Get(EdText::TunnelColours);
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = all.find(',', start);
+            colours.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    auto colourName = [&](int id) {
+        return size_t(id) < colours.size() ? colours[size_t(id)] : std::to_string(id);
+    };
+    for (int id : check.unpairedTunnels)
+        out.push_back(texts_.Get(EdText::UnpairedTunnel) + " " + colourName(id));
+    for (int id : check.crowdedTunnels)
+        out.push_back(texts_.Get(EdText::CrowdedTunnel) + " " + colourName(id));
+    return out;
+}
+
+std::string EditorSession::TitleSuffix() const
+{
+    return active_ ? Message(kEditorTitleMessage) : std::string();
+}
+
+std::string EditorSession::PieceName(uint8_t code) const
+{
+    const int f = Editor::FamilyOf(code);
+    if (f < 0)
+        return {};
+    static constexpr EdText kLegendTexts[] = {
+        EdText::LegendTank, EdText::LegendFlag, EdText::LegendGround, EdText::LegendWater,
+        EdText::LegendIce, EdText::LegendThinIce, EdText::LegendTankMover, EdText::LegendBridge,
+        EdText::LegendAntiTank, EdText::LegendSolid, EdText::LegendMovable, EdText::LegendCrystal,
+        EdText::LegendBricks, EdText::LegendTunnel, EdText::LegendMirror, EdText::LegendRotary,
+    };
+    const Editor::PaletteFamily& family = Editor::Families()[size_t(f)];
+    std::string name = texts_.Get(kLegendTexts[static_cast<int>(family.legend)]);
+    if (family.legend == Editor::Legend::Tunnel) {
+        const std::string& all = texts_.Get(EdText::TunnelColours);
+        int id = Editor::TunnelId(code);
+        size_t start = 0;
+        while (id-- > 0 && start != std::string::npos) {
+            start = all.find(',', start);
+            if (start != std::string::npos)
+                ++start;
+        }
+        if (start != std::string::npos)
+            name += " (" + all.substr(start, all.find(',', start) - start) + ")";
+    }
+    return name;
+}
+
+std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
+{
+    const CZbox& game = ctx_.game;
+    const int size = 22 * dpi_ / 96;
+    const int left = game.panelLeft + 4 * dpi_ / 96;
+    const int top = game.boardTop;
+    std::vector<PaletteCell> cells;
+    int i = 0;
+    for (uint8_t code : Editor::PaletteCodes()) {
+        cells.push_back({code, left + (i % kPaletteColumns) * size, top + (i / kPaletteColumns) * size, size});
+        ++i;
+    }
+    return cells;
+}
+
+int EditorSession::PaletteBottom() const
+{
+    const std::vector<PaletteCell> cells = PaletteCells();
+    return cells.empty() ? ctx_.game.boardTop : cells.back().y + cells.back().size;
+}

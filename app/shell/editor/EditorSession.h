@@ -1,0 +1,143 @@
+// EditorSession: the level editor in the game window. F9 (or the menu
+// item) enters it on the current level, or on a new level when none is
+// loaded; F9 or Escape leaves it, asking Save / Discard / Cancel when
+// something is not saved. While it runs it owns the keys and the mouse:
+//
+//   board     left click or drag places the chosen piece, right click
+//             picks up the piece under the pointer;
+//   palette   (where the control panel stands) a click chooses a piece;
+//   keys      arrows move the cell cursor, Space places, Delete puts
+//             ground, Page Down / Page Up choose the next / previous piece,
+//             Tab turns it, Return picks up the piece under the cursor,
+//             Ctrl+Z / Ctrl+Y undo / redo, Ctrl+S saves, F4 test-plays,
+//             F1 shows the instructions.
+//
+// The level set (the whole level file) is held in memory: edits, inserted,
+// deleted and moved levels are written together, atomically, by Save;
+// the score files beside it move with the levels (see LevelSet.h).
+// Test play runs the edited level in the game itself and comes back to the
+// board exactly as it was. The window's panel (EditorPanel) shows this
+// object's state and calls its actions; everything here runs headless.
+#pragma once
+
+#include "app/shell/editor/EditorAudit.h"
+#include "app/shell/editor/EditorTexts.h"
+#include "game/editor/LevelEditor.h"
+#include "game/editor/LevelSet.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ShellContext;
+class LanguageSelector;
+
+class EditorSession {
+public:
+    EditorSession(ShellContext& context, const LanguageSelector& languages);
+
+    bool Active() const { return active_; }
+    bool TestPlaying() const { return testPlaying_; }
+
+    // F9 and the menu item: enters, or leaves when running.
+    void Toggle();
+    void Enter();
+    // Save / Discard / Cancel when unsaved; false when the player cancelled.
+    bool Leave();
+
+    // Input while active. `ctrl` tells whether a Ctrl key is held; x, y are
+    // client pixels.
+    void OnKeyDown(int code, bool ctrl);
+    void OnMouseDown(int button, float x, float y);
+    void OnMouseUp(int button);
+    // Once a frame, outside the drawing of the interface: the actions the
+    // panel posted, a drag with the left button held, the end of a won test.
+    void Update(bool leftHeld, float x, float y);
+    // The panel's buttons post their action here, since boxes and file
+    // choosers cannot open while the interface is being drawn.
+    void Post(std::function<void(EditorSession&)> action) { posted_.push_back(std::move(action)); }
+
+    // Actions of the panel's buttons and fields.
+    void Undo();
+    void Redo();
+    void ToggleTestPlay();
+    bool Save();
+    void SaveAs();
+    void NewFile();
+    void InsertLevel(bool after);
+    void DeleteLevel();
+    void MoveLevel(int delta);
+    void GoToLevel(int delta);
+    void SelectCode(uint8_t code);
+    void CyclePiece(int delta);
+    void TurnPiece();
+    void SetField(Editor::Field field, const std::string& text);
+    void SetDifficulty(uint16_t difficulty);
+    void ToggleInstructions() { instructionsShown_ = !instructionsShown_; }
+    // Starts the audit of the level as it stands, or cancels a running one.
+    void StartAudit();
+    bool AuditRunning() const { return audit_.Running(); }
+    // Progress while the audit runs, then its result.
+    std::vector<std::string> AuditLines() const;
+
+    // State for the panel.
+    const Editor::LevelEditor& Level() const { return editor_; }
+    const Editor::LevelSet& Set() const { return set_; }
+    int Index() const { return index_; }          // 0-based; == Set().Count() for a new level
+    bool IndexIsNew() const { return index_ >= set_.Count(); }
+    bool Modified() const { return set_.Modified() || editor_.Modified() || IndexIsNew(); }
+    uint8_t Selected() const { return selected_; }
+    int CursorX() const { return cursorX_; }
+    int CursorY() const { return cursorY_; }
+    bool InstructionsShown() const { return instructionsShown_; }
+    const std::string& Status() const { return status_; }
+    const EditorTexts& Texts() const { return texts_; }
+    // The warnings of the board as it stands, one line each.
+    std::vector<std::string> Warnings() const;
+    // " - [Editor]" while active (message 35), else empty.
+    std::string TitleSuffix() const;
+    // The legend name of a palette code, in the current language.
+    std::string PieceName(uint8_t code) const;
+
+    // The palette's cells in client pixels (shared by drawing and clicks).
+    struct PaletteCell {
+        uint8_t code;
+        int x, y, size;
+    };
+    std::vector<PaletteCell> PaletteCells() const;
+    // The bottom edge of the palette (the panel's widgets start below it).
+    int PaletteBottom() const;
+    void SetDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
+
+private:
+    void ShowBoard();
+    void EditLevel(int index, const LevelRecord& record);
+    // Puts the edited level into the set (a new level is inserted).
+    void CommitLevel();
+    bool BoardCell(float x, float y, int& cx, int& cy) const;
+    void PlaceAt(int x, int y, uint8_t code);
+    void Pick(int x, int y);
+    void Report(const std::string& status) { status_ = status; }
+    bool ChoosePath(const std::string& title, std::string& path);
+    std::string Message(int n) const;
+    std::string BandName(uint16_t difficulty) const;
+
+    ShellContext& ctx_;
+    const LanguageSelector& languages_;
+    EditorTexts texts_;
+    Editor::LevelSet set_;
+    Editor::LevelEditor editor_;
+    int index_ = 0;
+    int levelBefore_ = 0;  // the game's level number when the editor started
+    bool active_ = false;
+    bool testPlaying_ = false;
+    bool instructionsShown_ = false;
+    bool dragging_ = false;
+    uint8_t selected_ = 4;  // solid block
+    int cursorX_ = 7, cursorY_ = 7;
+    int dpi_ = 96;
+    std::string status_;
+    std::vector<std::function<void(EditorSession&)>> posted_;
+    EditorAudit audit_;
+};

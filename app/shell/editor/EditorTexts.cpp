@@ -1,0 +1,175 @@
+#include "app/shell/editor/EditorTexts.h"
+
+#include <fstream>
+
+namespace {
+
+struct Entry {
+    EdText id;
+    const char* key;
+    const char* english;
+};
+
+constexpr Entry kEntries[] = {
+    {EdText::Level, "level", "Level"},
+    {EdText::Of, "of", "of"},
+    {EdText::NewLevel, "new_level", "new level"},
+    {EdText::File, "file", "File"},
+    {EdText::Piece, "piece", "Piece"},
+    {EdText::Cursor, "cursor", "Cursor"},
+    {EdText::Name, "name", "Name"},
+    {EdText::Author, "author", "Author"},
+    {EdText::Hint, "hint", "Hint"},
+    {EdText::Difficulty, "difficulty", "Difficulty"},
+    {EdText::Unrated, "unrated", "Unrated"},
+    {EdText::Kids, "kids", "Kids"},
+    {EdText::Easy, "easy", "Easy"},
+    {EdText::Medium, "medium", "Medium"},
+    {EdText::Hard, "hard", "Hard"},
+    {EdText::Deadly, "deadly", "Deadly"},
+    {EdText::TestPlay, "test_play", "Test (F4)"},
+    {EdText::StopTest, "stop_test", "Stop test (F4)"},
+    {EdText::Undo, "undo", "Undo"},
+    {EdText::Redo, "redo", "Redo"},
+    {EdText::Save, "save", "Save"},
+    {EdText::SaveAs, "save_as", "Save As..."},
+    {EdText::NewFile, "new_file", "New file..."},
+    {EdText::InsertBefore, "insert_before", "Insert before"},
+    {EdText::InsertAfter, "insert_after", "Insert after"},
+    {EdText::Delete, "delete", "Delete level"},
+    {EdText::MoveUp, "move_up", "Move up"},
+    {EdText::MoveDown, "move_down", "Move down"},
+    {EdText::PreviousLevel, "previous_level", "<< Level"},
+    {EdText::NextLevel, "next_level", "Level >>"},
+    {EdText::Instructions, "instructions", "Instructions"},
+    {EdText::Leave, "leave", "Leave (F9)"},
+    {EdText::Audit, "audit", "Audit"},
+    {EdText::AuditRunning, "audit_running", "Auditing: %1 positions. Audit again cancels."},
+    {EdText::AuditCancelled, "audit_cancelled", "Audit cancelled."},
+    {EdText::AuditCapped, "audit_capped", "Too many positions to look at all: the figures are what was found."},
+    {EdText::AuditUnsolvable, "audit_unsolvable", "Not solvable: no way to the flag."},
+    {EdText::AuditBest, "audit_best", "Solvable. Best score: %1 moves, %2 shots."},
+    {EdText::AuditKeys, "audit_keys", "Best keys:"},
+    {EdText::AuditDeadEnds, "audit_dead_ends", "Dead ends: %1 of %2 positions (%3%)."},
+    {EdText::AuditTankCanDie, "audit_tank_can_die", "The tank can be destroyed."},
+    {EdText::AuditBand, "audit_band", "Suggested difficulty:"},
+    {EdText::AuditNoDecorations, "audit_no_decorations", "Every piece plays a part."},
+    {EdText::AuditDecorations, "audit_decorations", "Decorations (no part in the best solution):"},
+    {EdText::Saved, "saved", "Saved"},
+    {EdText::SaveFailed, "save_failed", "The level file was not saved:"},
+    {EdText::NoTankStart, "no_tank_start", "No tank start: the tank starts at the bottom middle."},
+    {EdText::SeveralTankStarts, "several_tank_starts", "Several tank starts: the game takes the last."},
+    {EdText::NoFlag, "no_flag", "No flag: the level cannot be won."},
+    {EdText::UnpairedTunnel, "unpaired_tunnel", "Tunnel without a partner:"},
+    {EdText::CrowdedTunnel, "crowded_tunnel", "More than two tunnels of one colour:"},
+    {EdText::TankStartKept, "tank_start_kept", "The tank start stays: place the tank elsewhere to move it."},
+    {EdText::TextCut, "text_cut", "The text was cut to fit the level."},
+    {EdText::TestWon, "test_won", "Test won in %1 moves, %2 shots."},
+    {EdText::TestStarted, "test_started", "Test play: F4 or Escape returns to the editor."},
+    {EdText::NewFileTitle, "new_file_title", "New Zentrobox level file"},
+    {EdText::SaveAsTitle, "save_as_title", "Save the level file as"},
+    {EdText::LevelDeleted, "level_deleted", "Level deleted (saved with the file)."},
+    {EdText::TunnelColours, "tunnel_colours", "red,green,blue,cyan,yellow,magenta,white,grey"},
+    {EdText::LegendTank, "legend_tank", "Tank"},
+    {EdText::LegendFlag, "legend_flag", "Flag"},
+    {EdText::LegendGround, "legend_ground", "Ground"},
+    {EdText::LegendWater, "legend_water", "Water"},
+    {EdText::LegendIce, "legend_ice", "Ice"},
+    {EdText::LegendThinIce, "legend_thin_ice", "Thin ice"},
+    {EdText::LegendTankMover, "legend_tank_mover", "Tank mover"},
+    {EdText::LegendBridge, "legend_bridge", "Bridge"},
+    {EdText::LegendAntiTank, "legend_anti_tank", "Anti-tank"},
+    {EdText::LegendSolid, "legend_solid", "Solid block"},
+    {EdText::LegendMovable, "legend_movable", "Movable block"},
+    {EdText::LegendCrystal, "legend_crystal", "Crystal block"},
+    {EdText::LegendBricks, "legend_bricks", "Bricks"},
+    {EdText::LegendTunnel, "legend_tunnel", "Tunnel"},
+    {EdText::LegendMirror, "legend_mirror", "Mirror"},
+    {EdText::LegendRotary, "legend_rotary", "Rotary mirror"},
+    {EdText::KeyArrows, "key_arrows", "Arrows: move the cursor"},
+    {EdText::KeySpace, "key_space", "Space: place the piece"},
+    {EdText::KeyDelete, "key_delete", "Delete: ground under the cursor"},
+    {EdText::KeyPage, "key_page", "Page Down / Page Up: next / previous piece"},
+    {EdText::KeyTab, "key_tab", "Tab: turn the piece"},
+    {EdText::KeyReturn, "key_return", "Return: pick up the piece under the cursor"},
+    {EdText::KeyMouse, "key_mouse", "Left click or drag: place the piece"},
+    {EdText::KeyRightMouse, "key_right_mouse", "Right click: pick up the piece"},
+    {EdText::KeyUndo, "key_undo", "Ctrl+Z / Ctrl+Y: undo / redo"},
+    {EdText::KeySave, "key_save", "Ctrl+S: save the level file"},
+    {EdText::KeyTest, "key_test", "F4: test play, F4 or Escape: back"},
+    {EdText::KeyLeave, "key_leave", "F9 or Escape: leave the editor"},
+    {EdText::KeyF1, "key_f1", "F1: show or hide these instructions"},
+    {EdText::ManualMissing, "manual_missing", "The manual (doc/index.html) is not installed."},
+    {EdText::ManualNotOpened, "manual_not_opened", "No program could open the manual. You can open it yourself:"},
+    {EdText::PictureTitle, "picture_title", "Save the board as a picture"},
+    {EdText::PictureFilter, "picture_filter", "PNG pictures (*.png)"},
+    {EdText::PictureFailed, "picture_failed", "The picture was not saved:"},
+    {EdText::FileUnreadable, "file_unreadable", "The level file cannot be read, so the editor leaves it alone:"},
+};
+static_assert(std::size(kEntries) == static_cast<size_t>(EdText::Count));
+
+std::string Trim(std::string s)
+{
+    const size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    const size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::string Unescape(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+EditorTexts::EditorTexts()
+{
+    for (const Entry& e : kEntries)
+        texts_[static_cast<int>(e.id)] = e.english;
+}
+
+bool EditorTexts::LoadBeside(const std::string& languageFile)
+{
+    const size_t slash = languageFile.rfind('/');
+    if (languageFile.empty() || slash == std::string::npos) {
+        *this = EditorTexts();
+        return false;
+    }
+    return Load(languageFile.substr(0, slash) + "/Editor.txt");
+}
+
+bool EditorTexts::Load(const std::string& path)
+{
+    *this = EditorTexts();
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    // A text file of a few kilobytes; a larger one is not ours.
+    for (int count = 0; count < 1000 && std::getline(in, line); ++count) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = Unescape(Trim(line.substr(eq + 1)));
+        if (value.empty() || value.size() > 300)
+            continue;
+        for (const Entry& e : kEntries)
+            if (key == e.key)
+                texts_[static_cast<int>(e.id)] = value;
+    }
+    return true;
+}

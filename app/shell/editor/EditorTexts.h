@@ -1,0 +1,39 @@
+// The level editor's own texts: labels, buttons, warnings and the lines of
+// the instructions panel, and the texts of the help and picture commands. English is built in; a language folder may hold
+// "Editor.txt" with "key = text" lines (UTF-8, "#" starts a comment, "\n"
+// is a line break) that replace them. Keys are the names in the table of
+// EditorTexts.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class EdText : int {
+    Level, Of, NewLevel, File, Piece, Cursor, Name, Author, Hint, Difficulty, Unrated, Kids,
+    Easy, Medium, Hard, Deadly, TestPlay, StopTest, Undo, Redo, Save, SaveAs, NewFile,
+    InsertBefore, InsertAfter, Delete, MoveUp, MoveDown, PreviousLevel, NextLevel, Instructions,
+    Leave, Audit, AuditRunning, AuditCancelled, AuditCapped, AuditUnsolvable, AuditBest,
+    AuditKeys, AuditDeadEnds, AuditTankCanDie, AuditBand, AuditNoDecorations, AuditDecorations, Saved, SaveFailed, NoTankStart, SeveralTankStarts, NoFlag,
+    UnpairedTunnel, CrowdedTunnel, TankStartKept, TextCut, TestWon, TestStarted, NewFileTitle,
+    SaveAsTitle, LevelDeleted, TunnelColours, LegendTank, LegendFlag, LegendGround, LegendWater,
+    LegendIce, LegendThinIce, LegendTankMover, LegendBridge, LegendAntiTank, LegendSolid,
+    LegendMovable, LegendCrystal, LegendBricks, LegendTunnel, LegendMirror, LegendRotary,
+    KeyArrows, KeySpace, KeyDelete, KeyPage, KeyTab, KeyReturn, KeyMouse, KeyRightMouse,
+    KeyUndo, KeySave, KeyTest, KeyLeave, KeyF1, ManualMissing, ManualNotOpened, PictureTitle,
+    PictureFilter, PictureFailed, FileUnreadable,
+    Count
+};
+
+class EditorTexts {
+public:
+    EditorTexts();  // the built-in English texts
+    // Back to English, then the file's texts; false when the file cannot
+    // be read (English stays).
+    bool Load(const std::string& path);
+    // Load of "Editor.txt" in the folder of the language file `languageFile`.
+    bool LoadBeside(const std::string& languageFile);
+    const std::string& Get(EdText which) const { return texts_[static_cast<int>(which)]; }
+
+private:
+    std::string texts_[static_cast<int>(EdText::Count)];
+};

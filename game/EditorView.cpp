@@ -1,0 +1,34 @@
+// The board as the level editor shows it, and test play of the edited level.
+#include "game/CZbox.h"
+
+void CZbox::ShowEditorBoard(const LevelRecord& record) {
+    level = record;
+    LoadBoardFromLevel();
+    ClearClickQueue();
+    StopAllMotion();
+    running = false;
+    quickHelp = false;
+    editing = true;
+    testPlay = false;
+    testPlayWon = false;
+    crosshairCountdown = 0;
+    board.replayPos = 0;
+    board.tankWaiting = 0;
+    keyLogLength = 0;
+}
+
+void CZbox::StartTestPlay(const LevelRecord& record) {
+    ShowEditorBoard(record);
+    testPlay = true;
+    running = true;
+    StartAttempt();
+}
+
+void CZbox::LeaveEditor() {
+    ClearClickQueue();
+    StopAllMotion();
+    running = false;
+    editing = false;
+    testPlay = false;
+    testPlayWon = false;
+}

@@ -1,0 +1,281 @@
+// The level editor through the shell, as the window drives it: F9 and the
+// menu item, keys and clicks, test play, leaving with Save / Discard /
+// Cancel, commands kept away while it runs, and the help and picture items.
+#include "ShellFixture.h"
+
+#include "app/shell/InputHandler.h"
+#include "framework/ui/UiConstants.h"
+#include "game/editor/LevelSet.h"
+#include "game/editor/Palette.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace shelltest {
+namespace {
+
+using namespace Orbwright::Win32;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class EditorFlow : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // Level two: the tank at (1, 3) below the flag at (1, 1).
+        LevelText walk = OpenLevel("Walk");
+        walk.rows = std::vector<std::string>(16, "................");
+        walk.rows[1][1] = 'F';
+        walk.rows[3][1] = 'T';
+        WriteLevels({OpenLevel("One"), walk, OpenLevel("Three")});
+        StartShell();
+        ASSERT_TRUE(game_.JumpToLevel(2));
+    }
+    EditorSession& Editor() { return shell_->Editor(); }
+    void Key(int code) { shell_->OnKeyDown(code); }
+    void CtrlKey(int code)
+    {
+        shell_->OnKeyDown(ScanCode::LeftCtrl);
+        shell_->OnKeyDown(code);
+        shell_->OnKeyUp(ScanCode::LeftCtrl);
+    }
+    // A click on board cell (x, y) with mouse button `button`.
+    void Click(int x, int y, int button)
+    {
+        window_.mouseX = float(game_.boardLeft + x * game_.tileWidth + 2);
+        window_.mouseY = float(game_.boardTop + y * game_.tileHeight + 2);
+        shell_->OnMouseDown(button);
+        shell_->OnMouseUp(button);
+        shell_->Update(false);
+    }
+    uint8_t StoredCode(int level, int x, int y)
+    {
+        const std::string bytes = ReadAll(levelPath_);
+        return uint8_t(bytes[size_t((level - 1) * 576 + x * 16 + y)]);
+    }
+    static constexpr int kPageDown = 209, kTab = 15, kF4 = 62, kEscape = 1, kZ = 44, kY = 21;
+};
+
+TEST_F(EditorFlow, F9EntersOnTheLevelBeingPlayedAndTitlesTheWindow)
+{
+    Key(ScanCode::F9);
+    ASSERT_TRUE(Editor().Active());
+    EXPECT_EQ(Editor().Index(), 1);
+    EXPECT_TRUE(game_.editing);
+    EXPECT_FALSE(game_.running);
+    EXPECT_NE(window_.title.find("Zentrobox - [Editor] <GL>"), std::string::npos) << window_.title;
+    EXPECT_EQ(Editor().Level().GetField(::Editor::Field::Name), "Walk");
+    Key(ScanCode::F9);  // nothing changed: no question
+    EXPECT_FALSE(Editor().Active());
+    EXPECT_EQ(window_.title.find("[Editor]"), std::string::npos);
+    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(ui_.log.size(), 0u);
+}
+
+TEST_F(EditorFlow, KeysAndClicksEditTheBoardAndUndoRedoWalkTheHistory)
+{
+    shell_->Command(Command::Editor);
+    // The chosen piece starts as the solid block.
+    Click(5, 5, 0);
+    EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjSolid);
+    EXPECT_EQ(game_.Object(5, 5), ObjSolid);  // the board shows the edit
+    Key(kPageDown);  // movable block
+    Key(ScanCode::Right);
+    Key(ScanCode::Space);
+    EXPECT_EQ(Editor().Level().CodeAt(6, 5), ObjBlock);
+    Click(1, 1, 1);  // the eyedropper picks up the flag
+    EXPECT_EQ(Editor().Selected(), ObjFlag);
+    for (int i = 0; i < 6; ++i)
+        Key(kPageDown);  // ground, water, solid, block, bricks, the anti-tank facing up
+    EXPECT_EQ(Editor().Selected(), ObjAntiUp);
+    Key(kTab);
+    Key(kTab);
+    EXPECT_EQ(Editor().Selected(), ObjAntiDown);
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Level().CodeAt(6, 5), ObjGround);
+    EXPECT_EQ(game_.Object(6, 5), ObjGround);
+    CtrlKey(kY);
+    EXPECT_EQ(Editor().Level().CodeAt(6, 5), ObjBlock);
+}
+
+TEST_F(EditorFlow, LeavingWithUnsavedEditsAsksAndCancelStays)
+{
+    const std::string before = ReadAll(levelPath_);
+    shell_->Command(Command::Editor);
+    Click(8, 8, 0);
+    ui_.boxAnswers = {IDCANCEL, IDNO};
+    Key(kEscape);
+    ASSERT_TRUE(Editor().Active());
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_EQ(ui_.log[0], "box:Zentrobox Editor|Level NOT Saved, Save Data ?|" +
+                              std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION));
+    Key(ScanCode::F9);  // No: the edits are dropped
+    EXPECT_FALSE(Editor().Active());
+    EXPECT_EQ(ReadAll(levelPath_), before);
+    EXPECT_EQ(game_.Object(8, 8), ObjGround);
+    EXPECT_EQ(game_.levelNumber, 2);
+}
+
+TEST_F(EditorFlow, LeavingWithYesSavesAndPlaysTheSavedLevel)
+{
+    shell_->Command(Command::Editor);
+    Click(8, 8, 0);
+    ui_.boxAnswers = {IDYES};
+    shell_->Command(Command::Editor);
+    EXPECT_FALSE(Editor().Active());
+    EXPECT_EQ(StoredCode(2, 8, 8), ObjSolid);
+    EXPECT_EQ(StoredCode(1, 8, 8), ObjGround);
+    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_EQ(game_.Object(8, 8), ObjSolid);
+}
+
+TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
+{
+    shell_->Command(Command::Editor);
+    Click(5, 5, 0);
+    const LevelRecord edited = Editor().Level().Record();
+    BoardState shown{};
+    std::memcpy(&shown, &game_.board, sizeof shown);
+    Key(kF4);
+    ASSERT_TRUE(Editor().TestPlaying());
+    EXPECT_TRUE(game_.running);
+    PlayKeys({KeyUp, KeyUp});
+    shell_->Update(false);
+    EXPECT_FALSE(Editor().TestPlaying());
+    EXPECT_NE(Editor().Status().find("2 moves, 0 shots"), std::string::npos) << Editor().Status();
+    EXPECT_EQ(std::memcmp(game_.board.objects, shown.objects, sizeof shown.objects), 0);
+    EXPECT_EQ(game_.board.tankX, 1);
+    EXPECT_EQ(game_.board.tankY, 3);
+    EXPECT_TRUE(::Editor::SameRecord(Editor().Level().Record(), edited));
+    EXPECT_FALSE(std::filesystem::exists(Path("Test.hs")));  // no result recorded
+    EXPECT_TRUE(ui_.log.empty());  // no win or high-score box
+}
+
+TEST_F(EditorFlow, CommandsThatLoadLevelsWaitWhileTheEditorRuns)
+{
+    shell_->Command(Command::Editor);
+    for (int id : {Command::SkipLevel, Command::PreviousLevel, Command::New, Command::LoadLevel,
+                   Command::OpenDataFile, Command::Restart, Command::PlaybackGame})
+        shell_->Command(id);
+    EXPECT_TRUE(Editor().Active());
+    EXPECT_TRUE(game_.editing);
+    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_TRUE(ui_.log.empty());
+}
+
+TEST_F(EditorFlow, AnInsertedLevelIsSavedInItsPlaceWithTheScoresMovedAlong)
+{
+    // The player has solved level 3.
+    {
+        std::ofstream hs(Path("Test.hs"), std::ios::binary);
+        ScoreRecord records[3] = {};
+        records[2].moves = 9;
+        std::strcpy(records[2].initials, "ZB");
+        hs.write(reinterpret_cast<const char*>(records), sizeof records);
+    }
+    shell_->Command(Command::Editor);
+    Editor().InsertLevel(false);  // before level 2
+    Click(4, 4, 0);
+    ASSERT_TRUE(Editor().Save());
+    ::Editor::LevelSet set;
+    std::string error;
+    ASSERT_TRUE(set.Load(levelPath_, error)) << error;
+    ASSERT_EQ(set.Count(), 4);
+    EXPECT_EQ(set.Level(1).board[CellIndex(4, 4)], ObjSolid);
+    EXPECT_EQ(::Editor::ReadField(set.Level(2), ::Editor::Field::Name), "Walk");
+    ASSERT_EQ(set.Scores().records.size(), 4u);
+    EXPECT_EQ(set.Scores().records[3].moves, 9);
+    EXPECT_STREQ(set.Scores().records[3].initials, "ZB");
+}
+
+TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
+{
+    game_.levelNumber = 0;
+    game_.running = false;
+    store_->SetString("DATA", "Record Author", "the Zentrobox team");
+    shell_->Command(Command::Editor);
+    EXPECT_TRUE(Editor().IndexIsNew());
+    EXPECT_EQ(Editor().Index(), 3);
+    EXPECT_EQ(Editor().Level().GetField(::Editor::Field::Author), "the Zentrobox team");
+    CtrlKey(31);  // Ctrl+S
+    EXPECT_EQ(ReadAll(levelPath_).size(), 4u * 576u);
+    shell_->Command(Command::Editor);
+    EXPECT_EQ(game_.levelNumber, 4);
+}
+
+TEST_F(EditorFlow, TheInstructionsAndLabelsComeInTheLanguageChosen)
+{
+    shell_->Command(Command::French);
+    shell_->Command(Command::Editor);
+    EXPECT_EQ(Editor().Texts().Get(EdText::KeySpace), "Espace : poser la pièce");
+    EXPECT_EQ(Editor().PieceName(::Editor::TunnelCode(1)), "Tunnel (vert)");
+    shell_->Command(Command::Editor);
+    shell_->Command(Command::English);
+    shell_->Command(Command::Editor);
+    EXPECT_EQ(Editor().Texts().Get(EdText::KeySpace), "Space: place the piece");
+    EXPECT_EQ(Editor().PieceName(ObjAntiLeft), "Anti-tank");
+}
+
+TEST_F(EditorFlow, UnpairedTunnelsAreWarnedAndTheTankStartCannotBeCoveredUp)
+{
+    shell_->Command(Command::Editor);
+    Editor().SelectCode(::Editor::TunnelCode(4));
+    Click(9, 9, 0);
+    const std::vector<std::string> warnings = Editor().Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Tunnel without a partner: yellow");
+    Click(1, 3, 0);  // the tank start
+    EXPECT_EQ(Editor().Level().CodeAt(1, 3), ObjTankStart);
+    EXPECT_NE(Editor().Status().find("tank start stays"), std::string::npos);
+}
+
+TEST_F(EditorFlow, PrintProposesTheLevelsPictureNameAndReportsAFailure)
+{
+    ui_.filePicks = {"", Path("board.png")};
+    shell_->Command(Command::PrintBoard);  // cancelled
+    ASSERT_EQ(ui_.fileRequests.size(), 1u);
+    EXPECT_TRUE(ui_.fileRequests[0].save);
+    EXPECT_EQ(ui_.fileRequests[0].proposedName, "Test_002.png");
+    EXPECT_EQ(ui_.fileRequests[0].filterPattern, "*.png");
+    EXPECT_EQ(ui_.log.size(), 1u);
+    shell_->Command(Command::PrintBoard);  // this window cannot read its picture back
+    ASSERT_EQ(ui_.log.size(), 3u);
+    EXPECT_NE(ui_.log[2].find("The picture was not saved:"), std::string::npos) << ui_.log[2];
+    EXPECT_TRUE(game_.running);
+}
+
+TEST_F(EditorFlow, IndexWithoutAnInstalledManualSaysSoAndRevisionsOpensTheChangeLog)
+{
+    shell_->Command(Command::HelpIndex);
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_NE(ui_.log[0].find("is not installed"), std::string::npos) << ui_.log[0];
+    shell_->Command(Command::Revisions);
+    ASSERT_EQ(ui_.log.size(), 2u);
+    EXPECT_EQ(ui_.log[1], "dialog:NEWSBOX");
+}
+
+TEST_F(EditorFlow, AnUnreadableLevelFileIsLeftAloneAndTheEditorStaysClosed)
+{
+    game_.levelNumber = 0;
+    game_.running = false;
+    const std::string folder = Path("folder.lvl");
+    std::filesystem::create_directory(folder);
+    game_.levelFilePath = folder;
+    shell_->Command(Command::Editor);
+    EXPECT_FALSE(Editor().Active());
+    ASSERT_EQ(ui_.log.size(), 1u);
+    EXPECT_NE(ui_.log[0].find("cannot be read"), std::string::npos) << ui_.log[0];
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+}  // namespace
+}  // namespace shelltest
