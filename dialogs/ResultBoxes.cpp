@@ -225,7 +225,7 @@ intptr_t RunDeadBox(CZbox& game)
 
 intptr_t RunRevisionsBox(CZbox& game)
 {
-    return DialogBoxParam(BoxName::Revisions, RevisionsBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Revisions.templateName, RevisionsBoxProc, reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunAboutBox(CZbox& game)

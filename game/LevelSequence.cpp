@@ -210,8 +210,8 @@ void CZbox::PreviousPlayedLevel() {
 }
 
 void CZbox::StartAttempt() {
-    H().EnableMenuItem(Cmd::Undo, false);
-    H().EnableMenuItem(Cmd::RestorePosition, false);
+    H().EnableMenuItem(Command::Undo, false);
+    H().EnableMenuItem(Command::RestorePosition, false);
     savedPositionValid = false;
     crosshairCountdown = 5;
     ResetUndo();

@@ -161,7 +161,7 @@ void CommandHandler::Run(int id)
         break;
     case Command::PrintBoard: SaveBoardPicture(); break;
     case Command::HelpIndex: OpenManual(); break;
-    case Command::Revisions: RunPausingDialog("NEWSBOX"); break;
+    case Command::Revisions: RunPausingDialog(Box::Revisions); break;
     case Command::DisableWarnings:
         ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
         break;
@@ -303,7 +303,7 @@ void CommandHandler::SaveBoardPicture()
         return;
     std::string error;
     if (!ctx_.window.SaveBoardPicture(path, error))
-        ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error, MessageText(game, 14),
+        ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error, Orbwright::Utf16ToUtf8(game.messages.Get(14)),
                            MB_OK | MB_ICONWARNING);
 }
 
@@ -320,5 +320,5 @@ void CommandHandler::OpenManual()
     else if (HelpDocuments::OpenWithDesktop(manual) != HelpDocuments::OpenResult::Opened)
         problem = texts.Get(EdText::ManualNotOpened) + "\n" + manual;
     if (!problem.empty())
-        ctx_.ui.MessageBox(problem, MessageText(game, 14), MB_OK | MB_ICONINFORMATION);
+        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(14)), MB_OK | MB_ICONINFORMATION);
 }
