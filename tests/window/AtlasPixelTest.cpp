@@ -77,19 +77,29 @@ void LayOut(CZbox& game, const Layout& layout)
     game.panelLeft = 8 + 17 * layout.tile;
 }
 
-class AtlasPixelTest : public ::testing::TestWithParam<Layout> {};
+// A GL window, the game's drawer and a painter with the built-in pictures,
+// laid out for the parameter's tile size.
+class AtlasPixelTest : public ::testing::TestWithParam<Layout> {
+protected:
+    AtlasPixelTest() { LayOut(game, GetParam()); }
+    ~AtlasPixelTest() override
+    {
+        painter.ReleaseImages(game);
+        if (drawer)
+            drawer->Release();
+    }
+
+    GlHarness gl{kWidth, kHeight};
+    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
+    BoardPainter painter;
+    CZbox game;
+};
 
 TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
 {
-    GlHarness gl(kWidth, kHeight);
     ASSERT_NE(gl.Device(), nullptr) << "no GL device";
-    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
-
-    BoardPainter painter;
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
-    CZbox game;
-    LayOut(game, GetParam());
 
     for (int screen = 0; screen < 2; ++screen) {
         if (screen == 0)
@@ -113,8 +123,6 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
             EXPECT_GT(separate.draws, 100u);
         }
     }
-    painter.ReleaseImages(game);
-    drawer->Release();
 }
 
 // Light pixels (the start line's letters) in the board rows that the title
@@ -135,15 +143,9 @@ size_t LightPixelsInTitleRows(const Frame& f, const CZbox& game, int top, int bo
 
 TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
 {
-    GlHarness gl(kWidth, kHeight);
     ASSERT_NE(gl.Device(), nullptr) << "no GL device";
-    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
-
-    BoardPainter painter;
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
-    CZbox game;
-    LayOut(game, GetParam());
 
     using namespace TitleLayout;
     game.levelNumber = 0;
@@ -168,8 +170,6 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     }
     EXPECT_EQ(Differences(above, helpAbove, &first), 0u)
         << "first differing pixel at x " << first % kWidth << ", y from the bottom " << first / kWidth;
-    painter.ReleaseImages(game);
-    drawer->Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AtlasPixelTest,
