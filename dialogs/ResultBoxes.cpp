@@ -154,7 +154,7 @@ std::string RevisionsText(const CZbox& game)
             line.pop_back();
         const bool continues = line.rfind("  ", 0) == 0 && line.find_first_not_of(' ') != std::string::npos;
         if (continues && !out.empty())
-            out += " " + line.substr(line.find_first_not_of(' '));
+            out.append(" ").append(line, line.find_first_not_of(' '));
         else
             out += (out.empty() ? "" : "\r\n") + line;
         start = end + 1;

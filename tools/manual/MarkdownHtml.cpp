@@ -78,7 +78,7 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
     std::string paragraph;
     auto endParagraph = [&] {
         if (!paragraph.empty())
-            html += "<p>" + Inline(paragraph) + "</p>\n";
+            html.append("<p>").append(Inline(paragraph)).append("</p>\n");
         paragraph.clear();
     };
     for (size_t i = 0; i < lines.size();) {
@@ -92,8 +92,9 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
             const std::string text = level == std::string::npos ? "" : line.substr(level);
             level = level == std::string::npos ? line.size() : level;
             level = level > 6 ? 6 : level;
-            const std::string tag = "h" + std::to_string(level);
-            html += "<" + tag + ">" + Inline(text.substr(text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '))) + "</" + tag + ">\n";
+            std::string tag = "h";
+            tag += std::to_string(level);
+            html.append("<").append(tag).append(">") += Inline(text.substr(text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '))) + "</" + tag + ">\n";
             ++i;
         } else if (line.rfind("    ", 0) == 0 && paragraph.empty()) {
             html += "<pre>";
@@ -124,8 +125,8 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
             while (i < lines.size() && lines[i].rfind("- ", 0) == 0) {
                 std::string item = lines[i].substr(2);
                 for (++i; i < lines.size() && lines[i].rfind("  ", 0) == 0; ++i)
-                    item += " " + lines[i].substr(lines[i].find_first_not_of(' '));
-                html += "<li>" + Inline(item) + "</li>\n";
+                    item.append(" ").append(lines[i], lines[i].find_first_not_of(' '));
+                html.append("<li>").append(Inline(item)).append("</li>\n");
             }
             html += "</ul>\n";
         } else {
