@@ -56,7 +56,8 @@ check_true "no box when it opened" zb_box_closed
 zb_shot
 zb_region before_box 8 $((inset + 8)) 384 384
 board_changed() { zb_shot; zb_region now 8 $((inset + 8)) 384 384; [ "$(zb_region_differs before_box now)" -gt 5000 ]; }
-board_back() { zb_shot; zb_region now 8 $((inset + 8)) 384 384; [ "$(zb_region_differs before_box now)" -eq 0 ]; }
+# The waving flag may be on another frame by then; the box covers far more.
+board_back() { zb_shot; zb_region now 8 $((inset + 8)) 384 384; [ "$(zb_region_differs before_box now)" -lt 1500 ]; }
 menu "$help_x" "$revisions_y"
 check_true "Revisions opens its box over the board" zb_wait_until 5 board_changed
 zb_region revisions 8 $((inset + 8)) 384 384
