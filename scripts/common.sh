@@ -5,7 +5,7 @@ ZB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian packages the build, the game and the tests need.
 ZB_PACKAGES=(
-  build-essential cmake pkg-config clang
+  build-essential cmake pkg-config clang clang-format
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl1-mesa-dri libpng-dev zlib1g-dev
   libimgui-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev
