@@ -222,7 +222,9 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
 {
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
-        ReplaceBoxTexts(dialog, *game, 73, {74, 75, 77, 78, 79, 80, 81});
+        // 76 is a language text too: without it the French box showed its
+        // one English line. An empty entry keeps the template's text.
+        ReplaceBoxTexts(dialog, *game, 73, {74, 75, 76, 77, 78, 79, 80, 81});
         StartBox(dialog, *game);
         return 1;
     }

@@ -361,6 +361,19 @@ TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
     ExpectNoUiErrors();
 }
 
+TEST_F(GraphicsBoxTest, EveryChoiceTakesTheLanguageText)
+{
+    game.messages.Set(75, u"Graphismes &int\u00E9gr\u00E9s");
+    game.messages.Set(76, u"Graphismes &personnels ");
+    HDLG box = OpenGraphicsBox(game);
+    EXPECT_EQ(GetDlgItemText(box, 75), "Graphismes &int\xC3\xA9gr\xC3\xA9s");
+    EXPECT_EQ(GetDlgItemText(box, 76), "Graphismes &personnels ");
+    // An entry the language leaves empty keeps the box's own text.
+    EXPECT_EQ(GetDlgItemText(box, 80), "&View Opening Screen ");
+    ui.ClickNow(box, 77);
+    ExpectNoUiErrors();
+}
+
 TEST_F(GraphicsBoxTest, ASetWhoseFileWentAwayIsNotFound)
 {
     HDLG box = OpenGraphicsBox(game);
