@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 using Editor::Field;
 
@@ -38,6 +39,36 @@ bool TextField(const char* label, char* buffer, size_t size, const std::string& 
     else
         ImGui::InputText(label, buffer, size);
     return ImGui::IsItemDeactivatedAfterEdit();
+}
+
+// One button of a pair in the controls column.
+struct PanelButton {
+    const std::string& label;
+    bool enabled;
+    std::function<void()> pressed;
+};
+
+// Two buttons side by side when both labels fit in half the column, else
+// one above the other at the full width: French labels such as "Enregistrer
+// sous..." do not fit half the column, and a cut label reads as another word.
+void ButtonPair(const PanelButton& first, const PanelButton& second, float full)
+{
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float half = (full - style.ItemSpacing.x) / 2;
+    const auto fits = [&](const std::string& label) {
+        return ImGui::CalcTextSize(label.c_str(), nullptr, true).x + 2 * style.FramePadding.x <= half;
+    };
+    const bool sideBySide = fits(first.label) && fits(second.label);
+    const auto draw = [&](const PanelButton& button) {
+        ImGui::BeginDisabled(!button.enabled);
+        if (ImGui::Button(button.label.c_str(), ImVec2(sideBySide ? half : full, 0)))
+            button.pressed();
+        ImGui::EndDisabled();
+    };
+    draw(first);
+    if (sideBySide)
+        ImGui::SameLine();
+    draw(second);
 }
 
 }  // namespace
@@ -127,7 +158,6 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                                    ImGuiWindowFlags_NoBringToFrontOnFocus;
     if (ImGui::Begin("##editor", nullptr, flags)) {
         const float full = ImGui::GetContentRegionAvail().x;
-        const float half = (full - ImGui::GetStyle().ItemSpacing.x) / 2;
         auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
 
         if (editor.TestPlaying()) {
@@ -161,25 +191,12 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
 
         if (ImGui::Button(t.Get(EdText::TestPlay).c_str(), ImVec2(full, 0)))
             post([](EditorSession& e) { e.ToggleTestPlay(); });
-        ImGui::BeginDisabled(!editor.Level().CanUndo());
-        if (ImGui::Button(t.Get(EdText::Undo).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.Undo(); });
-        ImGui::EndDisabled();
-        ImGui::SameLine();
-        ImGui::BeginDisabled(!editor.Level().CanRedo());
-        if (ImGui::Button(t.Get(EdText::Redo).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.Redo(); });
-        ImGui::EndDisabled();
-        if (ImGui::Button(t.Get(EdText::Save).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.Save(); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::SaveAs).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.SaveAs(); });
-        if (ImGui::Button(t.Get(EdText::PreviousLevel).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.GoToLevel(-1); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::NextLevel).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.GoToLevel(1); });
+        ButtonPair({t.Get(EdText::Undo), editor.Level().CanUndo(), [&] { post([](EditorSession& e) { e.Undo(); }); }},
+                   {t.Get(EdText::Redo), editor.Level().CanRedo(), [&] { post([](EditorSession& e) { e.Redo(); }); }}, full);
+        ButtonPair({t.Get(EdText::Save), true, [&] { post([](EditorSession& e) { e.Save(); }); }},
+                   {t.Get(EdText::SaveAs), true, [&] { post([](EditorSession& e) { e.SaveAs(); }); }}, full);
+        ButtonPair({t.Get(EdText::PreviousLevel), true, [&] { post([](EditorSession& e) { e.GoToLevel(-1); }); }},
+                   {t.Get(EdText::NextLevel), true, [&] { post([](EditorSession& e) { e.GoToLevel(1); }); }}, full);
         ImGui::PushItemWidth(-1);
         ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
         if (TextField("##name", name_, 31, editor.Level().GetField(Field::Name), false, 0))
@@ -208,26 +225,14 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         ImGui::PopItemWidth();
 
         ImGui::Separator();
-        if (ImGui::Button(t.Get(EdText::InsertBefore).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.InsertLevel(false); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::InsertAfter).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.InsertLevel(true); });
-        if (ImGui::Button(t.Get(EdText::MoveUp).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.MoveLevel(-1); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::MoveDown).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.MoveLevel(1); });
-        if (ImGui::Button(t.Get(EdText::Delete).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.DeleteLevel(); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::NewFile).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.NewFile(); });
-        if (ImGui::Button(t.Get(EdText::Audit).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.StartAudit(); });
-        ImGui::SameLine();
-        if (ImGui::Button(t.Get(EdText::Instructions).c_str(), ImVec2(half, 0)))
-            post([](EditorSession& e) { e.ToggleInstructions(); });
+        ButtonPair({t.Get(EdText::InsertBefore), true, [&] { post([](EditorSession& e) { e.InsertLevel(false); }); }},
+                   {t.Get(EdText::InsertAfter), true, [&] { post([](EditorSession& e) { e.InsertLevel(true); }); }}, full);
+        ButtonPair({t.Get(EdText::MoveUp), true, [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
+                   {t.Get(EdText::MoveDown), true, [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }}, full);
+        ButtonPair({t.Get(EdText::Delete), true, [&] { post([](EditorSession& e) { e.DeleteLevel(); }); }},
+                   {t.Get(EdText::NewFile), true, [&] { post([](EditorSession& e) { e.NewFile(); }); }}, full);
+        ButtonPair({t.Get(EdText::Audit), true, [&] { post([](EditorSession& e) { e.StartAudit(); }); }},
+                   {t.Get(EdText::Instructions), true, [&] { post([](EditorSession& e) { e.ToggleInstructions(); }); }}, full);
         if (ImGui::Button(t.Get(EdText::Leave).c_str(), ImVec2(full, 0))) {
             Shell* s = &shell;
             editor.Post([s](EditorSession&) { s->Command(Command::Editor); });
