@@ -110,8 +110,14 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         ReplaceBoxTextRange(dialog, *game, 123, 124, 126);
         const Ref<Stream> levels = OpenForReading(*game, game->levelFilePath);
         const Ref<Stream> scores = OpenForReading(*game, game->solvedFilePath);
-        if (levels && scores) {
+        // No score file yet only means that no level was solved: the list
+        // is empty but nothing failed, so the label names the level file.
+        // A score file that is there but cannot be read keeps the error.
+        const bool nothingSolvedYet =
+            levels && !scores && !game->Files().Exists(game->solvedFilePath.c_str(), true, true);
+        if (levels && (scores || nothingSolvedYet))
             SetDlgItemText(dialog, kHlFileName, FileNamePart(game->levelFilePath));
+        if (levels && scores) {
             FillColouredList(dialog, kScoreList, BuildHighScoreLines(*levels, *scores));
             SelectLine(dialog, kScoreList, game->levelNumber - 1);
         } else {

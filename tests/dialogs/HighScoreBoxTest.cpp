@@ -2,6 +2,8 @@
 #include "dialogs/ColouredList.h"
 #include "game/format/ScoreFormat.h"
 
+#include <filesystem>
+
 using namespace Orbwright;
 using namespace Orbwright::Win32;
 using namespace ZbDialogs;
@@ -93,14 +95,36 @@ TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
     ExpectNoUiErrors();
 }
 
-TEST_F(HighScoreBoxTest, HighScoreListWithoutScoreFileIsEmpty)
+TEST_F(HighScoreBoxTest, HighScoreListWithoutScoresIsEmpty)
 {
-    ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
-        EXPECT_TRUE(Lines(box).empty());
-        EXPECT_EQ(GetDlgItemText(box, 125), "- File Loading Error -");
-    }).PressEnter();
-    EXPECT_EQ(RunHighScoreList(game), 1);  // nothing selected: just ends
-    EXPECT_EQ(game.levelNumber, 3);
+    // No score file before the first solve is no error; a score file that
+    // cannot be read, or a missing level file, is.
+    struct Case {
+        const char* what;
+        bool scoreFolderInstead, levelFileMissing;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"nothing solved yet", false, false, "Test.lvl"},
+        {"unreadable score file", true, false, "- File Loading Error -"},
+        {"missing level file", false, true, "- File Loading Error -"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(game.solvedFilePath);
+        if (c.scoreFolderInstead)
+            std::filesystem::create_directory(game.solvedFilePath);
+        const std::string levelFile = game.levelFilePath;
+        if (c.levelFileMissing)
+            game.levelFilePath = Path("Gone.lvl");
+        ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
+            EXPECT_TRUE(Lines(box).empty()) << c.what;
+            EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
+        }).PressEnter();
+        EXPECT_EQ(RunHighScoreList(game), 1) << c.what;  // nothing selected: just ends
+        EXPECT_EQ(game.levelNumber, 3) << c.what;
+        game.levelFilePath = levelFile;
+    }
+    std::filesystem::remove_all(game.solvedFilePath);
     ExpectNoUiErrors();
 }
 
