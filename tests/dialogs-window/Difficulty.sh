@@ -23,7 +23,7 @@ press_all() { zb_box_click 66 196; }
 press_ok() { zb_box_click 184 196; sleep 0.5; }
 open_box() {  # key D, then finds the box and keeps its picture as $1
   zb_key d
-  sleep 1
+  zb_wait_until 5 box_shown
   zb_shot
   zb_find_box "$diff_w" "$diff_h" || { echo "FAIL the difficulty box did not open"; fail=1; zb_finish; }
   zb_keep_box "$1"
@@ -40,7 +40,8 @@ open_box all
 press_ok
 zb_wait_until 5 stored_is 31
 check "Ok on the box as opened stores all five" "$(zb_setting Diff_Setting)" 31
-if box_shown; then echo "FAIL Ok leaves the box open"; fail=1; else echo "ok   Ok closes the box"; fi
+box_gone() { ! box_shown; }
+check_true "Ok closes the box" zb_wait_until 5 box_gone
 
 # Medium off.
 open_box medium_off

@@ -21,12 +21,12 @@ zb_region playing 0 "$inset" 609 403
 
 # The desktop's close request.
 zb_request_close
-sleep 1.5
+question_shown() {
+  zb_shot; zb_region question 0 "$inset" 609 403
+  [ "$(zb_region_differs playing question)" -gt 500 ]
+}
+check_true "the question is shown over the board" zb_wait_until 8 question_shown
 check_true "the question keeps the game running" zb_running
-zb_shot
-zb_region question 0 "$inset" 609 403
-d="$(zb_region_differs playing question)"
-check_true "the question is shown over the board ($d pixels)" test "${d:-0}" -gt 500
 sleep 1
 check_true "still waiting for the answer" zb_running
 zb_key y
@@ -38,6 +38,6 @@ xdotool type --window "$wid" "unfinished"
 zb_key Return
 zb_wait_until_gone
 zpb="$game_folder/unfinished.zpb"
-check "the attempt is saved with its one key" "$(zb_file_size "$zpb")" 67
+check_soon "the attempt is saved with its one key" 5 67 zb_file_size "$zpb"
 check "the key" "$(zb_bytes "$zpb" 66 1)" 38
 zb_finish

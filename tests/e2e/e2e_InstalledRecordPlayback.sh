@@ -27,7 +27,7 @@ zb_menu_item 60 191
 sleep 0.5
 recording() { case "$(zb_title)" in *RECORDING*) return 0 ;; *) return 1 ;; esac; }
 zb_not() { ! "$@"; }
-check_true "Game → Record Game: the title says so" recording
+check_true "Game → Record Game: the title says so" zb_wait_until 5 recording
 for k in Up Up Left Left; do
   zb_key "$k"
   sleep 0.4
@@ -50,8 +50,7 @@ xdotool type --window "$wid" "trial"
 zb_key Return
 zpb="$game_folder/trial.zpb"
 check_true "the save chooser writes trial.zpb into the game folder" zb_wait_until 10 test -e "$zpb"
-sleep 0.3
-check "size: the head and four keys" "$(zb_file_size "$zpb")" 70
+check_soon "size: the head and four keys" 5 70 zb_file_size "$zpb"
 check "the keys" "$(zb_bytes "$zpb" 66 4)" "38 38 37 37"
 check "level 1, four keys" "$(zb_bytes "$zpb" 62 4)" "1 0 4 0"
 check "the level's name" "$(head -c 31 "$zpb" | tr -d '\0')" "First Steps"
@@ -90,8 +89,7 @@ check "and its start is empty again" "$(zb_region_differs start_moved start_play
 zb_key alt+c
 sleep 1
 zb_key y
-sleep 0.5
-check_true "recording goes on" recording
+check_true "recording goes on" zb_wait_until 5 recording
 
 # Game → Exit with the game in progress: the question, answered No.
 zb_menu_title "$game_x"

@@ -24,23 +24,18 @@ check "nothing stored before a change" "$(zb_setting Sound)" none
 zb_shot
 zb_region closed 0 0 609 $((inset + 200))
 zb_menu_click "$options_x" "$strip_y"
-sleep 0.5
-zb_shot
-zb_region open 0 0 609 $((inset + 200))
-check_true "the Options popup opens" changed closed open
+popup_open() { zb_shot; zb_region open 0 0 609 $((inset + 200)); changed closed open; }
+check_true "the Options popup opens" zb_wait_until 5 popup_open
 zb_menu_click "$options_x" "$sound_y"
-zb_wait_until 5 test -e "$settings_file"
-check "Options → Sound clears the sound" "$(zb_setting Sound)" 0
+check_soon "Options → Sound clears the sound" 5 0 zb_setting Sound
 sleep 0.3
 zb_menu_click "$options_x" "$strip_y"
 sleep 0.5
 zb_menu_click "$options_x" "$sound_y"
-sleep 0.5
-check "Options → Sound again sets it" "$(zb_setting Sound)" 1
+check_soon "Options → Sound again sets it" 5 1 zb_setting Sound
 # The N key is the same command.
 zb_key n
-sleep 0.5
-check "the N key toggles the sound" "$(zb_setting Sound)" 0
+check_soon "the N key toggles the sound" 5 0 zb_setting Sound
 
 # A game in progress: the close question is a modal box over the board; the
 # game stays until it is answered.
@@ -51,11 +46,10 @@ sleep 0.6
 zb_shot
 zb_region playing 0 "$inset" 609 403
 zb_request_close
-sleep 1.5
+question_shown() { zb_shot; zb_region question 0 "$inset" 609 403; changed playing question; }
+check_true "the question is shown over the board" zb_wait_until 8 question_shown
+sleep 1
 check_true "the close question keeps the game running" zb_running
-zb_shot
-zb_region question 0 "$inset" 609 403
-check_true "the question is shown over the board" changed playing question
 zb_close n
 check "exit status after the answer" "$exit_status" 0
 zb_finish

@@ -125,6 +125,15 @@ check_true() {  # check_true DESCRIPTION COMMAND...
   local what="$1"; shift
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
 }
+check_soon() {  # check_soon DESCRIPTION SECONDS EXPECTED COMMAND...: polls the command's output
+  local what="$1" tries=$(($2 * 5)) want="$3" got=""; shift 3
+  for _ in $(seq 1 "$tries"); do
+    got="$("$@")"
+    [ "$got" = "$want" ] && break
+    sleep 0.2
+  done
+  check "$what" "$got" "$want"
+}
 zb_setting() {  # zb_setting NAME: the stored int of that name, or "none"
   local v
   v="$(sed -n "s/^[[:space:]]*\"$1\" : (int) \(-\?[0-9]*\).*/\1/p" "$settings_file" 2>/dev/null | head -1)"
