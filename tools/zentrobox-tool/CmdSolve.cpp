@@ -1,54 +1,46 @@
 // solve: the shortest key string that wins a level, by a breadth-first
-// search over positions at rest, each step played on the real rules.
+// search over positions at rest. Each step is one key played on the real
+// rules by the audit's player, which also says what a position is.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "game/audit/RestingPlay.h"
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/HeadlessGame.h"
 
 namespace ZbTool {
 namespace {
 
+using ZbAudit::PlayOutcome;
+using ZbAudit::Position;
+
 constexpr long kDefaultMaxKeys = 200;
 constexpr long kDefaultMaxStates = 200000;
 constexpr long kMostKeys = 65000;  // the depth is kept in 16 bits
-// One key plus everything it sets in motion; a longer chain is a loop.
-constexpr int64_t kTicksPerKey = 20000;
 constexpr uint8_t kAllKeys[] = {KeyUp, KeyRight, KeyDown, KeyLeft, KeyFire};
 
 struct Node {
-    BoardState state;
+    Position position;
     int32_t parent;
     uint8_t key;
     uint16_t depth;
 };
 
-// What decides the future: the cells and the tank, not counters or sprites.
-uint64_t PositionHash(const BoardState& s) {
-    uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    };
-    mix(s.objects, sizeof s.objects);
-    mix(s.floors, sizeof s.floors);
-    mix(&s.tankX, sizeof s.tankX);
-    mix(&s.tankY, sizeof s.tankY);
-    mix(&s.tankDir, sizeof s.tankDir);
-    mix(&s.tankWaiting, sizeof s.tankWaiting);
-    return h;
-}
-
-// Plays one key from a position at rest; the outcome says what became of it.
-RunResult PlayKey(ToolGame& game, const BoardState& from, uint8_t key) {
-    game.StartFromPosition(from);
-    game.host.deaths = 0;
-    game.AppendKey(key);
-    return RunUntilStop(game, kTicksPerKey);
+// The whole position is the key of the seen set: two positions are the same
+// only when every cell and the tank are.
+std::string PositionKey(const Position& p)
+{
+    std::string key(reinterpret_cast<const char*>(p.objects), sizeof p.objects);
+    key.append(reinterpret_cast<const char*>(p.floors), sizeof p.floors);
+    key.push_back(static_cast<char>(p.tankCell));
+    key.push_back(static_cast<char>(p.tankDir));
+    key.push_back(p.waiting ? 1 : 0);
+    return key;
 }
 
 bool ParseCount(const Args& args, size_t& i, long& value, std::string& error) {
@@ -88,11 +80,11 @@ int CmdSolve(const Args& args) {
     }
     auto game = std::make_unique<ToolGame>();
     if (!LoadLevelForRun(*game, positional[0], number, error)) return Fail(error);
-    game->listening = false;
-
+    ZbAudit::RestingPlay play;
     std::vector<Node> nodes;
-    nodes.push_back(Node{game->board, -1, 0, 0});
-    std::unordered_set<uint64_t> seen{PositionHash(game->board)};
+    nodes.push_back(Node{play.StartOf(game->level), -1, 0, 0});
+    game.reset();
+    std::unordered_set<std::string> seen{PositionKey(nodes[0].position)};
     bool limited = false;
 
     for (size_t next = 0; next < nodes.size(); ++next) {
@@ -101,9 +93,8 @@ int CmdSolve(const Args& args) {
             break;
         }
         for (uint8_t key : kAllKeys) {
-            const BoardState from = nodes[next].state;
-            const RunResult r = PlayKey(*game, from, key);
-            if (r.outcome == Outcome::Won) {
+            const ZbAudit::PlayResult r = play.Play(nodes[next].position, key);
+            if (r.outcome == PlayOutcome::Won) {
                 std::string keys(1, LetterOfKey(key));
                 for (int32_t i = static_cast<int32_t>(next); nodes[i].parent >= 0; i = nodes[i].parent) {
                     keys.insert(keys.begin(), LetterOfKey(nodes[i].key));
@@ -111,13 +102,13 @@ int CmdSolve(const Args& args) {
                 std::printf("%s\n", keys.c_str());
                 return kExitOk;
             }
-            if (r.outcome == Outcome::Dead || r.capped) continue;
-            if (!seen.insert(PositionHash(game->board)).second) continue;
+            if (r.outcome != PlayOutcome::Rest) continue;
+            if (!seen.insert(PositionKey(r.after)).second) continue;
             if (static_cast<long>(nodes.size()) >= maxStates) {
                 limited = true;
                 continue;
             }
-            nodes.push_back(Node{game->board, static_cast<int32_t>(next), key,
+            nodes.push_back(Node{r.after, static_cast<int32_t>(next), key,
                                  static_cast<uint16_t>(nodes[next].depth + 1)});
         }
     }
