@@ -3,6 +3,8 @@
 #include "framework/io/MemoryStream.h"
 #include "resources/EmbeddedResources.h"
 
+namespace ZbApp {
+
 namespace {
 
 using Orbwright::Ref;
@@ -21,3 +23,5 @@ Ref<Stream> Embedded(const char* name)
 Ref<Stream> BuiltInOpeningPackage() { return Embedded("OPENING_TEXTURES"); }
 
 Ref<Stream> BuiltInSpritePackage() { return Embedded("SPRITE_TEXTURES"); }
+
+}  // namespace ZbApp

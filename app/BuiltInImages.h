@@ -6,6 +6,10 @@
 #include "framework/core/Ref.h"
 #include "framework/io/Stream.h"
 
+namespace ZbApp {
+
 // Empty when the program carries no such package.
 Orbwright::Ref<Orbwright::Stream> BuiltInOpeningPackage();
 Orbwright::Ref<Orbwright::Stream> BuiltInSpritePackage();
+
+}  // namespace ZbApp

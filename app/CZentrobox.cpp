@@ -26,6 +26,8 @@
 
 #include <string>
 
+namespace ZbApp {
+
 using namespace Orbwright;
 
 namespace {
@@ -361,3 +363,5 @@ bool CZentrobox::ReplacePicture(LanguagePicture which, const std::string& vfsPat
     painter_.SetSlot(which == LanguagePicture::Opening ? kOpeningSlot : kControlPanelSlot, picture);
     return true;
 }
+
+}  // namespace ZbApp

@@ -26,6 +26,8 @@ class TwoDimensional;
 class Window;
 }  // namespace Orbwright
 
+namespace ZbApp {
+
 class EditorPanel;
 class GameSounds;
 class Shell;
@@ -105,3 +107,5 @@ private:
     std::unique_ptr<EditorPanel> editorPanel_;
     bool leftButtonDown_ = false;
 };
+
+}  // namespace ZbApp

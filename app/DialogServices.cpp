@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+namespace ZbApp {
+
 namespace {
 constexpr int kSheetSlot = 3;
 }
@@ -35,3 +37,5 @@ void DisconnectDialogServices()
 {
     ZbDialogs::SetSheetInstaller(nullptr);
 }
+
+}  // namespace ZbApp

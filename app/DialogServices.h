@@ -7,6 +7,8 @@
 
 class BoardPainter;
 
+namespace ZbApp {
+
 // The table through which the shell opens the boxes.
 ShellDialogTable GameDialogTable();
 
@@ -14,3 +16,5 @@ ShellDialogTable GameDialogTable();
 // painter goes.
 void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY);
 void DisconnectDialogServices();
+
+}  // namespace ZbApp

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 
+namespace ZbApp {
+
 using Editor::Field;
 
 namespace {
@@ -273,3 +275,5 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
                 e.ToggleInstructions();
         });
 }
+
+}  // namespace ZbApp

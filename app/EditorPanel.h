@@ -10,12 +10,15 @@
 
 class BoardPainter;
 class CZbox;
-class EditorSession;
-class Shell;
 
 namespace Orbwright {
 class TwoDimensional;
 }
+
+namespace ZbApp {
+
+class EditorSession;
+class Shell;
 
 class EditorPanel {
 public:
@@ -42,3 +45,5 @@ private:
     char author_[64] = {};
     char hint_[512] = {};
 };
+
+}  // namespace ZbApp

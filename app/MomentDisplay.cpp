@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace ZbApp {
+
 namespace {
 
 // The control panel's colours (its gradient, frame and heading).
@@ -94,3 +96,5 @@ void DrawMoment(const Moment& moment, const CZbox& game, int topInset, int dpiY)
     case Moment::Kind::None: break;
     }
 }
+
+}  // namespace ZbApp

@@ -4,7 +4,12 @@
 // tank's cell.
 #pragma once
 
-struct Moment;
 class CZbox;
 
+namespace ZbApp {
+
+struct Moment;
+
 void DrawMoment(const Moment& moment, const CZbox& game, int topInset, int dpiY);
+
+}  // namespace ZbApp

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <string_view>
 
+namespace ZbApp {
+
 namespace {
 
 ImU32 ToImGui(uint32_t argb)
@@ -19,13 +21,13 @@ ImU32 ToImGui(uint32_t argb)
 void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int clientHeight,
                          int dpiX, int dpiY) const
 {
-    ZbStatus::StatusLines lines = model_.Lines();
+    Status::StatusLines lines = model_.Lines();
     if (!welcome_.empty())
-        lines.lines.push_back({ZbStatus::StatusRole::Welcome, welcome_});
+        lines.lines.push_back({Status::StatusRole::Welcome, welcome_});
     if (lines.lines.empty())
         return;
-    const ZbStatus::StatusRect area =
-        ZbStatus::StatusArea(ZbStatus::LayoutOf(game), dpiX, dpiY, clientWidth, clientHeight);
+    const Status::StatusRect area =
+        Status::StatusArea(Status::LayoutOf(game), dpiX, dpiY, clientWidth, clientHeight);
     if (area.Empty())
         return;
     const float pad = float(4 * dpiX / 96);
@@ -38,15 +40,15 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     const float width = float(area.width) - 2 * pad;
     draw->PushClipRect(min, max, true);
     ImVec2 at(min.x + pad, min.y + pad);
-    for (const ZbStatus::StatusLine& line : lines.lines) {
+    for (const Status::StatusLine& line : lines.lines) {
         if (at.y >= max.y)
             break;
-        const ImU32 colour = ToImGui(ZbStatus::RoleColour(line.role));
+        const ImU32 colour = ToImGui(Status::RoleColour(line.role));
         // Pieces fill a row while they fit; the next row takes the piece that
         // does not. A piece alone wider than a row is drawn smaller, whole.
         float x = 0;
         float rowHeight = size;
-        for (const std::string& item : ZbStatus::LineItems(game, line)) {
+        for (const std::string& item : Status::LineItems(game, line)) {
             std::string_view piece = item;
             float pieceWidth = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
             if (x > 0 && x + pieceWidth > width) {
@@ -72,3 +74,5 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     }
     draw->PopClipRect();
 }
+
+}  // namespace ZbApp

@@ -11,6 +11,8 @@
 
 class CZbox;
 
+namespace ZbApp {
+
 class StatusDisplay {
 public:
     // Once a frame, after the game tick.
@@ -20,12 +22,14 @@ public:
     void Draw(const CZbox& game, int topInset, int clientWidth, int clientHeight, int dpiX,
               int dpiY) const;
 
-    const ZbStatus::StatusModel& Model() const { return model_; }
+    const Status::StatusModel& Model() const { return model_; }
 
     // On the very first start the block ends with this line (empty: none).
     void SetWelcome(std::string text) { welcome_ = std::move(text); }
 
 private:
-    ZbStatus::StatusModel model_;
+    Status::StatusModel model_;
     std::string welcome_;
 };
+
+}  // namespace ZbApp

@@ -7,6 +7,8 @@
 #include "framework/window/Window.h"
 #include "resources/EmbeddedResources.h"
 
+namespace ZbApp {
+
 bool SetBuiltInWindowIcon(Orbwright::Window& window)
 {
     const auto bytes = Orbwright::FindEmbeddedResource("ICON");
@@ -19,3 +21,5 @@ bool SetBuiltInWindowIcon(Orbwright::Window& window)
         return false;
     return window.SetIconPixels(image.GetPixels(), int(image.GetWidth()), int(image.GetHeight()));
 }
+
+}  // namespace ZbApp

@@ -5,6 +5,10 @@ namespace Orbwright {
 class Window;
 }
 
+namespace ZbApp {
+
 // False, leaving the window's icon as it was, when the program carries no
 // icon or it cannot be decoded.
 bool SetBuiltInWindowIcon(Orbwright::Window& window);
+
+}  // namespace ZbApp

@@ -21,7 +21,7 @@
 
 int main()
 {
-    Orbwright::InstallCrashHandler(Orbwright::DefaultCrashHelperPath().c_str());
+    ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());
     // The command line is not used.
     Orbwright::Application application;
     const std::string settingsPath = Orbwright::ConfigFileStore::DefaultPath();
@@ -45,7 +45,7 @@ int main()
                                  error.c_str());
             menu = std::make_unique<Orbwright::Menu>();
         }
-        MainMenu::Prepare(*menu);
+        ZbApp::MainMenu::Prepare(*menu);
 
         Orbwright::ImGuiUiOptions options;
         options.dpiX = Orbwright::GetDpiX();
@@ -60,7 +60,7 @@ int main()
         Orbwright::WindowParams params;
         params.flags = Orbwright::WindowCentred | Orbwright::WindowMouseFree;
 
-        CZentrobox game(std::move(menu));
+        ZbApp::CZentrobox game(std::move(menu));
         game.SetFirstStart(firstStart);
         ui.SetMenu(&game.MainMenu());
         ui.SetUnderlay([&game] { game.DrawStatus(); });

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::string DefaultCrashHelperPath()
     return {};
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

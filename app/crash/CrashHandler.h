@@ -1,6 +1,6 @@
 // The game's crash handler. Installed once, first thing in main():
 //
-//     Orbwright::InstallCrashHandler(Orbwright::DefaultCrashHelperPath().c_str());
+//     ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());
 //
 // On SIGSEGV, SIGBUS, SIGILL, SIGFPE or SIGABRT the handler (running on an
 // alternate stack, so a stack overflow is caught too) uninstalls itself,
@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Orbwright {
+namespace ZbApp {
 
 // Returns false (and installs nothing) when helperPath is not an executable
 // file or the handlers cannot be set. Calling it again replaces the helper.
@@ -22,4 +22,4 @@ bool InstallCrashHandler(const char* helperPath);
 // folder), else in ../libexec/zentrobox (an installed tree); "" if neither.
 std::string DefaultCrashHelperPath();
 
-}  // namespace Orbwright
+}  // namespace ZbApp

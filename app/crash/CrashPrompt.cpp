@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace {
 
@@ -96,7 +96,7 @@ std::string FirstOutputLine(const std::vector<std::string>& argv)
 
 std::string DesktopFolder()
 {
-    const std::string home = HomeDirectory();
+    const std::string home = Orbwright::HomeDirectory();
     const std::string desktop = home.empty() ? std::string() : home + "/Desktop";
     return !desktop.empty() && access(desktop.c_str(), W_OK) == 0 ? desktop : home;
 }
@@ -156,4 +156,4 @@ std::string CrashPrompt::ChoosePath(const std::string& documentsFolder, const st
                : std::string();
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

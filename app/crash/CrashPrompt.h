@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace Orbwright {
+namespace ZbApp {
 
 struct CrashScript {
     bool present = false;
@@ -43,4 +43,4 @@ private:
     bool ownWindow_ = false;
 };
 
-}  // namespace Orbwright
+}  // namespace ZbApp

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Orbwright {
+namespace ZbApp {
 
 constexpr uint32_t kCrashRecordMagic = 0x5a424352;   // "RCBZ"
 constexpr uint32_t kCrashRecordVersion = 1;
@@ -29,4 +29,4 @@ struct CrashRecord {
     uint8_t floatState[kCrashFloatStateSize];
 };
 
-}  // namespace Orbwright
+}  // namespace ZbApp

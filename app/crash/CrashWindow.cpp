@@ -12,7 +12,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace {
 
@@ -106,8 +106,8 @@ bool CrashWindow::Open()
     // The light desktop colours of the classic look: the helper stands
     // alone on the desktop, without the game's window around it.
     ImGui::StyleColorsLight();
-    ApplyUiMetrics(1.0f);
-    ImFont* font = LoadUiFont(kUiFontPath, kUiFontPixels);
+    Orbwright::ApplyUiMetrics(1.0f);
+    ImFont* font = Orbwright::LoadUiFont(Orbwright::kUiFontPath, Orbwright::kUiFontPixels);
     io.FontDefault = font ? font : io.Fonts->AddFontDefault();
     if (!ImGui_ImplSDL2_InitForSDLRenderer(window_) || !ImGui_ImplSDLRenderer_Init(renderer_))
         return false;
@@ -228,4 +228,4 @@ std::string CrashWindow::ChooseSavePath(const std::string& proposedPath)
     return step == Step::Accepted ? path : std::string();
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

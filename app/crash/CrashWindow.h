@@ -11,7 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Window;
 
-namespace Orbwright {
+namespace ZbApp {
 
 class CrashWindow {
 public:
@@ -42,4 +42,4 @@ private:
     bool sdl_ = false;
 };
 
-}  // namespace Orbwright
+}  // namespace ZbApp

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <sys/stat.h>
 
-namespace Orbwright {
+namespace ZbApp {
 
 DumpTime LocalDumpTime()
 {
@@ -48,4 +48,4 @@ std::string ProposeDumpFileName(const std::string& folder, const DumpTime& time)
     return DumpFileName(time, 100000);
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Orbwright {
+namespace ZbApp {
 
 struct DumpTime {
     int year = 0, month = 0, day = 0;
@@ -22,4 +22,4 @@ std::string DumpFileName(const DumpTime& time, int candidate);
 // An empty folder checks nothing and proposes candidate 1.
 std::string ProposeDumpFileName(const std::string& folder, const DumpTime& time);
 
-}  // namespace Orbwright
+}  // namespace ZbApp

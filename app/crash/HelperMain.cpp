@@ -18,9 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace ZbApp {
 namespace {
 
-bool ReadRecord(Orbwright::CrashRecord* record)
+bool ReadRecord(CrashRecord* record)
 {
     auto* bytes = reinterpret_cast<char*>(record);
     size_t got = 0;
@@ -32,38 +33,39 @@ bool ReadRecord(Orbwright::CrashRecord* record)
             return false;
         got += static_cast<size_t>(n);
     }
-    return record->magic == Orbwright::kCrashRecordMagic && record->version == Orbwright::kCrashRecordVersion;
+    return record->magic == kCrashRecordMagic && record->version == kCrashRecordVersion;
 }
 
 }  // namespace
+}  // namespace ZbApp
 
 int main()
 {
-    Orbwright::CrashRecord record{};
+    ZbApp::CrashRecord record{};
     // Only the process that started us may be dumped: its record comes on the
     // pipe it made, and it is our parent.
-    if (!ReadRecord(&record) || record.pid != getppid())
+    if (!ZbApp::ReadRecord(&record) || record.pid != getppid())
         return 0;
 
-    const Orbwright::CrashScript script = Orbwright::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
+    const ZbApp::CrashScript script = ZbApp::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
     if (script.present && !script.save)
         return 0;
 
     const std::string documents = Orbwright::UserDocumentsDirectory();
     if (!documents.empty())
         mkdir(documents.c_str(), 0755);
-    const std::string proposed = Orbwright::ProposeDumpFileName(documents, Orbwright::LocalDumpTime());
+    const std::string proposed = ZbApp::ProposeDumpFileName(documents, ZbApp::LocalDumpTime());
     const std::string inDocuments = documents.empty() ? std::string() : documents + "/" + proposed;
     std::string path;
     bool unasked = false;
     if (script.present) {
         path = script.useProposed ? inDocuments : script.path;
     } else {
-        Orbwright::CrashPrompt prompt;
+        ZbApp::CrashPrompt prompt;
         switch (prompt.Ask()) {
-        case Orbwright::CrashAnswer::No: return 0;
-        case Orbwright::CrashAnswer::Yes: path = prompt.ChoosePath(documents, proposed); break;
-        case Orbwright::CrashAnswer::NoWindow:
+        case ZbApp::CrashAnswer::No: return 0;
+        case ZbApp::CrashAnswer::Yes: path = prompt.ChoosePath(documents, proposed); break;
+        case ZbApp::CrashAnswer::NoWindow:
             // Nobody could be asked: keep the dump where the question would
             // have proposed it, and say so on the terminal or in the log.
             path = inDocuments;
@@ -74,13 +76,13 @@ int main()
     if (path.empty())
         return 0;
 
-    Orbwright::ProcessSnapshot snapshot;
+    ZbApp::ProcessSnapshot snapshot;
     {
-        Orbwright::ProcessCapture capture;
+        ZbApp::ProcessCapture capture;
         if (!capture.Capture(record, &snapshot))
             return 0;
     }
-    const bool written = Orbwright::WriteMinidumpFile(path, Orbwright::BuildMinidump(snapshot));
+    const bool written = ZbApp::WriteMinidumpFile(path, ZbApp::BuildMinidump(snapshot));
     if (unasked && written)
         std::fprintf(stderr, "Zentrobox has crashed. No window could be shown, so the crash dump was saved as %s\n",
                      path.c_str());

@@ -8,7 +8,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace {
 
@@ -325,4 +325,4 @@ bool WriteMinidumpFile(const std::string& path, const std::vector<uint8_t>& byte
     return ok;
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

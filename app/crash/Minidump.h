@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace Minidump {
 constexpr uint32_t kSignature = 0x504d444d;   // "MDMP"
@@ -39,4 +39,4 @@ std::vector<uint8_t> BuildMinidump(const ProcessSnapshot& snapshot);
 // False on any failure; a partly written file is removed.
 bool WriteMinidumpFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-}  // namespace Orbwright
+}  // namespace ZbApp

@@ -18,7 +18,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-namespace Orbwright {
+namespace ZbApp {
 
 namespace {
 
@@ -299,4 +299,4 @@ ProcessCapture::~ProcessCapture()
         ptrace(PTRACE_DETACH, tid, nullptr, nullptr);
 }
 
-}  // namespace Orbwright
+}  // namespace ZbApp

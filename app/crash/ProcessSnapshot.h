@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Orbwright {
+namespace ZbApp {
 
 struct Amd64Registers {
     uint64_t rax = 0, rbx = 0, rcx = 0, rdx = 0, rsi = 0, rdi = 0, rbp = 0, rsp = 0;
@@ -77,4 +77,4 @@ private:
     std::vector<int> attached_;
 };
 
-}  // namespace Orbwright
+}  // namespace ZbApp

@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& languages,
@@ -322,3 +324,5 @@ void CommandHandler::OpenManual()
     if (!problem.empty())
         ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(14)), MB_OK | MB_ICONINFORMATION);
 }
+
+}  // namespace ZbApp

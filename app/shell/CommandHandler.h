@@ -9,11 +9,13 @@
 #include <cstdint>
 
 struct SettingSpec;
+
+namespace ZbApp {
+
 struct ShellContext;
 class EditorSession;
 class LanguageSelector;
 class RecordingFlow;
-
 
 class CommandHandler {
 public:
@@ -51,3 +53,5 @@ private:
     RecordingFlow& recording_;
     EditorSession* editor_ = nullptr;
 };
+
+}  // namespace ZbApp

@@ -6,6 +6,8 @@
 #include "game/CZbox.h"
 #include "game/Utf.h"
 
+namespace ZbApp {
+
 EventHandler::EventHandler(ShellContext& context, RecordingFlow& recording)
     : ctx_(context), recording_(recording)
 {
@@ -66,3 +68,5 @@ void EventHandler::FlashTankCell()
     ctx_.ui.Linger(kDeathFlashSeconds);
     m = {};
 }
+
+}  // namespace ZbApp

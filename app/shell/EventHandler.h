@@ -6,6 +6,8 @@
 
 #include "game/GameIds.h"
 
+namespace ZbApp {
+
 struct ShellContext;
 class RecordingFlow;
 
@@ -22,3 +24,5 @@ private:
     ShellContext& ctx_;
     RecordingFlow& recording_;
 };
+
+}  // namespace ZbApp

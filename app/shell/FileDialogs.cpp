@@ -1,5 +1,7 @@
 #include "app/shell/FileDialogs.h"
 
+namespace ZbApp {
+
 namespace FileDialogs {
 
 namespace {
@@ -81,3 +83,5 @@ bool Choose(ShellUi& ui, const FileRequest& request, std::string& path)
 }
 
 }  // namespace FileDialogs
+
+}  // namespace ZbApp

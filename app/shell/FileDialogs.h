@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbApp {
+
 namespace FileDialogs {
 
 // Picked paths longer than this (in UTF-8 bytes) count as a cancelled choice.
@@ -34,3 +36,5 @@ FileRequest PlaybackSaveRequest(std::string_view title, std::string_view recordi
 bool Choose(ShellUi& ui, const FileRequest& request, std::string& path);
 
 }  // namespace FileDialogs
+
+}  // namespace ZbApp

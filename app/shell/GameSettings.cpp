@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace ZbApp {
+
 namespace {
 // Settings strings are short; a caller asking for more gets this much.
 constexpr size_t kLargestStringBuffer = 4096;
@@ -114,3 +116,5 @@ void GameSettings::Write(const SettingSpec& spec, std::string_view value) const
     if (spec.type == SettingType::String)
         WriteString(spec.section, spec.name, value);
 }
+
+}  // namespace ZbApp

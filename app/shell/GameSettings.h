@@ -19,6 +19,7 @@ namespace Orbwright {
 class SettingsStore;
 }
 
+namespace ZbApp {
 
 // The settings store as the game sees it. A missing store (null) reads
 // nothing and writes nowhere. The first write the store could not make is
@@ -61,3 +62,5 @@ private:
     std::function<void(const std::string&, int)> tell_;
     mutable bool told_ = false;
 };
+
+}  // namespace ZbApp

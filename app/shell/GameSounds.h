@@ -3,6 +3,8 @@
 // record the calls.
 #pragma once
 
+namespace ZbApp {
+
 // Resource names of sounds 1..16, in the order they are loaded.
 inline constexpr const char* kSoundNames[17] = {
     nullptr,  "BRICKS", "FIRE",   "MOVE",  "HEAD",  "TURN",   "ENDLEV", "DIE",  "ANTI1",
@@ -19,3 +21,5 @@ public:
     // The default message beep.
     virtual void Beep() = 0;
 };
+
+}  // namespace ZbApp

@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace ZbApp {
+
 namespace HelpDocuments {
 
 OpenResult OpenWithDesktop(const std::string& path)
@@ -53,3 +55,5 @@ OpenResult OpenWithDesktop(const std::string& path)
 }
 
 }  // namespace HelpDocuments
+
+}  // namespace ZbApp

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ZbApp {
+
 namespace HelpDocuments {
 
 enum class OpenResult { Opened, NoViewer, ViewerFailed };
@@ -12,3 +14,5 @@ enum class OpenResult { Opened, NoViewer, ViewerFailed };
 OpenResult OpenWithDesktop(const std::string& path);
 
 }  // namespace HelpDocuments
+
+}  // namespace ZbApp

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 namespace {
@@ -82,3 +84,5 @@ bool HostedShellUi::Linger(double seconds)
 {
     return Orbwright::RunMoment(seconds);
 }
+
+}  // namespace ZbApp

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace ZbApp {
+
 struct ShellDialogTable {
     using RunModal = intptr_t (*)(CZbox&);
     using OpenModeless = Orbwright::HDLG (*)(CZbox&);
@@ -48,3 +50,5 @@ private:
 
     ShellDialogTable table_;
 };
+
+}  // namespace ZbApp

@@ -6,6 +6,8 @@
 #include "app/shell/editor/EditorSession.h"
 #include "game/CZbox.h"
 
+namespace ZbApp {
+
 InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)
     : ctx_(context), commands_(commands)
 {
@@ -104,3 +106,5 @@ void InputHandler::OnMouseDown(int button)
         return;
     game.QueueClick(static_cast<int>(x), static_cast<int>(y), button);
 }
+
+}  // namespace ZbApp

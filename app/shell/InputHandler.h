@@ -8,6 +8,8 @@
 // the left one alone.
 #pragma once
 
+namespace ZbApp {
+
 struct ShellContext;
 class CommandHandler;
 class EditorSession;
@@ -39,3 +41,5 @@ private:
     bool leftCtrl_ = false;
     EditorSession* editor_ = nullptr;
 };
+
+}  // namespace ZbApp

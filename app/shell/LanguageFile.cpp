@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <optional>
 
+namespace ZbApp {
+
 namespace LanguageFile {
 
 // 1. Decoding ---------------------------------------------------------------
@@ -200,3 +202,5 @@ bool ReadFile(const std::string& path, std::vector<std::u16string>& lines)
 }
 
 }  // namespace LanguageFile
+
+}  // namespace ZbApp

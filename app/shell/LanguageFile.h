@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+namespace ZbApp {
+
 namespace LanguageFile {
 
 inline constexpr size_t kPieceLength = 299;
@@ -45,3 +47,5 @@ std::vector<std::u16string> ParseBytes(std::string_view bytes);
 bool ReadFile(const std::string& path, std::vector<std::u16string>& lines);
 
 }  // namespace LanguageFile
+
+}  // namespace ZbApp

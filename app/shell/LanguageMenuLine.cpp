@@ -1,5 +1,7 @@
 #include "app/shell/LanguageMenuLine.h"
 
+namespace ZbApp {
+
 namespace LanguageLines {
 
 int PositionField(char16_t first, char16_t second)
@@ -26,3 +28,5 @@ std::optional<MenuLine> ParseMenuLine(std::u16string_view line)
 }
 
 }  // namespace LanguageLines
+
+}  // namespace ZbApp

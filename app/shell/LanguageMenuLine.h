@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbApp {
+
 namespace LanguageLines {
 
 inline constexpr int kMenuLines = 49;       // lines 0..48
@@ -41,3 +43,5 @@ struct MenuLine {
 std::optional<MenuLine> ParseMenuLine(std::u16string_view line);
 
 }  // namespace LanguageLines
+
+}  // namespace ZbApp

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view text)
@@ -104,3 +106,5 @@ void LanguageSelector::Select(int index)
     window_.ReplacePicture(LanguagePicture::Opening, "/Languages/" + code_ + "/Opening.bmp");
     window_.ReplacePicture(LanguagePicture::ControlPanel, "/Languages/" + code_ + "/Control.bmp");
 }
+
+}  // namespace ZbApp

@@ -15,12 +15,15 @@
 #include <vector>
 
 struct MessageTable;
-class ShellTexts;
-class ShellWindow;
 
 namespace Orbwright {
 class Menu;
 }
+
+namespace ZbApp {
+
+class ShellTexts;
+class ShellWindow;
 
 struct LanguageInfo {
     unsigned menuId;
@@ -67,3 +70,5 @@ private:
     std::string code_;
     std::string textPath_;
 };
+
+}  // namespace ZbApp

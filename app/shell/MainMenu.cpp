@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 namespace MainMenu {
@@ -46,3 +48,5 @@ void SetEnabled(Orbwright::Menu& menu, unsigned id, bool enabled)
 }
 
 }  // namespace MainMenu
+
+}  // namespace ZbApp

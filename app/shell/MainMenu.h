@@ -7,6 +7,8 @@ namespace Orbwright {
 class Menu;
 }
 
+namespace ZbApp {
+
 namespace MainMenu {
 
 inline constexpr int kOptionsPopup = 2;
@@ -25,3 +27,5 @@ void SetChecked(Orbwright::Menu& menu, unsigned id, bool checked);
 void SetEnabled(Orbwright::Menu& menu, unsigned id, bool enabled);
 
 }  // namespace MainMenu
+
+}  // namespace ZbApp

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ZbApp {
+
 struct Moment {
     enum class Kind { None, Win, Death };
     Kind kind = Kind::None;
@@ -17,3 +19,5 @@ struct Moment {
 // How long each moment lasts unless a key or click ends it.
 inline constexpr double kWinMomentSeconds = 1.5;
 inline constexpr double kDeathFlashSeconds = 0.4;
+
+}  // namespace ZbApp

@@ -8,6 +8,8 @@
 #include "framework/ui/UiConstants.h"
 #include "game/CZbox.h"
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 RecordingFlow::RecordingFlow(ShellContext& context) : ctx_(context) {}
@@ -38,3 +40,5 @@ void RecordingFlow::AskToSaveGameInProgress()
     if (answer == IDYES)
         Save();
 }
+
+}  // namespace ZbApp

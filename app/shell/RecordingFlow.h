@@ -4,6 +4,8 @@
 // start these flows; neither needs the other for it.
 #pragma once
 
+namespace ZbApp {
+
 struct ShellContext;
 
 class RecordingFlow {
@@ -19,3 +21,5 @@ public:
 private:
     ShellContext& ctx_;
 };
+
+}  // namespace ZbApp

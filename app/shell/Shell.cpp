@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace ZbApp {
+
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
     : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
@@ -97,3 +99,5 @@ void Shell::Update(bool leftHeld)
     const bool inside = context_.window.GetMousePosition(x, y);
     editor_.Update(leftHeld && inside, x, y);
 }
+
+}  // namespace ZbApp

@@ -26,14 +26,17 @@
 #include <string>
 
 class CZbox;
-class GameSounds;
-class ShellUi;
-class ShellWindow;
 
 namespace Orbwright {
 class Menu;
 class SettingsStore;
 }  // namespace Orbwright
+
+namespace ZbApp {
+
+class GameSounds;
+class ShellUi;
+class ShellWindow;
 
 class Shell {
 public:
@@ -102,3 +105,5 @@ private:
     InputHandler input_;
     ShellHost host_;
 };
+
+}  // namespace ZbApp

@@ -9,13 +9,16 @@
 #include <string>
 
 class CZbox;
-class GameSounds;
-class ShellUi;
-class ShellWindow;
 
 namespace Orbwright {
 class Menu;
 }
+
+namespace ZbApp {
+
+class GameSounds;
+class ShellUi;
+class ShellWindow;
 
 struct ShellContext {
     CZbox& game;
@@ -34,3 +37,5 @@ struct ShellContext {
     // The boxes keep the light desktop look instead of the game's.
     bool classicLook = false;
 };
+
+}  // namespace ZbApp

@@ -9,6 +9,8 @@
 #include "framework/core/Utf.h"
 #include "framework/ui/Menu.h"
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 
 ShellHost::ShellHost(ShellContext& context, CommandHandler& commands, EventHandler& events)
@@ -106,3 +108,5 @@ void ShellHost::WriteString(std::string_view section, std::string_view name,
 {
     ctx_.settings.WriteString(section, name, value);
 }
+
+}  // namespace ZbApp

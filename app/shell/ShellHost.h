@@ -5,6 +5,8 @@
 
 #include "game/GameHost.h"
 
+namespace ZbApp {
+
 struct ShellContext;
 class CommandHandler;
 class EventHandler;
@@ -39,3 +41,5 @@ private:
     CommandHandler& commands_;
     EventHandler& events_;
 };
+
+}  // namespace ZbApp

@@ -2,6 +2,8 @@
 
 #include "framework/core/Utf.h"
 
+namespace ZbApp {
+
 namespace {
 
 constexpr const char* kEnglish[] = {
@@ -47,3 +49,5 @@ std::string FormatTwoNumbers(const std::string& text, int first, int second)
     }
     return out;
 }
+
+}  // namespace ZbApp

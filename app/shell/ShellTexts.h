@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ZbApp {
+
 enum class ShellText {
     LevelComplete,  // the win moment's title
     MovesShots,     // "%d" twice: the moves, then the shots
@@ -36,3 +38,5 @@ private:
 // `second`; every other character stays as it is (a language file's text is
 // never used as a printf format).
 std::string FormatTwoNumbers(const std::string& text, int first, int second);
+
+}  // namespace ZbApp

@@ -11,6 +11,8 @@
 
 class CZbox;
 
+namespace ZbApp {
+
 struct FileRequest {
     bool save = false;
     std::string filterDescription;  // e.g. "Level Files (*.lvl)"
@@ -42,3 +44,5 @@ public:
     // goes nowhere else); false when nothing was shown.
     virtual bool Linger(double seconds) = 0;
 };
+
+}  // namespace ZbApp

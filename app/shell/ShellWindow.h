@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace ZbApp {
+
 enum class LanguagePicture { Opening, ControlPanel };
 
 class ShellWindow {
@@ -36,3 +38,5 @@ public:
         return false;
     }
 };
+
+}  // namespace ZbApp

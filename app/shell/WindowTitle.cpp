@@ -4,6 +4,8 @@
 #include "framework/core/Utf.h"
 #include "game/CZbox.h"
 
+namespace ZbApp {
+
 namespace {
 constexpr int kRecordingTitleMessage = 52;
 }
@@ -30,3 +32,5 @@ std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
     title += ">";
     return title;
 }
+
+}  // namespace ZbApp

@@ -7,6 +7,10 @@
 
 class CZbox;
 
+namespace ZbApp {
+
 // `editorSuffix` (" - [Editor]" while the editor runs) follows "Zentrobox".
 std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
                              std::string_view editorSuffix = {});
+
+}  // namespace ZbApp

@@ -5,6 +5,8 @@
 #include "app/shell/HostedShellUi.h"
 #include "dialogs/DialogBoxes.h"
 
+namespace ZbApp {
+
 inline ShellDialogTable ZbDialogsTable()
 {
     using namespace ZbDialogs;
@@ -22,3 +24,5 @@ inline ShellDialogTable ZbDialogsTable()
     };
     return table;
 }
+
+}  // namespace ZbApp

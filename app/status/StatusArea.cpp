@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 StatusLayout LayoutOf(const CZbox& game)
 {
@@ -46,4 +46,4 @@ StatusRect StatusArea(const StatusLayout& layout, int dpiX, int dpiY, int client
     return rect;
 }
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

@@ -4,7 +4,7 @@
 
 class CZbox;
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 // The game's layout values that decide the area.
 struct StatusLayout {
@@ -31,4 +31,4 @@ StatusRect StatusArea(const StatusLayout& layout, int dpiX, int dpiY, int client
 inline constexpr int kPanelWidth = 180;
 inline constexpr int kPanelHeight = 245;
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

@@ -5,7 +5,7 @@
 #include "framework/core/Utf.h"
 #include "game/CZbox.h"
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 namespace {
 
@@ -194,4 +194,4 @@ uint32_t RoleColour(StatusRole role)
     return 0xFF000000u;
 }
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

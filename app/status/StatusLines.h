@@ -15,7 +15,7 @@
 
 class CZbox;
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 // What a line says; the drawer picks its look from this.
 enum class StatusRole {
@@ -60,4 +60,4 @@ uint32_t RoleColour(StatusRole role);
 // A menu text without its mnemonic marks: "&Play" -> "Play", "&&" -> "&".
 std::string WithoutMnemonic(const std::string& text);
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

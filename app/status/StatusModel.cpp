@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)
 {
@@ -47,4 +47,4 @@ bool StatusModel::Update(CZbox& game)
     return true;
 }
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

@@ -14,7 +14,7 @@
 
 class CZbox;
 
-namespace ZbStatus {
+namespace ZbApp::Status {
 
 class StatusModel {
 public:
@@ -48,4 +48,4 @@ private:
 // empty (unsolved) record.
 ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level);
 
-}  // namespace ZbStatus
+}  // namespace ZbApp::Status

@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    LanguageFile::ParseBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    ZbApp::LanguageFile::ParseBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

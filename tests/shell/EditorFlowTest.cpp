@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace ZbApp;
+
 namespace shelltest {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace ZbApp;
+
 namespace {
 
 class EmbeddedSoundsOnDisk : public ::testing::Test {

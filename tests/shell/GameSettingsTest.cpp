@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+using namespace ZbApp;
+
 namespace {
 
 class Settings : public ::testing::Test {

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace ZbApp;
+
 namespace {
 
 using LanguageFile::ParseBytes;

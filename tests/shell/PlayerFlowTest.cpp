@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+using namespace ZbApp;
+
 namespace shelltest {
 namespace {
 

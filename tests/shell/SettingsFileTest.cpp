@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+using namespace ZbApp;
+
 namespace shelltest {
 namespace {
 

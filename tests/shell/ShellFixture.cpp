@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+using namespace ZbApp;
+
 namespace shelltest {
 
 using namespace Orbwright::Win32;

@@ -33,7 +33,7 @@ namespace shelltest {
 
 // Everything the shell asked of the user, in order: "box:<caption>|<text>|<type>",
 // "dialog:<name>", "modeless:<name>", "open:<title>", "save:<title>".
-struct ScriptedUi : ShellUi {
+struct ScriptedUi : ZbApp::ShellUi {
     std::vector<std::string> log;
     std::deque<int> boxAnswers;                 // message boxes, in order
     int defaultBoxAnswer = 7;                   // IDNO
@@ -41,7 +41,7 @@ struct ScriptedUi : ShellUi {
     intptr_t defaultDialogResult = -1;          // the box cannot be created
     std::function<void(const std::string&, CZbox&)> onDialog;  // runs inside a box
     std::deque<std::string> filePicks;          // "" cancels
-    std::vector<FileRequest> fileRequests;
+    std::vector<ZbApp::FileRequest> fileRequests;
     std::vector<std::string> openModeless;
     std::vector<std::pair<std::string, int>> sentCommands;
 
@@ -90,7 +90,7 @@ struct ScriptedUi : ShellUi {
             onLinger(seconds);
         return true;
     }
-    bool ChooseFile(const FileRequest& request, std::string& path) override
+    bool ChooseFile(const ZbApp::FileRequest& request, std::string& path) override
     {
         log.push_back((request.save ? "save:" : "open:") + request.title);
         fileRequests.push_back(request);
@@ -105,7 +105,7 @@ struct ScriptedUi : ShellUi {
     }
 };
 
-struct RecordingWindow : ShellWindow {
+struct RecordingWindow : ZbApp::ShellWindow {
     bool quit = false;
     std::vector<int> sizes;
     std::string title;
@@ -138,14 +138,14 @@ struct RecordingWindow : ShellWindow {
         y = mouseY;
         return true;
     }
-    bool ReplacePicture(LanguagePicture, const std::string& path) override
+    bool ReplacePicture(ZbApp::LanguagePicture, const std::string& path) override
     {
         pictures.push_back(path);
         return false;
     }
 };
 
-struct RecordingSounds : GameSounds {
+struct RecordingSounds : ZbApp::GameSounds {
     std::vector<int> played;
     int beeps = 0;
     int missing = 0;  // Load fails for this id
@@ -195,7 +195,7 @@ protected:
     ScriptedUi ui_;
     RecordingWindow window_;
     RecordingSounds sounds_;
-    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<ZbApp::Shell> shell_;
 };
 
 // A level with the tank at (1,1) facing up and the flag far away.

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace ZbApp;
+
 namespace {
 
 void Put16(std::vector<uint8_t>& v, uint16_t x)

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+using namespace ZbApp;
+
 namespace shelltest {
 namespace {
 

@@ -184,21 +184,21 @@ TEST_F(CrashReportTest, AMissingHelperIsRefusedAndTheCrashIsUntouched)
 TEST(DumpName, CandidatesCountUpWhileNamesAreTaken)
 {
     TempFolder folder;
-    const Orbwright::DumpTime time{2024, 3, 9, 7, 5, 2, 41};
-    EXPECT_EQ(Orbwright::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041.dmp");
+    const ZbApp::DumpTime time{2024, 3, 9, 7, 5, 2, 41};
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041.dmp");
     WriteTextFile(folder / "Zentrobox 2024-03-09 07-05-02.041.dmp", "first");
     // A second dump in the same millisecond.
-    EXPECT_EQ(Orbwright::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (2).dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (2).dmp");
     WriteTextFile(folder / "Zentrobox 2024-03-09 07-05-02.041 (2).dmp", "second");
-    EXPECT_EQ(Orbwright::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (3).dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (3).dmp");
     // Another millisecond is free again.
-    const Orbwright::DumpTime later{2024, 3, 9, 7, 5, 2, 42};
-    EXPECT_EQ(Orbwright::ProposeDumpFileName(folder.Path(), later), "Zentrobox 2024-03-09 07-05-02.042.dmp");
+    const ZbApp::DumpTime later{2024, 3, 9, 7, 5, 2, 42};
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), later), "Zentrobox 2024-03-09 07-05-02.042.dmp");
 }
 
 TEST(DumpName, FieldsAreZeroPadded)
 {
-    const Orbwright::DumpTime time{987, 1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(Orbwright::DumpFileName(time, 1), "Zentrobox 0987-01-02 03-04-05.006.dmp");
-    EXPECT_EQ(Orbwright::DumpFileName(time, 12), "Zentrobox 0987-01-02 03-04-05.006 (12).dmp");
+    const ZbApp::DumpTime time{987, 1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(ZbApp::DumpFileName(time, 1), "Zentrobox 0987-01-02 03-04-05.006.dmp");
+    EXPECT_EQ(ZbApp::DumpFileName(time, 12), "Zentrobox 0987-01-02 03-04-05.006 (12).dmp");
 }

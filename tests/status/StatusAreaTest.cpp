@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using ZbStatus::StatusArea;
-using ZbStatus::StatusLayout;
-using ZbStatus::StatusRect;
+using ZbApp::Status::StatusArea;
+using ZbApp::Status::StatusLayout;
+using ZbApp::Status::StatusRect;
 
 namespace {
 

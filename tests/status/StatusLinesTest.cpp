@@ -11,9 +11,11 @@
 
 #include "app/shell/Languages.h"
 
-using ZbStatus::BuildStatus;
-using ZbStatus::StatusLines;
-using ZbStatus::StatusRole;
+using namespace ZbApp;
+
+using ZbApp::Status::BuildStatus;
+using ZbApp::Status::StatusLines;
+using ZbApp::Status::StatusRole;
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
     std::string Text(StatusRole role, const ScoreRecord& best = {}) const
     {
         const StatusLines lines = BuildStatus(game, best);
-        const ZbStatus::StatusLine* line = lines.Find(role);
+        const ZbApp::Status::StatusLine* line = lines.Find(role);
         return line ? line->text : "<none>";
     }
 
@@ -164,9 +166,9 @@ TEST_F(StatusLinesTest, EmptyAuthorHasNoLine)
 
 TEST(StatusMnemonic, MarksGoAndDoubledAmpersandStays)
 {
-    EXPECT_EQ(ZbStatus::WithoutMnemonic("&Play"), "Play");
-    EXPECT_EQ(ZbStatus::WithoutMnemonic("S&tep"), "Step");
-    EXPECT_EQ(ZbStatus::WithoutMnemonic("A && B&"), "A & B");
+    EXPECT_EQ(ZbApp::Status::WithoutMnemonic("&Play"), "Play");
+    EXPECT_EQ(ZbApp::Status::WithoutMnemonic("S&tep"), "Step");
+    EXPECT_EQ(ZbApp::Status::WithoutMnemonic("A && B&"), "A & B");
 }
 
 TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
@@ -209,22 +211,22 @@ TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
         {StatusRole::Recording, {"Zentrobox *** RECORDING ***"}},
     };
     for (const auto& c : cases) {
-        const ZbStatus::StatusLine* line = lines.Find(c.role);
+        const ZbApp::Status::StatusLine* line = lines.Find(c.role);
         ASSERT_NE(line, nullptr);
-        const Items items = ZbStatus::LineItems(game, *line);
+        const Items items = ZbApp::Status::LineItems(game, *line);
         EXPECT_EQ(items, c.items) << line->text;
         std::string joined;
         for (const std::string& item : items)
             joined += item;
         EXPECT_EQ(joined, line->text);
     }
-    const ZbStatus::StatusLine welcome{StatusRole::Welcome, "New? F1 shows"};
-    EXPECT_EQ(ZbStatus::LineItems(game, welcome), (Items{"New?", " F1", " shows"}));
+    const ZbApp::Status::StatusLine welcome{StatusRole::Welcome, "New? F1 shows"};
+    EXPECT_EQ(ZbApp::Status::LineItems(game, welcome), (Items{"New?", " F1", " shows"}));
     ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
     const StatusLines french = BuildStatus(game, Solved(9, 1, "AB"));
-    EXPECT_EQ(ZbStatus::LineItems(game, *french.Find(StatusRole::Best)),
+    EXPECT_EQ(ZbApp::Status::LineItems(game, *french.Find(StatusRole::Best)),
               (Items{"Ancien", " record", " >", " C:9", " T: 1", " I: AB"}));
-    EXPECT_EQ(ZbStatus::LineItems(game, *french.Find(StatusRole::Recording)),
+    EXPECT_EQ(ZbApp::Status::LineItems(game, *french.Find(StatusRole::Recording)),
               Items{"Zentrobox *** ENREGISTREMENT ***"});
 }
 

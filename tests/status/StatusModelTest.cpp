@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-using ZbStatus::StatusModel;
-using ZbStatus::StatusRole;
+using ZbApp::Status::StatusModel;
+using ZbApp::Status::StatusRole;
 
 namespace {
 
@@ -16,7 +16,7 @@ class StatusModelTest : public GameTest {
 protected:
     std::string Line(StatusRole role) const
     {
-        const ZbStatus::StatusLine* line = model.Lines().Find(role);
+        const ZbApp::Status::StatusLine* line = model.Lines().Find(role);
         return line ? line->text : "<none>";
     }
 
@@ -108,8 +108,8 @@ TEST_F(StatusModelTest, ShortOrMissingScoreFileMeansUnsolved)
     StartWith({MakeLevel(kRun, "Only")});
     model.Update(game);
     EXPECT_EQ(Line(StatusRole::Best), "<none>");
-    EXPECT_EQ(ZbStatus::ReadStoredResult(game, folder.Path("missing.hs"), 1).moves, 0);
-    EXPECT_EQ(ZbStatus::ReadStoredResult(game, game.solvedFilePath, 0).moves, 0);
+    EXPECT_EQ(ZbApp::Status::ReadStoredResult(game, folder.Path("missing.hs"), 1).moves, 0);
+    EXPECT_EQ(ZbApp::Status::ReadStoredResult(game, game.solvedFilePath, 0).moves, 0);
 }
 
 TEST_F(StatusModelTest, RecordingOnShowsTheMark)

@@ -1,5 +1,7 @@
 #include "app/shell/editor/EditorAudit.h"
 
+namespace ZbApp {
+
 EditorAudit::~EditorAudit()
 {
     Cancel();
@@ -49,3 +51,5 @@ std::optional<ZbAudit::AuditReport> EditorAudit::Report() const
     std::lock_guard<std::mutex> lock(mutex_);
     return report_;
 }
+
+}  // namespace ZbApp

@@ -12,6 +12,8 @@
 #include <optional>
 #include <thread>
 
+namespace ZbApp {
+
 class EditorAudit {
 public:
     EditorAudit() = default;
@@ -43,3 +45,5 @@ private:
     mutable std::mutex mutex_;
     std::optional<ZbAudit::AuditReport> report_;
 };
+
+}  // namespace ZbApp

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <initializer_list>
 
+namespace ZbApp {
+
 using namespace Orbwright::Win32;
 using Editor::Field;
 using Editor::PlaceResult;
@@ -619,3 +621,5 @@ int EditorSession::PaletteBottom() const
     const std::vector<PaletteCell> cells = PaletteCells();
     return cells.empty() ? ctx_.game.boardTop : cells.back().y + cells.back().size;
 }
+
+}  // namespace ZbApp

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace ZbApp {
+
 struct ShellContext;
 class LanguageSelector;
 
@@ -141,3 +143,5 @@ private:
     std::vector<std::function<void(EditorSession&)>> posted_;
     EditorAudit audit_;
 };
+
+}  // namespace ZbApp

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+namespace ZbApp {
+
 namespace {
 
 struct Entry {
@@ -173,3 +175,5 @@ bool EditorTexts::Load(const std::string& path)
     }
     return true;
 }
+
+}  // namespace ZbApp

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbApp {
+
 enum class EdText : int {
     Level, Of, NewLevel, File, Piece, Cursor, Name, Author, Hint, Difficulty, Unrated, Kids,
     Easy, Medium, Hard, Deadly, TestPlay, StopTest, Undo, Redo, Save, SaveAs, NewFile,
@@ -37,3 +39,5 @@ public:
 private:
     std::string texts_[static_cast<int>(EdText::Count)];
 };
+
+}  // namespace ZbApp

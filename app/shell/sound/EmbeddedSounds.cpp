@@ -2,6 +2,8 @@
 
 #include "resources/EmbeddedResources.h"
 
+namespace ZbApp {
+
 EmbeddedSounds::EmbeddedSounds()
 {
     player_.OpenDevice();
@@ -18,3 +20,5 @@ bool EmbeddedSounds::Load(int id)
         return false;
     return player_.Load(id, wav.data(), wav.size());
 }
+
+}  // namespace ZbApp

@@ -5,6 +5,8 @@
 #include "app/shell/GameSounds.h"
 #include "app/shell/sound/SoundPlayer.h"
 
+namespace ZbApp {
+
 class EmbeddedSounds : public GameSounds {
 public:
     // Opens the audio device (silence when there is none) and takes the beep.
@@ -19,3 +21,5 @@ public:
 private:
     SoundPlayer player_;
 };
+
+}  // namespace ZbApp

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace ZbApp {
+
 namespace {
 // Short effects: a small buffer keeps the delay between a move and its
 // sound below a frame or two.
@@ -131,3 +133,5 @@ int SoundPlayer::PlayingSound() const
     }
     return 0;
 }
+
+}  // namespace ZbApp

@@ -14,6 +14,8 @@
 
 struct Mix_Chunk;
 
+namespace ZbApp {
+
 class SoundPlayer {
 public:
     static constexpr int kSoundCount = 16;
@@ -63,3 +65,5 @@ private:
     Slot slots_[kSoundCount + 2];  // 0 unused, 1..16 sounds, 17 the beep
     bool deviceOpen_ = false;
 };
+
+}  // namespace ZbApp

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // The test wants the dump, not a core file in its folder.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    if (!Orbwright::InstallCrashHandler(argv[1]))
+    if (!ZbApp::InstallCrashHandler(argv[1]))
         std::puts("handler not installed");
     std::fflush(stdout);
     std::thread(WaitForever).detach();
