@@ -440,6 +440,14 @@ void UnderlineMnemonic(const std::string& text, ImVec2 at)
     ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y), ImGui::GetColorU32(ImGuiCol_Text), 1.0f);
 }
 
+// The label of a popup line. ImGui starts the shortcut column one item
+// spacing after the longest label, which left "Annuler le dernier coup/tir"
+// touching its "U": the spaces give the column a gap of its own.
+std::string PopupItemLabel(const std::string& text, const char* idPrefix, int index)
+{
+    return MenuDisplayText(text) + "   ##" + idPrefix + std::to_string(index);
+}
+
 bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
 
 void DrawPopupItems(const Menu& menu, const WindowLink& link, bool underline)
@@ -451,7 +459,7 @@ void DrawPopupItems(const Menu& menu, const WindowLink& link, bool underline)
             continue;
         }
         const bool enabled = Enabled(*item);
-        const std::string label = MenuDisplayText(item->text) + "##" + std::to_string(i);
+        const std::string label = PopupItemLabel(item->text, "", i);
         const ImVec2 at = ImGui::GetCursorScreenPos();
         if (item->popup) {
             const bool open = ImGui::BeginMenu(label.c_str(), enabled);
@@ -678,7 +686,7 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
                 continue;
             }
             const ImVec2 at = ImGui::GetCursorScreenPos();
-            const std::string label = MenuDisplayText(item->text) + "##key" + std::to_string(i);
+            const std::string label = PopupItemLabel(item->text, "key", i);
             const std::string shortcut = item->popup ? std::string(">") : MenuShortcutText(item->text);
             if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
                                 (item->state & MF_CHECKED) != 0, Enabled(*item)))
