@@ -194,12 +194,20 @@ public:
     // recording on. True when the file loaded.
     bool ResumeRecording();
     // The save flow's preparation: the level name into the outgoing header
-    // and the recording name for the current level.
-    void PrepareRecordingSave();
+    // and the recording name for the current level. The game writes the
+    // name and zeros after it; zentrobox-tool keeps the level record's whole
+    // name field (bytes after the name included), as its recordings always
+    // have.
+    enum class NameField { NameOnly, WholeField };
+    void PrepareRecordingSave(NameField field = NameField::NameOnly);
     // The save flow once a path is chosen: store it (".zpb" added when it
-    // has no dot), key count = replayPos capped at 65 500, write the file.
-    // A failed save tells the player the file and the reason.
+    // has no dot), then WriteRecordingTo. A failed save tells the player the
+    // file and the reason.
     bool SaveRecordingAs(const std::string& path);
+    // Writes the recording to `path` as given, telling nobody: key count =
+    // replayPos capped at 65 500. False when the file could not be written
+    // (recordingError holds the reason).
+    bool WriteRecordingTo(const std::string& path);
     // The recorder's name in the outgoing header (at most 30 bytes kept).
     void SetRecordingAuthor(std::string_view name);
     // The initials of the result being recorded (5 bytes at most, cut on a

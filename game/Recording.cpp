@@ -63,19 +63,28 @@ void CZbox::SetRecordingName() {
     recordingPath = recordingPath.substr(0, cut) + suffix;
 }
 
-void CZbox::PrepareRecordingSave() {
-    CopyField(outgoingHeader.levelName, sizeof outgoingHeader.levelName,
-              FieldText(level.name, sizeof level.name));
+void CZbox::PrepareRecordingSave(NameField field) {
+    static_assert(sizeof outgoingHeader.levelName == sizeof level.name);
+    if (field == NameField::WholeField)
+        std::memcpy(outgoingHeader.levelName, level.name, sizeof level.name);
+    else
+        CopyField(outgoingHeader.levelName, sizeof outgoingHeader.levelName,
+                  FieldText(level.name, sizeof level.name));
     SetRecordingName();
+}
+
+bool CZbox::WriteRecordingTo(const std::string& path) {
+    recordingPath = path;
+    outgoingHeader.keyCount =
+        static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
+    return WritePlayback();
 }
 
 bool CZbox::SaveRecordingAs(const std::string& path) {
     if (path.empty() || path.size() > 259) return false;
-    recordingPath = path;
-    if (recordingPath.find('.') == std::string::npos) recordingPath += ".zpb";
-    outgoingHeader.keyCount =
-        static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
-    if (WritePlayback()) return true;
+    std::string chosen = path;
+    if (chosen.find('.') == std::string::npos) chosen += ".zpb";
+    if (WriteRecordingTo(chosen)) return true;
     H().ShowMessageBox(FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
                        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
     return false;

@@ -294,6 +294,21 @@ TEST_F(ToolTest, RecordThenReplayGivesTheSameReport) {
     }
 }
 
+// Recordings the tool writes carry the level record's whole name field,
+// bytes after the name included, as they always have.
+TEST_F(ToolTest, RecordKeepsTheWholeLevelNameField) {
+    LevelFile set = SplitLevelFile(LevelBytes({Walk()}));
+    ASSERT_EQ(set.records.size(), 1u);
+    char* name = set.records[0].name;
+    std::memset(name + 5, 'z', sizeof set.records[0].name - 6);  // after "Walk\0"
+    dir.Write("dirty.lvl", JoinLevelFile(set));
+    const std::string zpb = dir.Path("dirty.zpb");
+    ASSERT_EQ(RunTool({"record", dir.Path("dirty.lvl"), "1", "UU", zpb}).exitCode, 0);
+    const std::string file = dir.Read("dirty.zpb");
+    ASSERT_GE(file.size(), 66u);
+    EXPECT_EQ(file.substr(0, 31), std::string(name, 31));
+}
+
 TEST_F(ToolTest, ReplayFindsAMovedLevelByName) {
     const std::string lvl = LevelFileOf({Pool(), Gun(), Walk()});
     dir.Write("walk.zpb", Recording("Walk", 3, 2, "\x26\x26"));

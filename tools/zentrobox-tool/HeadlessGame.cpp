@@ -213,15 +213,11 @@ RunResult RunUntilStop(ToolGame& game, int64_t tickLimit) {
 
 bool SaveRecording(ToolGame& game, const std::string& path, const std::string& author,
                    std::string& error) {
-    // As the game's save flow: the level's name into the header, the level
-    // number by SetRecordingName, the path, then the carried-out keys.
-    std::memcpy(game.outgoingHeader.levelName, game.level.name, sizeof game.level.name);
+    // As the game's save flow, with the level record's whole name field in
+    // the header, then the carried-out keys at the path as given.
     game.SetRecordingAuthor(author);
-    game.SetRecordingName();
-    game.SetRecordingPath(path);
-    game.outgoingHeader.keyCount =
-        static_cast<uint16_t>(std::min<uint32_t>(game.board.replayPos, kMaxPlaybackKeys));
-    if (!game.WritePlayback()) {
+    game.PrepareRecordingSave(CZbox::NameField::WholeField);
+    if (!game.WriteRecordingTo(path)) {
         error = "cannot save " + game.recordingPath + ": " + std::strerror(game.recordingError) +
                 " (any old file there is unchanged)";
         return false;
