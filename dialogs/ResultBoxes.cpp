@@ -60,7 +60,7 @@ void ShowCompletion(HDLG dialog, CZbox& game)
     const int solved = CountSolvedRecords(*scores, levels);
     SetDlgItemText(dialog, kWinCompleted, CompletedLine(game.messages.Utf8(48), solved, levels));
     const std::string difficulty =
-        DifficultySetLine(game.messages.Utf8(49), game.difficultyMask, game.messages.Utf8(50));
+        DifficultySetLine(game.messages.Utf8(49), game.options.difficultyMask, game.messages.Utf8(50));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }

@@ -22,7 +22,7 @@ GameHost& CZbox::H() {
 
 void CZbox::PlayGameSound(int id) {
     if (id < 0 || id > Snd::Count) return;
-    if (!sound || fastReplay || !soundSystemAvailable || soundLoadError != 0) return;
+    if (!options.sound || fastReplay || !soundSystemAvailable || soundLoadError != 0) return;
     H().PlaySound(id);
 }
 

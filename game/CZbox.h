@@ -29,6 +29,7 @@
 #include "framework/io/NativeFileSystem.h"
 #include "game/GameHost.h"
 #include "game/GameIds.h"
+#include "game/GameOptions.h"
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
 
@@ -157,11 +158,11 @@ public:
     bool PauseForBox();
     void ResumeAfterBox(bool wasRunning);
     // Command 907 and the boxes that show or hide the quick help.
-    void ToggleQuickHelp() { quickHelp = !quickHelp; }
-    void SetQuickHelp(bool shown) { quickHelp = shown; }
+    void ToggleQuickHelp() { options.quickHelp = !options.quickHelp; }
+    void SetQuickHelp(bool shown) { options.quickHelp = shown; }
     // The difficulty filter and the graphics set's sheet mode, as their
     // boxes choose them.
-    void SetDifficultyMask(uint32_t mask) { difficultyMask = mask; }
+    void SetDifficultyMask(uint32_t mask) { options.difficultyMask = mask; }
     void SetSheetMode(uint32_t mode) { sheetMode = mode; }
     // The shell's window layout: the board's top left corner, the tile
     // size, the beam's inset in a tile and the control panel's left edge.
@@ -257,6 +258,9 @@ public:
     void LeaveEditor();
 
     // 13. State ------------------------------------------------------------------------
+    // the player's choices (game/GameOptions.h)
+    GameOptions options;
+
     // board
     BoardState board{};
     BoardState savedPosition{};
@@ -269,7 +273,6 @@ public:
     std::string solvedFilePath;
     std::string globalScoresPath;
     std::string recordingPath;
-    uint32_t difficultyMask = 0;
     int32_t lastLevels[10] = {};
     int32_t lastLevelIndex = 0;
     // Counts successful level loads, so a caller can tell that a nested
@@ -342,14 +345,6 @@ public:
 
     // flags
     bool running = false;
-    bool quickHelp = false;
-    bool animation = true;
-    bool sound = true;
-    bool rememberLastLevel = true;
-    bool skipSolved = false;
-    bool autoRecord = false;
-    bool warningsOff = false;
-    bool tunnelMarks = true;  // pips on tunnels, for players who cannot tell their colours apart
     bool recording = false;
     bool playback = false;
     bool playing = false;

@@ -7,7 +7,7 @@ void CZbox::ShowEditorBoard(const LevelRecord& record) {
     ClearClickQueue();
     StopAllMotion();
     running = false;
-    quickHelp = false;
+    options.quickHelp = false;
     editing = true;
     testPlay = false;
     testPlayWon = false;

@@ -35,7 +35,7 @@ void CZbox::DeriveFileNames() {
 }
 
 bool CZbox::GameInProgressQuestionApplies() {
-    if (!running || board.replayPos == 0 || warningsOff) return false;
+    if (!running || board.replayPos == 0 || options.warningsOff) return false;
     if (!OnBoard(board.tankX, board.tankY)) return true;
     return Object(board.tankX, board.tankY) != ObjFlag;
 }
@@ -56,7 +56,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     ClearClickQueue();
     running = false;
     const int32_t oldLevel = levelNumber;
-    if (difficultyMask == 0) difficultyMask = 31;
+    if (options.difficultyMask == 0) options.difficultyMask = 31;
     if (recording) H().IssueCommand(Command::RecordGame);
 
     StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
@@ -80,10 +80,10 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
             if (!quiet) H().RaiseEvent(GameEvent::NoFurtherLevel);
             return false;
         }
-        if (skipSolved && solved && !noSkip && SolvedMoves(solved.get(), levelNumber) != 0)
+        if (options.skipSolved && solved && !noSkip && SolvedMoves(solved.get(), levelNumber) != 0)
             level.difficulty = kDifficultySolvedMark;
         ++levelNumber;
-        if (noSkip || level.difficulty == 0 || (level.difficulty & difficultyMask) != 0) break;
+        if (noSkip || level.difficulty == 0 || (level.difficulty & options.difficultyMask) != 0) break;
     }
 
     LoadBoardFromLevel();
@@ -92,7 +92,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     running = true;
     StartAttempt();
 
-    if (rememberLastLevel) {
+    if (options.rememberLastLevel) {
         H().WriteSetting(Setting::LastLevelFile, levelFilePath);
         H().WriteSetting(Setting::LastLevelNumber, levelNumber);
     }
@@ -102,7 +102,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     board.tankWaiting = 0;
     StopAllMotion();
 
-    if (autoRecord && !playback) H().IssueCommand(Command::RecordGame);
+    if (options.autoRecord && !playback) H().IssueCommand(Command::RecordGame);
 
     if (lastLevels[lastLevelIndex] != levelNumber) {
         if (lastLevels[lastLevelIndex] != 0) H().EnableMenuItem(Command::LastLevelPlayed, true);
@@ -135,17 +135,17 @@ void CZbox::PreviousLevel() {
                 H().RaiseEvent(GameEvent::NoFurtherLevel);
                 return;
             }
-            if (skipSolved && solved && SolvedMoves(solved.get(), levelNumber) != 0)
+            if (options.skipSolved && solved && SolvedMoves(solved.get(), levelNumber) != 0)
                 level.difficulty = kDifficultySolvedMark;
         } while (levelNumber > 0 && level.difficulty != 0 &&
-                 (level.difficulty & difficultyMask) == 0);
+                 (level.difficulty & options.difficultyMask) == 0);
     }
     LoadNextLevel(true, false);
 }
 
 bool CZbox::StartAtRememberedLevel() {
     const int32_t old = levelNumber;
-    if (rememberLastLevel) {
+    if (options.rememberLastLevel) {
         int stored = 1;
         H().ReadSetting(Setting::LastLevelNumber, stored);
         levelNumber = ClampToLevelNumber(int64_t(stored) - 1);
@@ -170,7 +170,7 @@ bool CZbox::NewGame() {
     // The level after the remembered one; with none remembered (a fresh
     // installation) the first level, as a click on the title picture gives.
     levelNumber = 0;
-    if (rememberLastLevel) {
+    if (options.rememberLastLevel) {
         int stored = 0;
         H().ReadSetting(Setting::LastLevelNumber, stored);
         levelNumber = stored;

@@ -16,7 +16,7 @@ bool CZbox::GrowKeyLog() {
 }
 
 void CZbox::AppendKey(uint8_t code) {
-    if (!running || quickHelp) return;
+    if (!running || options.quickHelp) return;
     if (keyLogLength < 0 || keyLogLength >= int32_t(keyLog.size())) return;
     keyLog[static_cast<size_t>(keyLogLength)] = code;
     ++keyLogLength;

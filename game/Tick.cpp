@@ -10,33 +10,33 @@ void CZbox::StartGame() {
         bool* flag;
         int command;
     };
-    animation = true;
-    sound = true;
-    skipSolved = false;
-    autoRecord = false;
-    warningsOff = false;
-    tunnelMarks = true;
-    const Option options[] = {
-        {Setting::Animation, &animation, Command::Animation},
-        {Setting::Sound, &sound, Command::Sound},
-        {Setting::SkipCompleted, &skipSolved, Command::SkipCompleted},
-        {Setting::AutoRecord, &autoRecord, Command::AutoRecord},
-        {Setting::DisableWarnings, &warningsOff, Command::DisableWarnings},
-        {Setting::TunnelMarks, &tunnelMarks, Command::TunnelMarks},
+    options.animation = true;
+    options.sound = true;
+    options.skipSolved = false;
+    options.autoRecord = false;
+    options.warningsOff = false;
+    options.tunnelMarks = true;
+    const Option flags[] = {
+        {Setting::Animation, &options.animation, Command::Animation},
+        {Setting::Sound, &options.sound, Command::Sound},
+        {Setting::SkipCompleted, &options.skipSolved, Command::SkipCompleted},
+        {Setting::AutoRecord, &options.autoRecord, Command::AutoRecord},
+        {Setting::DisableWarnings, &options.warningsOff, Command::DisableWarnings},
+        {Setting::TunnelMarks, &options.tunnelMarks, Command::TunnelMarks},
     };
-    for (const Option& o : options) {
+    for (const Option& o : flags) {
         H().ReadSetting(o.key, *o.flag);
         H().CheckMenuItem(o.command, *o.flag);
     }
 
-    int mask = static_cast<int>(difficultyMask);
+    int mask = static_cast<int>(options.difficultyMask);
     if (H().ReadSetting(Setting::DifficultySet, mask))
-        difficultyMask = static_cast<uint32_t>(mask);
+        options.difficultyMask = static_cast<uint32_t>(mask);
 
-    rememberLastLevel = true;
-    H().ReadSetting(Setting::RememberLastLevel, rememberLastLevel);
-    H().CheckMenuItem(Command::RememberLastLevel, rememberLastLevel);
-    if (rememberLastLevel) {
+    options.rememberLastLevel = true;
+    H().ReadSetting(Setting::RememberLastLevel, options.rememberLastLevel);
+    H().CheckMenuItem(Command::RememberLastLevel, options.rememberLastLevel);
+    if (options.rememberLastLevel) {
         std::string path;
         if (H().ReadSetting(Setting::LastLevelFile, path))
             levelFilePath = path;
@@ -61,11 +61,11 @@ void CZbox::StartGame() {
 
 void CZbox::GameTick() {
     // 1.
-    if (quickHelp || !running) return;
+    if (options.quickHelp || !running) return;
     // 2.
     if (crosshairCountdown > 0) --crosshairCountdown;
     // 3.
-    if (animation && ++animationCounter == 4) AnimationStep();
+    if (options.animation && ++animationCounter == 4) AnimationStep();
     // 4. The beam; it may destroy the tank, which ends the tick.
     if (beam.active) {
         beam.drawn = 0;

@@ -116,20 +116,20 @@ void CommandHandler::Run(int id)
         return;
     switch (id) {
     case Command::New: game.NewGame(); break;
-    case Command::Sound: ToggleOption(id, game.sound, Setting::Sound); break;
+    case Command::Sound: ToggleOption(id, game.options.sound, Setting::Sound); break;
     case Command::Exit:
         if (editor_ && editor_->Active() && !editor_->Leave())
             break;
         recording_.AskToSaveGameInProgress();
         ctx_.window.Quit();
         break;
-    case Command::Animation: ToggleOption(id, game.animation, Setting::Animation); break;
+    case Command::Animation: ToggleOption(id, game.options.animation, Setting::Animation); break;
     case Command::Restart: game.Restart(); break;
     case Command::LoadLevel: LoadLevel(); break;
     case Command::SkipLevel: game.LoadNextLevel(false, false); break;
     case Command::OpenDataFile: OpenDataFile(); break;
     case Command::RememberLastLevel:
-        ToggleOption(id, game.rememberLastLevel, Setting::RememberLastLevel);
+        ToggleOption(id, game.options.rememberLastLevel, Setting::RememberLastLevel);
         break;
     case Command::Undo: game.Undo(); break;
     case Command::SavePosition: game.SavePosition(); break;
@@ -137,7 +137,7 @@ void CommandHandler::Run(int id)
     case Command::ViewHighScores: ctx_.ui.RunDialog(Box::HighScores, game); break;
     case Command::PlaybackGame: PlaybackGame(); break;
     case Command::AutoRecord: break;  // shows the stored setting; not changed from here
-    case Command::SkipCompleted: ToggleOption(id, game.skipSolved, Setting::SkipCompleted); break;
+    case Command::SkipCompleted: ToggleOption(id, game.options.skipSolved, Setting::SkipCompleted); break;
     case Command::SaveRecording: SaveRecordingIfRecording(); break;
     case Command::LastLevelPlayed: game.PreviousPlayedLevel(); break;
     case Command::PreviousLevel: game.PreviousLevel(); break;
@@ -165,9 +165,9 @@ void CommandHandler::Run(int id)
     case Command::HelpIndex: OpenManual(); break;
     case Command::Revisions: RunPausingDialog(Box::Revisions); break;
     case Command::DisableWarnings:
-        ToggleOption(id, game.warningsOff, Setting::DisableWarnings);
+        ToggleOption(id, game.options.warningsOff, Setting::DisableWarnings);
         break;
-    case Command::TunnelMarks: ToggleOption(id, game.tunnelMarks, Setting::TunnelMarks); break;
+    case Command::TunnelMarks: ToggleOption(id, game.options.tunnelMarks, Setting::TunnelMarks); break;
     case Command::ClassicLook:
         ToggleOption(id, ctx_.classicLook, Setting::ClassicLook);
         ApplyLook();

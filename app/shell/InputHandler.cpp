@@ -97,7 +97,7 @@ void InputHandler::OnMouseDown(int button)
         game.StartAtRememberedLevel();
         return;
     }
-    if (game.quickHelp) {
+    if (game.options.quickHelp) {
         game.SetQuickHelp(false);
         return;
     }

@@ -54,7 +54,7 @@ void BoardFrame(benchmark::State& state)
     game.panelLeft = 419;
     FillBusyBoard(game);
     game.running = true;
-    game.animation = true;
+    game.options.animation = true;
     // The control panel's slot: any picture of its size will do here.
     painter.SetSlot(2, painter.Slot(1) ? (painter.Slot(1)->AddRef(), painter.Slot(1)) : nullptr);
 

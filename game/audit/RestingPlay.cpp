@@ -19,8 +19,8 @@ class RestingPlay::Game final : public CZbox {
 public:
     Game() {
         SetHost(&host);
-        sound = false;
-        animation = false;
+        options.sound = false;
+        options.animation = false;
         playback = true;
         playing = true;
         speed = 1;

@@ -140,7 +140,7 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
                   float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
 
-    if ((game.levelNumber > 0 || game.editing) && !game.quickHelp) {
+    if ((game.levelNumber > 0 || game.editing) && !game.options.quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
         DrawBoard(game);
         DrawBeam(game);
@@ -148,7 +148,7 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
     } else {
         DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
                   float(16 * game.tileWidth), float(16 * game.tileHeight), colour_);
-        if (game.quickHelp)
+        if (game.options.quickHelp)
             CoverStartLine(game);
         int px = game.boardLeft + 3, py = game.boardTop + 8 * game.tileHeight;
         for (int i = 0; i < 16; ++i) {
@@ -300,7 +300,7 @@ void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
     const int py = game.boardTop + y * game.tileHeight;
     const int s = game.ObjectSprite(x, y);
     if (s == kTunnelSprite) {
-        if (game.tunnelMarks)
+        if (game.options.tunnelMarks)
             DrawTunnelMark(game, px, py, (game.Object(x, y) >> 1) & 7);
         return;
     }
@@ -309,7 +309,7 @@ void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
         // colour round the cell keeps the pair readable, and the mark stays on top.
         const int id = (game.Floor(x, y) >> 1) & 7;
         DrawTunnelRim(game, px, py, TunnelColour(id));
-        if (game.tunnelMarks)
+        if (game.options.tunnelMarks)
             DrawTunnelMark(game, px, py, id);
     }
 }

@@ -17,7 +17,7 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
 {
     Levels({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}}, 0);
     Write(game.solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
-    game.difficultyMask = 1 | 4 | 16;
+    game.options.difficultyMask = 1 | 4 | 16;
     SetBuiltInAboutText("About this game\r\nLine two");
     ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
         EXPECT_EQ(GetDlgItemText(box, 801), "Completed 2 of 4 levels");
@@ -38,7 +38,7 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
 TEST_F(DialogBoxTest, WinBoxWithoutScoreFileLeavesTheLinesEmpty)
 {
     Levels({{"A", "", 1}}, 0);
-    game.difficultyMask = 2;
+    game.options.difficultyMask = 2;
     ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
         EXPECT_EQ(GetDlgItemText(box, 801), "");
         EXPECT_EQ(GetDlgItemText(box, 802), "");
@@ -51,7 +51,7 @@ TEST_F(DialogBoxTest, WinBoxWithAllDifficultiesShowsNoDifficultyLine)
 {
     Levels({{"A", "", 1}, {"B", "", 1}}, 0);
     Write(game.solvedFilePath, ScoreFile({{0, 0}}));
-    game.difficultyMask = 31;
+    game.options.difficultyMask = 31;
     ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
         EXPECT_EQ(GetDlgItemText(box, 801), "Completed 0 of 2 levels");
         EXPECT_EQ(GetDlgItemText(box, 802), "");
@@ -295,11 +295,11 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
 
     ui.ClickNow(box, 80);
-    EXPECT_TRUE(game.quickHelp);
+    EXPECT_TRUE(game.options.quickHelp);
     ui.ClickNow(box, 77);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.IsMainWindowEnabled());
-    EXPECT_FALSE(game.quickHelp);
+    EXPECT_FALSE(game.options.quickHelp);
     ASSERT_NE(LastWrite("Graphics_Mode"), nullptr);
     EXPECT_EQ(LastWrite("Graphics_Mode")->value, "2");
     ASSERT_NE(LastWrite("Graphics_File"), nullptr);

@@ -57,7 +57,7 @@ TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated) {
 
 TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties) {
     StartWith(Rated({16, 8}));
-    EXPECT_EQ(game.difficultyMask, 31u);
+    EXPECT_EQ(game.options.difficultyMask, 31u);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
     EXPECT_EQ(game.levelNumber, 2);
 }
@@ -139,7 +139,7 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo) {
     EXPECT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
 
-    game.warningsOff = true;
+    game.options.warningsOff = true;
     Play("F");
     EXPECT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(host.boxes.size(), 2u);

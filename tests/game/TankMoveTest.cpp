@@ -64,9 +64,9 @@ TEST_F(TankMoveTest, KeysWaitWhileABeamFlies) {
 
 TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp) {
     StartBoard({"T"});
-    game.quickHelp = true;
+    game.options.quickHelp = true;
     game.AppendKey(KeyUp);
-    game.quickHelp = false;
+    game.options.quickHelp = false;
     game.running = false;
     game.AppendKey(KeyUp);
     EXPECT_EQ(game.keyLogLength, 0);
@@ -77,7 +77,7 @@ TEST_F(TankMoveTest, QuickHelpFreezesTheTick) {
     Type("F");
     Tick();
     const int beamY = game.beam.y;
-    game.quickHelp = true;
+    game.options.quickHelp = true;
     Tick(5);
     EXPECT_EQ(game.beam.y, beamY);
 }

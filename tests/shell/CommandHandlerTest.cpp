@@ -26,12 +26,12 @@ class Commands : public ShellTest {};
 TEST_F(Commands, FreshInstallationStartsWithEveryDefaultAndWritesNothing)
 {
     StartShell();
-    EXPECT_TRUE(game_.animation);
-    EXPECT_TRUE(game_.sound);
-    EXPECT_TRUE(game_.rememberLastLevel);
-    EXPECT_FALSE(game_.skipSolved);
-    EXPECT_FALSE(game_.autoRecord);
-    EXPECT_FALSE(game_.warningsOff);
+    EXPECT_TRUE(game_.options.animation);
+    EXPECT_TRUE(game_.options.sound);
+    EXPECT_TRUE(game_.options.rememberLastLevel);
+    EXPECT_FALSE(game_.options.skipSolved);
+    EXPECT_FALSE(game_.options.autoRecord);
+    EXPECT_FALSE(game_.options.warningsOff);
     EXPECT_EQ(game_.levelFilePath, "Zentrobox.lvl");
     EXPECT_EQ(window_.sizes, std::vector<int>{1});
     EXPECT_TRUE(Checked(*menu_, 120));
@@ -50,9 +50,9 @@ TEST_F(Commands, StoredOptionsAreReadAtStart)
     store_->SetInt("SCREEN", "Size", 3);
     store_->SetInt("OPT", "Language", 1);
     StartShell();
-    EXPECT_FALSE(game_.animation);
+    EXPECT_FALSE(game_.options.animation);
     EXPECT_FALSE(Checked(*menu_, 104));
-    EXPECT_TRUE(game_.warningsOff);
+    EXPECT_TRUE(game_.options.warningsOff);
     EXPECT_TRUE(Checked(*menu_, 127));
     EXPECT_EQ(window_.sizes, std::vector<int>{3});
     EXPECT_TRUE(Checked(*menu_, 122));
@@ -75,29 +75,29 @@ TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
     struct Case {
         int command;
         const char* name;
-        bool CZbox::*flag;
+        bool GameOptions::*flag;
     };
     const Case cases[] = {
-        {102, "Sound", &CZbox::sound},
-        {104, "Animation", &CZbox::animation},
-        {109, "RLL", &CZbox::rememberLastLevel},
-        {116, "SkipComLev", &CZbox::skipSolved},
-        {127, "DisableWarnings", &CZbox::warningsOff},
+        {102, "Sound", &GameOptions::sound},
+        {104, "Animation", &GameOptions::animation},
+        {109, "RLL", &GameOptions::rememberLastLevel},
+        {116, "SkipComLev", &GameOptions::skipSolved},
+        {127, "DisableWarnings", &GameOptions::warningsOff},
     };
     StartShell();
     for (const Case& c : cases) {
         const bool before = Checked(*menu_, c.command);
         // The flag disagrees with the mark: the mark decides.
-        game_.*c.flag = before;
+        game_.options.*c.flag = before;
         shell_->Command(c.command);
-        EXPECT_EQ(game_.*c.flag, !before) << c.name;
+        EXPECT_EQ(game_.options.*c.flag, !before) << c.name;
         EXPECT_EQ(Checked(*menu_, c.command), !before) << c.name;
         bool stored = before;
         ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored)) << c.name;
         EXPECT_EQ(stored, !before) << c.name;
 
         shell_->Command(c.command);
-        EXPECT_EQ(game_.*c.flag, before) << c.name;
+        EXPECT_EQ(game_.options.*c.flag, before) << c.name;
         ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored));
         EXPECT_EQ(stored, before) << c.name;
     }
@@ -111,7 +111,7 @@ TEST_F(Commands, AutoRecordKeepsItsMarkAndWritesNothing)
     std::filesystem::remove(settingsPath_);
     shell_->Command(115);
     EXPECT_TRUE(Checked(*menu_, 115));
-    EXPECT_TRUE(game_.autoRecord);
+    EXPECT_TRUE(game_.options.autoRecord);
     EXPECT_FALSE(SettingsFileExists());
 }
 
@@ -318,7 +318,7 @@ TEST_F(Commands, ExitAsksOnlyWhenAGameIsInProgress)
                               std::to_string(MB_YESNO | MB_ICONQUESTION));
     EXPECT_TRUE(window_.quit);
 
-    game_.warningsOff = true;
+    game_.options.warningsOff = true;
     shell_->Command(103);
     EXPECT_EQ(ui_.log.size(), 1u);
 }
@@ -381,9 +381,9 @@ TEST_F(Commands, QuickHelpTogglesAndUnknownCommandsDoNothing)
 {
     StartShell();
     shell_->Command(907);
-    EXPECT_TRUE(game_.quickHelp);
+    EXPECT_TRUE(game_.options.quickHelp);
     shell_->Command(907);
-    EXPECT_FALSE(game_.quickHelp);
+    EXPECT_FALSE(game_.options.quickHelp);
     for (int id : {0, 99, 999, 65535})
         shell_->Command(id);
     EXPECT_TRUE(ui_.log.empty());
@@ -394,7 +394,7 @@ TEST_F(Commands, WindowMessagesReachTheHandlers)
 {
     StartShell();
     EXPECT_FALSE(shell_->OnWindowMessage(WM_COMMAND, MakeWParam(907, 0)));
-    EXPECT_TRUE(game_.quickHelp);
+    EXPECT_TRUE(game_.options.quickHelp);
     EXPECT_FALSE(shell_->OnWindowMessage(WM_CLOSE, 0));
     EXPECT_FALSE(window_.quit);  // closing itself is the window's default course
 }

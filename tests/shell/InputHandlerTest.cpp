@@ -41,7 +41,7 @@ TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
     EXPECT_EQ(game_.keyLogLength, 0);
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->OnKeyDown(59);  // F1
-    EXPECT_TRUE(game_.quickHelp);
+    EXPECT_TRUE(game_.options.quickHelp);
     shell_->OnKeyDown(200);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
@@ -65,9 +65,9 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
         EXPECT_EQ(ui_.log[0], c.expected) << c.code;
     }
     shell_->OnKeyDown(30);  // A
-    EXPECT_FALSE(game_.animation);
+    EXPECT_FALSE(game_.options.animation);
     shell_->OnKeyDown(49);  // N
-    EXPECT_FALSE(game_.sound);
+    EXPECT_FALSE(game_.options.sound);
     shell_->OnKeyDown(31);  // S skips to level 2
     EXPECT_EQ(game_.levelNumber, 2);
     shell_->OnKeyDown(25);  // P back to level 1
@@ -154,9 +154,9 @@ TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
     game_.crosshairCountdown = 0;
-    game_.quickHelp = true;
+    game_.options.quickHelp = true;
     shell_->OnMouseDown(0);
-    EXPECT_FALSE(game_.quickHelp);
+    EXPECT_FALSE(game_.options.quickHelp);
     EXPECT_TRUE(game_.ClickQueueEmpty());
 
     window_.focused = false;

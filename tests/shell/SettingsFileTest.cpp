@@ -54,7 +54,7 @@ TEST_F(SettingsFile, ChangeThatCannotBeSavedIsToldOnce)
     ASSERT_EQ(Boxes(), 0);
 
     shell_->Command(Command::Sound);
-    EXPECT_FALSE(game_.sound);  // the change holds for this run
+    EXPECT_FALSE(game_.options.sound);  // the change holds for this run
     ASSERT_EQ(Boxes(), 1);
     EXPECT_NE(ui_.log.back().find(settingsPath_), std::string::npos) << ui_.log.back();
     EXPECT_NE(ui_.log.back().find("read-only"), std::string::npos) << ui_.log.back();

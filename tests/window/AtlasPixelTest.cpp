@@ -153,7 +153,7 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     EXPECT_GT(LightPixelsInTitleRows(opening, game, kStartLineTop, kStartLineBottom), 100u);
 
     FillBusyBoard(game);
-    game.quickHelp = true;
+    game.options.quickHelp = true;
     const Frame help = Draw(gl, drawer, painter, game);
     EXPECT_EQ(LightPixelsInTitleRows(help, game, kStartLineTop, kStartLineBottom), 0u);
     // The rest of the picture is the opening screen's: the title, the scene

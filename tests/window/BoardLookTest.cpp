@@ -100,7 +100,7 @@ TEST_F(BoardLook, TunnelPairsDifferInGreyAndPartnersMatch)
             PutTunnel(id, 2, id);
             PutTunnel(id, 5, id);
         }
-        game_.tunnelMarks = true;
+        game_.options.tunnelMarks = true;
         const Frame frame = Draw();
         const Cells cells{frame, tile};
         const int pipOutline = 4 * (tile / 7);
@@ -118,9 +118,9 @@ TEST_F(BoardLook, TunnelMarksCanBeTurnedOff)
     ClearBoard(32);
     PutTunnel(0, 0, 1);
     PutTunnel(1, 0, 3);
-    game_.tunnelMarks = false;
+    game_.options.tunnelMarks = false;
     const Frame plain = Draw();
-    game_.tunnelMarks = true;
+    game_.options.tunnelMarks = true;
     const Frame marked = Draw();
     // The plain look: green and cyan alike in grey; the marks tell them apart.
     EXPECT_EQ((Cells{plain, 32}.StrongGreyDifferences(0, 0, 1, 0)), 0);

@@ -9,7 +9,7 @@
 inline void FillBusyBoard(CZbox& game)
 {
     game.levelNumber = 1;
-    game.quickHelp = false;
+    game.options.quickHelp = false;
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 16; ++y) {
             const int i = x * 16 + y;

@@ -91,7 +91,7 @@ ToolGame::ToolGame() : host(*this) {
     // No settings are stored, so StartGame takes every default; the tool
     // never plays sound, and keeps no last-level memory.
     StartGame();
-    rememberLastLevel = false;
+    options.rememberLastLevel = false;
 }
 
 void ToolGame::PlayGameSound(int id) {
