@@ -36,7 +36,7 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     const float bodySize = ImGui::GetFontSize();
     const float titleSize = title->FontSize;
     const float pad = 14.0f * scale, gap = 4.0f * scale;
-    const float boardW = float(16 * game.tileWidth), boardH = float(16 * game.tileHeight);
+    const float boardW = float(16 * game.layout.tileWidth), boardH = float(16 * game.layout.tileHeight);
 
     // Measure: the title, then the other lines.
     float width = title->CalcTextSizeA(titleSize, boardW, 0, moment.lines[0].c_str()).x;
@@ -47,8 +47,8 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     }
     width = std::min(width + 2 * pad, boardW - 8 * scale);
     height += 2 * pad;
-    const ImVec2 min(float(game.boardLeft) + (boardW - width) / 2,
-                     top + float(game.boardTop) + (boardH - height) / 2);
+    const ImVec2 min(float(game.layout.boardLeft) + (boardW - width) / 2,
+                     top + float(game.layout.boardTop) + (boardH - height) / 2);
     const ImVec2 max(min.x + width, min.y + height);
     const float rounding = 8.0f * scale;
     draw->AddRectFilled(min, max, kNavyBottom, rounding);
@@ -78,9 +78,9 @@ void DrawDeath(const Moment& moment, const CZbox& game, float top, float scale)
     if (!OnBoard(moment.cellX, moment.cellY))
         return;
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    const ImVec2 min(float(game.boardLeft + moment.cellX * game.tileWidth),
-                     top + float(game.boardTop + moment.cellY * game.tileHeight));
-    const ImVec2 max(min.x + float(game.tileWidth), min.y + float(game.tileHeight));
+    const ImVec2 min(float(game.layout.boardLeft + moment.cellX * game.layout.tileWidth),
+                     top + float(game.layout.boardTop + moment.cellY * game.layout.tileHeight));
+    const ImVec2 max(min.x + float(game.layout.tileWidth), min.y + float(game.layout.tileHeight));
     draw->AddRectFilled(min, max, kFlashFill);
     draw->AddRect(min, max, kFlashEdge, 0, 0, 2.0f * scale);
 }

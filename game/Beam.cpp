@@ -55,8 +55,8 @@ void CZbox::StepBeam() {
         if (EnterCell(beam.x + dx, beam.y + dy, dx, dy)) {
             beam.x += dx;
             beam.y += dy;
-            const int px = boardLeft + beam.x * tileWidth, py = boardTop + beam.y * tileHeight;
-            const int w = tileWidth, h = tileHeight, i = beamInset, half = tileWidth / 2;
+            const int w = layout.tileWidth, h = layout.tileHeight, i = layout.beamInset, half = w / 2;
+            const int px = layout.boardLeft + beam.x * w, py = layout.boardTop + beam.y * h;
             const uint8_t c = Object(beam.x, beam.y);
             if (IsMirrorCode(c)) {
                 const int oldDir = beam.dir;

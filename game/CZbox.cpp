@@ -46,10 +46,10 @@ bool CZbox::LoadGameSounds() {
 
 void CZbox::BuildSpriteTable() {
     for (int n = 1; n <= 58; ++n) {
-        spriteTable[n].x = (n - 1) % 10 * 32;
-        spriteTable[n].y = (n - 1) / 10 * 32;
+        layout.spriteTable[n].x = (n - 1) % 10 * 32;
+        layout.spriteTable[n].y = (n - 1) / 10 * 32;
     }
-    spriteTableReady = true;
+    layout.spriteTableReady = true;
 }
 
 void CZbox::TankDestroyed() { H().RaiseEvent(GameEvent::TankDestroyed); }

@@ -17,7 +17,11 @@
 //  10. Undo and saved position        (Undo.cpp)
 //  11. Recording and playback         (Recording.cpp)
 //  12. The editor's board and test play (EditorView.cpp)
-//  13. State (public: the shell, the dialogs, the tool and tests read it)
+//  13. State (public: the shell, the dialogs, the tool and tests read it),
+//      by lifetime: the player's choices (options), the layout in window
+//      and sheet (layout), the tick-to-tick drawing (drawing), the rule
+//      state undo restores (board) with the motion in flight, and the play
+//      session around it (level, key log, clicks, undo ring, recording)
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,8 @@
 #include <vector>
 
 #include "framework/io/NativeFileSystem.h"
+#include "game/BoardLayout.h"
+#include "game/DrawState.h"
 #include "game/GameHost.h"
 #include "game/GameIds.h"
 #include "game/GameOptions.h"
@@ -163,10 +169,10 @@ public:
     // The difficulty filter and the graphics set's sheet mode, as their
     // boxes choose them.
     void SetDifficultyMask(uint32_t mask) { options.difficultyMask = mask; }
-    void SetSheetMode(uint32_t mode) { sheetMode = mode; }
+    void SetSheetMode(uint32_t mode) { layout.sheetMode = mode; }
     // The shell's window layout: the board's top left corner, the tile
     // size, the beam's inset in a tile and the control panel's left edge.
-    void SetBoardCorner(int corner) { boardLeft = boardTop = corner; }
+    void SetBoardCorner(int corner) { layout.boardLeft = layout.boardTop = corner; }
     void SetLayout(int tileWidth, int tileHeight, int beamInset, int panelLeft);
 
     // 9. Start-up, tick, animation ------------------------------------------------
@@ -260,12 +266,29 @@ public:
     // 13. State ------------------------------------------------------------------------
     // the player's choices (game/GameOptions.h)
     GameOptions options;
+    // where the board lies, in the window and in the graphics sheet
+    // (game/BoardLayout.h)
+    BoardLayout layout;
+    // the animation and the crosshair, from tick to tick (game/DrawState.h)
+    DrawState drawing;
 
-    // board
+    // -- The rule state: what undo restores, and the motion in flight --------------
+    // board: the unit undo and Save Position copy
     BoardState board{};
-    BoardState savedPosition{};
-    bool savedPositionValid = false;
 
+    // beam
+    LaserBeam beam{};
+
+    // motion: slides[1..15] are used, slides[0] is unused
+    SlideEntry slides[16] = {};
+    int32_t slideCount = 0;
+    SlideEntry tankSlide{};
+    bool iceFlag = false;
+    bool tunnelCovered = false;
+    bool tunnelNoPartner = false;
+    bool movedByForce = false;
+
+    // -- The play session around it ------------------------------------------------
     // level
     LevelRecord level{};
     int32_t levelNumber = 0;
@@ -292,18 +315,7 @@ public:
     int32_t clickRead = 0;
     int32_t distance[kCellCount] = {};
 
-    // beam
-    LaserBeam beam{};
-
-    // motion: slides[1..15] are used, slides[0] is unused
-    SlideEntry slides[16] = {};
-    int32_t slideCount = 0;
-    SlideEntry tankSlide{};
-    bool iceFlag = false;
-    bool tunnelCovered = false;
-    bool tunnelNoPartner = false;
-
-    // undo
+    // undo ring and the saved position
     std::vector<BoardState> undoStore;
     int32_t undoCapacity = 3200;
     int32_t undoIndex = 0;
@@ -311,8 +323,10 @@ public:
     // The store never grows beyond this many slots (at most 10 000); a
     // failed growth wraps the ring early.
     int32_t undoGrowLimit = 10000;
+    BoardState savedPosition{};
+    bool savedPositionValid = false;
 
-    // recording
+    // recording and playback
     PlaybackHeader loadedHeader{};
     PlaybackHeader outgoingHeader{};
     ScoreRecord resultBuffer{};
@@ -321,19 +335,21 @@ public:
     // Set once the player was told that a result could not be stored, so
     // that a folder which takes no writes does not interrupt every win.
     bool resultFailureTold = false;
+    bool recording = false;
+    bool playback = false;
+    bool playing = false;
+    bool hold = false;
+    int32_t speed = 1;      // 1 fast, 2 slow, 3 step
+    int32_t slowPhase = 1;  // 1..4
+    bool fastReplay = false;
 
-    // drawing
-    int32_t tileWidth = 32, tileHeight = 32;
-    int32_t beamInset = 10;
-    int32_t boardLeft = 16, boardTop = 16;
-    int32_t panelLeft = 540;
-    uint32_t sheetMode = 0;
-    int32_t crosshairCountdown = 0;
-    int32_t animationFrame = 0;
-    int32_t animationCounter = 0;
-    SpritePos spriteTable[59] = {};  // 1..58
-    bool spriteTableReady = false;
+    // the game's mode
+    bool running = false;
+    bool editing = false;      // the editor owns the board (ShowEditorBoard)
+    bool testPlay = false;     // the editor's level is being played
+    bool testPlayWon = false;  // that play reached the flag
 
+    // -- What the game holds of the shell's resources ------------------------------
     // sounds
     int32_t soundCount = 0;
     int32_t soundLoadError = 0;
@@ -342,20 +358,6 @@ public:
 
     // messages
     MessageTable messages;
-
-    // flags
-    bool running = false;
-    bool recording = false;
-    bool playback = false;
-    bool playing = false;
-    bool hold = false;
-    int32_t speed = 1;      // 1 fast, 2 slow, 3 step
-    int32_t slowPhase = 1;  // 1..4
-    bool fastReplay = false;
-    bool movedByForce = false;
-    bool editing = false;      // the editor owns the board (ShowEditorBoard)
-    bool testPlay = false;     // the editor's level is being played
-    bool testPlayWon = false;  // that play reached the flag
 
 private:
     GameHost& H();

@@ -16,9 +16,9 @@ constexpr int kNeighbourDir[4] = {DirLeft, DirRight, DirUp, DirDown};
 }  // namespace
 
 void CZbox::QueueClick(int px, int py, int button) {
-    if (crosshairCountdown != 0 || tileWidth <= 0 || tileHeight <= 0) return;
-    const int column = (px - boardLeft) / tileWidth;
-    const int row = (py - boardTop) / tileHeight;
+    if (drawing.crosshairCountdown != 0 || layout.tileWidth <= 0 || layout.tileHeight <= 0) return;
+    const int column = (px - layout.boardLeft) / layout.tileWidth;
+    const int row = (py - layout.boardTop) / layout.tileHeight;
     if (!OnBoard(column, row)) return;
     int kind;
     switch (button) {

@@ -11,7 +11,7 @@ void CZbox::ShowEditorBoard(const LevelRecord& record) {
     editing = true;
     testPlay = false;
     testPlayWon = false;
-    crosshairCountdown = 0;
+    drawing.crosshairCountdown = 0;
     board.replayPos = 0;
     board.tankWaiting = 0;
     keyLogLength = 0;

@@ -213,6 +213,6 @@ void CZbox::StartAttempt() {
     H().EnableMenuItem(Command::Undo, false);
     H().EnableMenuItem(Command::RestorePosition, false);
     savedPositionValid = false;
-    crosshairCountdown = 5;
+    drawing.crosshairCountdown = 5;
     ResetUndo();
 }

@@ -207,7 +207,7 @@ bool CZbox::LoadPlayback() {
 void CZbox::FastReplay() {
     ClearClickQueue();
     running = false;
-    crosshairCountdown = 0;
+    drawing.crosshairCountdown = 0;
     fastReplay = true;
     int idleRounds = 0;
     while (board.replayPos < static_cast<uint32_t>(std::max(keyLogLength, 0))) {

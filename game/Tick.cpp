@@ -63,9 +63,9 @@ void CZbox::GameTick() {
     // 1.
     if (options.quickHelp || !running) return;
     // 2.
-    if (crosshairCountdown > 0) --crosshairCountdown;
+    if (drawing.crosshairCountdown > 0) --drawing.crosshairCountdown;
     // 3.
-    if (options.animation && ++animationCounter == 4) AnimationStep();
+    if (options.animation && ++drawing.animationCounter == 4) AnimationStep();
     // 4. The beam; it may destroy the tank, which ends the tick.
     if (beam.active) {
         beam.drawn = 0;
@@ -118,13 +118,13 @@ void CZbox::GameTick() {
 }
 
 void CZbox::AnimationStep() {
-    animationFrame = (animationFrame + 1) % 3;
-    animationCounter = 0;
+    drawing.animationFrame = (drawing.animationFrame + 1) % 3;
+    drawing.animationCounter = 0;
     for (int i = 0; i < kCellCount; ++i) {
         if (uint8_t first = FirstAnimationFrame(board.floors[i], true))
-            board.floorSprites[i] = static_cast<uint8_t>(first + animationFrame);
+            board.floorSprites[i] = static_cast<uint8_t>(first + drawing.animationFrame);
         if (uint8_t first = FirstAnimationFrame(board.objects[i], false))
-            board.objectSprites[i] = static_cast<uint8_t>(first + animationFrame);
+            board.objectSprites[i] = static_cast<uint8_t>(first + drawing.animationFrame);
     }
 }
 
@@ -141,8 +141,8 @@ void CZbox::ResumeAfterBox(bool wasRunning) {
 }
 
 void CZbox::SetLayout(int newTileWidth, int newTileHeight, int newBeamInset, int newPanelLeft) {
-    tileWidth = newTileWidth;
-    tileHeight = newTileHeight;
-    beamInset = newBeamInset;
-    panelLeft = newPanelLeft;
+    layout.tileWidth = newTileWidth;
+    layout.tileHeight = newTileHeight;
+    layout.beamInset = newBeamInset;
+    layout.panelLeft = newPanelLeft;
 }

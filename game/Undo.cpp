@@ -82,5 +82,5 @@ void CZbox::Restart() {
     keyLogLength = 0;
     StopAllMotion();
     ClearClickQueue();
-    crosshairCountdown = 5;
+    drawing.crosshairCountdown = 5;
 }

@@ -9,11 +9,11 @@ namespace ZbApp::Status {
 StatusLayout LayoutOf(const CZbox& game)
 {
     StatusLayout layout;
-    layout.boardLeft = game.boardLeft;
-    layout.boardTop = game.boardTop;
-    layout.tileWidth = game.tileWidth;
-    layout.tileHeight = game.tileHeight;
-    layout.panelLeft = game.panelLeft;
+    layout.boardLeft = game.layout.boardLeft;
+    layout.boardTop = game.layout.boardTop;
+    layout.tileWidth = game.layout.tileWidth;
+    layout.tileHeight = game.layout.tileHeight;
+    layout.panelLeft = game.layout.panelLeft;
     return layout;
 }
 

@@ -48,10 +48,10 @@ void BoardFrame(benchmark::State& state)
     LoadPackage(painter, "OPENING_TEXTURES", false);
     painter.SetAtlasEnabled(atlas);
     CZbox game;
-    game.tileWidth = game.tileHeight = 24;
-    game.beamInset = 10;
-    game.boardLeft = game.boardTop = 8;
-    game.panelLeft = 419;
+    game.layout.tileWidth = game.layout.tileHeight = 24;
+    game.layout.beamInset = 10;
+    game.layout.boardLeft = game.layout.boardTop = 8;
+    game.layout.panelLeft = 419;
     FillBusyBoard(game);
     game.running = true;
     game.options.animation = true;

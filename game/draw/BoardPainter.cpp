@@ -92,7 +92,7 @@ void BoardPainter::ReleaseImages(CZbox& game)
     for (int s = 0; s < kSlots; ++s)
         SetSlot(s, nullptr);
     atlas_.Clear();
-    game.spriteTableReady = false;
+    game.layout.spriteTableReady = false;
 }
 
 // Built-in packages ------------------------------------------------------------------------
@@ -133,11 +133,11 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         return;
     drawer_ = drawer;
     colour_ = 0xFFFFFFFFu;
-    fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
+    fillFromAtlas_ = game.layout.sheetMode == 0 && UseAtlas(game);
 
     // The editor puts its palette where the control panel stands.
     if (!game.editing)
-        DrawImage(slots_[2], 0, 0, 180, 245, float(game.panelLeft), float(game.boardTop),
+        DrawImage(slots_[2], 0, 0, 180, 245, float(game.layout.panelLeft), float(game.layout.boardTop),
                   float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
 
     if ((game.levelNumber > 0 || game.editing) && !game.options.quickHelp) {
@@ -146,19 +146,19 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         DrawBeam(game);
         boardMaterial_ = nullptr;
     } else {
-        DrawImage(slots_[1], 0, 0, 384, 384, float(game.boardLeft), float(game.boardTop),
-                  float(16 * game.tileWidth), float(16 * game.tileHeight), colour_);
+        DrawImage(slots_[1], 0, 0, 384, 384, float(game.layout.boardLeft), float(game.layout.boardTop),
+                  float(16 * game.layout.tileWidth), float(16 * game.layout.tileHeight), colour_);
         if (game.options.quickHelp)
             CoverStartLine(game);
-        int px = game.boardLeft + 3, py = game.boardTop + 8 * game.tileHeight;
+        int px = game.layout.boardLeft + 3, py = game.layout.boardTop + 8 * game.layout.tileHeight;
         for (int i = 0; i < 16; ++i) {
             if (IsTransparentSprite(TitleLayout::kLegendSprites[i]))
                 DrawGameSprite(game, kGroundSprite, px, py);
             DrawGameSprite(game, TitleLayout::kLegendSprites[i], px, py);
-            px += 4 * game.tileWidth;
+            px += 4 * game.layout.tileWidth;
             if (i % 4 == 3) {
-                px = game.boardLeft + 3;
-                py += 2 * game.tileHeight;
+                px = game.layout.boardLeft + 3;
+                py += 2 * game.layout.tileHeight;
             }
         }
     }
@@ -171,16 +171,16 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
 void BoardPainter::CoverStartLine(const CZbox& game)
 {
     using namespace TitleLayout;
-    const float scaleX = float(game.tileWidth) / kTile;
-    const float scaleY = float(game.tileHeight) / kTile;
-    DrawImage(slots_[1], 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.boardLeft),
-              game.boardTop + kStartLineTop * scaleY, kSize * scaleX,
+    const float scaleX = float(game.layout.tileWidth) / kTile;
+    const float scaleY = float(game.layout.tileHeight) / kTile;
+    DrawImage(slots_[1], 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.layout.boardLeft),
+              game.layout.boardTop + kStartLineTop * scaleY, kSize * scaleX,
               (kStartLineBottom - kStartLineTop) * scaleY, colour_);
 }
 
 void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
 {
-    DrawSpriteSized(game, n, px, py, game.tileWidth, game.tileHeight);
+    DrawSpriteSized(game, n, px, py, game.layout.tileWidth, game.layout.tileHeight);
 }
 
 void BoardPainter::DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code,
@@ -189,7 +189,7 @@ void BoardPainter::DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* dr
     if (!drawer)
         return;
     drawer_ = drawer;
-    fillFromAtlas_ = game.sheetMode == 0 && UseAtlas(game);
+    fillFromAtlas_ = game.layout.sheetMode == 0 && UseAtlas(game);
     const uint32_t saved = colour_;
     colour_ = 0xFFFFFFFFu;
     if (sprite == kTunnelSprite)
@@ -205,7 +205,7 @@ void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int
 {
     if (!drawer_)
         return;
-    if (game.sheetMode == 0) {
+    if (game.layout.sheetMode == 0) {
         if (UseAtlas(game)) {
             if (n < 1 || n > kSpriteImages || !sprites_[n])
                 return;
@@ -227,7 +227,7 @@ void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int
     }
     if (n < 1 || n > 58 || !slots_[3])
         return;
-    const SpritePos& at = game.spriteTable[n];
+    const SpritePos& at = game.layout.spriteTable[n];
     DrawImage(slots_[3], float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
               float(w + 1), float(h + 1), colour_);
 }
@@ -255,31 +255,31 @@ void BoardPainter::DrawBoard(const CZbox& game)
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             DrawTunnelSigns(game, x, y);
-    const int tx = game.boardLeft + game.board.tankX * game.tileWidth;
-    const int ty = game.boardTop + game.board.tankY * game.tileHeight;
+    const int tx = game.layout.boardLeft + game.board.tankX * game.layout.tileWidth;
+    const int ty = game.layout.boardTop + game.board.tankY * game.layout.tileHeight;
     DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
-    if (game.crosshairCountdown > 0) {
+    if (game.drawing.crosshairCountdown > 0) {
         const uint32_t saved = colour_;
         colour_ = kCrosshairColour;
-        const int i = game.beamInset;
-        DrawBar(tx + i, game.boardTop + 2, tx + game.tileWidth - i,
-                game.boardTop + 16 * game.tileHeight);
-        DrawBar(game.boardLeft + 2, ty + i, game.boardLeft + 16 * game.tileWidth,
-                ty + game.tileHeight - i);
+        const int i = game.layout.beamInset;
+        DrawBar(tx + i, game.layout.boardTop + 2, tx + game.layout.tileWidth - i,
+                game.layout.boardTop + 16 * game.layout.tileHeight);
+        DrawBar(game.layout.boardLeft + 2, ty + i, game.layout.boardLeft + 16 * game.layout.tileWidth,
+                ty + game.layout.tileHeight - i);
         colour_ = saved;
     }
 }
 
 void BoardPainter::DrawCell(const CZbox& game, int x, int y)
 {
-    const int px = game.boardLeft + x * game.tileWidth;
-    const int py = game.boardTop + y * game.tileHeight;
+    const int px = game.layout.boardLeft + x * game.layout.tileWidth;
+    const int py = game.layout.boardTop + y * game.layout.tileHeight;
     const uint8_t c = game.Object(x, y);
     int s = game.ObjectSprite(x, y);
     if (c == kCrystalCode && game.beam.active && game.beam.x == x && game.beam.y == y)
         s = game.beam.fromTank ? kLitByTank : kLitByAntiTank;
     if (s == kTunnelSprite) {
-        Fill(float(px), float(py), float(game.tileWidth), float(game.tileHeight),
+        Fill(float(px), float(py), float(game.layout.tileWidth), float(game.layout.tileHeight),
              TunnelColour((c >> 1) & 7));
         DrawGameSprite(game, s, px, py);
         return;
@@ -287,7 +287,7 @@ void BoardPainter::DrawCell(const CZbox& game, int x, int y)
     if (IsTransparentSprite(s)) {
         const int f = game.FloorSprite(x, y);
         if (f == kTunnelSprite)
-            Fill(float(px), float(py), float(game.tileWidth), float(game.tileHeight),
+            Fill(float(px), float(py), float(game.layout.tileWidth), float(game.layout.tileHeight),
                  TunnelColour((game.Floor(x, y) >> 1) & 7));
         DrawGameSprite(game, f, px, py);
     }
@@ -296,8 +296,8 @@ void BoardPainter::DrawCell(const CZbox& game, int x, int y)
 
 void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
 {
-    const int px = game.boardLeft + x * game.tileWidth;
-    const int py = game.boardTop + y * game.tileHeight;
+    const int px = game.layout.boardLeft + x * game.layout.tileWidth;
+    const int py = game.layout.boardTop + y * game.layout.tileHeight;
     const int s = game.ObjectSprite(x, y);
     if (s == kTunnelSprite) {
         if (game.options.tunnelMarks)
@@ -316,8 +316,8 @@ void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
 
 void BoardPainter::DrawTunnelRim(const CZbox& game, int px, int py, uint32_t colour)
 {
-    const float w = float(game.tileWidth), h = float(game.tileHeight);
-    const float r = float(std::max(2, game.tileWidth / 12));
+    const float w = float(game.layout.tileWidth), h = float(game.layout.tileHeight);
+    const float r = float(std::max(2, game.layout.tileWidth / 12));
     const float x = float(px), y = float(py);
     // A dark line inside the coloured band keeps it apart from any object.
     Fill(x, y, w, r + 1, kPipInk);
@@ -332,9 +332,9 @@ void BoardPainter::DrawTunnelRim(const CZbox& game, int px, int py, uint32_t col
 
 void BoardPainter::DrawTunnelMark(const CZbox& game, int px, int py, int id)
 {
-    const int pip = std::max(3, game.tileWidth / 7);
-    const int step = std::max(pip + 2, game.tileWidth / 5);
-    const int cx = px + game.tileWidth / 2, cy = py + game.tileHeight / 2;
+    const int pip = std::max(3, game.layout.tileWidth / 7);
+    const int step = std::max(pip + 2, game.layout.tileWidth / 5);
+    const int cx = px + game.layout.tileWidth / 2, cy = py + game.layout.tileHeight / 2;
     const uint16_t pips = kPips[id & 7];
     for (int k = 0; k < 9; ++k) {
         if (!(pips & (1 << (8 - k))))
@@ -350,8 +350,8 @@ bool BoardPainter::CrispSprites(const CZbox& game) const
 {
     // Where a tile is a whole number of sprite texels wide, each texel becomes
     // a sharp block; elsewhere smooth filtering looks better than uneven blocks.
-    return game.sheetMode == 0 && game.tileWidth >= kSpriteSize && game.tileHeight >= kSpriteSize &&
-           game.tileWidth % kSpriteSize == 0 && game.tileHeight % kSpriteSize == 0;
+    return game.layout.sheetMode == 0 && game.layout.tileWidth >= kSpriteSize && game.layout.tileHeight >= kSpriteSize &&
+           game.layout.tileWidth % kSpriteSize == 0 && game.layout.tileHeight % kSpriteSize == 0;
 }
 
 Orbwright::Material* BoardPainter::CrispMaterial()

@@ -193,7 +193,7 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
 TEST_F(PlaybackBoxTest, TheBoxSitsOverTheControlPanel)
 {
     ui.SetMainWindowRect({0, 0, 609, 423});
-    game.boardTop = 8;
+    game.layout.boardTop = 8;
     ui.AnswerMessage(IDOK);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
@@ -289,7 +289,7 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(installedWidth, 320u);
     EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
     EXPECT_EQ(CurrentGraphicsChoice().setName, "b_night.zbg");
-    EXPECT_EQ(game.sheetMode, 2u);
+    EXPECT_EQ(game.layout.sheetMode, 2u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_UNCHECKED);
     EXPECT_EQ(GetDlgItemText(box, 801), "Quill");
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
@@ -312,7 +312,7 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
     ui.ClickNow(box, 75);
     EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
-    EXPECT_EQ(game.sheetMode, 0u);
+    EXPECT_EQ(game.layout.sheetMode, 0u);
     EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);
     host.ClearRecords();
     ui.ClickNow(box, 77);
@@ -351,7 +351,7 @@ TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "game.bmp and/or mask.bmp Not Found");
     EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
-    EXPECT_EQ(game.sheetMode, 0u);
+    EXPECT_EQ(game.layout.sheetMode, 0u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(box, 76), BST_UNCHECKED);
     EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);

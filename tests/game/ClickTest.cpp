@@ -7,8 +7,8 @@ class ClickTest : public GameTest {
 protected:
     // Queues a click on cell (x, y) with the given button.
     void ClickCell(int x, int y, int button) {
-        game.QueueClick(game.boardLeft + x * game.tileWidth + 3,
-                        game.boardTop + y * game.tileHeight + 3, button);
+        game.QueueClick(game.layout.boardLeft + x * game.layout.tileWidth + 3,
+                        game.layout.boardTop + y * game.layout.tileHeight + 3, button);
     }
     std::vector<uint8_t> LoggedKeys() const {
         return std::vector<uint8_t>(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength);
@@ -88,21 +88,21 @@ TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels) {
 
 TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored) {
     StartBoard({"", "T"});
-    game.crosshairCountdown = 3;
+    game.drawing.crosshairCountdown = 3;
     ClickCell(5, 5, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
-    game.crosshairCountdown = 0;
+    game.drawing.crosshairCountdown = 0;
     ClickCell(5, 5, 0);
     EXPECT_FALSE(game.ClickQueueEmpty());
 }
 
 TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero) {
     StartBoard({"", "T"});
-    game.QueueClick(game.boardLeft + 16 * game.tileWidth, game.boardTop, 0);
-    game.QueueClick(game.boardLeft, game.boardTop + 16 * game.tileHeight + 1, 0);
+    game.QueueClick(game.layout.boardLeft + 16 * game.layout.tileWidth, game.layout.boardTop, 0);
+    game.QueueClick(game.layout.boardLeft, game.layout.boardTop + 16 * game.layout.tileHeight + 1, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
     // A few pixels left of the board still divides to column 0.
-    game.QueueClick(game.boardLeft - 5, game.boardTop + 1, 2);
+    game.QueueClick(game.layout.boardLeft - 5, game.layout.boardTop + 1, 2);
     ASSERT_FALSE(game.ClickQueueEmpty());
     EXPECT_EQ(game.clicks[0].x, 0);
     EXPECT_EQ(game.clicks[0].kind, 3);

@@ -109,7 +109,7 @@ void GameTest::StartWith(const std::vector<LevelRecord>& levels) {
     host.SetSetting("DATA", "RLLFilename", levelPath);
     game.StartGame();
     ASSERT_TRUE(game.StartAtRememberedLevel());
-    game.crosshairCountdown = 0;
+    game.drawing.crosshairCountdown = 0;
     host.ClearRecords();
 }
 

@@ -119,7 +119,7 @@ TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt) {
     EXPECT_TRUE(host.MenuGrayed(Command::RestorePosition));
     EXPECT_EQ(game.keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
-    EXPECT_EQ(game.crosshairCountdown, 5);
+    EXPECT_EQ(game.drawing.crosshairCountdown, 5);
     EXPECT_EQ(game.undoCapacity, 200);
 }
 

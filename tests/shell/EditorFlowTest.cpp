@@ -52,8 +52,8 @@ protected:
     // A click on board cell (x, y) with mouse button `button`.
     void Click(int x, int y, int button)
     {
-        window_.mouseX = float(game_.boardLeft + x * game_.tileWidth + 2);
-        window_.mouseY = float(game_.boardTop + y * game_.tileHeight + 2);
+        window_.mouseX = float(game_.layout.boardLeft + x * game_.layout.tileWidth + 2);
+        window_.mouseY = float(game_.layout.boardTop + y * game_.layout.tileHeight + 2);
         shell_->OnMouseDown(button);
         shell_->OnMouseUp(button);
         shell_->Update(false);

@@ -153,7 +153,7 @@ TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
 TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    game_.crosshairCountdown = 0;
+    game_.drawing.crosshairCountdown = 0;
     game_.options.quickHelp = true;
     shell_->OnMouseDown(0);
     EXPECT_FALSE(game_.options.quickHelp);
@@ -164,8 +164,8 @@ TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
     EXPECT_TRUE(game_.ClickQueueEmpty());
 
     window_.focused = true;
-    window_.mouseX = static_cast<float>(game_.boardLeft + 3 * game_.tileWidth + 1);
-    window_.mouseY = static_cast<float>(game_.boardTop + 5 * game_.tileHeight + 1);
+    window_.mouseX = static_cast<float>(game_.layout.boardLeft + 3 * game_.layout.tileWidth + 1);
+    window_.mouseY = static_cast<float>(game_.layout.boardTop + 5 * game_.layout.tileHeight + 1);
     shell_->OnMouseDown(0);
     EXPECT_FALSE(game_.ClickQueueEmpty());
 }

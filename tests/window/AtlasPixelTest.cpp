@@ -71,10 +71,10 @@ struct Layout {
 // The window's layout for one tile size: board and panel as the game places them.
 void LayOut(CZbox& game, const Layout& layout)
 {
-    game.tileWidth = game.tileHeight = layout.tile;
-    game.beamInset = layout.inset;
-    game.boardLeft = game.boardTop = 8;
-    game.panelLeft = 8 + 17 * layout.tile;
+    game.layout.tileWidth = game.layout.tileHeight = layout.tile;
+    game.layout.beamInset = layout.inset;
+    game.layout.boardLeft = game.layout.boardTop = 8;
+    game.layout.panelLeft = 8 + 17 * layout.tile;
 }
 
 // A GL window, the game's drawer and a painter with the built-in pictures,
@@ -130,10 +130,10 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
 size_t LightPixelsInTitleRows(const Frame& f, const CZbox& game, int top, int bottom)
 {
     size_t n = 0;
-    const int y0 = game.boardTop + top * game.tileHeight / TitleLayout::kTile;
-    const int y1 = game.boardTop + bottom * game.tileHeight / TitleLayout::kTile;
+    const int y0 = game.layout.boardTop + top * game.layout.tileHeight / TitleLayout::kTile;
+    const int y1 = game.layout.boardTop + bottom * game.layout.tileHeight / TitleLayout::kTile;
     for (int y = y0; y < y1; ++y)
-        for (int x = game.boardLeft; x < game.boardLeft + 16 * game.tileWidth; ++x) {
+        for (int x = game.layout.boardLeft; x < game.layout.boardLeft + 16 * game.layout.tileWidth; ++x) {
             const size_t i = (size_t(kHeight - 1 - y) * kWidth + size_t(x)) * 4;
             if (f.pixels[i] > 150 && f.pixels[i + 1] > 150 && f.pixels[i + 2] > 150)
                 ++n;
@@ -161,8 +161,8 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     size_t first = 0;
     Frame above = opening, helpAbove = help;
     const size_t rowBytes = size_t(kWidth) * 4;
-    const int coverTop = game.boardTop + kStartLineTop * game.tileHeight / kTile;
-    const int coverBottom = game.boardTop + kStartLineBottom * game.tileHeight / kTile + 1;
+    const int coverTop = game.layout.boardTop + kStartLineTop * game.layout.tileHeight / kTile;
+    const int coverBottom = game.layout.boardTop + kStartLineBottom * game.layout.tileHeight / kTile + 1;
     for (int y = coverTop - 1; y <= coverBottom; ++y) {
         const size_t at = size_t(kHeight - 1 - y) * rowBytes;
         std::fill(above.pixels.begin() + long(at), above.pixels.begin() + long(at + rowBytes), 0);

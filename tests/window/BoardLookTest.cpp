@@ -61,10 +61,10 @@ protected:
     // Plain ground, the tank in the far corner, nothing flying.
     void ClearBoard(int tile)
     {
-        game_.tileWidth = game_.tileHeight = tile;
-        game_.beamInset = tile * 5 / 12;
-        game_.boardLeft = game_.boardTop = kMargin;
-        game_.panelLeft = kMargin + 17 * tile;
+        game_.layout.tileWidth = game_.layout.tileHeight = tile;
+        game_.layout.beamInset = tile * 5 / 12;
+        game_.layout.boardLeft = game_.layout.boardTop = kMargin;
+        game_.layout.panelLeft = kMargin + 17 * tile;
         game_.levelNumber = 1;
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 16; ++y) {
@@ -73,7 +73,7 @@ protected:
             }
         game_.board.tankX = game_.board.tankY = 15;
         game_.board.tankDir = 0;
-        game_.crosshairCountdown = 0;
+        game_.drawing.crosshairCountdown = 0;
         game_.beam.active = 0;
     }
     void PutTunnel(int x, int y, int id)

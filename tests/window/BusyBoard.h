@@ -32,7 +32,7 @@ inline void FillBusyBoard(CZbox& game)
     game.board.tankX = 7;
     game.board.tankY = 9;
     game.board.tankDir = 2;
-    game.crosshairCountdown = 3;
+    game.drawing.crosshairCountdown = 3;
     game.Object(9, 9) = 19;  // crystal block lit by the beam passing through it
     game.ObjectSprite(9, 9) = 45;
     game.beam.active = 1;
@@ -42,7 +42,7 @@ inline void FillBusyBoard(CZbox& game)
     game.beam.x = 9;
     game.beam.y = 9;
     game.beam.colour = kTankBeamColour;
-    const int t = game.tileWidth, l = game.boardLeft, top = game.boardTop, in = game.beamInset;
+    const int t = game.layout.tileWidth, l = game.layout.boardLeft, top = game.layout.boardTop, in = game.layout.beamInset;
     game.beam.segment1 = {l + 9 * t, top + 9 * t + in, l + 10 * t - in, top + 10 * t - in};
     game.beam.segment2 = {l + 9 * t + in, top + 9 * t + in, l + 10 * t - in, top + 10 * t};
 }

@@ -89,10 +89,10 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
     CZbox game;
-    game.tileWidth = game.tileHeight = 24;
-    game.beamInset = 10;
-    game.boardLeft = game.boardTop = 8;
-    game.panelLeft = 419;
+    game.layout.tileWidth = game.layout.tileHeight = 24;
+    game.layout.beamInset = 10;
+    game.layout.boardLeft = game.layout.boardTop = 8;
+    game.layout.panelLeft = 419;
     BoardSubscriber subscriber(painter, game);
 
     ImGuiUiHost ui(nullptr);
@@ -126,7 +126,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         {"animation step", true, [&] { game.AnimationStep(); }},
         {"idle after the step", false, idle},
         {"tank moves", true, [&] { ++game.board.tankX; }},
-        {"crosshair counts down", true, [&] { game.crosshairCountdown = 0; }},
+        {"crosshair counts down", true, [&] { game.drawing.crosshairCountdown = 0; }},
         {"beam gone", true, [&] { game.beam.active = 0; }},
         {"idle", false, idle},
         {"status text", true, [&] { status = "Moves: 1"; }},
@@ -139,7 +139,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         // A new texture counts as a new picture, whatever its pixels.
         {"another panel picture, same colours", true, [&] { painter.SetSlot(2, Plain(0xFF2040A0u)); }},
         {"panel picture in a new colour", true, [&] { painter.SetSlot(2, Plain(0xFF10A040u)); }},
-        {"medium layout", true, [&] { game.tileWidth = game.tileHeight = 16; }},
+        {"medium layout", true, [&] { game.layout.tileWidth = game.layout.tileHeight = 16; }},
         {"back to the title", true, [&] { game.levelNumber = 0; }},
         {"idle at the end", false, idle},
     };

@@ -211,13 +211,13 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
 bool EditorSession::BoardCell(float x, float y, int& cx, int& cy) const
 {
     const CZbox& game = ctx_.game;
-    if (game.tileWidth <= 0 || game.tileHeight <= 0)
+    if (game.layout.tileWidth <= 0 || game.layout.tileHeight <= 0)
         return false;
-    const float rx = x - float(game.boardLeft), ry = y - float(game.boardTop);
+    const float rx = x - float(game.layout.boardLeft), ry = y - float(game.layout.boardTop);
     if (rx < 0 || ry < 0)
         return false;
-    cx = int(rx) / game.tileWidth;
-    cy = int(ry) / game.tileHeight;
+    cx = int(rx) / game.layout.tileWidth;
+    cy = int(ry) / game.layout.tileHeight;
     return OnBoard(cx, cy);
 }
 
@@ -605,8 +605,8 @@ std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 {
     const CZbox& game = ctx_.game;
     const int size = 22 * dpi_ / 96;
-    const int left = game.panelLeft + 4 * dpi_ / 96;
-    const int top = game.boardTop;
+    const int left = game.layout.panelLeft + 4 * dpi_ / 96;
+    const int top = game.layout.boardTop;
     std::vector<PaletteCell> cells;
     int i = 0;
     for (uint8_t code : Editor::PaletteCodes()) {
@@ -619,7 +619,7 @@ std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 int EditorSession::PaletteBottom() const
 {
     const std::vector<PaletteCell> cells = PaletteCells();
-    return cells.empty() ? ctx_.game.boardTop : cells.back().y + cells.back().size;
+    return cells.empty() ? ctx_.game.layout.boardTop : cells.back().y + cells.back().size;
 }
 
 }  // namespace ZbApp

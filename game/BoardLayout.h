@@ -1,0 +1,20 @@
+// BoardLayout — where the board and its pieces lie in the window and in
+// the graphics sheet. The shell sets it when the window size or the
+// graphics set changes (SetLayout, SetBoardCorner, SetSheetMode); the
+// sprite table is built once at start-up. The rules read it only to turn
+// a click into a cell and to place the beam's segments in the window.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameTypes.h"
+
+struct BoardLayout {
+    int32_t tileWidth = 32, tileHeight = 32;
+    int32_t beamInset = 10;
+    int32_t boardLeft = 16, boardTop = 16;
+    int32_t panelLeft = 540;
+    uint32_t sheetMode = 0;
+    SpritePos spriteTable[59] = {};  // 1..58
+    bool spriteTableReady = false;
+};
