@@ -142,6 +142,9 @@ public:
     void StopAllMotion();
     bool ObjectsSliding() const { return slideCount > 0; }
     bool TankSliding() const { return tankSlide.active != 0; }
+    // Nothing in flight: no beam, no sliding object, no sliding tank and no
+    // forced move. Only then is the next logged key or click carried out.
+    bool AtRest() const { return !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding(); }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------
     void CheckAntiTanks();

@@ -216,8 +216,7 @@ void CZbox::FastReplay() {
             StepBeam();
         }
         bool keyDone = false;
-        if (!beam.active && !movedByForce && !ObjectsSliding() && !TankSliding() &&
-            board.replayPos < static_cast<uint32_t>(keyLogLength)) {
+        if (AtRest() && board.replayPos < static_cast<uint32_t>(keyLogLength)) {
             CarryOutKey(keyLog[board.replayPos]);
             if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
             CheckAntiTanks();

@@ -84,8 +84,7 @@ void CZbox::GameTick() {
         }
     }
     // 6. One key of the log.
-    if (board.replayPos < static_cast<uint32_t>(keyLogLength) && !beam.active && !movedByForce &&
-        !ObjectsSliding() && !TankSliding() && !hold) {
+    if (board.replayPos < static_cast<uint32_t>(keyLogLength) && AtRest() && !hold) {
         CarryOutKey(keyLog[board.replayPos]);
         // The death flow may have cut the log back during the key.
         if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
@@ -106,8 +105,7 @@ void CZbox::GameTick() {
     CheckTankCell();
     if (!running) return;
     // 10. A click becomes keys once the world is at rest.
-    if (board.replayPos == static_cast<uint32_t>(keyLogLength) && !ClickQueueEmpty() &&
-        !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding()) {
+    if (board.replayPos == static_cast<uint32_t>(keyLogLength) && !ClickQueueEmpty() && AtRest()) {
         if (ProcessClick(clickRead)) {
             clickRead = (clickRead + 1) % 20;
         } else {

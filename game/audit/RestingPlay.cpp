@@ -100,8 +100,7 @@ PlayResult RestingPlay::Finish(int64_t tickLimit) {
             r.outcome = PlayOutcome::Won;
             break;
         }
-        if (g.board.replayPos >= static_cast<uint32_t>(g.keyLogLength) && !g.beam.active &&
-            !g.ObjectsSliding() && !g.TankSliding() && !g.movedByForce) {
+        if (g.board.replayPos >= static_cast<uint32_t>(g.keyLogLength) && g.AtRest()) {
             r.outcome = PlayOutcome::Rest;
             break;
         }

@@ -123,8 +123,7 @@ void GameTest::Tick(int n) {
 
 void GameTest::Settle(int maxTicks) {
     for (int i = 0; i < maxTicks && game.running; ++i) {
-        const bool busy = game.board.replayPos < uint32_t(game.keyLogLength) || game.beam.active ||
-                          game.ObjectsSliding() || game.TankSliding() || game.movedByForce ||
+        const bool busy = game.board.replayPos < uint32_t(game.keyLogLength) || !game.AtRest() ||
                           !game.ClickQueueEmpty();
         if (!busy) break;
         game.GameTick();

@@ -109,11 +109,6 @@ const char* OutcomeWord(Outcome outcome) {
     }
 }
 
-bool WorldAtRest(const CZbox& game) {
-    return !game.beam.active && !game.ObjectsSliding() && !game.TankSliding() &&
-           !game.movedByForce;
-}
-
 namespace {
 
 void PrepareForPacedRun(ToolGame& game) {
@@ -198,7 +193,7 @@ RunResult RunUntilStop(ToolGame& game, int64_t tickLimit) {
             break;
         }
         if (game.board.replayPos >= static_cast<uint32_t>(std::max(game.keyLogLength, 0)) &&
-            WorldAtRest(game)) {
+            game.AtRest()) {
             break;
         }
         if (result.ticks >= tickLimit) {

@@ -83,9 +83,6 @@ struct RunResult {
 
 inline constexpr int64_t kTickLimit = 100000;
 
-// Nothing in flight: no beam, no slide, no tank slide, no forced move.
-bool WorldAtRest(const CZbox& game);
-
 // Loads record `number` (1-based) of `levelPath` for a run in which a win
 // ends the attempt as during a playback. False with a reason when the file
 // holds no such whole record.
