@@ -1,6 +1,7 @@
 #include "app/StatusDisplay.h"
 
 #include "app/status/StatusArea.h"
+#include "game/CZbox.h"
 
 #include <imgui.h>
 
@@ -27,7 +28,7 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     if (lines.lines.empty())
         return;
     const Status::StatusRect area =
-        Status::StatusArea(Status::LayoutOf(game), dpiX, dpiY, clientWidth, clientHeight);
+        Status::StatusArea(game.layout, dpiX, dpiY, clientWidth, clientHeight);
     if (area.Empty())
         return;
     const float pad = float(4 * dpiX / 96);

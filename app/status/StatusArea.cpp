@@ -1,23 +1,10 @@
 #include "app/status/StatusArea.h"
 
-#include "game/CZbox.h"
-
 #include <algorithm>
 
 namespace ZbApp::Status {
 
-StatusLayout LayoutOf(const CZbox& game)
-{
-    StatusLayout layout;
-    layout.boardLeft = game.layout.boardLeft;
-    layout.boardTop = game.layout.boardTop;
-    layout.tileWidth = game.layout.tileWidth;
-    layout.tileHeight = game.layout.tileHeight;
-    layout.panelLeft = game.layout.panelLeft;
-    return layout;
-}
-
-StatusRect StatusArea(const StatusLayout& layout, int dpiX, int dpiY, int clientWidth, int clientHeight)
+StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth, int clientHeight)
 {
     if (dpiX <= 0)
         dpiX = 96;

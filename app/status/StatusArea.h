@@ -2,17 +2,9 @@
 // panel, in window pixels.
 #pragma once
 
-class CZbox;
+#include "game/BoardLayout.h"
 
 namespace ZbApp::Status {
-
-// The game's layout values that decide the area.
-struct StatusLayout {
-    int boardLeft = 16, boardTop = 16;
-    int tileWidth = 32, tileHeight = 32;
-    int panelLeft = 540;
-};
-StatusLayout LayoutOf(const CZbox& game);
 
 struct StatusRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -20,11 +12,12 @@ struct StatusRect {
     bool operator==(const StatusRect&) const = default;
 };
 
-// The panel picture (180 x 245 at 96 dpi) sits at (panel left, board top);
+// The panel picture (180 x 245 at 96 dpi) sits at (panel left, board top)
+// of the game's layout;
 // the area is the panel's column below it, down to the client bottom,
 // clipped to the client and kept right of the board. Empty when the client
 // leaves no room. dpi values of 0 or less count as 96.
-StatusRect StatusArea(const StatusLayout& layout, int dpiX, int dpiY, int clientWidth,
+StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth,
                       int clientHeight);
 
 // Panel picture size at 96 dpi.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using ZbApp::Status::StatusArea;
-using ZbApp::Status::StatusLayout;
 using ZbApp::Status::StatusRect;
 
 namespace {
@@ -14,10 +13,10 @@ struct SizeCase {
     StatusRect expected;
 };
 
-StatusLayout LayoutFor(int size, int dpi, int& clientW, int& clientH)
+BoardLayout LayoutFor(int size, int dpi, int& clientW, int& clientH)
 {
     const int tile[] = {24, 32, 40}, panel[] = {419, 550, 680}, height[] = {403, 531, 659};
-    StatusLayout l;
+    BoardLayout l;
     l.boardLeft = l.boardTop = 8 * dpi / 96;
     l.tileWidth = l.tileHeight = tile[size - 1] * dpi / 96;
     l.panelLeft = panel[size - 1] * dpi / 96;
@@ -39,7 +38,7 @@ TEST(StatusArea, BelowThePanelForEverySizeAndDpi)
     };
     for (const SizeCase& c : cases) {
         int w = 0, h = 0;
-        const StatusLayout layout = LayoutFor(c.size, c.dpi, w, h);
+        const BoardLayout layout = LayoutFor(c.size, c.dpi, w, h);
         const StatusRect r = StatusArea(layout, c.dpi, c.dpi, w, h);
         EXPECT_EQ(r, c.expected) << "size " << c.size << " dpi " << c.dpi << ": " << r.x << "," << r.y
                                  << " " << r.width << "x" << r.height;
@@ -53,7 +52,7 @@ TEST(StatusArea, BelowThePanelForEverySizeAndDpi)
 TEST(StatusArea, EmptyWhenTheClientEndsAtThePanel)
 {
     int w = 0, h = 0;
-    const StatusLayout layout = LayoutFor(1, 96, w, h);
+    const BoardLayout layout = LayoutFor(1, 96, w, h);
     EXPECT_TRUE(StatusArea(layout, 96, 96, w, 253).Empty());
     EXPECT_TRUE(StatusArea(layout, 96, 96, w, 100).Empty());
     EXPECT_TRUE(StatusArea(layout, 96, 96, 400, h).Empty());
@@ -62,7 +61,7 @@ TEST(StatusArea, EmptyWhenTheClientEndsAtThePanel)
 TEST(StatusArea, APanelOverTheBoardPushesTheAreaBelowTheBoard)
 {
     // The game's built-in values with a panel moved over the board.
-    StatusLayout layout;
+    BoardLayout layout;
     layout.panelLeft = 200;  // board spans 16..528 both ways
     const StatusRect r = StatusArea(layout, 96, 96, 800, 700);
     EXPECT_EQ(r.x, 200);
@@ -73,6 +72,6 @@ TEST(StatusArea, APanelOverTheBoardPushesTheAreaBelowTheBoard)
 TEST(StatusArea, ZeroDpiCountsAs96)
 {
     int w = 0, h = 0;
-    const StatusLayout layout = LayoutFor(1, 96, w, h);
+    const BoardLayout layout = LayoutFor(1, 96, w, h);
     EXPECT_EQ(StatusArea(layout, 0, -5, w, h), StatusArea(layout, 96, 96, w, h));
 }
