@@ -3,8 +3,8 @@
 #include "framework/core/Log.h"
 #include "framework/core/RefObject.h"
 #include "framework/core/UserFolders.h"
+#include "framework/io/ConfigFileStore.h"
 #include "framework/io/DirectoryMount.h"
-#include "framework/io/FileSettingsStore.h"
 #include "framework/io/NativeFileSystem.h"
 #include "framework/io/SettingsTree.h"
 #include "framework/io/VirtualFileSystem.h"
@@ -96,8 +96,12 @@ bool Application::Init()
     // No console window on Linux: the log goes to standard error, which is
     // where a "Console" variable would point it anyway.
 
-    if (!settings_)
-        settings_ = new FileSettingsStore(virtual_, "/User/Settings.conf");
+    // The same store the game installs, on the user folder's file; without
+    // a user folder it has no file and keeps nothing.
+    if (!settings_) {
+        const std::string path = userFolder_.empty() ? std::string() : userFolder_ + "/Settings.conf";
+        settings_ = new ConfigFileStore(path.c_str());
+    }
 
     initialised_ = true;
     return true;

@@ -4,7 +4,8 @@
 // ("/" the working directory, "/User" and "/Documents" the per-user
 // folders), the settings store, the start-up variables and the registry of
 // rendering back-ends. A settings store installed before Init is kept;
-// otherwise Init makes the file store on "/User/Settings.conf".
+// otherwise Init makes a ConfigFileStore on Settings.conf in the "/User"
+// folder.
 #pragma once
 
 #include <string>

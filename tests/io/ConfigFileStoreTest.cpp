@@ -37,6 +37,50 @@ int EntriesIn(const std::string& folder)
 
 }  // namespace
 
+TEST(ConfigFileStore, TopLevelValuesAndMissingSections)
+{
+    TempDir dir;
+    ConfigFileStore store((dir / "Settings.conf").c_str());
+
+    EXPECT_TRUE(store.SetInt("SCREEN", "Size", 3));
+    EXPECT_TRUE(store.SetString("DATA", "Player", "ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_TRUE(store.SetBool(nullptr, "Top", true));
+    int size = 0;
+    EXPECT_TRUE(store.GetInt("SCREEN", "Size", &size));
+    EXPECT_EQ(size, 3);
+    bool top = false;
+    EXPECT_TRUE(store.GetBool(nullptr, "Top", &top));
+    EXPECT_TRUE(top);
+    EXPECT_NE(FileText(dir / "Settings.conf").find("\"Top\" : (int) 1,"), std::string::npos);
+
+    char buffer[8];
+    EXPECT_TRUE(store.GetString("DATA", "Player", sizeof buffer, buffer));
+    EXPECT_STREQ(buffer, "ABCDEFG");
+
+    int untouched = 42;
+    EXPECT_FALSE(store.GetInt("NOPE", "Size", &untouched));
+    EXPECT_FALSE(store.GetInt("SCREEN", nullptr, &untouched));
+    EXPECT_EQ(untouched, 42);
+    EXPECT_FALSE(store.SetInt("SCREEN", nullptr, 1));
+
+    EXPECT_FALSE(store.DeleteValue("SCREEN", "Missing"));
+    EXPECT_FALSE(store.DeleteValue("NOPE", "Size"));
+    EXPECT_TRUE(store.DeleteValue("SCREEN", "Size"));
+    EXPECT_FALSE(store.GetInt("SCREEN", "Size", &size));
+}
+
+TEST(ConfigFileStore, DoubleQuotesAreLostInTheFile)
+{
+    TempDir dir;
+    const std::string path = dir / "Settings.conf";
+    ConfigFileStore(path.c_str()).SetString("DATA", "Record Author", "He said \"hi\"");
+    ConfigFileStore store(path.c_str());
+    char author[64];
+    ASSERT_TRUE(store.GetString("DATA", "Record Author", sizeof author, author));
+    // The file format cannot hold a double quote.
+    EXPECT_STREQ(author, "He said hi");
+}
+
 TEST(ConfigFileStore, ReadOfTheWrongTypeFails)
 {
     TempDir dir;

@@ -5,7 +5,7 @@
 #include "framework/core/MessageBox.h"
 #include "framework/core/RefObject.h"
 #include "framework/core/Utf.h"
-#include "framework/io/FileSettingsStore.h"
+#include "framework/io/ConfigFileStore.h"
 #include "framework/io/NativeFileSystem.h"
 #include "framework/io/SettingsStore.h"
 #include "framework/io/VirtualFileSystem.h"
@@ -250,12 +250,18 @@ TEST(Application, InitMountsTheUserFolders)
     ASSERT_TRUE(WriteWholeFile(vfs, "/Documents/note.txt", "n", 1));
     EXPECT_TRUE(native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox/note.txt").c_str(), true, false));
 
-    // No store was installed: the file store is made and saves at shutdown.
+    // No store was installed: the game's own store is made on the user
+    // folder's file, and a change is on disk at once.
+    const std::string settingsPath = dir / "data/Quillmarsh/Zentrobox/Settings.conf";
     ASSERT_NE(app.GetSettings(), nullptr);
+    EXPECT_EQ(app.GetSettings()->FilePath(), settingsPath);
     EXPECT_TRUE(app.GetSettings()->SetInt("SCREEN", "Size", 2));
+    EXPECT_TRUE(native.Exists(settingsPath.c_str(), true, false));
+    int size = 0;
+    EXPECT_TRUE(ConfigFileStore(settingsPath.c_str()).GetInt("SCREEN", "Size", &size));
+    EXPECT_EQ(size, 2);
     app.Shutdown();
     EXPECT_EQ(GetApplication(), nullptr);
-    EXPECT_TRUE(native.Exists((dir / "data/Quillmarsh/Zentrobox/Settings.conf").c_str(), true, false));
 }
 
 TEST(Application, InstalledStoreStaysAndNoSettingsFileIsWritten)

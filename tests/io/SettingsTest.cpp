@@ -1,13 +1,5 @@
-// The settings text format and the file-backed store.
-#include "framework/io/FileSettingsStore.h"
-#include "framework/io/MemoryStream.h"
+// The settings text format.
 #include "framework/io/SettingsTree.h"
-#include "framework/io/VirtualFileSystem.h"
-#include "framework/io/DirectoryMount.h"
-#include "framework/io/NativeFileSystem.h"
-#include "framework/io/WholeFile.h"
-
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -126,57 +118,4 @@ TEST(SettingsText, DeepNestingIsBounded)
     tree.ParseText(text);
     const std::string written = tree.FormatText();  // recursion stays shallow
     EXPECT_LT(written.size(), 10000u);
-}
-
-TEST(FileSettingsStore, TypedValuesAndSections)
-{
-    TempDir dir;
-    NativeFileSystem native;
-    DirectoryMount mount(&native, dir.Path().c_str());
-    FileSettingsStore store(&mount, "/Settings.conf");
-
-    EXPECT_TRUE(store.SetInt("SCREEN", "Size", 3));
-    EXPECT_TRUE(store.SetString("DATA", "Player", "ABCDEFGHIJKLMNOPQRST"));
-    EXPECT_TRUE(store.SetBool(nullptr, "Top", true));
-    int size = 0;
-    EXPECT_TRUE(store.GetInt("SCREEN", "Size", &size));
-    EXPECT_EQ(size, 3);
-    bool top = false;
-    EXPECT_TRUE(store.GetBool(nullptr, "Top", &top));
-    EXPECT_TRUE(top);
-
-    char buffer[8];
-    EXPECT_TRUE(store.GetString("DATA", "Player", sizeof buffer, buffer));
-    EXPECT_STREQ(buffer, "ABCDEFG");
-
-    int untouched = 42;
-    EXPECT_FALSE(store.GetInt("DATA", "Player", &untouched));  // a string
-    EXPECT_FALSE(store.GetInt("NOPE", "Size", &untouched));
-    EXPECT_EQ(untouched, 42);
-
-    EXPECT_FALSE(store.DeleteValue("SCREEN", "Missing"));
-    EXPECT_TRUE(store.DeleteValue("SCREEN", "Size"));
-    EXPECT_FALSE(store.GetInt("SCREEN", "Size", &size));
-}
-
-TEST(FileSettingsStore, SavesOnDestructionAndLoadsOnCreation)
-{
-    TempDir dir;
-    NativeFileSystem native;
-    DirectoryMount mount(&native, dir.Path().c_str());
-    {
-        FileSettingsStore store(&mount, "/sub/Settings.conf");
-        store.SetString("DATA", "Record Author", "He said \"hi\"");
-        store.SetInt("OPT", "Language", 1);
-        EXPECT_FALSE(native.Exists((dir / "sub/Settings.conf").c_str(), true, false));
-    }
-    EXPECT_TRUE(native.Exists((dir / "sub/Settings.conf").c_str(), true, false));
-    FileSettingsStore store(&mount, "/sub/Settings.conf");
-    int language = 0;
-    EXPECT_TRUE(store.GetInt("OPT", "Language", &language));
-    EXPECT_EQ(language, 1);
-    char author[64];
-    ASSERT_TRUE(store.GetString("DATA", "Record Author", sizeof author, author));
-    // The file format cannot hold a double quote: the quotes are lost.
-    EXPECT_STREQ(author, "He said hi");
 }
