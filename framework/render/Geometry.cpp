@@ -24,30 +24,27 @@ VertexBuffer* VertexBuffer::Create(VertexArray* vertices, bool dynamic)
 {
     if (!vertices)
         return nullptr;
-    vertices->AddRef();
     return new VertexBuffer(vertices, dynamic);
 }
 
 VertexBuffer::~VertexBuffer()
 {
-    ReleaseHardware();
-    vertices_->Release();
+    ReleaseHardware();  // before the array it draws goes
+    vertices_.reset();
 }
 
 IndexBuffer* IndexBuffer::Create(IndexArray* indices, VertexBuffer* vertices)
 {
     if (!indices || !vertices)
         return nullptr;
-    indices->AddRef();
-    vertices->AddRef();
     return new IndexBuffer(indices, vertices);
 }
 
 IndexBuffer::~IndexBuffer()
 {
-    ReleaseHardware();
-    indices_->Release();
-    vertices_->Release();
+    ReleaseHardware();  // before the arrays it draws go
+    indices_.reset();
+    vertices_.reset();
 }
 
 }  // namespace Orbwright

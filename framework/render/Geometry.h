@@ -4,6 +4,7 @@
 // VertexBuffer / IndexBuffer are the drawable resources over them.
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "framework/core/RefObject.h"
 #include "framework/render/RenderTypes.h"
 #include "framework/render/Resource.h"
@@ -63,15 +64,18 @@ class VertexBuffer : public Resource {
 public:
     // Takes one new reference on the array.
     static VertexBuffer* Create(VertexArray* vertices, bool dynamic);
-    VertexArray* Vertices() const { return vertices_; }
+    VertexArray* Vertices() const { return vertices_.get(); }
     bool IsDynamic() const { return dynamic_; }
 
 protected:
     ~VertexBuffer() override;
 
 private:
-    VertexBuffer(VertexArray* vertices, bool dynamic) : vertices_(vertices), dynamic_(dynamic) {}
-    VertexArray* vertices_;
+    VertexBuffer(VertexArray* vertices, bool dynamic)
+        : vertices_(Ref<VertexArray>::Share(vertices)), dynamic_(dynamic)
+    {
+    }
+    Ref<VertexArray> vertices_;
     bool dynamic_;
 };
 
@@ -79,19 +83,19 @@ class IndexBuffer : public Resource {
 public:
     // Takes one new reference on each.
     static IndexBuffer* Create(IndexArray* indices, VertexBuffer* vertices);
-    IndexArray* Indices() const { return indices_; }
-    VertexBuffer* Vertices() const { return vertices_; }
+    IndexArray* Indices() const { return indices_.get(); }
+    VertexBuffer* Vertices() const { return vertices_.get(); }
 
 protected:
     ~IndexBuffer() override;
 
 private:
     IndexBuffer(IndexArray* indices, VertexBuffer* vertices)
-        : indices_(indices), vertices_(vertices)
+        : indices_(Ref<IndexArray>::Share(indices)), vertices_(Ref<VertexBuffer>::Share(vertices))
     {
     }
-    IndexArray* indices_;
-    VertexBuffer* vertices_;
+    Ref<IndexArray> indices_;
+    Ref<VertexBuffer> vertices_;
 };
 
 }  // namespace Orbwright

@@ -14,48 +14,32 @@ double AnimationClock()
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Material::~Material()
-{
-    SafeRelease(texture0_);
-    SafeRelease(texture1_);
-    for (Texture* t : frames_)
-        t->Release();
-    SafeRelease(shaderLibrary_);
-}
+Material::~Material() = default;
 
 void Material::SetTexture(int stage, Texture* texture)
 {
-    Texture*& slot = stage == 0 ? texture0_ : texture1_;
-    if (slot == texture)
-        return;
-    if (texture)
-        texture->AddRef();
-    SafeRelease(slot);
-    slot = texture;
+    Ref<Texture>& slot = stage == 0 ? texture0_ : texture1_;
+    if (slot.get() != texture)
+        slot = Ref<Texture>::Share(texture);
 }
 
 void Material::SetAnimation(const std::vector<Texture*>& frames, double rate)
 {
+    // The new frames are taken before the old ones go: a frame of both lists
+    // stays alive throughout.
+    std::vector<Ref<Texture>> taken;
     for (Texture* t : frames)
         if (t)
-            t->AddRef();
-    for (Texture* t : frames_)
-        t->Release();
-    frames_.clear();
-    for (Texture* t : frames)
-        if (t)
-            frames_.push_back(t);
+            taken.push_back(Ref<Texture>::Share(t));
+    frames_ = std::move(taken);
     frameRate_ = rate;
 }
 
 void Material::SetShaderLibrary(RefObject* library)
 {
-    if (library == shaderLibrary_)
+    if (library == shaderLibrary_.get())
         return;
-    if (library)
-        library->AddRef();
-    SafeRelease(shaderLibrary_);
-    shaderLibrary_ = library;
+    shaderLibrary_ = Ref<RefObject>::Share(library);
     if (library)
         flags |= MaterialHasShaderLibrary;
     else
@@ -66,13 +50,13 @@ void Material::SetShaderLibrary(RefObject* library)
 Texture* Material::CurrentFrame() const
 {
     if (frames_.empty())
-        return texture0_;
+        return texture0_.get();
     const double frame = std::floor(AnimationClock() * frameRate_);
     const auto n = static_cast<long long>(frames_.size());
     long long index = static_cast<long long>(frame) % n;
     if (index < 0)
         index += n;
-    return frames_[size_t(index)];
+    return frames_[size_t(index)].get();
 }
 
 int Material::EffectiveBlendMode() const
@@ -93,7 +77,7 @@ void Material::Apply(RenderDevice* device) const
     device->SetTextureWrap(wrapU, wrapV);
     device->SetAlphaTest(alphaReference);
     device->SetTexture(0, CurrentFrame());
-    device->SetTexture(1, texture1_);
+    device->SetTexture(1, texture1_.get());
     const float offset[2] = {0, 0}, scale[2] = {1, 1};
     device->SetTextureTransform(offset, scale);
     device->SetBlendMode(EffectiveBlendMode());
@@ -103,7 +87,7 @@ void Material::Apply(RenderDevice* device) const
         device->SetTextureFilter(minFilter, magFilter, mipFilter);
     device->SetShaderLighting((flags & MaterialLighting) ? 1u : 0u);
     if (shaderLibrary_)
-        device->SetEffectLibrary(shaderLibrary_);
+        device->SetEffectLibrary(shaderLibrary_.get());
 }
 
 }  // namespace Orbwright

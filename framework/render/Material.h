@@ -1,15 +1,16 @@
 // Material: the render state applied to a batch of 2D sprites.
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "framework/render/Resource.h"
 #include "framework/render/RenderTypes.h"
+#include "framework/render/Texture.h"
 
 #include <vector>
 
 namespace Orbwright {
 
 class RenderDevice;
-class Texture;
 
 enum MaterialFlags : uint32_t {
     MaterialAdditive = 1,
@@ -25,12 +26,12 @@ public:
     void Apply(RenderDevice* device) const;
 
     void SetTexture(int stage, Texture* texture);
-    Texture* GetTexture(int stage) const { return stage == 0 ? texture0_ : texture1_; }
+    Texture* GetTexture(int stage) const { return (stage == 0 ? texture0_ : texture1_).get(); }
     // Frames drawn in turn at `rate` frames a second; the list takes one
     // reference on each frame.
     void SetAnimation(const std::vector<Texture*>& frames, double rate);
     void SetShaderLibrary(RefObject* library);
-    RefObject* GetShaderLibrary() const { return shaderLibrary_; }
+    RefObject* GetShaderLibrary() const { return shaderLibrary_.get(); }
 
     uint32_t flags = 0;
     bool dirty = false;
@@ -51,11 +52,11 @@ protected:
 private:
     Texture* CurrentFrame() const;
 
-    Texture* texture0_ = nullptr;
-    Texture* texture1_ = nullptr;
-    std::vector<Texture*> frames_;
+    Ref<Texture> texture0_;
+    Ref<Texture> texture1_;
+    std::vector<Ref<Texture>> frames_;
     double frameRate_ = 0.0;
-    RefObject* shaderLibrary_ = nullptr;
+    Ref<RefObject> shaderLibrary_;
 };
 
 // Seconds since the program started; the clock material animations run on.

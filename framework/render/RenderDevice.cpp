@@ -12,35 +12,29 @@ RenderSystem::RenderSystem(const std::string& name)
 }
 
 RenderDevice::RenderDevice(RenderSystem* system, Subscriber* subscriber)
-    : system_(system), subscriber_(subscriber)
+    : system_(Ref<RenderSystem>::Share(system)), subscriber_(subscriber)
 {
-    if (system_)
-        system_->AddRef();
 }
 
 RenderDevice::~RenderDevice()
 {
     ReleaseAllResources();
-    SafeRelease(camera_);
-    SafeRelease(effectLibrary_);
-    SafeRelease(system_);
+    camera_.reset();
+    effectLibrary_.reset();
+    system_.reset();
 }
 
 void RenderDevice::Shutdown()
 {
     ReleaseAllResources();
-    SafeRelease(camera_);
-    SafeRelease(effectLibrary_);
+    camera_.reset();
+    effectLibrary_.reset();
 }
 
 void RenderDevice::SetCamera(Camera* camera)
 {
-    if (camera != camera_) {
-        if (camera)
-            camera->AddRef();
-        SafeRelease(camera_);
-        camera_ = camera;
-    }
+    if (camera != camera_.get())
+        camera_ = Ref<Camera>::Share(camera);
     if (camera_) {
         SetViewMatrix(camera_->View().m);
         SetProjectionMatrix(camera_->Projection().m);
@@ -49,12 +43,8 @@ void RenderDevice::SetCamera(Camera* camera)
 
 void RenderDevice::SetEffectLibrary(RefObject* library)
 {
-    if (library == effectLibrary_)
-        return;
-    if (library)
-        library->AddRef();
-    SafeRelease(effectLibrary_);
-    effectLibrary_ = library;
+    if (library != effectLibrary_.get())
+        effectLibrary_ = Ref<RefObject>::Share(library);
 }
 
 void RenderDevice::LinkResource(HardwareResource* resource)

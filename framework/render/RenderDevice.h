@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/core/FrameHash.h"
+#include "framework/core/Ref.h"
 #include "framework/core/RefObject.h"
 #include "framework/render/RenderTypes.h"
 
@@ -127,11 +128,11 @@ public:
     virtual RenderTarget* CreateRenderTarget(uint32_t width, uint32_t height, int format) = 0;
 
     // Common state.
-    RenderSystem* GetSystem() const { return system_; }
+    RenderSystem* GetSystem() const { return system_.get(); }
     Subscriber* GetSubscriber() const { return subscriber_; }
-    Camera* GetCamera() const { return camera_; }
+    Camera* GetCamera() const { return camera_.get(); }
     // The shader package holder; one reference held.
-    RefObject* GetEffectLibrary() const { return effectLibrary_; }
+    RefObject* GetEffectLibrary() const { return effectLibrary_.get(); }
     void SetEffectLibrary(RefObject* library);
 
     // True when Present waits for the display (vertical sync took effect).
@@ -201,10 +202,10 @@ protected:
     }
 
 private:
-    RenderSystem* system_;
+    Ref<RenderSystem> system_;
     Subscriber* subscriber_;
-    Camera* camera_ = nullptr;
-    RefObject* effectLibrary_ = nullptr;
+    Ref<Camera> camera_;
+    Ref<RefObject> effectLibrary_;
     HardwareResource* resources_ = nullptr;
     size_t resourceCount_ = 0;
     void (*presentHook_)(void*) = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "framework/core/Ref.h"
 #include "framework/io/ResourceFile.h"
 #include "framework/io/Stream.h"
 #include "framework/render/Texture.h"
@@ -14,12 +15,11 @@ Texture* LoadBitmap(Stream* stream)
 {
     if (!stream)
         return nullptr;
-    stream->AddRef();
-    Texture* texture = Texture::Create(1);
+    const Ref<Stream> hold = Ref<Stream>::Share(stream);  // held for the duration
+    Ref<Texture> texture(Texture::Create(1));
     if (texture && !ReadBitmap(stream, texture->GetImage(0)))
-        SafeRelease(texture);
-    stream->Release();
-    return texture;
+        return nullptr;
+    return texture.release();
 }
 
 Texture* LoadTextureNode(const ResourceNode* node)

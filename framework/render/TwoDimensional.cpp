@@ -25,20 +25,18 @@ constexpr Colour kWhite = 0xFFFFFFFFu;
 // Creation ---------------------------------------------------------------------
 TwoDimensional* TwoDimensional::Create(Material* defaultMaterial)
 {
-    TwoDimensional* r = new (std::nothrow) TwoDimensional();
+    Ref<TwoDimensional> r(new (std::nothrow) TwoDimensional());
     if (!r)
         return nullptr;
-    r->vertices_ = VertexArray::Create(kVertexCapacity, VertexHasColour | VertexHasTexCoord,
-                                       PrimitiveTriangles);
-    r->indices_ = IndexArray::Create(kIndexCapacity, PrimitiveTriangles);
-    r->unitQuad_ = VertexArray::Create(4, VertexHasTexCoord, PrimitiveTriangleStrip);
+    r->vertices_.reset(VertexArray::Create(kVertexCapacity, VertexHasColour | VertexHasTexCoord,
+                                           PrimitiveTriangles));
+    r->indices_.reset(IndexArray::Create(kIndexCapacity, PrimitiveTriangles));
+    r->unitQuad_.reset(VertexArray::Create(4, VertexHasTexCoord, PrimitiveTriangleStrip));
     r->batchCopy_.reset(new (std::nothrow) Vertex[kVertexCapacity]);
-    if (!r->vertices_ || !r->indices_ || !r->unitQuad_ || !r->batchCopy_) {
-        r->Release();
+    if (!r->vertices_ || !r->indices_ || !r->unitQuad_ || !r->batchCopy_)
         return nullptr;
-    }
-    r->vertexBuffer_ = VertexBuffer::Create(r->vertices_, true);
-    r->indexBuffer_ = IndexBuffer::Create(r->indices_, r->vertexBuffer_);
+    r->vertexBuffer_.reset(VertexBuffer::Create(r->vertices_.get(), true));
+    r->indexBuffer_.reset(IndexBuffer::Create(r->indices_.get(), r->vertexBuffer_.get()));
     static const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     Vertex* q = r->unitQuad_->Data();
     for (int i = 0; i < 4; ++i) {
@@ -46,31 +44,29 @@ TwoDimensional* TwoDimensional::Create(Material* defaultMaterial)
         q[i].y = q[i].v = corners[i][1];
     }
     r->unitQuad_->count = 4;
-    r->unitQuadBuffer_ = VertexBuffer::Create(r->unitQuad_, false);
+    r->unitQuadBuffer_.reset(VertexBuffer::Create(r->unitQuad_.get(), false));
     r->SetDefaultMaterial(defaultMaterial);
-    return r;
+    return r.release();  // the caller's reference
 }
 
+// In the order the batch's pieces were always given back: the materials,
+// the buffers, then the arrays they drew.
 TwoDimensional::~TwoDimensional()
 {
-    SafeRelease(currentMaterial_);
-    SafeRelease(defaultMaterial_);
-    SafeRelease(indexBuffer_);
-    SafeRelease(vertexBuffer_);
-    SafeRelease(unitQuadBuffer_);
-    SafeRelease(indices_);
-    SafeRelease(vertices_);
-    SafeRelease(unitQuad_);
+    currentMaterial_.reset();
+    defaultMaterial_.reset();
+    indexBuffer_.reset();
+    vertexBuffer_.reset();
+    unitQuadBuffer_.reset();
+    indices_.reset();
+    vertices_.reset();
+    unitQuad_.reset();
 }
 
 void TwoDimensional::SetDefaultMaterial(Material* material)
 {
-    if (material == defaultMaterial_)
-        return;
-    if (material)
-        material->AddRef();
-    SafeRelease(defaultMaterial_);
-    defaultMaterial_ = material;
+    if (material != defaultMaterial_.get())
+        defaultMaterial_ = Ref<Material>::Share(material);
 }
 
 void TwoDimensional::SetRect(const float pos[2], const float size[2])
@@ -116,9 +112,6 @@ bool TwoDimensional::Begin(RenderDevice* device)
     EmptyBatch();
     batchTranslucent_ = false;
     batchTexture_ = nullptr;
-    if (defaultMaterial_)
-        defaultMaterial_->AddRef();
-    SafeRelease(currentMaterial_);
     currentMaterial_ = defaultMaterial_;
     return true;
 }
@@ -137,7 +130,7 @@ void TwoDimensional::End()
         device_->SetProjectionMatrix(camera->Projection().m);
     }
     device_ = nullptr;
-    SafeRelease(currentMaterial_);
+    currentMaterial_.reset();
     batchTexture_ = nullptr;
 }
 
@@ -145,13 +138,10 @@ void TwoDimensional::End()
 void TwoDimensional::SetMaterial(Material* material)
 {
     if (!material)
-        material = defaultMaterial_;
-    if (material != currentMaterial_) {
+        material = defaultMaterial_.get();
+    if (material != currentMaterial_.get()) {
         Flush();
-        if (material)
-            material->AddRef();
-        SafeRelease(currentMaterial_);
-        currentMaterial_ = material;
+        currentMaterial_ = Ref<Material>::Share(material);
     }
     if (currentMaterial_ && currentMaterial_->dirty) {
         Flush();
@@ -296,7 +286,7 @@ void TwoDimensional::Flush(Material* material)
 {
     if (!device_ || indices_->count == 0)
         return;
-    Material* state = material ? material : currentMaterial_;
+    Material* state = material ? material : currentMaterial_.get();
     if (state)
         state->Apply(device_);
     else
@@ -314,7 +304,7 @@ void TwoDimensional::Flush(Material* material)
         if (automatic)
             device_->SetBlendMode(blendedSprites_ > 0 || batchTranslucent_ ? 1 : 0);
         UploadBatch();
-        device_->DrawIndexed(indexBuffer_);
+        device_->DrawIndexed(indexBuffer_.get());
     } else {
         const uint64_t sprites = sprites_;
         std::memcpy(batchCopy_.get(), vertices_->Data(), size_t(vertices_->count) * sizeof(Vertex));
@@ -344,7 +334,7 @@ void TwoDimensional::DrawBatchPart(bool blended, uint64_t sprites)
     indices_->count = 6 * uint64_t(n);
     device_->SetBlendMode(blended ? 1 : 0);
     UploadBatch();
-    device_->DrawIndexed(indexBuffer_);
+    device_->DrawIndexed(indexBuffer_.get());
 }
 
 void TwoDimensional::UploadBatch()
@@ -406,7 +396,7 @@ bool TwoDimensional::DrawQuad(Texture* texture, const float matrix[16], const fl
     const float offset[2] = {uvPos ? uvPos[0] : 0.0f, uvPos ? uvPos[1] : 0.0f};
     const float scale[2] = {uvSize ? uvSize[0] : 1.0f, uvSize ? uvSize[1] : 1.0f};
     device_->SetTextureTransform(offset, scale);
-    return device_->DrawPrimitives(unitQuadBuffer_);
+    return device_->DrawPrimitives(unitQuadBuffer_.get());
 }
 
 bool TwoDimensional::DrawRotatedQuad(Texture* texture, const float pos[2], const float size[2],

@@ -14,7 +14,10 @@
 // that would starts a new batch.
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "framework/core/RefObject.h"
+#include "framework/render/Geometry.h"
+#include "framework/render/Material.h"
 #include "framework/render/RenderTypes.h"
 
 #include <cstdint>
@@ -22,13 +25,8 @@
 
 namespace Orbwright {
 
-class IndexArray;
-class IndexBuffer;
-class Material;
 class RenderDevice;
 class Texture;
-class VertexArray;
-class VertexBuffer;
 struct Vertex;
 
 class TwoDimensional : public RefObject {
@@ -75,7 +73,7 @@ public:
     void Flush(Material* material = nullptr);
 
     void SetDefaultMaterial(Material* material);
-    Material* GetDefaultMaterial() const { return defaultMaterial_; }
+    Material* GetDefaultMaterial() const { return defaultMaterial_.get(); }
 
     uint64_t SpritesInBatch() const { return sprites_; }
     const float* Projection() const { return projection_; }
@@ -98,12 +96,12 @@ private:
     void EmptyBatch();
 
     RenderDevice* device_ = nullptr;
-    VertexArray* vertices_ = nullptr;
-    VertexBuffer* vertexBuffer_ = nullptr;
-    IndexArray* indices_ = nullptr;
-    IndexBuffer* indexBuffer_ = nullptr;
-    VertexArray* unitQuad_ = nullptr;
-    VertexBuffer* unitQuadBuffer_ = nullptr;
+    Ref<VertexArray> vertices_;
+    Ref<VertexBuffer> vertexBuffer_;
+    Ref<IndexArray> indices_;
+    Ref<IndexBuffer> indexBuffer_;
+    Ref<VertexArray> unitQuad_;
+    Ref<VertexBuffer> unitQuadBuffer_;
     Texture* batchTexture_ = nullptr;
     uint64_t sprites_ = 0;
     bool batchTranslucent_ = false;
@@ -114,8 +112,8 @@ private:
     float blendedBox_[4] = {};
     uint64_t blendedSprites_ = 0;
     std::unique_ptr<Vertex[]> batchCopy_;  // the batch while it is drawn in parts
-    Material* defaultMaterial_ = nullptr;
-    Material* currentMaterial_ = nullptr;
+    Ref<Material> defaultMaterial_;
+    Ref<Material> currentMaterial_;
     float rectPos_[2] = {0, 0};
     float rectSize_[2] = {0, 0};
     float projection_[16] = {};

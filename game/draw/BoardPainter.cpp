@@ -41,42 +41,37 @@ constexpr uint32_t kPipInk = 0xFF000000u, kPipPaper = 0xFFFFFFFFu;
 // Image slots -------------------------------------------------------------------------
 BoardPainter::~BoardPainter()
 {
-    for (Texture*& t : slots_)
-        Orbwright::SafeRelease(t);
-    for (Texture*& t : sprites_)
-        Orbwright::SafeRelease(t);
-    Orbwright::SafeRelease(crispMaterial_);
+    for (Orbwright::Ref<Texture>& t : slots_)
+        t.reset();
+    for (Orbwright::Ref<Texture>& t : sprites_)
+        t.reset();
+    crispMaterial_.reset();
 }
 
 void BoardPainter::SetSlot(int slot, Texture* texture)
 {
-    if (slot < 0 || slot >= kSlots) {
-        Orbwright::SafeRelease(texture);
-        return;
-    }
-    Orbwright::SafeRelease(slots_[slot]);
-    slots_[slot] = texture;
+    Orbwright::Ref<Texture> taken(texture);
+    if (slot >= 0 && slot < kSlots)
+        slots_[slot] = std::move(taken);
 }
 
 Texture* BoardPainter::Slot(int slot) const
 {
-    return slot >= 0 && slot < kSlots ? slots_[slot] : nullptr;
+    return slot >= 0 && slot < kSlots ? slots_[slot].get() : nullptr;
 }
 
 void BoardPainter::SetSpriteImage(int n, Texture* texture)
 {
-    if (n < 1 || n > kSpriteImages) {
-        Orbwright::SafeRelease(texture);
+    Orbwright::Ref<Texture> taken(texture);
+    if (n < 1 || n > kSpriteImages)
         return;
-    }
-    Orbwright::SafeRelease(sprites_[n]);
-    sprites_[n] = texture;
+    sprites_[n] = std::move(taken);
     atlasStale_ = true;
 }
 
 Texture* BoardPainter::SpriteImage(int n) const
 {
-    return n >= 1 && n <= kSpriteImages ? sprites_[n] : nullptr;
+    return n >= 1 && n <= kSpriteImages ? sprites_[n].get() : nullptr;
 }
 
 void BoardPainter::SetAtlasEnabled(bool on)
@@ -137,7 +132,7 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
 
     // The editor puts its palette where the control panel stands.
     if (!game.editing)
-        DrawImage(slots_[2], 0, 0, 180, 245, float(game.layout.panelLeft), float(game.layout.boardTop),
+        DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.layout.panelLeft), float(game.layout.boardTop),
                   float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
 
     if ((game.levelNumber > 0 || game.editing) && !game.options.quickHelp) {
@@ -146,7 +141,7 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         DrawBeam(game);
         boardMaterial_ = nullptr;
     } else {
-        DrawImage(slots_[1], 0, 0, 384, 384, float(game.layout.boardLeft), float(game.layout.boardTop),
+        DrawImage(slots_[1].get(), 0, 0, 384, 384, float(game.layout.boardLeft), float(game.layout.boardTop),
                   float(16 * game.layout.tileWidth), float(16 * game.layout.tileHeight), colour_);
         if (game.options.quickHelp)
             CoverStartLine(game);
@@ -173,7 +168,7 @@ void BoardPainter::CoverStartLine(const CZbox& game)
     using namespace TitleLayout;
     const float scaleX = float(game.layout.tileWidth) / kTile;
     const float scaleY = float(game.layout.tileHeight) / kTile;
-    DrawImage(slots_[1], 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.layout.boardLeft),
+    DrawImage(slots_[1].get(), 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.layout.boardLeft),
               game.layout.boardTop + kStartLineTop * scaleY, kSize * scaleX,
               (kStartLineBottom - kStartLineTop) * scaleY, colour_);
 }
@@ -228,7 +223,7 @@ void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int
     if (n < 1 || n > 58 || !slots_[3])
         return;
     const SpritePos& at = game.layout.spriteTable[n];
-    DrawImage(slots_[3], float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
+    DrawImage(slots_[3].get(), float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
               float(w + 1), float(h + 1), colour_);
 }
 
@@ -357,12 +352,12 @@ bool BoardPainter::CrispSprites(const CZbox& game) const
 Orbwright::Material* BoardPainter::CrispMaterial()
 {
     if (!crispMaterial_) {
-        crispMaterial_ = Orbwright::Material::Create();
+        crispMaterial_.reset(Orbwright::Material::Create());
         crispMaterial_->cullMode = 0;
         crispMaterial_->minFilter = crispMaterial_->magFilter = crispMaterial_->mipFilter = 1;
         crispMaterial_->dirty = true;
     }
-    return crispMaterial_;
+    return crispMaterial_.get();
 }
 
 // Bars and beam ------------------------------------------------------------------------------

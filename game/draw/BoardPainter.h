@@ -25,6 +25,7 @@ class Texture;
 class TwoDimensional;
 }  // namespace Orbwright
 
+#include "framework/core/Ref.h"
 #include "game/draw/SpriteAtlas.h"
 
 class BoardPainter {
@@ -84,8 +85,8 @@ private:
     bool UseAtlas(const CZbox& game);
     void CoverStartLine(const CZbox& game);
 
-    Orbwright::Texture* slots_[kSlots] = {};
-    Orbwright::Texture* sprites_[kSpriteImages + 1] = {};  // [0] unused
+    Orbwright::Ref<Orbwright::Texture> slots_[kSlots];
+    Orbwright::Ref<Orbwright::Texture> sprites_[kSpriteImages + 1];  // [0] unused
     SpriteAtlas atlas_;
     bool atlasEnabled_ = true;
     bool atlasStale_ = true;
@@ -93,6 +94,6 @@ private:
     uint32_t colour_ = 0xFFFFFFFFu;  // the tint of what is drawn now (beam, crosshair)
     int dpiX_ = 96, dpiY_ = 96;
     Orbwright::TwoDimensional* drawer_ = nullptr;  // while drawing
-    Orbwright::Material* crispMaterial_ = nullptr;  // nearest sampling, made on first use
+    Orbwright::Ref<Orbwright::Material> crispMaterial_;  // nearest sampling, made on first use
     Orbwright::Material* boardMaterial_ = nullptr;  // while drawing the board; null = the drawer's
 };

@@ -9,11 +9,11 @@ SpriteAtlas::~SpriteAtlas() { Clear(); }
 
 void SpriteAtlas::Clear()
 {
-    Orbwright::SafeRelease(texture_);
+    texture_.reset();
     count_ = 0;
 }
 
-bool SpriteAtlas::Build(Texture* const* sprites, int count)
+bool SpriteAtlas::Build(const Orbwright::Ref<Texture>* sprites, int count)
 {
     Clear();
     if (count <= 0 || (count + 1 + kColumns - 1) / kColumns * kCell > kHeight)
@@ -26,15 +26,13 @@ bool SpriteAtlas::Build(Texture* const* sprites, int count)
             return false;
         anyAlpha = anyAlpha || image->HasAlpha();
     }
-    Texture* atlas = Texture::Create(1);
+    Orbwright::Ref<Texture> atlas(Texture::Create(1));
     if (!atlas)
         return false;
     Image* out = atlas->GetImage(0);
     uint32_t* pixels = out->Allocate(kWidth, kHeight);
-    if (!pixels) {
-        atlas->Release();
+    if (!pixels)
         return false;
-    }
     out->SetHasAlpha(anyAlpha);
     atlas->SetName("SpriteAtlas");
 
@@ -61,7 +59,7 @@ bool SpriteAtlas::Build(Texture* const* sprites, int count)
                 pixels[(cy + 1 + y) * kWidth + cx + 1 + x] = src[sy * kSprite + sx] | forceOpaque;
             }
     }
-    texture_ = atlas;
+    texture_ = std::move(atlas);
     count_ = count;
     return true;
 }

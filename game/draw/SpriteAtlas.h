@@ -9,6 +9,8 @@
 // of two in both directions, so texture coordinates scale exactly.
 #pragma once
 
+#include "framework/core/Ref.h"
+
 #include <cstdint>
 
 namespace Orbwright {
@@ -30,10 +32,10 @@ public:
 
     // Packs sprites[1..count]; false (and no atlas) unless every one of them
     // is a 32 × 32 image with pixels.
-    bool Build(Orbwright::Texture* const* sprites, int count);
+    bool Build(const Orbwright::Ref<Orbwright::Texture>* sprites, int count);
     void Clear();
-    bool IsReady() const { return texture_ != nullptr; }
-    Orbwright::Texture* GetTexture() const { return texture_; }
+    bool IsReady() const { return bool(texture_); }
+    Orbwright::Texture* GetTexture() const { return texture_.get(); }
 
     // Texture coordinates of sprite n (1..count), whole sprite.
     void SpriteUv(int n, float uvPos[2], float uvSize[2]) const;
@@ -41,6 +43,6 @@ public:
     void WhiteUv(float uvPos[2], float uvSize[2]) const;
 
 private:
-    Orbwright::Texture* texture_ = nullptr;
+    Orbwright::Ref<Orbwright::Texture> texture_;
     int count_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/core/Log.h"
+#include "framework/core/Ref.h"
 #include "framework/render/Geometry.h"
 #include "framework/render/Texture.h"
 #include "framework/render/gl/GLBackend.h"
@@ -54,14 +55,12 @@ int GLSystem::CreateDevice(const DeviceParams* params, RenderDevice** device,
 {
     if (!params || !device || !params->sdlWindow)
         return 1;
-    GLDevice* gl = new (std::nothrow) GLDevice(this, subscriber);
+    Ref<GLDevice> gl(new (std::nothrow) GLDevice(this, subscriber));
     if (!gl)
         return 3;
-    if (gl->Initialise(*params) != 0) {
-        gl->Release();
+    if (gl->Initialise(*params) != 0)
         return 1;
-    }
-    *device = gl;
+    *device = gl.release();  // the caller's reference
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Contents: header; palette; run-length data; plain rows; the result.
 #include "framework/render/image/BitmapReader.h"
 
+#include "framework/core/Ref.h"
 #include "framework/io/Stream.h"
 #include "framework/render/image/Image.h"
 
@@ -202,11 +203,7 @@ bool ReadBitmap(Stream* stream, Image* image)
 {
     if (!stream || !image)
         return false;
-    stream->AddRef();  // held for the duration, as every loader does
-    struct Hold {
-        Stream* s;
-        ~Hold() { s->Release(); }
-    } hold{stream};
+    const Ref<Stream> hold = Ref<Stream>::Share(stream);  // held for the duration, as every loader does
 
     uint8_t magic[2];
     Header h;

@@ -1,6 +1,7 @@
 #include "framework/render/image/TextureLevels.h"
 
 #include "framework/core/Log.h"
+#include "framework/core/Ref.h"
 #include "framework/io/MemoryStream.h"
 #include "framework/io/ResourceFile.h"
 #include "framework/render/image/PngDecoder.h"
@@ -15,12 +16,11 @@ uint32_t U32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | u
 
 void DecodePngLevel(const std::vector<uint8_t>& data, Image* image)
 {
-    auto* stream = new MemoryStream(data.data(), data.size());
+    const Ref<MemoryStream> stream(new MemoryStream(data.data(), data.size()));
     uint8_t signature[4];
     if (stream->Read(signature, 4) == 4 && signature[0] == 0x89 && signature[1] == 'P' &&
         signature[2] == 'N' && signature[3] == 'G')
-        DecodePng(stream, image, 4);
-    stream->Release();
+        DecodePng(stream.get(), image, 4);
 }
 
 // A level whose data is shorter than its pixels stays empty.
