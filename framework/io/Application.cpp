@@ -110,13 +110,11 @@ bool Application::Init()
 void Application::RegisterBackend(RefObject* backend)
 {
     if (backend)
-        backends_.push_back(backend);
+        backends_.emplace_back(backend);
 }
 
 void Application::Shutdown()
 {
-    for (RefObject* backend : backends_)
-        backend->Release();
     backends_.clear();
 
     delete settings_;

@@ -8,6 +8,9 @@
 // folder.
 #pragma once
 
+#include "framework/core/Ref.h"
+#include "framework/core/RefObject.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +18,6 @@ namespace Orbwright {
 
 class Log;
 class NativeFileSystem;
-class RefObject;
 class SettingsStore;
 class SettingsTree;
 class VirtualFileSystem;
@@ -52,7 +54,7 @@ public:
     // them (each a RefObject, the reference passed in is taken over) and
     // tries them in this order; Shutdown releases them.
     void RegisterBackend(RefObject* backend);
-    const std::vector<RefObject*>& Backends() const { return backends_; }
+    const std::vector<Ref<RefObject>>& Backends() const { return backends_; }
 
 private:
     bool initialised_ = false;
@@ -62,7 +64,7 @@ private:
     VirtualFileSystem* virtual_ = nullptr;
     SettingsStore* settings_ = nullptr;
     SettingsTree* variables_ = nullptr;
-    std::vector<RefObject*> backends_;
+    std::vector<Ref<RefObject>> backends_;
     std::string workingFolder_;
     std::string userFolder_;
     std::string documentsFolder_;

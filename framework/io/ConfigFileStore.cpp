@@ -83,7 +83,7 @@ ConfigFileStore::Load ConfigFileStore::ReadFileText(std::string& text) const
 {
     NativeFileSystem native;
     errno = 0;
-    Stream* stream = native.Open(path_.c_str(), false);
+    const Ref<Stream> stream(native.Open(path_.c_str(), false));
     if (!stream)
         return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Refused;
     const uint64_t size = stream->GetSize();
@@ -92,7 +92,6 @@ ConfigFileStore::Load ConfigFileStore::ReadFileText(std::string& text) const
         text.assign(static_cast<size_t>(size), '\0');
         ok = stream->Read(text.data(), text.size()) == text.size();
     }
-    stream->Release();
     return ok ? Load::Read : Load::Refused;
 }
 

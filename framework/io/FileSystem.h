@@ -31,12 +31,10 @@ public:
     // whole on any failure); this default writes in place.
     virtual int Replace(const char* utf8Path, const void* data, size_t size)
     {
-        Stream* stream = Create(utf8Path);
+        const Ref<Stream> stream(Create(utf8Path));
         if (!stream)
             return errno != 0 ? errno : EIO;
-        const bool ok = stream->Write(data, size) == size;
-        stream->Release();
-        return ok ? 0 : EIO;
+        return stream->Write(data, size) == size ? 0 : EIO;
     }
 };
 

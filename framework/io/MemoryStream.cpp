@@ -21,15 +21,11 @@ MemoryStream* MemoryStream::OverBlob(Blob* blob, unsigned access)
 {
     if (!blob)
         return nullptr;
-    blob->AddRef();
-    return new MemoryStream(blob->Data(), blob->Size(), access, blob);
+    // The stream keeps a reference of its own on the blob.
+    return new MemoryStream(blob->Data(), blob->Size(), access, Ref<Blob>::Share(blob).release());
 }
 
-MemoryStream::~MemoryStream()
-{
-    if (owner_)
-        owner_->Release();
-}
+MemoryStream::~MemoryStream() = default;
 
 size_t MemoryStream::Read(void* buffer, size_t n)
 {

@@ -39,7 +39,7 @@ protected:
     ~MemoryStream() override;
 
 private:
-    RefObject* owner_;
+    Ref<RefObject> owner_;
     uint8_t* data_;
     uint64_t capacity_;  // the block's real length; size never exceeds it
     uint64_t size_;

@@ -210,10 +210,8 @@ bool ReadResourceFile(Stream* stream, ResourceNode* root)
     uLongf bodySize = inflatedSize;
     if (uncompress(body.data(), &bodySize, packed.data(), packedSize) != Z_OK)
         return false;
-    auto* memory = new MemoryStream(body.data(), bodySize, MemoryStream::AccessRead);
-    const bool ok = ReadNode(root, memory);
-    memory->Release();
-    return ok;
+    const Ref<MemoryStream> memory(new MemoryStream(body.data(), bodySize, MemoryStream::AccessRead));
+    return ReadNode(root, memory.get());
 }
 
 // ---- writer ----------------------------------------------------------------

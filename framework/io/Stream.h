@@ -6,6 +6,7 @@
 // seek-then-read pair atomic (sub-streams do so on their parent).
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "framework/core/RefObject.h"
 
 #include <cstddef>

@@ -3,17 +3,11 @@
 namespace Orbwright {
 
 SubStream::SubStream(Stream* parent, uint64_t base, uint64_t size)
-    : parent_(parent), base_(base), size_(size)
+    : parent_(Ref<Stream>::Share(parent)), base_(base), size_(size)
 {
-    if (parent_)
-        parent_->AddRef();
 }
 
-SubStream::~SubStream()
-{
-    if (parent_)
-        parent_->Release();
-}
+SubStream::~SubStream() = default;
 
 size_t SubStream::Read(void* buffer, size_t n)
 {

@@ -28,7 +28,7 @@ protected:
 private:
     bool Fits(size_t n) const { return position_ <= size_ && n <= size_ - position_; }
 
-    Stream* parent_;
+    Ref<Stream> parent_;
     uint64_t base_;
     uint64_t size_;
     uint64_t position_ = 0;

@@ -20,12 +20,8 @@ bool ReadWholeFile(FileSystem* fileSystem, const char* utf8Path, std::vector<uin
 {
     if (!fileSystem)
         return false;
-    Stream* stream = fileSystem->Open(utf8Path, false);
-    if (!stream)
-        return false;
-    const bool ok = ReadWholeStream(stream, out, maxSize);
-    stream->Release();
-    return ok;
+    const Ref<Stream> stream(fileSystem->Open(utf8Path, false));
+    return stream && ReadWholeStream(stream.get(), out, maxSize);
 }
 
 bool WriteWholeFile(FileSystem* fileSystem, const char* utf8Path, const void* data, size_t size)

@@ -7,11 +7,8 @@ namespace Orbwright {
 ReleasePool::~ReleasePool()
 {
     for (auto& group : lists_)
-        for (auto& list : group) {
-            for (RefObject* o : list.objects)
-                o->Release();
+        for (auto& list : group)
             list.objects.clear();
-        }
 }
 
 bool ReleasePool::Add(int group, int list, RefObject* object)
@@ -19,7 +16,7 @@ bool ReleasePool::Add(int group, int list, RefObject* object)
     if (group < 0 || group >= kGroups || list < 0 || list >= kLists || !object)
         return false;
     std::lock_guard<std::mutex> hold(lists_[group][list].lock);
-    lists_[group][list].objects.push_back(object);
+    lists_[group][list].objects.emplace_back(object);
     return true;
 }
 
@@ -30,14 +27,13 @@ size_t ReleasePool::ReleaseShutdownLists()
         for (int l = 0; l < kLists; ++l) {
             if (l == 1)
                 continue;
-            std::vector<RefObject*> objects;
+            std::vector<Ref<RefObject>> objects;
             {
                 std::lock_guard<std::mutex> hold(group[l].lock);
                 objects.swap(group[l].objects);
             }
-            for (RefObject* o : objects)
-                o->Release();
             released += objects.size();
+            objects.clear();  // released outside the lock
         }
     return released;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/core/MulticastControlHandler.h"
+#include "framework/core/Ref.h"
+#include "framework/core/RefObject.h"
 #include "framework/window/Subscriber.h"
 
 #include <mutex>
@@ -10,7 +12,6 @@
 
 namespace Orbwright {
 
-class RefObject;
 
 // 4 groups of 5 locked lists; the pool holds one reference on each entry.
 class ReleasePool {
@@ -29,7 +30,7 @@ public:
 private:
     struct List {
         std::mutex lock;
-        std::vector<RefObject*> objects;
+        std::vector<Ref<RefObject>> objects;
     };
     List lists_[kGroups][kLists];
 };

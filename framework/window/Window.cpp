@@ -110,8 +110,8 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     if (flags & WindowResizable)
         sdlFlags |= SDL_WINDOW_RESIZABLE;
     if (application_)
-        for (RefObject* object : application_->Backends())
-            if (auto* backend = dynamic_cast<RenderBackend*>(object))
+        for (const Ref<RefObject>& object : application_->Backends())
+            if (auto* backend = dynamic_cast<RenderBackend*>(object.get()))
                 sdlFlags |= backend->PrepareWindow();
     const int pixelWidth = int(width) * GetDpiX() / 96;
     const int pixelHeight = int(height) * GetDpiY() / 96;
@@ -155,7 +155,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
                 SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
         running_ = true;
-        if (subscriber_->OnInit(application_, this, device_)) {
+        if (subscriber_->OnInit(application_, this, device_.get())) {
             quit_ = false;
             SDL_SetEventFilter(&Window::EventFilter, this);
             SDL_ShowWindow(sdlWindow_);
@@ -198,8 +198,8 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
         }
         device_->SetPresentHook(nullptr, nullptr);
         device_->Shutdown();
-        SafeRelease(device_);
-        SafeRelease(system_);
+        device_.reset();
+        system_.reset();
     }
 
     if (captured_)
@@ -221,13 +221,14 @@ bool Window::CreateDeviceFromBackends()
         return false;
     int w = 0, h = 0;
     SDL_GetWindowSize(sdlWindow_, &w, &h);
-    for (RefObject* object : application_->Backends()) {
-        auto* backend = dynamic_cast<RenderBackend*>(object);
+    for (const Ref<RefObject>& object : application_->Backends()) {
+        auto* backend = dynamic_cast<RenderBackend*>(object.get());
         if (!backend)
             continue;
-        RenderSystem* system = nullptr;
-        if (backend->CreateSystem(&system) != 0 || !system)
+        RenderSystem* made = nullptr;
+        if (backend->CreateSystem(&made) != 0 || !made)
             continue;
+        Ref<RenderSystem> system(made);
         DeviceParams dp;
         dp.width = uint32_t(w);
         dp.height = uint32_t(h - TopInset());
@@ -249,11 +250,10 @@ bool Window::CreateDeviceFromBackends()
                 break;
         }
         if (device) {
-            device_ = device;
-            system_ = system;
+            device_.reset(device);
+            system_ = std::move(system);
             return true;
         }
-        system->Release();
     }
     return false;
 }
@@ -389,7 +389,7 @@ void Window::ApplyResize(int width, int height)
     reportedWidth_ = device_->width;
     reportedHeight_ = device_->height;
     const float size[2] = {float(device_->width), float(device_->height)};
-    subscriber_->OnResize(device_, size);
+    subscriber_->OnResize(device_.get(), size);
     presenter_.Invalidate(kSettleFrames);
     // A live resize blocks the main loop on some systems: draw from here.
     if (!inFrame_ && !minimized_)
@@ -439,7 +439,7 @@ void Window::SyncDeviceSize()
         reportedWidth_ = device_->width;
         reportedHeight_ = device_->height;
         const float size[2] = {float(device_->width), float(device_->height)};
-        subscriber_->OnResize(device_, size);
+        subscriber_->OnResize(device_.get(), size);
         presenter_.Invalidate(kSettleFrames);
     }
 }

@@ -46,6 +46,7 @@
 // runs again.
 #pragma once
 
+#include "framework/core/Ref.h"
 #include "framework/window/FrameClock.h"
 #include "framework/window/FramePresenter.h"
 #include "framework/window/Gamepad.h"
@@ -113,7 +114,7 @@ public:
     void SetTitleScreenQuery(std::function<bool()> query) { titleScreen_ = std::move(query); }
 
     SDL_Window* GetSdlWindow() const { return sdlWindow_; }
-    RenderDevice* GetDevice() const { return device_; }
+    RenderDevice* GetDevice() const { return device_.get(); }
     Subscriber* GetSubscriber() const { return subscriber_; }
     Application* GetApplication() const { return application_; }
     uint32_t Flags() const { return flags_; }
@@ -173,8 +174,8 @@ private:
     Application* application_;
     uint32_t flags_ = 0;
     Subscriber* subscriber_ = nullptr;
-    RenderDevice* device_ = nullptr;
-    RenderSystem* system_ = nullptr;
+    Ref<RenderDevice> device_;
+    Ref<RenderSystem> system_;
     bool focused_ = false;
     bool captured_ = false;
     bool mouseFree_ = false;
