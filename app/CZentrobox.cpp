@@ -59,14 +59,13 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     window_->SetTitleScreenQuery([this] { return game_.levelNumber <= 0; });
     device_ = device;
 
-    Material* material = Material::Create();
+    const Ref<Material> material(Material::Create());
     material->cullMode = 0;
     material->dirty = true;
-    drawer_ = TwoDimensional::Create(material);
+    drawer_.reset(TwoDimensional::Create(material.get()));
 
-    camera_ = Camera::Create();
-    camera_->AddRef();
-    viewport_.camera = camera_;
+    camera_.reset(Camera::Create());
+    viewport_.camera = camera_.get();
     Input().Add(&camera_->InputHook());
     camera_->SetLookAt({0, 3, 0.5f}, {0, 0, 0.25f}, {0, 0, 1});
 
@@ -101,7 +100,6 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
 
     // The language's pictures replace the built-in ones, so this comes last.
     shell_->ApplyStoredSizeAndLanguage();
-    material->Release();
     return true;
 }
 
@@ -126,12 +124,9 @@ void CZentrobox::OnShutdown()
     Input().Remove(static_cast<ControlHandler*>(this));
     if (camera_)
         Input().Remove(&camera_->InputHook());
-    SafeRelease(drawer_);
-    if (viewport_.camera) {
-        viewport_.camera->Release();
-        viewport_.camera = nullptr;
-    }
-    SafeRelease(camera_);
+    drawer_.reset();
+    viewport_.camera = nullptr;
+    camera_.reset();
     // The audio device closes while SDL still runs.
     editorPanel_.reset();
     shell_.reset();
@@ -202,11 +197,11 @@ bool CZentrobox::DrawFrame(RenderDevice* device)
         camera_->UpdateProjection();
     }
     device->SetViewport(&viewport_);
-    device->SetCamera(camera_);
+    device->SetCamera(camera_.get());
     if (drawer_ && drawer_->Begin(device)) {
-        painter_.DrawGame(game_, drawer_);
+        painter_.DrawGame(game_, drawer_.get());
         if (editorPanel_)
-            editorPanel_->DrawPalette(drawer_);
+            editorPanel_->DrawPalette(drawer_.get());
         drawer_->End();
     }
     return true;

@@ -10,6 +10,7 @@
 
 #include "app/shell/HostedShellUi.h"
 #include "app/shell/ShellWindow.h"
+#include "framework/core/Ref.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/core/ControlHandler.h"
 #include "framework/window/DefaultSubscriber.h"
@@ -88,9 +89,9 @@ private:
 
     Orbwright::Application* application_ = nullptr;
     Orbwright::Window* window_ = nullptr;
-    Orbwright::TwoDimensional* drawer_ = nullptr;
-    Orbwright::Camera* camera_ = nullptr;
-    Orbwright::Viewport viewport_{};
+    Orbwright::Ref<Orbwright::TwoDimensional> drawer_;
+    Orbwright::Ref<Orbwright::Camera> camera_;
+    Orbwright::Viewport viewport_{};  // its camera is camera_
     Orbwright::RenderDevice* device_ = nullptr;
     CZbox game_;
     BoardPainter painter_;

@@ -23,10 +23,8 @@ bool ReadBitmapWindow(Orbwright::Stream& file, uint64_t base, uint64_t size, Orb
 {
     if (size == 0)
         return false;
-    auto* window = new Orbwright::SubStream(&file, base, size);
-    const bool ok = Orbwright::ReadBitmap(window, &out) && !out.IsEmpty();
-    window->Release();
-    return ok;
+    const Orbwright::Ref<Orbwright::SubStream> window(new Orbwright::SubStream(&file, base, size));
+    return Orbwright::ReadBitmap(window.get(), &out) && !out.IsEmpty();
 }
 
 }  // namespace
