@@ -8,13 +8,10 @@
 class FuzzStream {
 public:
     FuzzStream(const uint8_t* data, size_t size) : stream_(new Orbwright::MemoryStream(data, size)) {}
-    ~FuzzStream() { Orbwright::SafeRelease(stream_); }
-    FuzzStream(const FuzzStream&) = delete;
-    FuzzStream& operator=(const FuzzStream&) = delete;
-    Orbwright::Stream* get() const { return stream_; }
+    Orbwright::Stream* get() const { return stream_.get(); }
     Orbwright::Stream& operator*() const { return *stream_; }
-    Orbwright::Stream* operator->() const { return stream_; }
+    Orbwright::Stream* operator->() const { return stream_.get(); }
 
 private:
-    Orbwright::Stream* stream_;
+    Orbwright::Ref<Orbwright::Stream> stream_;
 };

@@ -81,15 +81,11 @@ public:
         : stream_(new Orbwright::MemoryStream(bytes.data(), bytes.size()))
     {
     }
-    ~StreamOver() { stream_->Release(); }
-    StreamOver(const StreamOver&) = delete;
-    StreamOver& operator=(const StreamOver&) = delete;
-
     Orbwright::MemoryStream& operator*() { return *stream_; }
-    Orbwright::MemoryStream* get() { return stream_; }
+    Orbwright::MemoryStream* get() { return stream_.get(); }
 
 private:
-    Orbwright::MemoryStream* stream_;
+    Orbwright::Ref<Orbwright::MemoryStream> stream_;
 };
 
 }  // namespace ZbTest

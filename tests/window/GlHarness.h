@@ -18,13 +18,14 @@ public:
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             return;
-        backend_ = Orbwright::GLBackend::Create();
+        backend_.reset(Orbwright::GLBackend::Create());
         const uint32_t flags = backend_->PrepareWindow() | SDL_WINDOW_HIDDEN;
         window_ = SDL_CreateWindow("harness", 0, 0, width, height, flags);
         if (!window_)
             return;
-        Orbwright::RenderSystem* system = nullptr;
-        backend_->CreateSystem(&system);
+        Orbwright::RenderSystem* made = nullptr;
+        backend_->CreateSystem(&made);
+        const Orbwright::Ref<Orbwright::RenderSystem> system(made);
         Orbwright::DeviceParams params;
         params.width = uint32_t(width);
         params.height = uint32_t(height);
@@ -32,17 +33,16 @@ public:
         params.verticalSync = false;
         Orbwright::RenderDevice* device = nullptr;
         if (system && system->CreateDevice(&params, &device, nullptr) == 0)
-            device_ = device;
-        Orbwright::SafeRelease(system);
+            device_.reset(device);
         width_ = width, height_ = height;
     }
     ~GlHarness()
     {
         if (device_) {
             device_->Shutdown();
-            device_->Release();
+            device_.reset();
         }
-        Orbwright::SafeRelease(backend_);
+        backend_.reset();
         if (window_)
             SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -50,7 +50,7 @@ public:
     GlHarness(const GlHarness&) = delete;
     GlHarness& operator=(const GlHarness&) = delete;
 
-    Orbwright::RenderDevice* Device() const { return device_; }
+    Orbwright::RenderDevice* Device() const { return device_.get(); }
     SDL_Window* SdlWindow() const { return window_; }
     // The back buffer as RGBA rows, bottom row first.
     std::vector<uint8_t> ReadPixels() const
@@ -63,8 +63,8 @@ public:
     }
 
 private:
-    Orbwright::GLBackend* backend_ = nullptr;
+    Orbwright::Ref<Orbwright::GLBackend> backend_;
     SDL_Window* window_ = nullptr;
-    Orbwright::RenderDevice* device_ = nullptr;
+    Orbwright::Ref<Orbwright::RenderDevice> device_;
     int width_ = 0, height_ = 0;
 };

@@ -17,20 +17,17 @@ inline bool LoadPackage(BoardPainter& painter, const char* name, bool sprites)
     const auto bytes = Orbwright::FindEmbeddedResource(name);
     if (bytes.empty())
         return false;
-    Orbwright::MemoryStream* stream = new Orbwright::MemoryStream(bytes.data(), bytes.size());
-    const bool ok = sprites ? painter.LoadSpritePackage(stream) : painter.LoadOpeningPackage(stream);
-    stream->Release();
-    return ok;
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
+    return sprites ? painter.LoadSpritePackage(stream.get()) : painter.LoadOpeningPackage(stream.get());
 }
 
 // The drawer the game uses: the default material without culling.
 inline Orbwright::TwoDimensional* MakeDrawer(int width, int height)
 {
-    Orbwright::Material* material = Orbwright::Material::Create();
+    const Orbwright::Ref<Orbwright::Material> material(Orbwright::Material::Create());
     material->cullMode = 0;
     material->dirty = true;
-    Orbwright::TwoDimensional* drawer = Orbwright::TwoDimensional::Create(material);
-    material->Release();
+    Orbwright::TwoDimensional* drawer = Orbwright::TwoDimensional::Create(material.get());
     const float pos[2] = {0, 0}, size[2] = {float(width), float(height)};
     drawer->SetRect(pos, size);
     return drawer;
