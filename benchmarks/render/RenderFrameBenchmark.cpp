@@ -20,12 +20,11 @@ using namespace Orbwright;
 void LoadPackage(BoardPainter& painter, const char* name, bool sprites)
 {
     const auto bytes = FindEmbeddedResource(name);
-    MemoryStream* stream = new MemoryStream(bytes.data(), bytes.size());
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
     if (sprites)
-        painter.LoadSpritePackage(stream);
+        painter.LoadSpritePackage(stream.get());
     else
-        painter.LoadOpeningPackage(stream);
-    stream->Release();
+        painter.LoadOpeningPackage(stream.get());
 }
 
 void BoardFrame(benchmark::State& state)
@@ -37,10 +36,9 @@ void BoardFrame(benchmark::State& state)
         state.SkipWithError("no GL device");
         return;
     }
-    Material* material = Material::Create();
+    const Ref<Material> material(Material::Create());
     material->cullMode = 0;
-    TwoDimensional* drawer = TwoDimensional::Create(material);
-    material->Release();
+    const Ref<TwoDimensional> drawer(TwoDimensional::Create(material.get()));
     const float pos[2] = {0, 0}, size[2] = {609, 403};
     drawer->SetRect(pos, size);
     BoardPainter painter;
@@ -56,7 +54,7 @@ void BoardFrame(benchmark::State& state)
     game.running = true;
     game.options.animation = true;
     // The control panel's slot: any picture of its size will do here.
-    painter.SetSlot(2, painter.Slot(1) ? (painter.Slot(1)->AddRef(), painter.Slot(1)) : nullptr);
+    painter.SetSlot(2, Ref<Texture>::Share(painter.Slot(1)).release());
 
     RenderDevice* device = gl.Device();
     const Colour grey = 0xFFC3C3C3u;
@@ -71,14 +69,13 @@ void BoardFrame(benchmark::State& state)
         device->ClearColor(&grey);
         device->SetViewport(&viewport);
         drawer->Begin(device);
-        painter.DrawGame(game, drawer);
+        painter.DrawGame(game, drawer.get());
         drawer->End();
         device->Present();
         draws = device->DrawCallsLastFrame();
     }
     state.counters["draws_per_frame"] = double(draws);
     painter.ReleaseImages(game);
-    drawer->Release();
 }
 // CPU: the main thread alone (our Update and Render, the driver calls), and
 // the whole process (llvmpipe rasterises on worker threads).

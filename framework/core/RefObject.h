@@ -3,7 +3,7 @@
 // A new object starts with one reference, owned by whoever created it.
 // AddRef takes another, Release gives one back and destroys the object with
 // the last one. Objects are never deleted by their users, hence the
-// protected destructor.
+// protected destructor; an owner holds its reference in a Ref<T> (Ref.h).
 #pragma once
 
 #include <atomic>
@@ -36,15 +36,5 @@ protected:
 private:
     std::atomic<uint64_t> refCount_{1};
 };
-
-// Releases a reference held in a pointer and clears the pointer.
-template <class T>
-inline void SafeRelease(T*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
 
 }  // namespace Orbwright

@@ -12,7 +12,6 @@
 
 namespace Orbwright {
 
-
 // 4 groups of 5 locked lists; the pool holds one reference on each entry.
 class ReleasePool {
 public:

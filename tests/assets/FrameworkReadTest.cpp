@@ -19,10 +19,8 @@ namespace {
 bool ReadPackage(const char* name, Orbwright::ResourceNode& root)
 {
     auto bytes = Orbwright::FindEmbeddedResource(name);
-    auto* stream = new Orbwright::MemoryStream(bytes.data(), bytes.size());
-    bool ok = Orbwright::ReadResourceFile(stream, &root);
-    stream->Release();
-    return ok;
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
+    return Orbwright::ReadResourceFile(stream.get(), &root);
 }
 
 std::uint32_t Alpha(const Orbwright::Image& image, int x, int y)
@@ -69,11 +67,9 @@ TEST(FrameworkReads, TitleTextureMatchesTheEnglishOpeningBitmap)
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(levels[i].GetWidth(), 512u >> i);
 
     auto bmp = AssetTest::ReadFile(std::string(ZB_RUN_DIR) + "/Languages/US/Opening.bmp");
-    auto* stream = new Orbwright::MemoryStream(bmp.data(), bmp.size());
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bmp.data(), bmp.size()));
     Orbwright::Image picture;
-    const bool read = Orbwright::ReadBitmap(stream, &picture);
-    stream->Release();
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(Orbwright::ReadBitmap(stream.get(), &picture));
     ASSERT_EQ(picture.GetWidth(), 384u);
     ASSERT_EQ(picture.GetHeight(), 384u);
     int differing = 0;

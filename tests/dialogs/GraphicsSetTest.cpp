@@ -159,8 +159,8 @@ TEST(GraphicsSet, ShippedSetsLoad)
     Orbwright::NativeFileSystem files;
     for (const char* name : {"Moonlight.zbg", "Woodcut.zbg"}) {
         const std::string path = std::string(ZB_RUN_DIR) + "/" + name;
-        Orbwright::Stream* file = files.Open(path.c_str(), false);
-        ASSERT_NE(file, nullptr) << path;
+        const Orbwright::Ref<Orbwright::Stream> file(files.Open(path.c_str(), false));
+        ASSERT_TRUE(file) << path;
         ZbgHeader header;
         EXPECT_TRUE(ReadZbgHeader(*file, header));
         EXPECT_FALSE(header.name.empty());
@@ -168,7 +168,6 @@ TEST(GraphicsSet, ShippedSetsLoad)
         EXPECT_FALSE(header.description.empty());
         Orbwright::Image sheet;
         EXPECT_EQ(LoadGraphicsSet(*file, sheet), GraphicsSetResult::Loaded) << name;
-        file->Release();
         ASSERT_EQ(sheet.GetWidth(), 320u);
         ASSERT_EQ(sheet.GetHeight(), 192u);
         // The tank (cell 1) is see-through in its corner; the ground (cell 0) is not.

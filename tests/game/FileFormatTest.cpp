@@ -40,16 +40,15 @@ TEST(LevelFormat, FieldsSitAtTheirPlacesAndRoundTrip) {
 TEST(LevelFormat, StreamReadsWholeRecordsOnlyAndWritesInPlace) {
     std::string bytes = LevelBytes("One", "", 1, 0) + LevelBytes("Two", "", 2, 0);
     bytes.resize(bytes.size() - 1);  // the second record is cut short
-    auto* stream = new Orbwright::MemoryStream(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                               bytes.size());
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(
+        new Orbwright::MemoryStream(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     LevelRecord record{};
-    ASSERT_TRUE(ReadLevelRecord(stream, 0, record));
+    ASSERT_TRUE(ReadLevelRecord(stream.get(), 0, record));
     EXPECT_STREQ(record.name, "One");
     LevelRecord untouched = record;
-    EXPECT_FALSE(ReadLevelRecord(stream, 1, untouched));
-    EXPECT_FALSE(ReadLevelRecord(stream, -1, untouched));
+    EXPECT_FALSE(ReadLevelRecord(stream.get(), 1, untouched));
+    EXPECT_FALSE(ReadLevelRecord(stream.get(), -1, untouched));
     EXPECT_EQ(std::memcmp(&untouched, &record, sizeof record), 0);
-    stream->Release();
 }
 
 TEST(PlaybackFormat, HeaderNumbersAreLittleEndian) {

@@ -24,20 +24,14 @@ namespace {
 bool ReadBitmapFile(const std::string& path, Image* image)
 {
     NativeFileSystem fs;
-    Stream* stream = fs.Open(path.c_str(), false);
-    if (!stream)
-        return false;
-    const bool ok = ReadBitmap(stream, image);
-    stream->Release();
-    return ok;
+    const Ref<Stream> stream(fs.Open(path.c_str(), false));
+    return stream && ReadBitmap(stream.get(), image);
 }
 
 bool ReadBitmapBytes(const std::vector<uint8_t>& bytes, Image* image)
 {
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
-    const bool ok = ReadBitmap(stream, image);
-    stream->Release();
-    return ok;
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
+    return ReadBitmap(stream.get(), image);
 }
 
 std::vector<std::string> FilesIn(const std::string& folder, const std::string& suffix)

@@ -40,10 +40,8 @@ std::vector<std::string> SuiteFiles()
 
 bool DecodeBytes(const std::vector<uint8_t>& bytes, Image* image)
 {
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
-    const bool ok = DecodePng(stream, image);
-    stream->Release();
-    return ok;
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
+    return DecodePng(stream.get(), image);
 }
 
 std::vector<uint8_t> FileBytes(const std::string& relative)
@@ -184,12 +182,11 @@ TEST(PngDecoder, DamagedFilesAreRefused)
 TEST(PngDecoder, SignatureAlreadyRead)
 {
     const std::vector<uint8_t> bytes = FileBytes("pngsuite/basn2c08.png");
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
     uint8_t head[4];
     ASSERT_EQ(stream->Read(head, 4), 4u);
     Image image;
-    EXPECT_TRUE(DecodePng(stream, &image, 4));
-    stream->Release();
+    EXPECT_TRUE(DecodePng(stream.get(), &image, 4));
     EXPECT_EQ(image.GetWidth(), 32u);
 }
 
@@ -224,11 +221,10 @@ TEST(PngDecoder, ChunkLengthsBeyondTheFileAreRefusedBeforeLibpng)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         ASSERT_FALSE(cases[i].bytes.empty()) << i;
-        auto* stream = new MemoryStream(cases[i].bytes.data(), cases[i].bytes.size());
+        const Ref<MemoryStream> stream(new MemoryStream(cases[i].bytes.data(), cases[i].bytes.size()));
         ASSERT_TRUE(stream->Seek(3, SeekBegin));
-        EXPECT_EQ(PngChunksFitStream(stream, 3), cases[i].fits) << "case " << i;
+        EXPECT_EQ(PngChunksFitStream(stream.get(), 3), cases[i].fits) << "case " << i;
         EXPECT_EQ(stream->Tell(), 3u) << "case " << i;
-        stream->Release();
         Image image;
         EXPECT_EQ(DecodeBytes(cases[i].bytes, &image), cases[i].fits) << "case " << i;
     }

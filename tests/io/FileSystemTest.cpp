@@ -74,7 +74,7 @@ TEST(SubStream, WindowOfItsParent)
 {
     std::string bytes = "0123456789abcdef";
     auto* parent = new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessReadWrite);
-    auto* window = new SubStream(parent, 4, 8);
+    const Ref<SubStream> window(new SubStream(parent, 4, 8));
     parent->Release();  // the window keeps it alive
 
     char buffer[9] = {};
@@ -96,7 +96,6 @@ TEST(SubStream, WindowOfItsParent)
     EXPECT_TRUE(window->SetSize(2));
     ASSERT_TRUE(window->Seek(0, SeekBegin));
     EXPECT_EQ(window->Read(buffer, 3), 0u);
-    window->Release();
 }
 
 TEST(SubStream, WindowsOfOneParentReadFromSeveralThreads)

@@ -43,10 +43,8 @@ std::vector<uint8_t> Write(const ResourceNode& root, uint32_t version, bool comp
 
 bool Read(const std::vector<uint8_t>& bytes, ResourceNode* root)
 {
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
-    const bool ok = ReadResourceFile(stream, root);
-    stream->Release();
-    return ok;
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
+    return ReadResourceFile(stream.get(), root);
 }
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v)

@@ -36,7 +36,7 @@ std::string ReadAll(Stream* stream)
 TEST(MemoryStream, ReadThatDoesNotFitMovesNothing)
 {
     auto bytes = Bytes(100);
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
     ASSERT_TRUE(stream->Seek(95, SeekBegin));
     uint8_t buffer[10] = {};
     EXPECT_EQ(stream->Read(buffer, 10), 0u);
@@ -45,13 +45,12 @@ TEST(MemoryStream, ReadThatDoesNotFitMovesNothing)
     EXPECT_EQ(stream->Read(buffer, 5), 5u);
     EXPECT_EQ(buffer[0], 95);
     EXPECT_EQ(stream->Tell(), 100u);
-    stream->Release();
 }
 
 TEST(MemoryStream, SeekOrigins)
 {
     auto bytes = Bytes(100);
-    auto* stream = new MemoryStream(bytes.data(), bytes.size());
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size()));
     ASSERT_TRUE(stream->Seek(-5, SeekEnd));
     EXPECT_EQ(stream->Tell(), 95u);
     uint8_t buffer[6];
@@ -60,20 +59,18 @@ TEST(MemoryStream, SeekOrigins)
     EXPECT_EQ(stream->Tell(), 85u);
     EXPECT_FALSE(stream->Seek(0, 3));
     EXPECT_EQ(stream->Tell(), 85u);
-    stream->Release();
 }
 
 TEST(MemoryStream, PositionsFarOutsideNeverReach)
 {
     auto bytes = Bytes(16);
-    auto* stream = new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessReadWrite);
+    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessReadWrite));
     uint8_t buffer[4] = {};
     for (int64_t offset : {int64_t{-1}, int64_t{-4}, INT64_MAX, INT64_MIN, int64_t{17}}) {
         ASSERT_TRUE(stream->Seek(offset, SeekBegin));
         EXPECT_EQ(stream->Read(buffer, 4), 0u) << offset;
         EXPECT_EQ(stream->Write(buffer, 4), 0u) << offset;
     }
-    stream->Release();
 }
 
 TEST(MemoryStream, AccessBitsAndNoGrowth)
@@ -84,7 +81,7 @@ TEST(MemoryStream, AccessBitsAndNoGrowth)
     EXPECT_EQ(bytes[0], 0);
     readOnly->Release();
 
-    auto* writeOnly = new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessWrite);
+    const Ref<MemoryStream> writeOnly(new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessWrite));
     uint8_t b;
     EXPECT_EQ(writeOnly->Read(&b, 1), 0u);
     ASSERT_TRUE(writeOnly->Seek(6, SeekBegin));
@@ -96,7 +93,6 @@ TEST(MemoryStream, AccessBitsAndNoGrowth)
     EXPECT_EQ(writeOnly->GetSize(), 4u);
     EXPECT_TRUE(writeOnly->SetSize(8));
     EXPECT_FALSE(writeOnly->SetSize(9));
-    writeOnly->Release();
 }
 
 TEST(MemoryStream, KeepsItsOwnerAlive)
@@ -150,10 +146,9 @@ TEST(NativeFileSystem, OpenModes)
     EXPECT_EQ(write->GetSize(), 0u);
     write->Release();
 
-    Stream* read = fs.Open(path.c_str(), false);
-    ASSERT_NE(read, nullptr);
+    const Ref<Stream> read(fs.Open(path.c_str(), false));
+    ASSERT_NE(read.get(), nullptr);
     EXPECT_EQ(read->Write("x", 1), 0u);
-    read->Release();
 }
 
 TEST(NativeFileSystem, ExistsDistinguishesFilesAndDirectories)
@@ -176,8 +171,8 @@ TEST(FileStream, TruncateAndSetSize)
 {
     TempDir dir;
     NativeFileSystem fs;
-    Stream* stream = fs.Create((dir / "t").c_str());
-    ASSERT_NE(stream, nullptr);
+    const Ref<Stream> stream(fs.Create((dir / "t").c_str()));
+    ASSERT_NE(stream.get(), nullptr);
     stream->Write("0123456789", 10);
     ASSERT_TRUE(stream->Seek(6, SeekBegin));
     EXPECT_TRUE(stream->Truncate());
@@ -185,6 +180,5 @@ TEST(FileStream, TruncateAndSetSize)
     stream->Seek(2, SeekBegin);
     EXPECT_TRUE(stream->SetSize(4));  // the default: seek, truncate, seek back
     EXPECT_EQ(stream->Tell(), 2u);
-    EXPECT_EQ(ReadAll(stream), "0123");
-    stream->Release();
+    EXPECT_EQ(ReadAll(stream.get()), "0123");
 }

@@ -1,3 +1,4 @@
+#include "framework/core/Ref.h"
 #include "framework/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ void Apply(const Matrix4& m, const Vec3& p, float out[4])
 
 TEST(CameraTest, LookAtPutsTheTargetStraightAhead)
 {
-    Camera* camera = Camera::Create();
+    const Ref<Camera> camera(Camera::Create());
     camera->SetLookAt({0, 3, 0.5f}, {0, 0, 0.25f}, {0, 0, 1});
     float eye[4], target[4];
     Apply(camera->View(), {0, 3, 0.5f}, eye);
@@ -33,23 +34,21 @@ TEST(CameraTest, LookAtPutsTheTargetStraightAhead)
     Apply(camera->CameraToWorld(), {target[0], target[1], target[2]}, back);
     EXPECT_NEAR(back[1], 0, 1e-5);
     EXPECT_NEAR(back[2], 0.25f, 1e-5);
-    camera->Release();
 }
 
 TEST(CameraTest, ZeroLengthForwardKeepsTheView)
 {
-    Camera* camera = Camera::Create();
+    const Ref<Camera> camera(Camera::Create());
     camera->SetLookAt({1, 2, 3}, {0, 0, 0}, {0, 0, 1});
     const Matrix4 before = camera->View();
     camera->SetLookAt({1, 1, 1}, {1, 1, 1}, {0, 0, 1});
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(camera->View().m[i], before.m[i]);
-    camera->Release();
 }
 
 TEST(CameraTest, ProjectionForBothHandednesses)
 {
-    Camera* camera = Camera::Create();
+    const Ref<Camera> camera(Camera::Create());
     camera->aspect = 2.0f;
     camera->UpdateProjection();
     const float g = 1.0f / std::tan(0.7853982f / 2);
@@ -61,12 +60,11 @@ TEST(CameraTest, ProjectionForBothHandednesses)
     camera->UpdateProjection();
     EXPECT_EQ(camera->Projection().m[11], 1.0f);
     EXPECT_NEAR(camera->Projection().m[14], -0.9f * 2000.0f / (2000.0f - 0.9f), 1e-4);
-    camera->Release();
 }
 
 TEST(CameraTest, TransitionGlidesAndEnds)
 {
-    Camera* camera = Camera::Create();
+    const Ref<Camera> camera(Camera::Create());
     camera->fromEye = {0, 0, 0}, camera->toEye = {10, 0, 0};
     camera->fromTarget = {0, 1, 0}, camera->toTarget = {10, 1, 0};
     camera->transitionState = 1;
@@ -77,7 +75,6 @@ TEST(CameraTest, TransitionGlidesAndEnds)
     camera->Update(&t);
     EXPECT_EQ(camera->transitionState, 0);
     EXPECT_NEAR(camera->eye.x, 10.0f, 1e-4);
-    camera->Release();
 }
 
 }  // namespace

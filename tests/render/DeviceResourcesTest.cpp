@@ -1,5 +1,6 @@
 // The device's list of counterparts: made lazily, dropped by Shutdown, and
 // taken out of the list when their resource goes first.
+#include "framework/core/Ref.h"
 #include "framework/render/Texture.h"
 #include "tests/render/RecordingDevice.h"
 
@@ -24,12 +25,12 @@ private:
 
 TEST(DeviceResourcesTest, ShutdownDropsEveryCounterpartAndKeepsTheResources)
 {
-    RecordingDevice* device = new RecordingDevice();
+    const Ref<RecordingDevice> device(new RecordingDevice());
     int alive = 0;
-    Texture* a = Texture::Create(1);
-    Texture* b = Texture::Create(1);
-    for (Texture* t : {a, b}) {
-        auto* hw = new CountingCounterpart(device, t, &alive);
+    const Ref<Texture> a(Texture::Create(1));
+    const Ref<Texture> b(Texture::Create(1));
+    for (Texture* t : {a.get(), b.get()}) {
+        auto* hw = new CountingCounterpart(device.get(), t, &alive);
         device->LinkResource(hw);
         t->SetHardware(hw);
     }
@@ -39,9 +40,6 @@ TEST(DeviceResourcesTest, ShutdownDropsEveryCounterpartAndKeepsTheResources)
     EXPECT_EQ(device->ResourceCount(), 0u);
     EXPECT_EQ(a->Hardware(), nullptr);
     EXPECT_EQ(b->Hardware(), nullptr);
-    a->Release();
-    b->Release();
-    device->Release();
 }
 
 TEST(DeviceResourcesTest, AResourceDestroyedFirstLeavesTheList)
@@ -66,7 +64,7 @@ TEST(DeviceResourcesTest, AResourceDestroyedFirstLeavesTheList)
 
 TEST(DeviceResourcesTest, EmptyTextureReportsNoSizeAndNoAlpha)
 {
-    Texture* t = Texture::Create(3);
+    const Ref<Texture> t(Texture::Create(3));
     EXPECT_EQ(t->ImageCount(), 3u);
     EXPECT_EQ(t->GetWidth(), 0u);
     EXPECT_FALSE(t->HasAlpha());
@@ -76,7 +74,6 @@ TEST(DeviceResourcesTest, EmptyTextureReportsNoSizeAndNoAlpha)
     EXPECT_EQ(t->GetWidth(), 5u);
     EXPECT_EQ(t->GetHeight(), 7u);
     EXPECT_TRUE(t->HasAlpha());
-    t->Release();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Texture::RegionOpaque: which texel rectangles of a picture are fully
 // opaque, as the 2D drawer asks before it turns blending off.
+#include "framework/core/Ref.h"
 #include "framework/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ Texture* MakeTextureWithOneTranslucentTexel(bool hasAlpha)
 
 TEST(TextureOpacityTest, RectanglesAroundTheTranslucentTexel)
 {
-    Texture* t = MakeTextureWithOneTranslucentTexel(true);
+    const Ref<Texture> t(MakeTextureWithOneTranslucentTexel(true));
     struct Case {
         int64_t x0, y0, x1, y1;
         bool opaque;
@@ -44,7 +45,6 @@ TEST(TextureOpacityTest, RectanglesAroundTheTranslucentTexel)
     for (const Case& c : cases)
         EXPECT_EQ(t->RegionOpaque(c.x0, c.y0, c.x1, c.y1), c.opaque)
             << c.x0 << "," << c.y0 << " .. " << c.x1 << "," << c.y1;
-    t->Release();
 }
 
 TEST(TextureOpacityTest, PictureWithoutAlphaIsOpaqueWhateverItsAlphaBytes)
@@ -53,20 +53,18 @@ TEST(TextureOpacityTest, PictureWithoutAlphaIsOpaqueWhateverItsAlphaBytes)
     EXPECT_TRUE(t->RegionOpaque(0, 0, 15, 7));
     EXPECT_FALSE(t->RegionOpaque(0, 0, 16, 7));
     t->Release();
-    Texture* empty = Texture::Create(1);
+    const Ref<Texture> empty(Texture::Create(1));
     EXPECT_FALSE(empty->RegionOpaque(0, 0, 0, 0));
-    empty->Release();
 }
 
 TEST(TextureOpacityTest, ReleaseHardwareForgetsTheTable)
 {
-    Texture* t = MakeTextureWithOneTranslucentTexel(true);
+    const Ref<Texture> t(MakeTextureWithOneTranslucentTexel(true));
     ASSERT_TRUE(t->RegionOpaque(0, 0, 8, 7));
     t->GetImage(0)->GetPixels()[0] = 0x00000000u;
     t->ReleaseHardware();
     EXPECT_FALSE(t->RegionOpaque(0, 0, 8, 7));
     EXPECT_TRUE(t->RegionOpaque(1, 0, 8, 7));
-    t->Release();
 }
 
 }  // namespace

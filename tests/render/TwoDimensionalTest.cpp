@@ -75,7 +75,7 @@ protected:
 
 TEST_F(TwoDimensionalTest, SpritesOfOneTextureShareDrawsOf255)
 {
-    Texture* t = MakeTexture(32, 32, false);
+    const Ref<Texture> t(MakeTexture(32, 32, false));
     struct Case {
         int sprites;
         std::vector<uint64_t> indexCounts;
@@ -91,58 +91,54 @@ TEST_F(TwoDimensionalTest, SpritesOfOneTextureShareDrawsOf255)
         device->draws.clear();
         drawer->Begin(device);
         for (int i = 0; i < c.sprites; ++i)
-            Sprite(t, float(i % 16) * 32, float(i / 16) * 32);
+            Sprite(t.get(), float(i % 16) * 32, float(i / 16) * 32);
         drawer->End();
         ASSERT_EQ(device->draws.size(), c.indexCounts.size()) << c.sprites << " sprites";
         for (size_t i = 0; i < c.indexCounts.size(); ++i)
             EXPECT_EQ(device->draws[i].indexCount, c.indexCounts[i]) << c.sprites << " sprites";
     }
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, TextureOrTranslucencyChangeStartsANewDraw)
 {
-    Texture* a = MakeTexture(32, 32, false);
-    Texture* b = MakeTexture(32, 32, false);
+    const Ref<Texture> a(MakeTexture(32, 32, false));
+    const Ref<Texture> b(MakeTexture(32, 32, false));
     drawer->Begin(device);
-    Sprite(a, 0, 0);
-    Sprite(a, 32, 0);
-    Sprite(b, 64, 0);                  // texture change
-    Sprite(b, 96, 0, 0x80FFFFFFu);     // translucency change
-    Sprite(b, 128, 0, 0x80FFFFFFu);
-    Sprite(b, 160, 0);                 // back to opaque
+    Sprite(a.get(), 0, 0);
+    Sprite(a.get(), 32, 0);
+    Sprite(b.get(), 64, 0);                  // texture change
+    Sprite(b.get(), 96, 0, 0x80FFFFFFu);     // translucency change
+    Sprite(b.get(), 128, 0, 0x80FFFFFFu);
+    Sprite(b.get(), 160, 0);                 // back to opaque
     drawer->End();
     ASSERT_EQ(device->draws.size(), 4u);
-    EXPECT_EQ(device->draws[0].texture, a);
+    EXPECT_EQ(device->draws[0].texture, a.get());
     EXPECT_EQ(device->draws[0].indexCount, 12u);
-    EXPECT_EQ(device->draws[1].texture, b);
+    EXPECT_EQ(device->draws[1].texture, b.get());
     EXPECT_EQ(device->draws[1].indexCount, 6u);
     EXPECT_EQ(device->draws[2].indexCount, 12u);
     EXPECT_EQ(device->draws[3].indexCount, 6u);
-    a->Release();
-    b->Release();
 }
 
 TEST_F(TwoDimensionalTest, AlternatingOpaqueAndHalfTransparentFlushesEverySprite)
 {
-    Texture* t = MakeTexture(32, 32, false);
+    const Ref<Texture> t(MakeTexture(32, 32, false));
     drawer->Begin(device);
     for (int i = 0; i < 10; ++i)
-        Sprite(t, float(i) * 32, 0, (i % 2) ? 0x80FFFFFFu : 0xFFFFFFFFu);
+        Sprite(t.get(), float(i) * 32, 0, (i % 2) ? 0x80FFFFFFu : 0xFFFFFFFFu);
     drawer->End();
     ASSERT_EQ(device->draws.size(), 10u);
     for (size_t i = 0; i < 10; ++i)
         EXPECT_EQ(device->draws[i].blendMode, (i % 2) ? 1 : 0) << i;
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, BlendModeFollowsTextureAlphaAndColour)
 {
-    Texture* opaque = MakeTexture(32, 32, false);
-    Texture* alpha = MakeTexture(32, 32, true);
+    const Ref<Texture> opaque(MakeTexture(32, 32, false));
+    const Ref<Texture> alpha(MakeTexture(32, 32, true));
     drawer->Begin(device);
-    Sprite(opaque, 0, 0);
-    Sprite(alpha, 32, 0);
+    Sprite(opaque.get(), 0, 0);
+    Sprite(alpha.get(), 32, 0);
     Sprite(nullptr, 64, 0, 0xFFFF0000u);
     drawer->End();
     ASSERT_EQ(device->draws.size(), 3u);
@@ -151,19 +147,17 @@ TEST_F(TwoDimensionalTest, BlendModeFollowsTextureAlphaAndColour)
     EXPECT_EQ(device->draws[2].blendMode, 0);
     EXPECT_EQ(device->draws[2].texture, nullptr);  // untextured, vertex colours
     EXPECT_EQ(device->draws[2].vertices[0].colour, 0xFFFF0000u);
-    opaque->Release();
-    alpha->Release();
 }
 
 TEST_F(TwoDimensionalTest, SpritesOfOpaqueTexelsDrawFirstWithBlendingOff)
 {
-    Texture* t = MakeHalfTransparentTexture();
+    const Ref<Texture> t(MakeHalfTransparentTexture());
     drawer->Begin(device);
-    Columns(t, 0, 0, 8, 24);     // opaque texels
-    Columns(t, 24, 0, 40, 56);   // transparent texels
-    Columns(t, 48, 0, 8, 24);
-    Columns(t, 72, 0, 40, 56);
-    Columns(t, 96, 0, 16, 32);
+    Columns(t.get(), 0, 0, 8, 24);     // opaque texels
+    Columns(t.get(), 24, 0, 40, 56);   // transparent texels
+    Columns(t.get(), 48, 0, 8, 24);
+    Columns(t.get(), 72, 0, 40, 56);
+    Columns(t.get(), 96, 0, 16, 32);
     drawer->End();
     ASSERT_EQ(device->draws.size(), 2u);
     EXPECT_EQ(device->draws[0].blendMode, 0);
@@ -173,11 +167,10 @@ TEST_F(TwoDimensionalTest, SpritesOfOpaqueTexelsDrawFirstWithBlendingOff)
     EXPECT_EQ(device->draws[1].indexCount, 12u);
     EXPECT_EQ(DrawnLefts(1), (std::vector<float>{24, 72}));
     for (const auto& d : device->draws) {
-        EXPECT_EQ(d.texture, t);
+        EXPECT_EQ(d.texture, t.get());
         // Indices number the part's own vertices.
         EXPECT_EQ(d.vertexCount * 6 / 4, d.indexCount);
     }
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, LinearFilterReachOfASpriteDecidesItsBlending)
@@ -189,27 +182,26 @@ TEST_F(TwoDimensionalTest, LinearFilterReachOfASpriteDecidesItsBlending)
         int blendMode;
     };
     const Case cases[] = {{8, 39, 0}, {8, 40, 1}, {30, 39, 0}, {39, 41, 1}, {0, 8, 1}};
-    Texture* t = MakeHalfTransparentTexture();
+    const Ref<Texture> t(MakeHalfTransparentTexture());
     for (const Case& c : cases) {
         device->draws.clear();
         drawer->Begin(device);
-        Columns(t, 0, 0, c.first, c.end);
+        Columns(t.get(), 0, 0, c.first, c.end);
         drawer->End();
         ASSERT_EQ(device->draws.size(), 1u);
         // Starting at column 0 the wrap may read the last column: blended.
         EXPECT_EQ(device->draws[0].blendMode, c.blendMode) << c.first << ".." << c.end;
     }
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, OpaqueSpriteOverAnEarlierBlendedOneStartsANewBatch)
 {
-    Texture* t = MakeHalfTransparentTexture();
+    const Ref<Texture> t(MakeHalfTransparentTexture());
     drawer->Begin(device);
-    Columns(t, 0, 0, 40, 56);   // blended
-    Columns(t, 24, 0, 8, 24);   // opaque, only touching it: same batch
-    Columns(t, 10, 10, 8, 24);  // opaque over the first: drawn after it
-    Columns(t, 60, 0, 40, 56);
+    Columns(t.get(), 0, 0, 40, 56);   // blended
+    Columns(t.get(), 24, 0, 8, 24);   // opaque, only touching it: same batch
+    Columns(t.get(), 10, 10, 8, 24);  // opaque over the first: drawn after it
+    Columns(t.get(), 60, 0, 40, 56);
     drawer->End();
     ASSERT_EQ(device->draws.size(), 4u);
     EXPECT_EQ(device->draws[0].blendMode, 0);
@@ -220,19 +212,18 @@ TEST_F(TwoDimensionalTest, OpaqueSpriteOverAnEarlierBlendedOneStartsANewBatch)
     EXPECT_EQ(DrawnLefts(2), (std::vector<float>{10}));
     EXPECT_EQ(device->draws[3].blendMode, 1);
     EXPECT_EQ(DrawnLefts(3), (std::vector<float>{60}));
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, VerticesAndIndicesOfASprite)
 {
-    Texture* t = MakeTexture(64, 64, false);
+    const Ref<Texture> t(MakeTexture(64, 64, false));
     drawer->Begin(device);
     const float pos[2] = {10, 20}, size[2] = {24, 30}, uv[2] = {0.25f, 0.5f},
                 uvSize[2] = {0.5f, 0.25f};
     const Colour tl = 0xFF000001u, tr = 0xFF000002u, bl = 0xFF000003u, br = 0xFF000004u;
-    drawer->DrawSprite(t, pos, size, &tl, &tr, &bl, &br, 1.0f, nullptr, uv, uvSize, nullptr,
+    drawer->DrawSprite(t.get(), pos, size, &tl, &tr, &bl, &br, 1.0f, nullptr, uv, uvSize, nullptr,
                        nullptr);
-    drawer->DrawSprite(t, pos, size, 0xFFFFFFFFu);
+    drawer->DrawSprite(t.get(), pos, size, 0xFFFFFFFFu);
     drawer->End();
     ASSERT_EQ(device->draws.size(), 1u);
     const auto& v = device->draws[0].vertices;
@@ -255,7 +246,6 @@ TEST_F(TwoDimensionalTest, VerticesAndIndicesOfASprite)
     // The second sprite uses the whole texture.
     EXPECT_FLOAT_EQ(v[7].u, 1.0f);
     EXPECT_FLOAT_EQ(v[7].v, 1.0f);
-    t->Release();
 }
 
 TEST_F(TwoDimensionalTest, ProjectionMapsTheRectangleToClipSpace)
@@ -290,38 +280,35 @@ TEST_F(TwoDimensionalTest, DrawsOutsideBeginEndAreRefused)
 
 TEST_F(TwoDimensionalTest, AnotherMaterialFlushesAndAppliesItsState)
 {
-    Material* additive = Material::Create();
+    const Ref<Material> additive(Material::Create());
     additive->flags = MaterialAdditive;
     additive->blendMode = 2;
-    Texture* t = MakeTexture(8, 8, false);
+    const Ref<Texture> t(MakeTexture(8, 8, false));
     drawer->Begin(device);
-    Sprite(t, 0, 0);
+    Sprite(t.get(), 0, 0);
     const float pos[2] = {0, 0}, size[2] = {8, 8};
-    drawer->DrawSprite(t, pos, size, 0xFFFFFFFFu, nullptr, nullptr, additive);
+    drawer->DrawSprite(t.get(), pos, size, 0xFFFFFFFFu, nullptr, nullptr, additive.get());
     drawer->End();
     ASSERT_EQ(device->draws.size(), 2u);
     EXPECT_EQ(device->draws[0].blendMode, 0);
     EXPECT_EQ(device->draws[1].blendMode, 2);  // explicit mode is kept
     EXPECT_EQ(device->cullMode, 2);
-    t->Release();
-    additive->Release();
 }
 
 TEST_F(TwoDimensionalTest, DrawQuadFlushesTheBatchAndDrawsTheUnitQuad)
 {
-    Texture* t = MakeTexture(8, 8, false);
+    const Ref<Texture> t(MakeTexture(8, 8, false));
     drawer->Begin(device);
-    Sprite(t, 0, 0);
+    Sprite(t.get(), 0, 0);
     const float pos[2] = {100, 50}, size[2] = {20, 10};
     const Colour c = 0xFFFFFFFFu;
-    EXPECT_TRUE(drawer->DrawQuad(t, nullptr, pos, &c, size, false, nullptr, nullptr));
+    EXPECT_TRUE(drawer->DrawQuad(t.get(), nullptr, pos, &c, size, false, nullptr, nullptr));
     drawer->End();
     ASSERT_EQ(device->draws.size(), 2u);
     EXPECT_TRUE(device->draws[0].indexed);
     EXPECT_FALSE(device->draws[1].indexed);
     EXPECT_EQ(device->draws[1].vertexCount, 4u);
     EXPECT_EQ(device->draws[1].blendMode, 0);
-    t->Release();
 }
 
 }  // namespace

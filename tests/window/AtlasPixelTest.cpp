@@ -85,12 +85,11 @@ protected:
     ~AtlasPixelTest() override
     {
         painter.ReleaseImages(game);
-        if (drawer)
-            drawer->Release();
+        drawer.reset();
     }
 
     GlHarness gl{kWidth, kHeight};
-    TwoDimensional* drawer = MakeDrawer(kWidth, kHeight);
+    Ref<TwoDimensional> drawer{MakeDrawer(kWidth, kHeight)};
     BoardPainter painter;
     CZbox game;
 };
@@ -107,9 +106,9 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
         else
             FillBusyBoard(game);
         painter.SetAtlasEnabled(true);
-        const Frame atlas = Draw(gl, drawer, painter, game);
+        const Frame atlas = Draw(gl, drawer.get(), painter, game);
         painter.SetAtlasEnabled(false);
-        const Frame separate = Draw(gl, drawer, painter, game);
+        const Frame separate = Draw(gl, drawer.get(), painter, game);
         const size_t boardArea = size_t(16 * GetParam().tile) * size_t(16 * GetParam().tile);
         EXPECT_GT(DrawnPixels(atlas), boardArea * 9 / 10);
         size_t first = 0;
@@ -149,12 +148,12 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
 
     using namespace TitleLayout;
     game.levelNumber = 0;
-    const Frame opening = Draw(gl, drawer, painter, game);
+    const Frame opening = Draw(gl, drawer.get(), painter, game);
     EXPECT_GT(LightPixelsInTitleRows(opening, game, kStartLineTop, kStartLineBottom), 100u);
 
     FillBusyBoard(game);
     game.options.quickHelp = true;
-    const Frame help = Draw(gl, drawer, painter, game);
+    const Frame help = Draw(gl, drawer.get(), painter, game);
     EXPECT_EQ(LightPixelsInTitleRows(help, game, kStartLineTop, kStartLineBottom), 0u);
     // The rest of the picture is the opening screen's: the title, the scene
     // and the legend with its labels.

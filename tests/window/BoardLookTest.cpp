@@ -49,14 +49,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(gl_.Device(), nullptr) << "no GL device";
-        drawer_ = MakeDrawer(kSide, kSide);
+        drawer_.reset(MakeDrawer(kSide, kSide));
         ASSERT_TRUE(LoadPackage(painter_, "SPRITE_TEXTURES", true));
     }
     void TearDown() override
     {
         painter_.ReleaseImages(game_);
-        if (drawer_)
-            drawer_->Release();
+        drawer_.reset();
     }
     // Plain ground, the tank in the far corner, nothing flying.
     void ClearBoard(int tile)
@@ -81,10 +80,10 @@ protected:
         game_.Object(x, y) = uint8_t(64 + 2 * id);
         game_.ObjectSprite(x, y) = kTunnelSprite;
     }
-    Frame Draw() { return DrawFrame(gl_, kSide, kSide, drawer_, painter_, game_); }
+    Frame Draw() { return DrawFrame(gl_, kSide, kSide, drawer_.get(), painter_, game_); }
 
     GlHarness gl_{kSide, kSide};
-    Orbwright::TwoDimensional* drawer_ = nullptr;
+    Orbwright::Ref<Orbwright::TwoDimensional> drawer_;
     BoardPainter painter_;
     CZbox game_;
 };

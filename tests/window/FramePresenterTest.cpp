@@ -43,7 +43,6 @@ public:
         : painter_(painter), game_(game), drawer_(MakeDrawer(kWidth, kHeight))
     {
     }
-    ~BoardSubscriber() override { drawer_->Release(); }
     void Render(RenderDevice* device) override
     {
         const Colour grey = 0xFFC3C3C3u;
@@ -53,7 +52,7 @@ public:
         viewport.width = float(kWidth), viewport.height = float(kHeight);
         device->SetViewport(&viewport);
         drawer_->Begin(device);
-        painter_.DrawGame(game_, drawer_);
+        painter_.DrawGame(game_, drawer_.get());
         drawer_->End();
         device->Present();
     }
@@ -62,7 +61,7 @@ public:
 private:
     BoardPainter& painter_;
     CZbox& game_;
-    TwoDimensional* drawer_ = nullptr;
+    Ref<TwoDimensional> drawer_;
 };
 
 struct Capture {
