@@ -26,6 +26,8 @@
 
 #include <string>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright;

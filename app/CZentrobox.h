@@ -93,8 +93,8 @@ private:
     Orbwright::Ref<Orbwright::Camera> camera_;
     Orbwright::Viewport viewport_{};  // its camera is camera_
     Orbwright::RenderDevice* device_ = nullptr;
-    CZbox game_;
-    BoardPainter painter_;
+    ZbGame::CZbox game_;
+    ZbGame::BoardPainter painter_;
     std::unique_ptr<Orbwright::Menu> menu_;
     HostedShellUi ui_;
     // Made in OnInit, once SDL runs, and gone in OnShutdown before it stops.

@@ -5,7 +5,9 @@
 
 #include "app/shell/HostedShellUi.h"
 
+namespace ZbGame {
 class BoardPainter;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
@@ -14,7 +16,7 @@ ShellDialogTable GameDialogTable();
 
 // Connects the boxes to the painter's sheet slot; Disconnect before the
 // painter goes.
-void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY);
+void ConnectDialogServices(ZbGame::BoardPainter& painter, int dpiX, int dpiY);
 void DisconnectDialogServices();
 
 }  // namespace ZbApp

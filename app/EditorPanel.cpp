@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using Editor::Field;

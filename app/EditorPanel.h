@@ -8,8 +8,10 @@
 
 #include <string>
 
+namespace ZbGame {
 class BoardPainter;
 class CZbox;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class TwoDimensional;
@@ -22,7 +24,7 @@ class Shell;
 
 class EditorPanel {
 public:
-    EditorPanel(CZbox& game, BoardPainter& painter, Shell& shell)
+    EditorPanel(ZbGame::CZbox& game, ZbGame::BoardPainter& painter, Shell& shell)
         : game_(game), painter_(painter), shell_(shell)
     {
     }
@@ -38,8 +40,8 @@ private:
                       int clientHeight, int dpi);
     void DrawInstructions(EditorSession& editor, int topInset, int dpi);
 
-    CZbox& game_;
-    BoardPainter& painter_;
+    ZbGame::CZbox& game_;
+    ZbGame::BoardPainter& painter_;
     Shell& shell_;
     char name_[64] = {};
     char author_[64] = {};

@@ -4,12 +4,14 @@
 // tank's cell.
 #pragma once
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
 struct Moment;
 
-void DrawMoment(const Moment& moment, const CZbox& game, int topInset, int dpiY);
+void DrawMoment(const Moment& moment, const ZbGame::CZbox& game, int topInset, int dpiY);
 
 }  // namespace ZbApp

@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <string_view>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 namespace {

@@ -9,17 +9,19 @@
 
 #include <string>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
 class StatusDisplay {
 public:
     // Once a frame, after the game tick.
-    void Update(CZbox& game) { model_.Update(game); }
+    void Update(ZbGame::CZbox& game) { model_.Update(game); }
     // Inside a UI frame: `topInset` is the menu strip above the client area,
     // the client size is in pixels.
-    void Draw(const CZbox& game, int topInset, int clientWidth, int clientHeight, int dpiX,
+    void Draw(const ZbGame::CZbox& game, int topInset, int clientWidth, int clientHeight, int dpiX,
               int dpiY) const;
 
     const Status::StatusModel& Model() const { return model_; }

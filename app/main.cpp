@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+using namespace ZbGame;
+
 int main()
 {
     ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());

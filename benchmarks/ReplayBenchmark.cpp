@@ -15,6 +15,8 @@
 
 #include "tools/zentrobox-tool/HeadlessGame.h"
 
+using namespace ZbGame;
+
 namespace {
 
 constexpr int kKeys = kMaxPlaybackKeys;

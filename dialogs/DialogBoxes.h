@@ -24,7 +24,9 @@
 
 #include "game/GameIds.h"
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class Image;
@@ -51,21 +53,21 @@ intptr_t RevisionsBoxProc(Orbwright::HDLG, unsigned, uintptr_t, intptr_t);
 
 // 3. Opening the boxes -----------------------------------------------------------------
 // Modal boxes return the box's result, or -1 when the template is missing.
-intptr_t RunLevelPicker(CZbox& game);    // 0 cancelled, else 100 + level
-intptr_t RunDifficultyBox(CZbox& game);  // 0
-intptr_t RunNewHighScoreBox(CZbox& game);
-intptr_t RunHighScoreList(CZbox& game);    // 0 closed, 1 a level was chosen
-intptr_t RunGlobalScoreList(CZbox& game);  // 0 closed, 1 a level was chosen
-intptr_t RunRecorderBox(CZbox& game);
-intptr_t RunWinBox(CZbox& game);
-intptr_t RunDeadBox(CZbox& game);  // the command that ended it, or 63
-intptr_t RunAboutBox(CZbox& game);
-intptr_t RunRevisionsBox(CZbox& game);  // the shipped NEWS file
+intptr_t RunLevelPicker(ZbGame::CZbox& game);    // 0 cancelled, else 100 + level
+intptr_t RunDifficultyBox(ZbGame::CZbox& game);  // 0
+intptr_t RunNewHighScoreBox(ZbGame::CZbox& game);
+intptr_t RunHighScoreList(ZbGame::CZbox& game);    // 0 closed, 1 a level was chosen
+intptr_t RunGlobalScoreList(ZbGame::CZbox& game);  // 0 closed, 1 a level was chosen
+intptr_t RunRecorderBox(ZbGame::CZbox& game);
+intptr_t RunWinBox(ZbGame::CZbox& game);
+intptr_t RunDeadBox(ZbGame::CZbox& game);  // the command that ended it, or 63
+intptr_t RunAboutBox(ZbGame::CZbox& game);
+intptr_t RunRevisionsBox(ZbGame::CZbox& game);  // the shipped NEWS file
 // Modeless boxes: made, the main window disabled (the box enables it again
 // when it goes). Null when the template is missing. The playback box's
 // handle is kept for PlaybackBoxHandle (the game presses Play in step mode).
-Orbwright::HDLG OpenGraphicsBox(CZbox& game);
-Orbwright::HDLG OpenPlaybackBox(CZbox& game);
+Orbwright::HDLG OpenGraphicsBox(ZbGame::CZbox& game);
+Orbwright::HDLG OpenPlaybackBox(ZbGame::CZbox& game);
 Orbwright::HDLG PlaybackBoxHandle();
 
 // 4. What the boxes keep for the run ------------------------------------------------------

@@ -5,6 +5,8 @@
 #include "framework/io/Stream.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

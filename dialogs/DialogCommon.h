@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <string>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class Stream;
@@ -19,20 +21,20 @@ class Stream;
 namespace ZbDialogs {
 
 // The game object kept as the box's user data (set at WM_INITDIALOG).
-CZbox* GameOf(Orbwright::HDLG dialog);
-CZbox* AdoptGame(Orbwright::HDLG dialog, intptr_t param);
+ZbGame::CZbox* GameOf(Orbwright::HDLG dialog);
+ZbGame::CZbox* AdoptGame(Orbwright::HDLG dialog, intptr_t param);
 
 // Entry n, or `fallback` when the entry is empty.
-std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback);
+std::string MessageTextOr(const ZbGame::CZbox& game, int n, std::string_view fallback);
 
 // Caption from entry `captionEntry` (-1: none) and each listed control from
 // the entry of its own number; empty entries keep the template's text.
-void ReplaceBoxTexts(Orbwright::HDLG dialog, const CZbox& game, int captionEntry,
+void ReplaceBoxTexts(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int captionEntry,
                      std::initializer_list<int> controls);
-void ReplaceBoxTextRange(Orbwright::HDLG dialog, const CZbox& game, int captionEntry, int first, int last);
+void ReplaceBoxTextRange(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int captionEntry, int first, int last);
 
 // Opens a file of the game's file system for reading; empty when it cannot.
-Orbwright::Ref<Orbwright::Stream> OpenForReading(CZbox& game, const std::string& path);
+Orbwright::Ref<Orbwright::Stream> OpenForReading(ZbGame::CZbox& game, const std::string& path);
 
 // Fills a coloured list (its lines hide their difficulty digit) and makes
 // these lines the last line index.

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

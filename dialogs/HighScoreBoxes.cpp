@@ -11,6 +11,8 @@
 
 #include <string>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

@@ -3,6 +3,8 @@
 #include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 namespace {

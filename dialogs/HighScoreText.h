@@ -17,20 +17,20 @@ struct ScoreLineTexts {
 };
 
 // The old score line; empty when the stored record is not solved.
-std::string OldScoreLine(const ScoreRecord& stored, const ScoreLineTexts& texts);
+std::string OldScoreLine(const ZbGame::ScoreRecord& stored, const ScoreLineTexts& texts);
 
 struct GlobalScoreLine {
     std::string text;
     bool enabled = false;  // only the "beat it" line is shown enabled
 };
-GlobalScoreLine MakeGlobalScoreLine(uint16_t moves, uint16_t shots, const ScoreRecord& global,
+GlobalScoreLine MakeGlobalScoreLine(uint16_t moves, uint16_t shots, const ZbGame::ScoreRecord& global,
                                     const ScoreLineTexts& texts);
 
 // The box's OK step: the buffer takes the result, and the typed initials (at
 // most 4 characters, then at most 5 bytes) unless they equal the stored ones
 // apart from ASCII case. True when the initials changed (then they are to be
 // written to the Player setting).
-bool ConfirmHighScore(ScoreRecord& buffer, uint16_t moves, uint16_t shots,
+bool ConfirmHighScore(ZbGame::ScoreRecord& buffer, uint16_t moves, uint16_t shots,
                       const std::string& typedInitials);
 
 // The Player setting as initials: at most 5 bytes.

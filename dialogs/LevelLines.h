@@ -26,18 +26,18 @@ struct LevelFields {
     std::string author;  // at most 31 bytes
     uint16_t difficulty = 0;
 };
-LevelFields DecodeLevelFields(const uint8_t record[kLevelRecordSize]);
+LevelFields DecodeLevelFields(const uint8_t record[ZbGame::kLevelRecordSize]);
 
 // 2. Line formats ------------------------------------------------------------------
 // Picker and filtered picker: digit + "%4d   %-30.30s %s".
 std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit);
 // High-score list: digit + "%4d %-30.30s", then "%5d  %5d  %s" when solved.
-std::string HighScoreLine(int number, const LevelFields& level, const ScoreRecord& record);
+std::string HighScoreLine(int number, const LevelFields& level, const ZbGame::ScoreRecord& record);
 // Global list: digit + "%4d** %-28.28s %5d %5d  %4s>" for a beaten level, else
 // digit + "%4d %-30.30s %5d %5d  %4s "; then the local "%5d  %5d  %s" when
 // the local record is known and solved.
-std::string GlobalLine(int number, const LevelFields& level, const ScoreRecord& global,
-                       bool beaten, const ScoreRecord* local);
+std::string GlobalLine(int number, const LevelFields& level, const ZbGame::ScoreRecord& global,
+                       bool beaten, const ZbGame::ScoreRecord* local);
 
 // 3. Whole lists ----------------------------------------------------------------------
 struct LevelFilter {
@@ -66,6 +66,6 @@ ListLines BuildGlobalLines(Orbwright::Stream& levels, Orbwright::Stream* local,
                            Orbwright::Stream& global, bool showAll);
 
 // Beaten: a local record read whole and solved, that beats the global record.
-bool IsBeaten(const ScoreRecord* local, const ScoreRecord& global);
+bool IsBeaten(const ZbGame::ScoreRecord* local, const ZbGame::ScoreRecord& global);
 
 }  // namespace ZbDialogs

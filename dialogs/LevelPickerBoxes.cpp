@@ -9,6 +9,8 @@
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

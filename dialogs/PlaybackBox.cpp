@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

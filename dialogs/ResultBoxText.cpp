@@ -4,6 +4,8 @@
 #include "dialogs/Utf8Text.h"
 #include "game/GameIds.h"
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 namespace {

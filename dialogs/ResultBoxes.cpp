@@ -18,6 +18,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 using namespace Orbwright;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+using namespace ZbGame;
+
 namespace ZbDialogs {
 
 ZbgHeader ParseZbgHeader(const uint8_t bytes[kZbgHeaderSize])

@@ -2,6 +2,8 @@
 // reflection table and the drawn segments.
 #include "game/CZbox.h"
 
+namespace ZbGame {
+
 namespace {
 
 bool IsMirrorCode(uint8_t c) { return (c >= 11 && c <= 14) || (c >= 20 && c <= 23); }
@@ -172,3 +174,5 @@ bool CZbox::EnterCell(int x, int y, int dx, int dy) {
     if (iceFlag) AddSlide({x + dx, y + dy, dx, dy, 1});
     return false;
 }
+
+}  // namespace ZbGame

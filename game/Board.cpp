@@ -4,6 +4,8 @@
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 
+namespace ZbGame {
+
 bool CZbox::CanEnter(int x, int y) {
     if (!OnBoard(x, y)) {
         iceFlag = false;
@@ -47,3 +49,5 @@ void CZbox::LoadBoardFromLevel() {
     std::memcpy(board.objects, level.board, kCellCount);
     PrepareBoard();
 }
+
+}  // namespace ZbGame

@@ -9,6 +9,8 @@
 
 #include "game/GameTypes.h"
 
+namespace ZbGame {
+
 struct BoardLayout {
     int32_t tileWidth = 32, tileHeight = 32;
     int32_t beamInset = 10;
@@ -18,3 +20,5 @@ struct BoardLayout {
     SpritePos spriteTable[59] = {};  // 1..58
     bool spriteTableReady = false;
 };
+
+}  // namespace ZbGame

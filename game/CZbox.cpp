@@ -3,6 +3,7 @@
 #include "game/CZbox.h"
 #include "game/NullHost.h"
 
+namespace ZbGame {
 
 CZbox::CZbox() {
     beam.owner = this;
@@ -53,3 +54,5 @@ void CZbox::BuildSpriteTable() {
 }
 
 void CZbox::TankDestroyed() { H().RaiseEvent(GameEvent::TankDestroyed); }
+
+}  // namespace ZbGame

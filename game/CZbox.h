@@ -39,6 +39,8 @@
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
 
+namespace ZbGame {
+
 // What the moment after a win tells: the result against the player's own
 // best and against the par of the global score file.
 struct WinSummary {
@@ -370,3 +372,5 @@ private:
     Orbwright::NativeFileSystem nativeFiles_;
     Orbwright::FileSystem* fileSystem_ = &nativeFiles_;
 };
+
+}  // namespace ZbGame

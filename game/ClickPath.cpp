@@ -3,6 +3,8 @@
 
 #include "game/CZbox.h"
 
+namespace ZbGame {
+
 namespace {
 
 constexpr uint8_t kArrowOf[5] = {0, KeyUp, KeyRight, KeyDown, KeyLeft};
@@ -98,3 +100,5 @@ bool CZbox::ProcessClick(int index) {
     }
     return true;
 }
+
+}  // namespace ZbGame

@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+namespace ZbGame {
+
 struct DrawState {
     int32_t crosshairCountdown = 0;
     int32_t animationFrame = 0;    // 0..2
     int32_t animationCounter = 0;  // ticks since the last frame, up to 4
 };
+
+}  // namespace ZbGame

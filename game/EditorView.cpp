@@ -1,6 +1,8 @@
 // The board as the level editor shows it, and test play of the edited level.
 #include "game/CZbox.h"
 
+namespace ZbGame {
+
 void CZbox::ShowEditorBoard(const LevelRecord& record) {
     level = record;
     LoadBoardFromLevel();
@@ -32,3 +34,5 @@ void CZbox::LeaveEditor() {
     testPlay = false;
     testPlayWon = false;
 }
+
+}  // namespace ZbGame

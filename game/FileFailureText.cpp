@@ -7,6 +7,8 @@
 #include "game/MessageTable.h"
 #include "game/Utf.h"
 
+namespace ZbGame {
+
 namespace {
 
 const char16_t* EnglishText(int n) {
@@ -60,3 +62,5 @@ std::u16string FileFailureText(const MessageTable& messages, int n, std::string_
     }
     return text;
 }
+
+}  // namespace ZbGame

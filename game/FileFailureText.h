@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbGame {
+
 struct MessageTable;
 
 namespace Msg {
@@ -29,3 +31,5 @@ std::u16string FileFailureReason(const MessageTable& messages, int error);
 // for error (error 0: no reason).
 std::u16string FileFailureText(const MessageTable& messages, int n, std::string_view path,
                                int error);
+
+}  // namespace ZbGame

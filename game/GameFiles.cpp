@@ -1,5 +1,7 @@
 #include "game/GameFiles.h"
 
+namespace ZbGame {
+
 size_t ReadAt(Orbwright::Stream* s, int64_t offset, void* buffer, size_t n) {
     if (!s || offset < 0 || !s->Seek(offset, Orbwright::SeekBegin)) return 0;
     size_t got = 0;
@@ -21,3 +23,5 @@ std::string DerivedFilePath(const std::string& levelPath, const char* suffix) {
     const size_t dot = levelPath.rfind('.');
     return (dot == std::string::npos ? levelPath : levelPath.substr(0, dot)) + suffix;
 }
+
+}  // namespace ZbGame

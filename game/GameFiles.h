@@ -8,6 +8,8 @@
 #include "framework/core/Ref.h"
 #include "framework/io/Stream.h"
 
+namespace ZbGame {
+
 // Holds one stream reference and releases it when it goes out of scope.
 using StreamRef = Orbwright::Ref<Orbwright::Stream>;
 
@@ -21,3 +23,5 @@ bool WriteAt(Orbwright::Stream* s, int64_t offset, const void* buffer, size_t n)
 // its last "." replaced by `suffix` (appended when there is no "."), as the
 // score files (".hs", ".ghs") and recordings ("_0000.zpb") are named.
 std::string DerivedFilePath(const std::string& levelPath, const char* suffix);
+
+}  // namespace ZbGame

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbGame {
+
 // 1. Message-box flags and results --------------------------------------
 namespace BoxType {
 inline constexpr unsigned Ok = 0x0;
@@ -101,3 +103,5 @@ public:
         WriteString(key.section, key.name, value);
     }
 };
+
+}  // namespace ZbGame

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace ZbGame {
+
 // Events the game raises through GameHost::RaiseEvent (and the window's
 // close request, which the shell handles the same way).
 namespace GameEvent {
@@ -78,3 +80,5 @@ inline constexpr DialogName Dead{"DEADBOX"};
 inline constexpr DialogName About{"ABOUTBOX"};
 inline constexpr DialogName Revisions{"NEWSBOX"};
 }  // namespace Box
+
+}  // namespace ZbGame

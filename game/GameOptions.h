@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace ZbGame {
+
 struct GameOptions {
     bool animation = true;
     bool sound = true;
@@ -22,3 +24,5 @@ struct GameOptions {
     uint32_t difficultyMask = 0;
     bool quickHelp = false;
 };
+
+}  // namespace ZbGame

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace ZbGame {
+
 // 1. Sizes, directions, key codes, object codes ----------------------------
 inline constexpr int kBoardSize = 16;
 inline constexpr int kCellCount = 256;
@@ -143,3 +145,5 @@ struct ClickEntry {
 struct SpritePos {
     int32_t x = 0, y = 0;
 };
+
+}  // namespace ZbGame

@@ -10,6 +10,8 @@
 #include "game/format/LittleEndian.h"
 #include "game/format/ScoreFormat.h"
 
+namespace ZbGame {
+
 namespace {
 
 // The moves field of the score record at `index`; 0 when nothing is there.
@@ -216,3 +218,5 @@ void CZbox::StartAttempt() {
     drawing.crosshairCountdown = 5;
     ResetUndo();
 }
+
+}  // namespace ZbGame

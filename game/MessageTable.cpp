@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace ZbGame {
+
 namespace {
 
 // Entries 0..56. Several are not shown anywhere; they keep the numbering of
@@ -99,3 +101,5 @@ void MessageTable::Set(int n, std::u16string_view value) {
 }
 
 std::string MessageTable::Utf8(int n) const { return Orbwright::Utf16ToUtf8(Get(n)); }
+
+}  // namespace ZbGame

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace ZbGame {
+
 inline constexpr int kMessageCount = 167;
 inline constexpr int kMessageLength = 300;  // code units, terminator included
 inline constexpr int kBuiltInMessageCount = 57;
@@ -43,3 +45,5 @@ inline constexpr int NoHint = 41;
 inline constexpr int GameInProgressCaption = 44;
 inline constexpr int GameInProgressText = 45;
 }  // namespace Msg
+
+}  // namespace ZbGame

@@ -5,6 +5,8 @@
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 
+namespace ZbGame {
+
 // Tunnels --------------------------------------------------------------------
 void CZbox::FindTunnelExit(int& x, int& y) {
     tunnelCovered = false;
@@ -224,3 +226,5 @@ void CZbox::AdvanceTankSlide() {
     }
     tankSlide.active = 0;
 }
+
+}  // namespace ZbGame

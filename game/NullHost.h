@@ -5,6 +5,8 @@
 
 #include "game/GameHost.h"
 
+namespace ZbGame {
+
 class NullHost final : public GameHost {
 public:
     int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned) override {
@@ -30,3 +32,4 @@ public:
     void WriteString(std::string_view, std::string_view, std::string_view) override {}
 };
 
+}  // namespace ZbGame

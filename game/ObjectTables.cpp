@@ -1,5 +1,7 @@
 #include "game/ObjectTables.h"
 
+namespace ZbGame {
+
 namespace {
 
 constexpr uint8_t kEnterable[26] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -49,3 +51,5 @@ uint8_t FirstAnimationFrame(uint8_t code, bool floorLayer) {
 }
 
 uint32_t TunnelColour(int id) { return kTunnelColours[id & 7]; }
+
+}  // namespace ZbGame

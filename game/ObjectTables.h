@@ -5,6 +5,8 @@
 
 #include "game/GameTypes.h"
 
+namespace ZbGame {
+
 // Whether the tank, a pushed object or an anti-tank's look may enter a cell
 // holding `code`. Tunnel codes are always enterable.
 bool IsEnterableCode(uint8_t code);
@@ -25,3 +27,5 @@ inline constexpr int kSpriteCount = 58;
 
 // Tunnel colour (0xAARRGGBB) by tunnel id 0..7.
 uint32_t TunnelColour(int id);
+
+}  // namespace ZbGame

@@ -11,6 +11,8 @@
 #include "game/ObjectTables.h"
 #include "game/format/ScoreFormat.h"
 
+namespace ZbGame {
+
 void CZbox::CheckAntiTanks() {
     // Only a live game fires, or a fast replay that still has keys to carry
     // out: a destroyed tank must not draw fire again.
@@ -188,3 +190,5 @@ void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask) {
             break;
     }
 }
+
+}  // namespace ZbGame

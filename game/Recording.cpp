@@ -15,6 +15,8 @@
 #include "game/format/PlaybackFormat.h"
 #include "game/format/ScoreFormat.h"
 
+namespace ZbGame {
+
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -302,3 +304,5 @@ void CZbox::SetRecordingAuthor(std::string_view name) {
 }
 
 void CZbox::SetResultInitials(const std::string& initials) { SetInitials(resultBuffer, initials); }
+
+}  // namespace ZbGame

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace ZbGame {
+
 enum class SettingType { Int, Bool, String };
 
 struct SettingSpec {
@@ -48,3 +50,5 @@ inline constexpr const SettingSpec* kAll[] = {
     &LastLevelNumber, &Player, &RecordAuthor,
 };
 }  // namespace Setting
+
+}  // namespace ZbGame

@@ -3,6 +3,8 @@
 
 #include "game/CZbox.h"
 
+namespace ZbGame {
+
 bool CZbox::GrowKeyLog() {
     const int64_t grown = int64_t(keyLogCapacity) + 10000;
     if (grown > keyLogLimit) return false;
@@ -73,3 +75,5 @@ void CZbox::MoveTank(int dx, int dy) {
         board.tankY = y;
     }
 }
+
+}  // namespace ZbGame

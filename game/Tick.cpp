@@ -2,6 +2,8 @@
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 
+namespace ZbGame {
+
 void CZbox::StartGame() {
     levelFilePath = "Zentrobox.lvl";
 
@@ -144,3 +146,5 @@ void CZbox::SetLayout(int newTileWidth, int newTileHeight, int newBeamInset, int
     layout.beamInset = newBeamInset;
     layout.panelLeft = newPanelLeft;
 }
+
+}  // namespace ZbGame

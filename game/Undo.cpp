@@ -4,6 +4,8 @@
 
 #include "game/CZbox.h"
 
+namespace ZbGame {
+
 namespace {
 constexpr int32_t kUndoMaxSlots = 10000;
 constexpr int32_t kUndoStep = 200;
@@ -84,3 +86,5 @@ void CZbox::Restart() {
     ClearClickQueue();
     drawing.crosshairCountdown = 5;
 }
+
+}  // namespace ZbGame

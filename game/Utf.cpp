@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace ZbGame {
+
 std::string FieldText(const char* field, size_t size) {
     const void* end = std::memchr(field, 0, size);
     return std::string(field, end ? static_cast<size_t>(static_cast<const char*>(end) - field) : size);
@@ -19,3 +21,5 @@ std::string CutUtf8(std::string_view text, size_t maxBytes) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     return std::string(text.substr(0, cut));
 }
+
+}  // namespace ZbGame

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+namespace ZbGame {
+
 // The text of a zero-terminated field of at most `size` bytes (the fixed
 // text fields of the game's files); a field without a terminator yields
 // all `size` bytes, never more.
@@ -15,3 +18,5 @@ std::string ShownFieldText(const char* field, size_t size);
 // The longest prefix of at most maxBytes bytes that does not end inside a
 // UTF-8 character.
 std::string CutUtf8(std::string_view text, size_t maxBytes);
+
+}  // namespace ZbGame

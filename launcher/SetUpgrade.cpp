@@ -8,6 +8,8 @@
 #include "framework/io/AtomicFile.h"
 #include "game/GameTypes.h"
 
+using namespace ZbGame;
+
 namespace Launcher {
 
 namespace {

@@ -26,6 +26,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;

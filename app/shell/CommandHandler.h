@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+namespace ZbGame {
 struct SettingSpec;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
@@ -35,9 +37,9 @@ public:
 
 private:
     bool AllowedWhileEditing(int id) const;
-    void ToggleOption(int id, bool& flag, const SettingSpec& setting);
+    void ToggleOption(int id, bool& flag, const ZbGame::SettingSpec& setting);
     // Clears game in progress and the clicks around a modal box.
-    intptr_t RunPausingDialog(DialogName box);
+    intptr_t RunPausingDialog(ZbGame::DialogName box);
     void LoadLevel();
     void OpenDataFile();
     bool PickPlayback(int titleMessage);

@@ -6,6 +6,8 @@
 #include "game/CZbox.h"
 #include "game/Utf.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 EventHandler::EventHandler(ShellContext& context, RecordingFlow& recording)

@@ -1,5 +1,7 @@
 #include "app/shell/FileDialogs.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 namespace FileDialogs {

@@ -48,12 +48,12 @@ public:
     void WriteString(std::string_view section, std::string_view name, std::string_view value) const;
 
     // The value, or its default when it is missing.
-    int IntOrDefault(const SettingSpec& spec) const;
-    bool BoolOrDefault(const SettingSpec& spec) const;
-    std::string StringOrDefault(const SettingSpec& spec) const;
+    int IntOrDefault(const ZbGame::SettingSpec& spec) const;
+    bool BoolOrDefault(const ZbGame::SettingSpec& spec) const;
+    std::string StringOrDefault(const ZbGame::SettingSpec& spec) const;
 
-    void Write(const SettingSpec& spec, int value) const;  // Int or Bool
-    void Write(const SettingSpec& spec, std::string_view value) const;
+    void Write(const ZbGame::SettingSpec& spec, int value) const;  // Int or Bool
+    void Write(const ZbGame::SettingSpec& spec, std::string_view value) const;
 
 private:
     void Written(bool ok) const;

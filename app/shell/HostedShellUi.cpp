@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;

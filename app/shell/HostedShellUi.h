@@ -17,16 +17,16 @@
 namespace ZbApp {
 
 struct ShellDialogTable {
-    using RunModal = intptr_t (*)(CZbox&);
-    using OpenModeless = Orbwright::HDLG (*)(CZbox&);
+    using RunModal = intptr_t (*)(ZbGame::CZbox&);
+    using OpenModeless = Orbwright::HDLG (*)(ZbGame::CZbox&);
     using FindBox = Orbwright::HDLG (*)();
 
     struct Modal {
-        DialogName name;
+        ZbGame::DialogName name;
         RunModal run;
     };
     struct Modeless {
-        DialogName name;
+        ZbGame::DialogName name;
         OpenModeless open;
         FindBox find;  // the open box, for commands sent to it (may be null)
     };
@@ -39,14 +39,14 @@ public:
     explicit HostedShellUi(ShellDialogTable table) : table_(std::move(table)) {}
 
     int MessageBox(std::string_view text, std::string_view caption, unsigned type) override;
-    intptr_t RunDialog(DialogName box, CZbox& game) override;
-    bool OpenModelessDialog(DialogName box, CZbox& game) override;
-    bool SendDialogCommand(DialogName box, int command) override;
+    intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override;
+    bool OpenModelessDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override;
+    bool SendDialogCommand(ZbGame::DialogName box, int command) override;
     bool ChooseFile(const FileRequest& request, std::string& path) override;
     bool Linger(double seconds) override;
 
 private:
-    const ShellDialogTable::Modeless* FindModeless(DialogName box) const;
+    const ShellDialogTable::Modeless* FindModeless(ZbGame::DialogName box) const;
 
     ShellDialogTable table_;
 };

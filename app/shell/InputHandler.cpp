@@ -6,6 +6,8 @@
 #include "app/shell/editor/EditorSession.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)

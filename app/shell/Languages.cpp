@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;

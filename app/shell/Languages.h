@@ -14,7 +14,9 @@
 #include <string_view>
 #include <vector>
 
+namespace ZbGame {
 struct MessageTable;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class Menu;
@@ -41,17 +43,17 @@ bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view line);
 // Applies counted lines to the menu (may be null) and the message table.
 // `texts` (may be null) takes the reserved lines.
 void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Menu* menu,
-                        MessageTable& messages, ShellTexts* texts = nullptr);
+                        ZbGame::MessageTable& messages, ShellTexts* texts = nullptr);
 
 // Resets the table, then applies the file; false when it cannot be read.
-bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTable& messages,
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, ZbGame::MessageTable& messages,
                        ShellTexts* texts = nullptr);
 
 class LanguageSelector {
 public:
     // `languagesFolder` is the native folder holding "US" and "Fr"
     // ("Languages", relative to the working folder, in the program).
-    LanguageSelector(Orbwright::Menu& menu, MessageTable& messages, ShellWindow& window,
+    LanguageSelector(Orbwright::Menu& menu, ZbGame::MessageTable& messages, ShellWindow& window,
                      std::string languagesFolder = "Languages", ShellTexts* texts = nullptr);
 
     // Index 0 English, 1 French; any other index reads as English.
@@ -63,7 +65,7 @@ public:
 
 private:
     Orbwright::Menu& menu_;
-    MessageTable& messages_;
+    ZbGame::MessageTable& messages_;
     ShellWindow& window_;
     std::string folder_;
     ShellTexts* texts_;

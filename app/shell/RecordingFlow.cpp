@@ -8,6 +8,8 @@
 #include "framework/ui/UiConstants.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;

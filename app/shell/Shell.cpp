@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,

@@ -25,7 +25,9 @@
 #include <cstdint>
 #include <string>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class Menu;
@@ -42,7 +44,7 @@ class Shell {
 public:
     // Everything passed in must outlive the shell. `sounds` may be null
     // (silence). The shell becomes the game's host at once.
-    Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
+    Shell(ZbGame::CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
           Orbwright::SettingsStore* settings, GameSounds* sounds,
           std::string languagesFolder = "Languages");
     ~Shell();
@@ -86,7 +88,7 @@ public:
     void Event(int code) { events_.Handle(code); }
     void UpdateTitle() { commands_.UpdateTitle(); }
 
-    GameHost& Host() { return host_; }
+    ZbGame::GameHost& Host() { return host_; }
     const ShellContext& Context() const { return context_; }
     const InputHandler& Input() const { return input_; }
     const LanguageSelector& Languages() const { return languages_; }

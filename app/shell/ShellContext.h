@@ -8,7 +8,9 @@
 
 #include <string>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace Orbwright {
 class Menu;
@@ -21,7 +23,7 @@ class ShellUi;
 class ShellWindow;
 
 struct ShellContext {
-    CZbox& game;
+    ZbGame::CZbox& game;
     Orbwright::Menu& menu;
     ShellUi& ui;
     ShellWindow& window;

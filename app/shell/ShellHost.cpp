@@ -9,6 +9,8 @@
 #include "framework/core/Utf.h"
 #include "framework/ui/Menu.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;

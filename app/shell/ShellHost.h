@@ -11,7 +11,7 @@ struct ShellContext;
 class CommandHandler;
 class EventHandler;
 
-class ShellHost : public GameHost {
+class ShellHost : public ZbGame::GameHost {
 public:
     ShellHost(ShellContext& context, CommandHandler& commands, EventHandler& events);
 

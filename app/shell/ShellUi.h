@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
@@ -33,11 +35,11 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned type) = 0;
     // Runs a dialog box modally with the game object as its parameter.
     // Returns the box's result, or -1 when the box cannot be created.
-    virtual intptr_t RunDialog(DialogName box, CZbox& game) = 0;
+    virtual intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) = 0;
     // Opens a modeless box (the main window takes no input while it is open).
-    virtual bool OpenModelessDialog(DialogName box, CZbox& game) = 0;
+    virtual bool OpenModelessDialog(ZbGame::DialogName box, ZbGame::CZbox& game) = 0;
     // Sends a command to an open box of that template; false when none is open.
-    virtual bool SendDialogCommand(DialogName box, int command) = 0;
+    virtual bool SendDialogCommand(ZbGame::DialogName box, int command) = 0;
     // The file chooser; true with the picked UTF-8 path, false when cancelled.
     virtual bool ChooseFile(const FileRequest& request, std::string& path) = 0;
     // Holds the game, painted, for `seconds` or until a key or click (which

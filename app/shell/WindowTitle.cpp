@@ -4,6 +4,8 @@
 #include "framework/core/Utf.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 namespace {

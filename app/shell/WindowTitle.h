@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp {
 
 // `editorSuffix` (" - [Editor]" while the editor runs) follows "Zentrobox".
-std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
+std::string BuildWindowTitle(const ZbGame::CZbox& game, std::string_view renderSystem,
                              std::string_view editorSuffix = {});
 
 }  // namespace ZbApp

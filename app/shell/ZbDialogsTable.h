@@ -9,18 +9,17 @@ namespace ZbApp {
 
 inline ShellDialogTable ZbDialogsTable()
 {
-    using namespace ZbDialogs;
     ShellDialogTable table;
     table.modal = {
-        {Box::LevelPicker, &RunLevelPicker},   {Box::Difficulty, &RunDifficultyBox},
-        {Box::NewHighScore, &RunNewHighScoreBox}, {Box::HighScores, &RunHighScoreList},
-        {Box::GlobalScores, &RunGlobalScoreList}, {Box::Recorder, &RunRecorderBox},
-        {Box::Win, &RunWinBox},                 {Box::Dead, &RunDeadBox},
-        {Box::About, &RunAboutBox},             {Box::Revisions, &RunRevisionsBox},
+        {ZbGame::Box::LevelPicker, &ZbDialogs::RunLevelPicker},   {ZbGame::Box::Difficulty, &ZbDialogs::RunDifficultyBox},
+        {ZbGame::Box::NewHighScore, &ZbDialogs::RunNewHighScoreBox}, {ZbGame::Box::HighScores, &ZbDialogs::RunHighScoreList},
+        {ZbGame::Box::GlobalScores, &ZbDialogs::RunGlobalScoreList}, {ZbGame::Box::Recorder, &ZbDialogs::RunRecorderBox},
+        {ZbGame::Box::Win, &ZbDialogs::RunWinBox},                 {ZbGame::Box::Dead, &ZbDialogs::RunDeadBox},
+        {ZbGame::Box::About, &ZbDialogs::RunAboutBox},             {ZbGame::Box::Revisions, &ZbDialogs::RunRevisionsBox},
     };
     table.modeless = {
-        {Box::Graphics, &OpenGraphicsBox, nullptr},
-        {Box::Playback, &OpenPlaybackBox, &PlaybackBoxHandle},
+        {ZbGame::Box::Graphics, &ZbDialogs::OpenGraphicsBox, nullptr},
+        {ZbGame::Box::Playback, &ZbDialogs::OpenPlaybackBox, &ZbDialogs::PlaybackBoxHandle},
     };
     return table;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace ZbGame;
+
 namespace ZbApp::Status {
 
 StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth, int clientHeight)

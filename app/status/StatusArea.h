@@ -17,7 +17,7 @@ struct StatusRect {
 // the area is the panel's column below it, down to the client bottom,
 // clipped to the client and kept right of the board. Empty when the client
 // leaves no room. dpi values of 0 or less count as 96.
-StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth,
+StatusRect StatusArea(const ZbGame::BoardLayout& layout, int dpiX, int dpiY, int clientWidth,
                       int clientHeight);
 
 // Panel picture size at 96 dpi.

@@ -5,6 +5,8 @@
 #include "framework/core/Utf.h"
 #include "game/CZbox.h"
 
+using namespace ZbGame;
+
 namespace ZbApp::Status {
 
 namespace {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp::Status {
 
@@ -45,13 +47,13 @@ struct StatusLines {
 
 // The lines for the current state. `best` is the stored record of the
 // loaded level (moves 0: not solved, no best line).
-StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best);
+StatusLines BuildStatus(const ZbGame::CZbox& game, const ZbGame::ScoreRecord& best);
 
 // The pieces a line may be broken between when it is wider than the block:
 // words of the level's name and author, and whole fields ("M: 57", " S: 12",
 // " I: ABC", the difficulty, the recording mark). Joined they give the text;
 // a drawer never splits a piece (it shrinks one that is wider than a row).
-std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line);
+std::vector<std::string> LineItems(const ZbGame::CZbox& game, const StatusLine& line);
 
 // Suggested text colour (0xAARRGGBB) for a role, readable on the light
 // grey (195, 195, 195) the window is cleared with.

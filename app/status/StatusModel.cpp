@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace ZbGame;
+
 namespace ZbApp::Status {
 
 ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)

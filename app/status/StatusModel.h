@@ -12,7 +12,9 @@
 
 #include <string>
 
+namespace ZbGame {
 class CZbox;
+}  // namespace ZbGame
 
 namespace ZbApp::Status {
 
@@ -20,32 +22,32 @@ class StatusModel {
 public:
     // Once per frame, before drawing. True when the lines differ from the
     // previous call's (the drawer may cache its layout until then).
-    bool Update(CZbox& game);
+    bool Update(ZbGame::CZbox& game);
 
     // Forces the next Update to read the score file again (call it when
     // the file was written by something other than the won-level flow).
     void ScoreFileChanged() { stale_ = true; }
 
     const StatusLines& Lines() const { return lines_; }
-    const ScoreRecord& Best() const { return best_; }
+    const ZbGame::ScoreRecord& Best() const { return best_; }
     // How many times the score file was read (for tests and diagnostics).
     int ScoreReads() const { return scoreReads_; }
 
 private:
-    void ReadBest(CZbox& game);
+    void ReadBest(ZbGame::CZbox& game);
 
     StatusLines lines_;
-    ScoreRecord best_{};
+    ZbGame::ScoreRecord best_{};
     bool stale_ = true;
     int32_t keyLevel_ = 0;
     std::string keyPath_;
-    ScoreRecord keyBuffer_{};
+    ZbGame::ScoreRecord keyBuffer_{};
     int scoreReads_ = 0;
 };
 
 // The stored record of level n (1-based) in the score file at `path`,
 // read through the game's file system; a missing file or record gives an
 // empty (unsolved) record.
-ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level);
+ZbGame::ScoreRecord ReadStoredResult(ZbGame::CZbox& game, const std::string& path, int level);
 
 }  // namespace ZbApp::Status

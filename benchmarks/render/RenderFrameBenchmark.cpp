@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace ZbGame;
+
 namespace {
 
 using namespace Orbwright;

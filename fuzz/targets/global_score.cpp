@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace ZbGame;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::vector<uint8_t> levelBytes(4 * sizeof(LevelRecord), 0x41);

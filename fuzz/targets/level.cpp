@@ -7,6 +7,8 @@
 #include "game/CZbox.h"
 #include "tests/support/FakeHost.h"
 
+using namespace ZbGame;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzScratchFile file("level.lvl");

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace ZbGame;
+
 namespace {
 
 // Two levels named "Fuzz One" and "Fuzz Two": the tank in the corner, a

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace ZbGame;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::vector<uint8_t> levelBytes = [] {

@@ -6,7 +6,7 @@
 #include "game/audit/RestingPlay.h"
 #include "game/audit/StateGraph.h"
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 namespace {
 
 // What an element is turned into to see whether the best solution needs it;
@@ -238,4 +238,4 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
     return report;
 }
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

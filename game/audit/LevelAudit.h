@@ -7,11 +7,11 @@
 // game object and needs no window, sound or settings. It may run on any
 // thread; two audits may run at once. Typical use from a background thread:
 //
-//     ZbAudit::AuditOptions options;
+//     Audit::AuditOptions options;
 //     options.memoryCapBytes = 256u << 20;
 //     std::atomic<bool> cancel{false};
-//     ZbAudit::AuditReport report = ZbAudit::AuditLevel(record, options,
-//         [](const ZbAudit::AuditProgress& p) { /* called on the audit's thread */ },
+//     Audit::AuditReport report = Audit::AuditLevel(record, options,
+//         [](const Audit::AuditProgress& p) { /* called on the audit's thread */ },
 //         &cancel);
 //
 // Setting `cancel` from another thread ends the audit soon after; the report
@@ -35,7 +35,7 @@
 
 #include "game/GameTypes.h"
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 
 // Difficulty bands, as the level record stores them.
 inline constexpr uint16_t kBandKids = 1, kBandEasy = 2, kBandMedium = 4, kBandHard = 8,
@@ -135,4 +135,4 @@ inline bool BetterScore(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint
     return moves < thanMoves || (moves == thanMoves && shots < thanShots);
 }
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

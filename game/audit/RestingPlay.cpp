@@ -5,7 +5,7 @@
 #include "game/CZbox.h"
 #include "game/NullHost.h"
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 namespace {
 
 // One key and everything it sets in motion; a longer chain is a loop.
@@ -143,4 +143,4 @@ PlayResult RestingPlay::PlayLetters(const LevelRecord& level, std::string_view l
     return Finish(kTicksPerKey * (keys + 1));
 }
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

@@ -9,7 +9,7 @@
 
 #include "game/GameTypes.h"
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 
 // What decides the future of a position at rest: the cells and the tank.
 // Counters, sprites and the undo ring do not.
@@ -61,4 +61,4 @@ private:
     std::unique_ptr<Game> game_;
 };
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

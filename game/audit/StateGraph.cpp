@@ -4,7 +4,7 @@
 #include <cstring>
 #include <queue>
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 namespace {
 
 constexpr int Opposite(int d) { return d == DirUp ? DirDown : d == DirDown ? DirUp : d == DirLeft ? DirRight : DirLeft; }
@@ -377,4 +377,4 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits) {
     return best;
 }
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

@@ -21,7 +21,7 @@
 #include "game/audit/LevelAudit.h"
 #include "game/audit/RestingPlay.h"
 
-namespace ZbAudit {
+namespace ZbGame::Audit {
 
 class StateGraph {
 public:
@@ -110,4 +110,4 @@ private:
     size_t bytes_ = 0;
 };
 
-}  // namespace ZbAudit
+}  // namespace ZbGame::Audit

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace ZbGame {
+
 using Orbwright::Texture;
 
 namespace {
@@ -409,3 +411,5 @@ void BoardPainter::DrawImage(Texture* texture, float sx, float sy, float sw, flo
     const float pos[2] = {dx, dy}, size[2] = {dw, dh};
     drawer_->DrawSprite(texture, pos, size, colour, uv, uvSize);
 }
+
+}  // namespace ZbGame

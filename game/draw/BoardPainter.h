@@ -13,10 +13,10 @@
 // (false) draws them from their own textures, which gives the same picture.
 #pragma once
 
-#include <cstdint>
+#include "framework/core/Ref.h"
+#include "game/draw/SpriteAtlas.h"
 
-class CZbox;
-struct Rect4;
+#include <cstdint>
 
 namespace Orbwright {
 class Material;
@@ -25,8 +25,10 @@ class Texture;
 class TwoDimensional;
 }  // namespace Orbwright
 
-#include "framework/core/Ref.h"
-#include "game/draw/SpriteAtlas.h"
+namespace ZbGame {
+
+class CZbox;
+struct Rect4;
 
 class BoardPainter {
 public:
@@ -97,3 +99,5 @@ private:
     Orbwright::Ref<Orbwright::Material> crispMaterial_;  // nearest sampling, made on first use
     Orbwright::Material* boardMaterial_ = nullptr;  // while drawing the board; null = the drawer's
 };
+
+}  // namespace ZbGame

@@ -2,6 +2,8 @@
 
 #include "framework/render/Texture.h"
 
+namespace ZbGame {
+
 using Orbwright::Image;
 using Orbwright::Texture;
 
@@ -80,3 +82,5 @@ void SpriteAtlas::WhiteUv(float uvPos[2], float uvSize[2]) const
     uvPos[1] = (float(cy) + kCell / 2.0f) / kHeight;
     uvSize[0] = uvSize[1] = 0.0f;
 }
+
+}  // namespace ZbGame

@@ -17,6 +17,8 @@ namespace Orbwright {
 class Texture;
 }
 
+namespace ZbGame {
+
 class SpriteAtlas {
 public:
     static constexpr int kSprite = 32;
@@ -46,3 +48,5 @@ private:
     Orbwright::Ref<Orbwright::Texture> texture_;
     int count_ = 0;
 };
+
+}  // namespace ZbGame

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace ZbGame {
+
 namespace TitleLayout {
 
 inline constexpr int kSize = 384;
@@ -25,3 +27,5 @@ inline constexpr int kStartLineTop = 150, kStartLineBottom = 176;
 inline constexpr int kPlainTop = 176, kPlainBottom = 182;
 
 }  // namespace TitleLayout
+
+}  // namespace ZbGame

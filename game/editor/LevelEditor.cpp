@@ -4,7 +4,7 @@
 
 #include "game/editor/Palette.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 namespace {
 constexpr int kDefaultTankX = 7, kDefaultTankY = 15;
@@ -172,4 +172,4 @@ bool LevelEditor::TankStart(int& x, int& y) const
     return found;
 }
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

@@ -18,7 +18,7 @@
 #include "game/GameTypes.h"
 #include "game/editor/LevelFields.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 enum class PlaceResult { Placed, Unchanged, Refused };
 
@@ -89,4 +89,4 @@ bool SameRecord(const LevelRecord& a, const LevelRecord& b);
 // The empty level LevelEditor() starts with.
 LevelRecord EmptyLevel();
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

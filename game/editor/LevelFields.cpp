@@ -5,7 +5,7 @@
 
 #include "game/Utf.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool IsStoredDifficulty(uint16_t value)
     return value == 0 || value == 1 || value == 2 || value == 4 || value == 8 || value == 16;
 }
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

@@ -13,7 +13,7 @@
 
 #include "game/GameTypes.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 enum class Field { Name, Author, Hint };
 
@@ -39,4 +39,4 @@ FieldResult WriteField(LevelRecord& record, Field field, std::string_view text);
 // The ratings a level can have: 0 unrated, 1 Kids .. 16 Deadly.
 bool IsStoredDifficulty(uint16_t value);
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

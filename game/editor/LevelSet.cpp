@@ -11,7 +11,7 @@
 #include "game/format/LevelFormat.h"
 #include "game/format/ScoreFormat.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 namespace {
 
@@ -213,4 +213,4 @@ bool LevelSet::SaveAs(const std::string& levelPath, std::string& error)
     return true;
 }
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

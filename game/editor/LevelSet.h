@@ -22,7 +22,7 @@
 
 #include "game/GameTypes.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 struct ScoreFile {
     std::string path;
@@ -78,4 +78,4 @@ private:
     bool modified_ = false;
 };
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

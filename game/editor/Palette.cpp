@@ -4,7 +4,7 @@
 
 #include "game/ObjectTables.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 namespace {
 
@@ -86,4 +86,4 @@ uint8_t PaletteSprite(uint8_t code)
     return StartingSprite(code);
 }
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

@@ -9,7 +9,7 @@
 
 #include "game/GameTypes.h"
 
-namespace Editor {
+namespace ZbGame::Editor {
 
 // The legend entry (of the title picture's legend) that names a piece.
 enum class Legend : uint8_t {
@@ -45,4 +45,4 @@ uint8_t CanonicalCode(uint8_t stored);
 // animated ones, the tunnel sprite for tunnels).
 uint8_t PaletteSprite(uint8_t code);
 
-}  // namespace Editor
+}  // namespace ZbGame::Editor

@@ -6,6 +6,8 @@
 #include "game/GameFiles.h"
 #include "game/format/LittleEndian.h"
 
+namespace ZbGame {
+
 namespace {
 constexpr size_t kBoardAt = 0, kNameAt = 256, kHintAt = 287, kAuthorAt = 543, kDifficultyAt = 574;
 static_assert(kNameAt == sizeof(LevelRecord::board));
@@ -75,3 +77,5 @@ LevelFile SplitLevelFile(std::string_view bytes) {
 }
 
 std::string JoinLevelFile(const LevelFile& file) { return JoinLevelFile(file.records, file.tail); }
+
+}  // namespace ZbGame

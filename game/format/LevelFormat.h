@@ -20,6 +20,8 @@ namespace Orbwright {
 class Stream;
 }
 
+namespace ZbGame {
+
 inline constexpr size_t kLevelRecordSize = 576;
 
 void DecodeLevelRecord(const uint8_t bytes[kLevelRecordSize], LevelRecord& out);
@@ -42,3 +44,5 @@ struct LevelFile {
 };
 LevelFile SplitLevelFile(std::string_view bytes);
 std::string JoinLevelFile(const LevelFile& file);
+
+}  // namespace ZbGame

@@ -4,6 +4,8 @@
 
 #include "game/format/LittleEndian.h"
 
+namespace ZbGame {
+
 namespace {
 constexpr size_t kNameAt = 0, kAuthorAt = 31, kLevelAt = 62, kKeyCountAt = 64;
 static_assert(kAuthorAt == sizeof(PlaybackHeader::levelName));
@@ -24,3 +26,5 @@ void EncodePlaybackHeader(const PlaybackHeader& header, uint8_t bytes[kPlaybackH
     WriteU16LE(bytes + kLevelAt, header.level);
     WriteU16LE(bytes + kKeyCountAt, header.keyCount);
 }
+
+}  // namespace ZbGame

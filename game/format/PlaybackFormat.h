@@ -11,7 +11,11 @@
 
 #include "game/GameTypes.h"
 
+namespace ZbGame {
+
 inline constexpr size_t kPlaybackHeaderSize = 66;
 
 void DecodePlaybackHeader(const uint8_t bytes[kPlaybackHeaderSize], PlaybackHeader& out);
 void EncodePlaybackHeader(const PlaybackHeader& header, uint8_t bytes[kPlaybackHeaderSize]);
+
+}  // namespace ZbGame

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace ZbGame {
+
 ScoreRecord DecodeScoreRecord(const uint8_t bytes[kScoreRecordSize])
 {
     ScoreRecord record{};
@@ -96,3 +98,5 @@ int CountSolvedRecords(Orbwright::Stream& stream, int levels)
             ++solved;
     return solved;
 }
+
+}  // namespace ZbGame

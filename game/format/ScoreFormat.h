@@ -22,6 +22,8 @@ namespace Orbwright {
 class Stream;
 }
 
+namespace ZbGame {
+
 inline constexpr size_t kScoreRecordSize = 10;
 inline constexpr size_t kInitialsField = 6;      // bytes, terminator included
 inline constexpr size_t kInitialsMaxBytes = 5;   // bytes of text
@@ -60,3 +62,5 @@ bool ReadScoreRecordAt(Orbwright::Stream& stream, int level, ScoreRecord& out);
 // Number of whole records with moves > 0 among the first `levels`, read
 // sequentially from the start (records past the last level count for none).
 int CountSolvedRecords(Orbwright::Stream& stream, int levels);
+
+}  // namespace ZbGame

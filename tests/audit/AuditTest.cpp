@@ -9,6 +9,8 @@
 #include "game/audit/LevelAudit.h"
 #include "game/audit/RestingPlay.h"
 
+using namespace ZbGame;
+
 namespace {
 
 // Rows from the top; every cell not given is a wall. Legend: . ground,
@@ -42,17 +44,17 @@ LevelRecord Board(const std::vector<std::string>& rows) {
     return level;
 }
 
-ZbAudit::AuditReport Audit(const LevelRecord& level, size_t cap = size_t{64} << 20) {
-    ZbAudit::AuditOptions options;
+ZbGame::Audit::AuditReport Audit(const LevelRecord& level, size_t cap = size_t{64} << 20) {
+    ZbGame::Audit::AuditOptions options;
     options.memoryCapBytes = cap;
-    return ZbAudit::AuditLevel(level, options);
+    return ZbGame::Audit::AuditLevel(level, options);
 }
 
 // The keys the audit reports must win with exactly the score it reports.
-void ExpectKeysReachBest(const LevelRecord& level, const ZbAudit::AuditReport& r) {
-    ZbAudit::RestingPlay play;
-    const ZbAudit::PlayResult result = play.PlayLetters(level, r.bestKeys);
-    EXPECT_EQ(result.outcome, ZbAudit::PlayOutcome::Won) << r.bestKeys;
+void ExpectKeysReachBest(const LevelRecord& level, const ZbGame::Audit::AuditReport& r) {
+    ZbGame::Audit::RestingPlay play;
+    const ZbGame::Audit::PlayResult result = play.PlayLetters(level, r.bestKeys);
+    EXPECT_EQ(result.outcome, ZbGame::Audit::PlayOutcome::Won) << r.bestKeys;
     EXPECT_EQ(result.moves, r.bestMoves) << r.bestKeys;
     EXPECT_EQ(result.shots, r.bestShots) << r.bestKeys;
 }
@@ -65,15 +67,15 @@ TEST(LevelAudit, AWalkToTheFlagIsOnePositionAndCannotBeLost) {
         "#...@#",
         "######",
     });
-    const ZbAudit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::Complete);
+    const ZbGame::Audit::AuditReport r = Audit(level);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
     ASSERT_TRUE(r.solvable);
     EXPECT_EQ(r.bestMoves, 5);
     EXPECT_EQ(r.bestShots, 0);
     EXPECT_EQ(r.positions, 1u);  // free walking is one step
     EXPECT_EQ(r.deadEnds, 0u);
     EXPECT_FALSE(r.tankCanDie);
-    EXPECT_EQ(r.suggestedBand, ZbAudit::kBandKids);
+    EXPECT_EQ(r.suggestedBand, ZbGame::Audit::kBandKids);
     ExpectKeysReachBest(level, r);
 }
 
@@ -86,7 +88,7 @@ TEST(LevelAudit, EqualMovesAreDecidedByFewerShots) {
         "#@..#",
         "#####",
     });
-    const ZbAudit::AuditReport r = Audit(level);
+    const ZbGame::Audit::AuditReport r = Audit(level);
     ASSERT_TRUE(r.solvable);
     EXPECT_EQ(r.bestMoves, 4);
     EXPECT_EQ(r.bestShots, 0);
@@ -101,7 +103,7 @@ TEST(LevelAudit, ShootingThroughBricksBeatsTheLongWayRound) {
         "#.....#",
         "#@#####",
     });
-    const ZbAudit::AuditReport r = Audit(level);
+    const ZbGame::Audit::AuditReport r = Audit(level);
     ASSERT_TRUE(r.solvable);
     EXPECT_EQ(r.bestMoves, 3);
     EXPECT_EQ(r.bestShots, 1);
@@ -116,8 +118,8 @@ TEST(LevelAudit, AnUnreachableFlagIsUnsolvable) {
         "###@#",
         "#####",
     });
-    const ZbAudit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::Complete);
+    const ZbGame::Audit::AuditReport r = Audit(level);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
     EXPECT_FALSE(r.solvable);
     EXPECT_EQ(r.deadEnds, r.positions);
 }
@@ -128,8 +130,8 @@ TEST(LevelAudit, ThinIceCrossedTheWrongWayLeavesADeadEnd) {
         "#F@i..#",
         "#######",
     });
-    const ZbAudit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::Complete);
+    const ZbGame::Audit::AuditReport r = Audit(level);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
     ASSERT_TRUE(r.solvable);
     EXPECT_EQ(r.positions, 2u);
     EXPECT_EQ(r.deadEnds, 1u);
@@ -148,8 +150,8 @@ TEST(LevelAudit, ABlockBridgesTheWaterAndAGunCanKill) {
         "#..@#.#",
         "#######",
     });
-    const ZbAudit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::Complete);
+    const ZbGame::Audit::AuditReport r = Audit(level);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
     ASSERT_TRUE(r.solvable);
     EXPECT_TRUE(r.tankCanDie);
     ExpectKeysReachBest(level, r);
@@ -163,7 +165,7 @@ TEST(LevelAudit, AGunThatNeverSeesTheTankIsADecoration) {
         "#@...##",
         "#######",
     });
-    const ZbAudit::AuditReport r = Audit(level);
+    const ZbGame::Audit::AuditReport r = Audit(level);
     ASSERT_TRUE(r.solvable);
     ASSERT_EQ(r.decorations.size(), 1u);
     EXPECT_EQ(r.decorations[0].x, 6);
@@ -183,7 +185,7 @@ TEST(LevelAudit, AGunThatGuardsAShortcutPlaysAPart) {
         "#@......#",
         "#########",
     });
-    const ZbAudit::AuditReport r = Audit(level);
+    const ZbGame::Audit::AuditReport r = Audit(level);
     ASSERT_TRUE(r.solvable);
     EXPECT_TRUE(r.tankCanDie);
     EXPECT_TRUE(r.decorations.empty());
@@ -201,15 +203,15 @@ TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo) {
         "#@......F#",
         "##########",
     });
-    const ZbAudit::AuditReport r = Audit(level, 1);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::MemoryCapped);
+    const ZbGame::Audit::AuditReport r = Audit(level, 1);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::MemoryCapped);
 }
 
 TEST(LevelAudit, ACancelledAuditStopsAndSaysSo) {
     const LevelRecord level = Board({"####", "#@F#", "####"});
     std::atomic<bool> cancel{true};
-    const ZbAudit::AuditReport r = ZbAudit::AuditLevel(level, {}, {}, &cancel);
-    EXPECT_EQ(r.status, ZbAudit::AuditStatus::Cancelled);
+    const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(level, {}, {}, &cancel);
+    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Cancelled);
 }
 
 TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread) {
@@ -221,9 +223,9 @@ TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread) {
         "#######",
     });
     int calls = 0;
-    ZbAudit::AuditOptions options;
-    const ZbAudit::AuditReport r =
-        ZbAudit::AuditLevel(level, options, [&](const ZbAudit::AuditProgress&) { ++calls; });
+    ZbGame::Audit::AuditOptions options;
+    const ZbGame::Audit::AuditReport r =
+        ZbGame::Audit::AuditLevel(level, options, [&](const ZbGame::Audit::AuditProgress&) { ++calls; });
     EXPECT_TRUE(r.solvable);
     EXPECT_GT(calls, 0);
 }
@@ -235,22 +237,22 @@ TEST(LevelAudit, TheShippedSolutionIsMeasuredAgainstTheBest) {
         "#..@#",
         "#####",
     });
-    ZbAudit::AuditOptions options;
+    ZbGame::Audit::AuditOptions options;
     options.shippedKeys = "ULLDDLLUU";  // a detour of five moves
-    const ZbAudit::AuditReport r = ZbAudit::AuditLevel(level, options);
+    const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(level, options);
     ASSERT_TRUE(r.shipped.present);
     EXPECT_TRUE(r.shipped.wins);
     EXPECT_EQ(r.shipped.moves, 5);
     EXPECT_EQ(r.bestMoves, 3);
-    EXPECT_TRUE(ZbAudit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots));
+    EXPECT_TRUE(ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots));
 }
 
 TEST(LevelAudit, BandsFollowTheDifficulty) {
-    EXPECT_EQ(ZbAudit::BandOfDifficulty(0), ZbAudit::kBandKids);
-    EXPECT_EQ(ZbAudit::BandOfDifficulty(100), ZbAudit::kBandDeadly);
+    EXPECT_EQ(ZbGame::Audit::BandOfDifficulty(0), ZbGame::Audit::kBandKids);
+    EXPECT_EQ(ZbGame::Audit::BandOfDifficulty(100), ZbGame::Audit::kBandDeadly);
     for (double d = 0; d < 12; d += 0.25)
-        EXPECT_LE(ZbAudit::BandIndex(ZbAudit::BandOfDifficulty(d)),
-                  ZbAudit::BandIndex(ZbAudit::BandOfDifficulty(d + 0.25)));
+        EXPECT_LE(ZbGame::Audit::BandIndex(ZbGame::Audit::BandOfDifficulty(d)),
+                  ZbGame::Audit::BandIndex(ZbGame::Audit::BandOfDifficulty(d + 0.25)));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ protected:
         return nullptr;
     }
 
-    CZbox game;
+    ZbGame::CZbox game;
     FakeHost host;
     Orbwright::TemplateLibrary templates;
     Orbwright::ScriptedUiHost ui;

@@ -65,9 +65,9 @@ inline Bytes ScoreFile(const std::vector<ScoreSpec>& scores)
     return file;
 }
 
-inline ScoreRecord Score(uint16_t moves, uint16_t shots, const char* initials = "")
+inline ZbGame::ScoreRecord Score(uint16_t moves, uint16_t shots, const char* initials = "")
 {
-    ScoreRecord record{};
+    ZbGame::ScoreRecord record{};
     record.moves = moves;
     record.shots = shots;
     std::strncpy(record.initials, initials, sizeof record.initials);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include "framework/render/image/Image.h"
 
+using namespace ZbGame;
+
 using namespace Orbwright;
 using namespace Orbwright::Win32;
 using namespace ZbDialogs;

@@ -153,6 +153,8 @@ TEST(GraphicsSet, CorruptBitmapHeadersNeverCrash)
 #ifdef ZB_RUN_DIR
 #include "framework/io/NativeFileSystem.h"
 
+using namespace ZbGame;
+
 // Our own sets, as the build packs them into the run folder.
 TEST(GraphicsSet, ShippedSetsLoad)
 {

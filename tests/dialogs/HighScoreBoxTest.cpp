@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+using namespace ZbGame;
+
 using namespace Orbwright;
 using namespace Orbwright::Win32;
 using namespace ZbDialogs;

@@ -1,6 +1,8 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
 
+using namespace ZbGame;
+
 using namespace Orbwright;
 using namespace Orbwright::Win32;
 using namespace ZbDialogs;

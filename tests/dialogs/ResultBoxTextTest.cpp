@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ZbGame;
+
 using namespace ZbDialogs;
 using namespace ZbTest;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ZbGame;
+
 using namespace ZbTest;
 
 TEST(ScoreFile, RecordRoundTripsLittleEndian)

@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace ZbGame;
+
 using namespace ZbDialogs;
 using namespace ZbTest;
 

@@ -9,6 +9,8 @@
 #include "game/editor/LevelEditor.h"
 #include "game/editor/Palette.h"
 
+using namespace ZbGame;
+
 using namespace Editor;
 
 namespace {

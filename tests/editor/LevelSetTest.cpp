@@ -22,6 +22,8 @@
 #include "game/editor/LevelSet.h"
 #include "tests/io/TempDir.h"
 
+using namespace ZbGame;
+
 using namespace Editor;
 
 namespace {

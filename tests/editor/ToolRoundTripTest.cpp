@@ -11,6 +11,8 @@
 #include "game/editor/Palette.h"
 #include "tests/tool/ToolProcess.h"
 
+using namespace ZbGame;
+
 using namespace Editor;
 
 namespace {

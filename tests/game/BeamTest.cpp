@@ -2,6 +2,8 @@
 // the drawn segments.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using BeamTest = GameTest;

@@ -2,6 +2,8 @@
 #include "GameFixture.h"
 #include "game/ObjectTables.h"
 
+using namespace ZbGame;
+
 namespace {
 
 class BoardTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // The click queue, aimed shots and the walk path search.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 class ClickTest : public GameTest {

@@ -9,6 +9,8 @@
 #include "game/Utf.h"
 #include "tests/io/SmallDisk.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using FileFailureTest = GameTest;

@@ -9,6 +9,8 @@
 #include "game/format/LevelFormat.h"
 #include "game/format/PlaybackFormat.h"
 
+using namespace ZbGame;
+
 namespace {
 
 std::string LevelBytes(const char* name, const char* author, uint16_t difficulty, uint8_t cell0) {

@@ -6,6 +6,8 @@
 #include <random>
 #include <unistd.h>
 
+using namespace ZbGame;
+
 uint8_t CodeOfSymbol(char c) {
     switch (c) {
         case '.': return 0;

@@ -26,7 +26,7 @@
 static_assert(std::endian::native == std::endian::little);
 
 uint8_t CodeOfSymbol(char symbol);
-LevelRecord MakeLevel(const std::vector<std::string>& rows, const std::string& name = "Level",
+ZbGame::LevelRecord MakeLevel(const std::vector<std::string>& rows, const std::string& name = "Level",
                       uint16_t difficulty = 0);
 // Key string: U D L R arrows, F fire.
 std::vector<uint8_t> Keys(const std::string& keys);
@@ -43,14 +43,14 @@ private:
 
 void WriteFile(const std::string& path, const void* data, size_t size);
 std::vector<unsigned char> ReadFile(const std::string& path);
-void WriteLevels(const std::string& path, const std::vector<LevelRecord>& levels);
+void WriteLevels(const std::string& path, const std::vector<ZbGame::LevelRecord>& levels);
 
 class GameTest : public ::testing::Test {
 protected:
     GameTest();
 
     // Writes the levels to set.lvl, starts the game and loads level 1.
-    void StartWith(const std::vector<LevelRecord>& levels);
+    void StartWith(const std::vector<ZbGame::LevelRecord>& levels);
     void StartBoard(const std::vector<std::string>& rows) { StartWith({MakeLevel(rows)}); }
     // Appends and carries out the keys, ticking until the world is at rest.
     void Play(const std::string& keys, int maxTicks = 400);
@@ -63,6 +63,6 @@ protected:
     std::string levelPath;
 
     TempFolder folder;
-    CZbox game;
+    ZbGame::CZbox game;
     FakeHost host;
 };

@@ -6,6 +6,8 @@
 
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using HostileInputTest = GameTest;

@@ -2,6 +2,8 @@
 // previous level, the ring of levels played and the unsaved-game question.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 class LevelSequenceTest : public GameTest {

@@ -2,6 +2,8 @@
 // must leave the key log, the slide list and the undo ring consistent.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using DeathTest = GameTest;

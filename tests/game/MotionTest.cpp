@@ -1,6 +1,8 @@
 // Sliding objects, the tank slide, water, bridges and tunnels.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using MotionTest = GameTest;

@@ -3,6 +3,8 @@
 
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using OutcomeTest = GameTest;

@@ -5,6 +5,8 @@
 
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 class RecordingTest : public GameTest {

@@ -1,6 +1,8 @@
 // Turning, stepping and bumping; the key log and its pacing in the tick.
 #include "GameFixture.h"
 
+using namespace ZbGame;
+
 namespace {
 
 using TankMoveTest = GameTest;

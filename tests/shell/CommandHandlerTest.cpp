@@ -5,6 +5,8 @@
 #include "framework/core/Utf.h"
 #include "framework/ui/UiLook.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

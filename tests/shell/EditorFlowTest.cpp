@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

@@ -2,6 +2,8 @@
 // the recording and the window's close request.
 #include "ShellFixture.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

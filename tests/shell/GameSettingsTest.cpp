@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace {

@@ -1,6 +1,8 @@
 // Keys and mouse: the key table, the left-Ctrl combinations and the clicks.
 #include "ShellFixture.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

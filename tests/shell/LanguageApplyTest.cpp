@@ -7,6 +7,8 @@
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/UiStrings.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

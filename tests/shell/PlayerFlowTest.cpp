@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

@@ -7,6 +7,8 @@
 #include "framework/ui/UiResources.h"
 #include "framework/ui/scripted/ScriptedUiHost.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

@@ -7,6 +7,8 @@
 
 #include <fstream>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

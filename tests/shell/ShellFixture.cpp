@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

@@ -39,7 +39,7 @@ struct ScriptedUi : ZbApp::ShellUi {
     int defaultBoxAnswer = 7;                   // IDNO
     std::map<std::string, std::deque<intptr_t>> dialogResults;  // by template
     intptr_t defaultDialogResult = -1;          // the box cannot be created
-    std::function<void(const std::string&, CZbox&)> onDialog;  // runs inside a box
+    std::function<void(const std::string&, ZbGame::CZbox&)> onDialog;  // runs inside a box
     std::deque<std::string> filePicks;          // "" cancels
     std::vector<ZbApp::FileRequest> fileRequests;
     std::vector<std::string> openModeless;
@@ -55,7 +55,7 @@ struct ScriptedUi : ZbApp::ShellUi {
         boxAnswers.pop_front();
         return answer;
     }
-    intptr_t RunDialog(DialogName box, CZbox& game) override
+    intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override
     {
         const std::string name = box.templateName;
         log.push_back("dialog:" + name);
@@ -68,13 +68,13 @@ struct ScriptedUi : ZbApp::ShellUi {
         it->second.pop_front();
         return result;
     }
-    bool OpenModelessDialog(DialogName box, CZbox&) override
+    bool OpenModelessDialog(ZbGame::DialogName box, ZbGame::CZbox&) override
     {
         log.push_back(std::string("modeless:") + box.templateName);
         openModeless.push_back(box.templateName);
         return true;
     }
-    bool SendDialogCommand(DialogName box, int command) override
+    bool SendDialogCommand(ZbGame::DialogName box, int command) override
     {
         sentCommands.emplace_back(box.templateName, command);
         return true;
@@ -191,7 +191,7 @@ protected:
     std::string levelPath_;
     std::unique_ptr<Orbwright::ConfigFileStore> store_;
     std::unique_ptr<Orbwright::Menu> menu_;
-    CZbox game_;
+    ZbGame::CZbox game_;
     ScriptedUi ui_;
     RecordingWindow window_;
     RecordingSounds sounds_;

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 namespace shelltest {

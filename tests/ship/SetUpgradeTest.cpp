@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+using namespace ZbGame;
+
 namespace fs = std::filesystem;
 
 namespace {

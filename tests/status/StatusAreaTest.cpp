@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ZbGame;
+
 using ZbApp::Status::StatusArea;
 using ZbApp::Status::StatusRect;
 

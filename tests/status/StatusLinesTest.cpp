@@ -11,6 +11,8 @@
 
 #include "app/shell/Languages.h"
 
+using namespace ZbGame;
+
 using namespace ZbApp;
 
 using ZbApp::Status::BuildStatus;

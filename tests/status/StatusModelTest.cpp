@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ZbGame;
+
 using ZbApp::Status::StatusModel;
 using ZbApp::Status::StatusRole;
 

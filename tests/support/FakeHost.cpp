@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace ZbGame;
+
 namespace {
 
 // Every command item's state bits, popups included.

@@ -21,17 +21,17 @@
 #include "game/CZbox.h"
 #include "game/GameHost.h"
 
-class FakeHost : public GameHost {
+class FakeHost : public ZbGame::GameHost {
 public:
-    explicit FakeHost(CZbox* game = nullptr);
+    explicit FakeHost(ZbGame::CZbox* game = nullptr);
     ~FakeHost() override;
     // Attaches the host to the game (and the game to the host).
-    void Attach(CZbox* game);
+    void Attach(ZbGame::CZbox* game);
 
     // --- Script -------------------------------------------------------------
     std::deque<int> answers;          // answers to question boxes, in order
-    int defaultAnswer = BoxResult::No; // when the script has run out
-    DeathChoice deathChoice = DeathChoice::NoBox;
+    int defaultAnswer = ZbGame::BoxResult::No; // when the script has run out
+    ZbGame::DeathChoice deathChoice = ZbGame::DeathChoice::NoBox;
     std::string saveRecordingPath;    // event 1028 saves here when not empty
     bool fillNewBest = true;          // event 1027 fills the result buffer
     std::string newBestInitials = "TST";
@@ -95,5 +95,5 @@ public:
 private:
     const Value* Find(std::string_view section, std::string_view name) const;
 
-    CZbox* game_ = nullptr;
+    ZbGame::CZbox* game_ = nullptr;
 };

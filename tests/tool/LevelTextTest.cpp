@@ -9,6 +9,8 @@
 #include "tools/zentrobox-tool/LevelText.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
+using namespace ZbGame;
+
 using namespace ZbTool;
 
 namespace {

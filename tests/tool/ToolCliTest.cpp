@@ -23,6 +23,8 @@
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
 
+using namespace ZbGame;
+
 
 namespace {
 

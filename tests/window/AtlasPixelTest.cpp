@@ -18,6 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace ZbGame;
+
 namespace {
 
 using namespace Orbwright;

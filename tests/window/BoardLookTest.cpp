@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace ZbGame;
+
 namespace {
 
 constexpr int kSide = 1100;  // room for a 16 × 16 board of 64-pixel tiles

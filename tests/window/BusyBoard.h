@@ -6,7 +6,7 @@
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 
-inline void FillBusyBoard(CZbox& game)
+inline void FillBusyBoard(ZbGame::CZbox& game)
 {
     game.levelNumber = 1;
     game.options.quickHelp = false;
@@ -17,14 +17,14 @@ inline void FillBusyBoard(CZbox& game)
             game.Object(x, y) = 0;
             game.Floor(x, y) = 0;
             game.FloorSprite(x, y) = 1;
-            if (sprite == kTunnelSprite || (i % 7) == 0) {
-                sprite = kTunnelSprite;
+            if (sprite == ZbGame::kTunnelSprite || (i % 7) == 0) {
+                sprite = ZbGame::kTunnelSprite;
                 game.Object(x, y) = uint8_t(64 + 2 * (i % 8));
-            } else if (IsTransparentSprite(sprite) && (i % 3) == 0) {
+            } else if (ZbGame::IsTransparentSprite(sprite) && (i % 3) == 0) {
                 // A block or gun standing on a tunnel: the fill shows under it.
                 game.Floor(x, y) = uint8_t(64 + 2 * ((i / 3) % 8));
-                game.FloorSprite(x, y) = kTunnelSprite;
-            } else if (IsTransparentSprite(sprite) && (i % 3) == 1) {
+                game.FloorSprite(x, y) = ZbGame::kTunnelSprite;
+            } else if (ZbGame::IsTransparentSprite(sprite) && (i % 3) == 1) {
                 game.FloorSprite(x, y) = 56;  // ice
             }
             game.ObjectSprite(x, y) = uint8_t(sprite);
@@ -41,7 +41,7 @@ inline void FillBusyBoard(CZbox& game)
     game.beam.fromTank = 1;
     game.beam.x = 9;
     game.beam.y = 9;
-    game.beam.colour = kTankBeamColour;
+    game.beam.colour = ZbGame::kTankBeamColour;
     const int t = game.layout.tileWidth, l = game.layout.boardLeft, top = game.layout.boardTop, in = game.layout.beamInset;
     game.beam.segment1 = {l + 9 * t, top + 9 * t + in, l + 10 * t - in, top + 10 * t - in};
     game.beam.segment2 = {l + 9 * t + in, top + 9 * t + in, l + 10 * t - in, top + 10 * t};

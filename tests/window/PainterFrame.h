@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-inline bool LoadPackage(BoardPainter& painter, const char* name, bool sprites)
+inline bool LoadPackage(ZbGame::BoardPainter& painter, const char* name, bool sprites)
 {
     const auto bytes = Orbwright::FindEmbeddedResource(name);
     if (bytes.empty())
@@ -39,7 +39,7 @@ struct Frame {
 };
 
 inline Frame DrawFrame(GlHarness& gl, int width, int height, Orbwright::TwoDimensional* drawer,
-                       BoardPainter& painter, CZbox& game)
+                       ZbGame::BoardPainter& painter, ZbGame::CZbox& game)
 {
     Orbwright::RenderDevice* device = gl.Device();
     const Orbwright::Colour grey = 0xFFC3C3C3u;

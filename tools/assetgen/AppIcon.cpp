@@ -3,6 +3,8 @@
 #include "Shapes.h"
 #include "Sprites.h"
 
+using namespace ZbGame;
+
 namespace AssetGen {
 
 Canvas DrawAppIcon(int size)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace ZbGame;
+
 namespace AssetGen {
 
 Canvas DrawControlPanel(const Fonts& fonts, const PictureTexts& texts)

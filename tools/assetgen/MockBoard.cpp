@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+using namespace ZbGame;
+
 namespace AssetGen {
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
+using namespace ZbGame;
+
 namespace AssetGen {
 
 bool Fonts::Load(const std::string& dir)

@@ -50,7 +50,7 @@ Canvas DrawMockWindow(int tile, const Canvas& panel);
 Canvas DrawTitleWindow(int tile, const Canvas& title, const Canvas& panel);
 
 // The 16 legend sprites, row by row.
-using TitleLayout::kLegendSprites;
+using ZbGame::TitleLayout::kLegendSprites;
 
 // Helpers shared by the pictures.
 // Text drawn on a clear layer just big enough for it plus `pad` on each side.

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace ZbGame;
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {

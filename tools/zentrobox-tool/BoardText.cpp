@@ -5,6 +5,8 @@
 
 #include "tools/zentrobox-tool/BoardSymbols.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 namespace {
 

@@ -8,7 +8,7 @@
 
 namespace ZbTool {
 
-std::string BoardRows(const CZbox& game);
-std::string BoardLegend(const CZbox& game);
+std::string BoardRows(const ZbGame::CZbox& game);
+std::string BoardLegend(const ZbGame::CZbox& game);
 
 }  // namespace ZbTool

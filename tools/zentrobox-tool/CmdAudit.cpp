@@ -17,6 +17,8 @@
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 namespace {
 
@@ -154,35 +156,35 @@ std::string SolutionPath(const std::string& dir, size_t number) {
 }
 
 // The faults that make the audit fail, one line each.
-std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbAudit::AuditReport& r,
+std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbGame::Audit::AuditReport& r,
                                      const std::string& name,
                                      const std::vector<Allowance>& allowed) {
     std::vector<std::string> faults;
-    if (r.status == ZbAudit::AuditStatus::MemoryCapped)
+    if (r.status == ZbGame::Audit::AuditStatus::MemoryCapped)
         faults.push_back("the search reached its memory cap: nothing is proven");
     if (!r.solvable) {
         faults.push_back("unsolvable");
         return faults;
     }
-    const int label = ZbAudit::BandIndex(record.difficulty & ~kDifficultySolvedMark);
-    const int measured = ZbAudit::BandIndex(r.suggestedBand);
+    const int label = ZbGame::Audit::BandIndex(record.difficulty & ~kDifficultySolvedMark);
+    const int measured = ZbGame::Audit::BandIndex(r.suggestedBand);
     if (label < 0) {
         faults.push_back("no difficulty label");
     } else if (label - measured > 1 || measured - label > 1) {
-        faults.push_back(std::string("labelled ") + ZbAudit::BandWord(ZbAudit::BandOfIndex(label)) +
-                         " but measures " + ZbAudit::BandWord(r.suggestedBand));
+        faults.push_back(std::string("labelled ") + ZbGame::Audit::BandWord(ZbGame::Audit::BandOfIndex(label)) +
+                         " but measures " + ZbGame::Audit::BandWord(r.suggestedBand));
     }
     if (label >= 2 && !r.tankCanDie && r.deadEnds == 0 &&
-        r.status == ZbAudit::AuditStatus::Complete)
+        r.status == ZbGame::Audit::AuditStatus::Complete)
         faults.push_back("cannot be lost (no way to die, no dead end) but labelled medium or above");
     if (r.shipped.present) {
         if (!r.shipped.wins)
             faults.push_back("the shipped solution does not win");
-        else if (ZbAudit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots))
+        else if (ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots))
             faults.push_back("the shipped solution (" + std::to_string(r.shipped.moves) + "/" +
                              std::to_string(r.shipped.shots) + ") is worse than the best score");
     }
-    for (const ZbAudit::Decoration& d : r.decorations) {
+    for (const ZbGame::Audit::Decoration& d : r.decorations) {
         bool excused = false;
         for (const Allowance& a : allowed)
             if (a.level == name && a.x == d.x && a.y == d.y) excused = true;
@@ -195,10 +197,10 @@ std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbAudit::A
 }
 
 void PrintReport(size_t number, const std::string& name, const LevelRecord& record,
-                 const ZbAudit::AuditReport& r, const std::vector<std::string>& faults,
+                 const ZbGame::Audit::AuditReport& r, const std::vector<std::string>& faults,
                  const std::vector<Allowance>& allowed) {
     std::printf("level %zu \"%s\" (%s)\n", number, EscapeBytes(name).c_str(),
-                ZbAudit::BandWord(record.difficulty & ~kDifficultySolvedMark));
+                ZbGame::Audit::BandWord(record.difficulty & ~kDifficultySolvedMark));
     if (r.solvable)
         std::printf("  best: %u moves, %u shots, %zu keys: %s\n", r.bestMoves, r.bestShots,
                     r.bestKeys.size(), r.bestKeys.c_str());
@@ -206,16 +208,16 @@ void PrintReport(size_t number, const std::string& name, const LevelRecord& reco
         std::printf("  no solution\n");
     std::printf("  positions: %llu%s, dead ends: %llu (%.1f%%), tank can die: %s\n",
                 static_cast<unsigned long long>(r.positions),
-                r.status == ZbAudit::AuditStatus::Complete ? "" : " (search stopped)",
+                r.status == ZbGame::Audit::AuditStatus::Complete ? "" : " (search stopped)",
                 static_cast<unsigned long long>(r.deadEnds), 100.0 * r.deadEndShare,
                 r.tankCanDie ? "yes" : "no");
     std::printf("  positions to the first win: %llu, layouts before the win: %d\n",
                 static_cast<unsigned long long>(r.positionsToFirstWin), r.layoutsBeforeWin);
-    std::printf("  difficulty: %.2f, suggests %s\n", r.difficulty, ZbAudit::BandWord(r.suggestedBand));
+    std::printf("  difficulty: %.2f, suggests %s\n", r.difficulty, ZbGame::Audit::BandWord(r.suggestedBand));
     if (r.shipped.present)
         std::printf("  shipped solution: %s, %u moves, %u shots\n", r.shipped.wins ? "wins" : "does not win",
                     r.shipped.moves, r.shipped.shots);
-    for (const ZbAudit::Decoration& d : r.decorations) {
+    for (const ZbGame::Audit::Decoration& d : r.decorations) {
         std::string why;
         for (const Allowance& a : allowed)
             if (a.level == name && a.x == d.x && a.y == d.y) why = a.reason;
@@ -247,12 +249,12 @@ int CmdAudit(const Args& args) {
         if (a.only != 0 && number != static_cast<size_t>(a.only)) continue;
         const LevelRecord& record = file.records[i];
         const std::string name = FieldText(record.name, sizeof record.name);
-        ZbAudit::AuditOptions options;
+        ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = a.memoryMiB << 20;
         if (!a.solutionsDir.empty() &&
             !ReadSolution(SolutionPath(a.solutionsDir, number), options.shippedKeys))
             options.shippedKeys.clear();
-        const ZbAudit::AuditReport r = ZbAudit::AuditLevel(record, options);
+        const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(record, options);
         const std::vector<std::string> faults = AuditFaults(record, r, name, allowed);
         if (!faults.empty()) ++failed;
         if (!a.quiet || !faults.empty()) PrintReport(number, name, record, r, faults, allowed);
@@ -306,25 +308,25 @@ int CmdScores(const Args& args) {
     if (!ReadWholeFile(positional[0], bytes, error)) return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     std::vector<ScoreRecord> scores;
-    ZbAudit::RestingPlay play;
+    ZbGame::Audit::RestingPlay play;
     for (size_t i = 0; i < file.records.size(); ++i) {
         ScoreRecord record{};
         std::memcpy(record.initials, initials.data(), initials.size());
         std::string keys;
         if (!solutionsDir.empty() && ReadSolution(SolutionPath(solutionsDir, i + 1), keys)) {
-            const ZbAudit::PlayResult r = play.PlayLetters(file.records[i], keys);
-            if (r.outcome != ZbAudit::PlayOutcome::Won)
+            const ZbGame::Audit::PlayResult r = play.PlayLetters(file.records[i], keys);
+            if (r.outcome != ZbGame::Audit::PlayOutcome::Won)
                 return Fail("the solution of level " + std::to_string(i + 1) + " does not win");
             record.moves = r.moves;
             record.shots = r.shots;
             scores.push_back(record);
             continue;
         }
-        ZbAudit::AuditOptions options;
+        ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = memoryMiB << 20;
         options.findDecorations = false;
-        const ZbAudit::AuditReport r = ZbAudit::AuditLevel(file.records[i], options);
-        if (r.status != ZbAudit::AuditStatus::Complete || !r.solvable)
+        const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(file.records[i], options);
+        if (r.status != ZbGame::Audit::AuditStatus::Complete || !r.solvable)
             return Fail("level " + std::to_string(i + 1) + " has no proven best score");
         record.moves = r.bestMoves;
         record.shots = r.bestShots;

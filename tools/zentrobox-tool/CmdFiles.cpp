@@ -10,6 +10,8 @@
 #include "tools/zentrobox-tool/LevelText.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 
 int CmdLevels(const Args& args) {

@@ -13,11 +13,13 @@
 #include "tools/zentrobox-tool/Commands.h"
 #include "tools/zentrobox-tool/HeadlessGame.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 namespace {
 
-using ZbAudit::PlayOutcome;
-using ZbAudit::Position;
+using ZbGame::Audit::PlayOutcome;
+using ZbGame::Audit::Position;
 
 constexpr long kDefaultMaxKeys = 200;
 constexpr long kDefaultMaxStates = 200000;
@@ -80,7 +82,7 @@ int CmdSolve(const Args& args) {
     }
     auto game = std::make_unique<ToolGame>();
     if (!LoadLevelForRun(*game, positional[0], number, error)) return Fail(error);
-    ZbAudit::RestingPlay play;
+    ZbGame::Audit::RestingPlay play;
     std::vector<Node> nodes;
     nodes.push_back(Node{play.StartOf(game->level), -1, 0, 0});
     game.reset();
@@ -93,7 +95,7 @@ int CmdSolve(const Args& args) {
             break;
         }
         for (uint8_t key : kAllKeys) {
-            const ZbAudit::PlayResult r = play.Play(nodes[next].position, key);
+            const ZbGame::Audit::PlayResult r = play.Play(nodes[next].position, key);
             if (r.outcome == PlayOutcome::Won) {
                 std::string keys(1, LetterOfKey(key));
                 for (int32_t i = static_cast<int32_t>(next); nodes[i].parent >= 0; i = nodes[i].parent) {

@@ -4,6 +4,8 @@
 #include "tools/zentrobox-tool/HeadlessGame.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 
 int Fail(const std::string& message) {

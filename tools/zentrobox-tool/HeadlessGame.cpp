@@ -9,6 +9,8 @@
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 
 // 1. ToolHost -------------------------------------------------------------------

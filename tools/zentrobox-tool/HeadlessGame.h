@@ -18,9 +18,9 @@
 namespace ZbTool {
 
 // 1. ToolHost -------------------------------------------------------------------
-class ToolHost : public GameHost {
+class ToolHost : public ZbGame::GameHost {
 public:
-    explicit ToolHost(CZbox& game) : game_(game) {}
+    explicit ToolHost(ZbGame::CZbox& game) : game_(game) {}
 
     int ShowMessageBox(const std::u16string& text, const std::u16string& caption,
                        unsigned type) override;
@@ -56,12 +56,12 @@ private:
     };
     static std::string SettingKey(std::string_view section, std::string_view name);
 
-    CZbox& game_;
+    ZbGame::CZbox& game_;
     std::map<std::string, Value> settings_;
 };
 
 // 2. ToolGame -------------------------------------------------------------------
-class ToolGame : public CZbox {
+class ToolGame : public ZbGame::CZbox {
 public:
     ToolGame();
     void PlayGameSound(int id) override;
@@ -103,7 +103,7 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
                    std::string& error);
 
 // The level name of the current record, bounded by its field.
-std::string CurrentLevelName(const CZbox& game);
+std::string CurrentLevelName(const ZbGame::CZbox& game);
 
 // Key letters U R D L F to key codes; false on any other letter.
 bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad);

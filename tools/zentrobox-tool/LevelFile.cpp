@@ -10,6 +10,8 @@
 
 #include "framework/io/AtomicFile.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 
 namespace {

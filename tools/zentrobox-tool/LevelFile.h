@@ -14,7 +14,7 @@
 
 namespace ZbTool {
 
-inline constexpr size_t kRecordSize = kLevelRecordSize;
+inline constexpr size_t kRecordSize = ZbGame::kLevelRecordSize;
 // Larger inputs are refused rather than read into memory.
 inline constexpr size_t kMaxInputFileSize = 256u * 1024 * 1024;
 

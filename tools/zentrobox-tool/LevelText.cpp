@@ -12,6 +12,8 @@
 #include "tools/zentrobox-tool/BoardSymbols.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
+using namespace ZbGame;
+
 namespace ZbTool {
 namespace {
 

@@ -13,14 +13,14 @@
 namespace ZbTool {
 
 // Text form of a whole level file, levels numbered from 1.
-std::string FormatLevelText(const LevelFile& file);
+std::string FormatLevelText(const ZbGame::LevelFile& file);
 
 // Where levels read from text go: each finished level is handed to `emit`
 // (false stops the reading); `records` counts them, across several texts.
 struct LevelTextState {
     size_t records = 0;
     std::string tail;  // fewer than 576 bytes, after the last level
-    std::function<bool(const LevelRecord&)> emit;
+    std::function<bool(const ZbGame::LevelRecord&)> emit;
 };
 
 // Reads one text line by line from `in`, handing on each level as soon as
@@ -31,7 +31,7 @@ bool ParseLevelTextStream(std::istream& in, const std::string& sourceName, Level
 
 // Appends the levels of one text to `file`. `sourceName` prefixes error
 // messages ("levels.txt:12: ..."). A tail may only end the last input.
-bool ParseLevelText(std::string_view text, const std::string& sourceName, LevelFile& file,
+bool ParseLevelText(std::string_view text, const std::string& sourceName, ZbGame::LevelFile& file,
                     std::string& error);
 
 }  // namespace ZbTool

@@ -1,5 +1,7 @@
 #include "app/shell/editor/EditorAudit.h"
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 EditorAudit::~EditorAudit()
@@ -31,10 +33,10 @@ void EditorAudit::Start(const LevelRecord& level)
     positions_ = 0;
     running_ = true;
     thread_ = std::thread([this, level] {
-        ZbAudit::AuditOptions options;
+        ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = kMemoryCap;
-        ZbAudit::AuditReport report = ZbAudit::AuditLevel(
-            level, options, [this](const ZbAudit::AuditProgress& p) { positions_ = p.positions; },
+        ZbGame::Audit::AuditReport report = ZbGame::Audit::AuditLevel(
+            level, options, [this](const ZbGame::Audit::AuditProgress& p) { positions_ = p.positions; },
             &cancel_);
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -44,7 +46,7 @@ void EditorAudit::Start(const LevelRecord& level)
     });
 }
 
-std::optional<ZbAudit::AuditReport> EditorAudit::Report() const
+std::optional<ZbGame::Audit::AuditReport> EditorAudit::Report() const
 {
     if (running_)
         return std::nullopt;

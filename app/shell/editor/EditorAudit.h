@@ -22,14 +22,14 @@ public:
     EditorAudit& operator=(const EditorAudit&) = delete;
 
     // Starts auditing a copy of `level`; a running audit is cancelled first.
-    void Start(const LevelRecord& level);
+    void Start(const ZbGame::LevelRecord& level);
     void Cancel();
     // Forgets the last report (another level is shown).
     void Clear();
     bool Running() const { return running_.load(); }
     uint64_t Positions() const { return positions_.load(); }
     // The last finished audit's report, if any.
-    std::optional<ZbAudit::AuditReport> Report() const;
+    std::optional<ZbGame::Audit::AuditReport> Report() const;
 
     // The audit's memory cap: enough for the levels of a 16 × 16 board an
     // author makes, far below what the machine has.
@@ -43,7 +43,7 @@ private:
     std::atomic<bool> cancel_{false};
     std::atomic<uint64_t> positions_{0};
     mutable std::mutex mutex_;
-    std::optional<ZbAudit::AuditReport> report_;
+    std::optional<ZbGame::Audit::AuditReport> report_;
 };
 
 }  // namespace ZbApp

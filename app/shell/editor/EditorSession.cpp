@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <initializer_list>
 
+using namespace ZbGame;
+
 namespace ZbApp {
 
 using namespace Orbwright::Win32;
@@ -488,14 +490,14 @@ std::vector<std::string> EditorSession::AuditLines() const
 {
     if (audit_.Running())
         return {FillIn(texts_.Get(EdText::AuditRunning), {audit_.Positions()})};
-    const std::optional<ZbAudit::AuditReport> report = audit_.Report();
+    const std::optional<ZbGame::Audit::AuditReport> report = audit_.Report();
     if (!report)
         return {};
     std::vector<std::string> lines;
     switch (report->status) {
-    case ZbAudit::AuditStatus::Cancelled: return {texts_.Get(EdText::AuditCancelled)};
-    case ZbAudit::AuditStatus::MemoryCapped: lines.push_back(texts_.Get(EdText::AuditCapped)); break;
-    case ZbAudit::AuditStatus::Complete: break;
+    case ZbGame::Audit::AuditStatus::Cancelled: return {texts_.Get(EdText::AuditCancelled)};
+    case ZbGame::Audit::AuditStatus::MemoryCapped: lines.push_back(texts_.Get(EdText::AuditCapped)); break;
+    case ZbGame::Audit::AuditStatus::Complete: break;
     }
     if (!report->solvable) {
         lines.push_back(texts_.Get(EdText::AuditUnsolvable));
@@ -515,7 +517,7 @@ std::vector<std::string> EditorSession::AuditLines() const
             lines.push_back(texts_.Get(EdText::AuditNoDecorations));
     } else {
         std::string cells;
-        for (const ZbAudit::Decoration& d : report->decorations)
+        for (const ZbGame::Audit::Decoration& d : report->decorations)
             cells += (cells.empty() ? "" : ", ") + PieceName(Editor::CanonicalCode(d.code)) + " (" +
                      std::to_string(d.x) + "," + std::to_string(d.y) + ")";
         lines.push_back(texts_.Get(EdText::AuditDecorations) + " " + cells);

@@ -74,7 +74,7 @@ public:
     void SelectCode(uint8_t code);
     void CyclePiece(int delta);
     void TurnPiece();
-    void SetField(Editor::Field field, const std::string& text);
+    void SetField(ZbGame::Editor::Field field, const std::string& text);
     void SetDifficulty(uint16_t difficulty);
     void ToggleInstructions() { instructionsShown_ = !instructionsShown_; }
     // Starts the audit of the level as it stands, or cancels a running one.
@@ -84,8 +84,8 @@ public:
     std::vector<std::string> AuditLines() const;
 
     // State for the panel.
-    const Editor::LevelEditor& Level() const { return editor_; }
-    const Editor::LevelSet& Set() const { return set_; }
+    const ZbGame::Editor::LevelEditor& Level() const { return editor_; }
+    const ZbGame::Editor::LevelSet& Set() const { return set_; }
     int Index() const { return index_; }          // 0-based; == Set().Count() for a new level
     bool IndexIsNew() const { return index_ >= set_.Count(); }
     bool Modified() const { return set_.Modified() || editor_.Modified() || IndexIsNew(); }
@@ -114,7 +114,7 @@ public:
 
 private:
     void ShowBoard();
-    void EditLevel(int index, const LevelRecord& record);
+    void EditLevel(int index, const ZbGame::LevelRecord& record);
     // Puts the edited level into the set (a new level is inserted).
     void CommitLevel();
     bool BoardCell(float x, float y, int& cx, int& cy) const;
@@ -128,8 +128,8 @@ private:
     ShellContext& ctx_;
     const LanguageSelector& languages_;
     EditorTexts texts_;
-    Editor::LevelSet set_;
-    Editor::LevelEditor editor_;
+    ZbGame::Editor::LevelSet set_;
+    ZbGame::Editor::LevelEditor editor_;
     int index_ = 0;
     int levelBefore_ = 0;  // the game's level number when the editor started
     bool active_ = false;
