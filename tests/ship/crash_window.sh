@@ -18,7 +18,7 @@ export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 window_named() {  # window_named TITLE: the id of the window with exactly that name
   local w
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     w="$(xdotool search --name "^$1\$" 2>/dev/null | head -1)"
     [ -n "$w" ] && { echo "$w"; return 0; }
     sleep 0.1
@@ -35,6 +35,15 @@ crash() {  # the crashing program is `pid`, so that the session's clean-up ends 
   (cd "$work" && exec "$program" "$helper" null) > "$work/game.log" 2>&1 &
   pid=$!
 }
+drawn() {  # drawn WINDOW NAME: polls until the window shows a drawn box
+  local n=0
+  for _ in $(seq 1 75); do
+    n="$(colours "$1" "$2")"
+    [ "${n:-0}" -gt 20 ] && break
+    sleep 0.2
+  done
+  echo "${n:-0}"
+}
 ended() {  # waits for the crashed program; its status in $status
   wait "$pid"; status=$?
   pid=""
@@ -44,13 +53,12 @@ ended() {  # waits for the crashed program; its status in $status
 crash
 wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/game.log"; exit 1; }
 echo "ok   the question window is captioned Crash"
-sleep 0.5
-n="$(colours "$wid" question)"
+# A key sent before the window is drawn and takes input would be lost.
+n="$(drawn "$wid" question)"
 [ "${n:-0}" -gt 20 ] && echo "ok   the question is drawn ($n colours)" || { echo "FAIL an empty window ($n colours)"; fail=1; }
 xdotool key --window "$wid" Return
-save="$(window_named 'Save Crash Dump')" || { echo "FAIL no save box after Yes"; fail=1; }
-sleep 0.5
-colours "$wid" save > /dev/null
+save="$(window_named 'Save Crash Dump')" || { echo "FAIL no save box after Yes"; kill -KILL "$pid"; zb_finish; }
+drawn "$wid" save > /dev/null
 xdotool key --window "$wid" Return
 ended
 check "the program still ends with its crash" "$status" 139
@@ -73,7 +81,7 @@ check "nothing on the terminal when the player was asked" "$(cat "$work/game.log
 rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
 crash
 wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the second time"; exit 1; }
-sleep 0.5
+drawn "$wid" again > /dev/null
 xdotool key --window "$wid" Escape
 ended
 check "No: the program ends with its crash" "$status" 139
