@@ -190,7 +190,8 @@ void SettingsTree::ParseText(std::string_view text)
                 if (!open.empty()) {
                     open.push_back(open.back()->AddChild(pendingKey, SettingsKind::Section));
                 } else {
-                    ++ignoredDepth;  // a named section outside any section: skip its contents' nesting
+                    // A named section outside any section: skip its contents' nesting.
+                    ++ignoredDepth;
                 }
             } else {
                 open.push_back(&root_);

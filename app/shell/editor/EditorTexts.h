@@ -1,8 +1,8 @@
 // The level editor's own texts: labels, buttons, warnings and the lines of
-// the instructions panel, and the texts of the help and picture commands. English is built in; a language folder may hold
-// "Editor.txt" with "key = text" lines (UTF-8, "#" starts a comment, "\n"
-// is a line break) that replace them. Keys are the names in the table of
-// EditorTexts.cpp.
+// the instructions panel, and the texts of the help and picture commands.
+// English is built in; a language folder may hold "Editor.txt" with
+// "key = text" lines (UTF-8, "#" starts a comment, "\n" is a line break)
+// that replace them. Keys are the names in the table of EditorTexts.cpp.
 #pragma once
 
 #include <string>

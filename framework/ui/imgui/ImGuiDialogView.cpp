@@ -333,7 +333,7 @@ void DrawButtonLike(DialogState& box, ControlState& c, const Layout& at, bool in
         DrawFocusFrame(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
 }
 
-// The keyboard -------------------------------------------------------------------------------------
+// The keyboard ------------------------------------------------------------------------------------
 
 // Every key and every piece of text of this frame goes where DialogKeys
 // says; what the focused edit takes, its InputText has in ImGui's queue.
@@ -356,7 +356,7 @@ void HandleKeys(DialogState& box)
 
 }  // namespace
 
-// The box ---------------------------------------------------------------------------------------------
+// The box -----------------------------------------------------------------------------------------
 
 void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts)
 {
