@@ -20,8 +20,14 @@ Ref<Stream> Embedded(const char* name)
 
 }  // namespace
 
-Ref<Stream> BuiltInOpeningPackage() { return Embedded("OPENING_TEXTURES"); }
+Ref<Stream> BuiltInOpeningPackage()
+{
+    return Embedded("OPENING_TEXTURES");
+}
 
-Ref<Stream> BuiltInSpritePackage() { return Embedded("SPRITE_TEXTURES"); }
+Ref<Stream> BuiltInSpritePackage()
+{
+    return Embedded("SPRITE_TEXTURES");
+}
 
 }  // namespace ZbApp

@@ -172,8 +172,8 @@ void CZentrobox::DrawStatus()
 {
     if (shell_ && shell_->Editor().Active()) {
         if (window_ && device_ && editorPanel_)
-            editorPanel_->DrawInterface(window_->TopInset(), int(device_->width), int(device_->height),
-                                        GetDpiX());
+            editorPanel_->DrawInterface(window_->TopInset(), int(device_->width),
+                                        int(device_->height), GetDpiX());
         return;
     }
     // Modal frames (boxes, moments) run no Update: the lines follow the game
@@ -230,8 +230,8 @@ bool CZentrobox::SaveBoardPicture(const std::string& path, std::string& error)
         error = "the picture could not be made into a PNG file";
         return false;
     }
-    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
-                               &error);
+    return WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error);
 }
 
 void CZentrobox::OnResize(RenderDevice* device, const float size[2])
@@ -246,8 +246,8 @@ void CZentrobox::OnResize(RenderDevice* device, const float size[2])
 }
 
 // Window messages -------------------------------------------------------------------------
-bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wParam,
-                                 intptr_t lParam, intptr_t* result)
+bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,
+                                 intptr_t* result)
 {
     (void)window, (void)lParam, (void)result;
     if (shell_)

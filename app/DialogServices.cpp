@@ -17,7 +17,10 @@ namespace {
 constexpr int kSheetSlot = 3;
 }
 
-ShellDialogTable GameDialogTable() { return ZbDialogsTable(); }
+ShellDialogTable GameDialogTable()
+{
+    return ZbDialogsTable();
+}
 
 void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY)
 {

@@ -30,8 +30,8 @@ constexpr ImU32 kWarningColour = IM_COL32(255, 40, 40, 255);
 constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 
-bool TextField(const char* label, char* buffer, size_t size, const std::string& stored, bool multiline,
-               float height)
+bool TextField(const char* label, char* buffer, size_t size, const std::string& stored,
+               bool multiline, float height)
 {
     // While the field is not being typed in it shows the level's text (undo
     // and redo change it too).
@@ -60,7 +60,8 @@ void ButtonPair(const PanelButton& first, const PanelButton& second, float full)
     const ImGuiStyle& style = ImGui::GetStyle();
     const float half = (full - style.ItemSpacing.x) / 2;
     const auto fits = [&](const std::string& label) {
-        return ImGui::CalcTextSize(label.c_str(), nullptr, true).x + 2 * style.FramePadding.x <= half;
+        return ImGui::CalcTextSize(label.c_str(), nullptr, true).x + 2 * style.FramePadding.x <=
+               half;
     };
     const bool sideBySide = fits(first.label) && fits(second.label);
     const auto draw = [&](const PanelButton& button) {
@@ -106,7 +107,8 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     const float tw = float(game.layout.tileWidth), th = float(game.layout.tileHeight);
     auto cellMin = [&](int x, int y) {
-        return ImVec2(float(game.layout.boardLeft) + x * tw, float(game.layout.boardTop + topInset) + y * th);
+        return ImVec2(float(game.layout.boardLeft) + x * tw,
+                      float(game.layout.boardTop + topInset) + y * th);
     };
     const float thick = float(2 * dpi / 96 > 0 ? 2 * dpi / 96 : 1);
     if (!editor.TestPlaying()) {
@@ -129,16 +131,18 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
                 }
             }
         const ImVec2 a = cellMin(editor.CursorX(), editor.CursorY());
-        draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow, 0, 0,
-                      thick + 2);
+        draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow,
+                      0, 0, thick + 2);
         draw->AddRect(a, ImVec2(a.x + tw, a.y + th), kCursorColour, 0, 0, thick);
         for (const EditorSession::PaletteCell& cell : editor.PaletteCells()) {
             if (cell.code != editor.Selected())
                 continue;
             const ImVec2 p(float(cell.x), float(cell.y + topInset));
             const float s = float(cell.size);
-            draw->AddRect(ImVec2(p.x - 2, p.y - 2), ImVec2(p.x + s + 1, p.y + s + 1), kSelectedShadow, 0, 0, 3);
-            draw->AddRect(ImVec2(p.x - 1, p.y - 1), ImVec2(p.x + s, p.y + s), kSelectedColour, 0, 0, 2);
+            draw->AddRect(ImVec2(p.x - 2, p.y - 2), ImVec2(p.x + s + 1, p.y + s + 1),
+                          kSelectedShadow, 0, 0, 3);
+            draw->AddRect(ImVec2(p.x - 1, p.y - 1), ImVec2(p.x + s, p.y + s), kSelectedColour, 0, 0,
+                          2);
         }
     }
 }
@@ -150,9 +154,12 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
     const CZbox& game = game_;
     const EditorTexts& t = editor.Texts();
     const float left = float(game.layout.panelLeft);
-    const float top = float(topInset + (editor.TestPlaying() ? game.layout.boardTop : editor.PaletteBottom() + 4 * dpi / 96));
+    const float top =
+        float(topInset + (editor.TestPlaying() ? game.layout.boardTop
+                                               : editor.PaletteBottom() + 4 * dpi / 96));
     ImGui::SetNextWindowPos(ImVec2(left, top));
-    ImGui::SetNextWindowSize(ImVec2(float(clientWidth) - left, float(clientHeight + topInset) - top));
+    ImGui::SetNextWindowSize(
+        ImVec2(float(clientWidth) - left, float(clientHeight + topInset) - top));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 3));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(3, 2));
@@ -182,7 +189,8 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
             ImGui::Text("%s %d %s %d", t.Get(EdText::Level).c_str(), editor.Index() + 1,
                         t.Get(EdText::Of).c_str(), editor.Set().Count());
         ImGui::TextDisabled("%s%s", file.c_str(), editor.Modified() ? " *" : "");
-        ImGui::Text("%s: %s", t.Get(EdText::Piece).c_str(), editor.PieceName(editor.Selected()).c_str());
+        ImGui::Text("%s: %s", t.Get(EdText::Piece).c_str(),
+                    editor.PieceName(editor.Selected()).c_str());
         for (const std::string& w : editor.Warnings()) {
             ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(200, 0, 0, 255));
             ImGui::TextWrapped("%s", w.c_str());
@@ -195,26 +203,38 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
 
         if (ImGui::Button(t.Get(EdText::TestPlay).c_str(), ImVec2(full, 0)))
             post([](EditorSession& e) { e.ToggleTestPlay(); });
-        ButtonPair({t.Get(EdText::Undo), editor.Level().CanUndo(), [&] { post([](EditorSession& e) { e.Undo(); }); }},
-                   {t.Get(EdText::Redo), editor.Level().CanRedo(), [&] { post([](EditorSession& e) { e.Redo(); }); }}, full);
-        ButtonPair({t.Get(EdText::Save), true, [&] { post([](EditorSession& e) { e.Save(); }); }},
-                   {t.Get(EdText::SaveAs), true, [&] { post([](EditorSession& e) { e.SaveAs(); }); }}, full);
-        ButtonPair({t.Get(EdText::PreviousLevel), true, [&] { post([](EditorSession& e) { e.GoToLevel(-1); }); }},
-                   {t.Get(EdText::NextLevel), true, [&] { post([](EditorSession& e) { e.GoToLevel(1); }); }}, full);
+        ButtonPair({t.Get(EdText::Undo), editor.Level().CanUndo(),
+                    [&] { post([](EditorSession& e) { e.Undo(); }); }},
+                   {t.Get(EdText::Redo), editor.Level().CanRedo(),
+                    [&] { post([](EditorSession& e) { e.Redo(); }); }},
+                   full);
+        ButtonPair(
+            {t.Get(EdText::Save), true, [&] { post([](EditorSession& e) { e.Save(); }); }},
+            {t.Get(EdText::SaveAs), true, [&] { post([](EditorSession& e) { e.SaveAs(); }); }},
+            full);
+        ButtonPair({t.Get(EdText::PreviousLevel), true,
+                    [&] { post([](EditorSession& e) { e.GoToLevel(-1); }); }},
+                   {t.Get(EdText::NextLevel), true,
+                    [&] { post([](EditorSession& e) { e.GoToLevel(1); }); }},
+                   full);
         ImGui::PushItemWidth(-1);
         ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
         if (TextField("##name", name_, 31, editor.Level().GetField(Field::Name), false, 0))
-            editor.Post([text = std::string(name_)](EditorSession& e) { e.SetField(Field::Name, text); });
+            editor.Post(
+                [text = std::string(name_)](EditorSession& e) { e.SetField(Field::Name, text); });
         ImGui::TextUnformatted(t.Get(EdText::Author).c_str());
         if (TextField("##author", author_, 31, editor.Level().GetField(Field::Author), false, 0))
-            editor.Post([text = std::string(author_)](EditorSession& e) { e.SetField(Field::Author, text); });
+            editor.Post([text = std::string(author_)](EditorSession& e) {
+                e.SetField(Field::Author, text);
+            });
         ImGui::TextUnformatted(t.Get(EdText::Hint).c_str());
         if (TextField("##hint", hint_, 256, editor.Level().GetField(Field::Hint), true,
                       ImGui::GetTextLineHeight() * 2.5f))
-            editor.Post([text = std::string(hint_)](EditorSession& e) { e.SetField(Field::Hint, text); });
+            editor.Post(
+                [text = std::string(hint_)](EditorSession& e) { e.SetField(Field::Hint, text); });
         static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
         static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,
-                                                  EdText::Medium, EdText::Hard, EdText::Deadly};
+                                                  EdText::Medium,  EdText::Hard, EdText::Deadly};
         int current = 0;
         for (int i = 0; i < 6; ++i)
             if (kRatings[i] == editor.Level().Record().difficulty)
@@ -229,19 +249,29 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         ImGui::PopItemWidth();
 
         ImGui::Separator();
-        ButtonPair({t.Get(EdText::InsertBefore), true, [&] { post([](EditorSession& e) { e.InsertLevel(false); }); }},
-                   {t.Get(EdText::InsertAfter), true, [&] { post([](EditorSession& e) { e.InsertLevel(true); }); }}, full);
-        ButtonPair({t.Get(EdText::MoveUp), true, [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
-                   {t.Get(EdText::MoveDown), true, [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }}, full);
-        ButtonPair({t.Get(EdText::Delete), true, [&] { post([](EditorSession& e) { e.DeleteLevel(); }); }},
-                   {t.Get(EdText::NewFile), true, [&] { post([](EditorSession& e) { e.NewFile(); }); }}, full);
-        ButtonPair({t.Get(EdText::Audit), true, [&] { post([](EditorSession& e) { e.StartAudit(); }); }},
-                   {t.Get(EdText::Instructions), true, [&] { post([](EditorSession& e) { e.ToggleInstructions(); }); }}, full);
+        ButtonPair({t.Get(EdText::InsertBefore), true,
+                    [&] { post([](EditorSession& e) { e.InsertLevel(false); }); }},
+                   {t.Get(EdText::InsertAfter), true,
+                    [&] { post([](EditorSession& e) { e.InsertLevel(true); }); }},
+                   full);
+        ButtonPair(
+            {t.Get(EdText::MoveUp), true, [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
+            {t.Get(EdText::MoveDown), true,
+             [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }},
+            full);
+        ButtonPair(
+            {t.Get(EdText::Delete), true, [&] { post([](EditorSession& e) { e.DeleteLevel(); }); }},
+            {t.Get(EdText::NewFile), true, [&] { post([](EditorSession& e) { e.NewFile(); }); }},
+            full);
+        ButtonPair(
+            {t.Get(EdText::Audit), true, [&] { post([](EditorSession& e) { e.StartAudit(); }); }},
+            {t.Get(EdText::Instructions), true,
+             [&] { post([](EditorSession& e) { e.ToggleInstructions(); }); }},
+            full);
         if (ImGui::Button(t.Get(EdText::Leave).c_str(), ImVec2(full, 0))) {
             Shell* s = &shell;
             editor.Post([s](EditorSession&) { s->Command(Command::Editor); });
         }
-
     }
     ImGui::End();
     ImGui::PopStyleVar(3);
@@ -252,21 +282,23 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
 {
     const CZbox& game = game_;
     const EditorTexts& t = editor.Texts();
-    ImGui::SetNextWindowPos(ImVec2(float(game.layout.boardLeft + 8 * dpi / 96), float(game.layout.boardTop + topInset + 8 * dpi / 96)),
+    ImGui::SetNextWindowPos(ImVec2(float(game.layout.boardLeft + 8 * dpi / 96),
+                                   float(game.layout.boardTop + topInset + 8 * dpi / 96)),
                             ImGuiCond_Always);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(float(16 * game.layout.tileWidth - 16 * dpi / 96),
-                                                             float(16 * game.layout.tileHeight - 16 * dpi / 96)));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0),
+                                        ImVec2(float(16 * game.layout.tileWidth - 16 * dpi / 96),
+                                               float(16 * game.layout.tileHeight - 16 * dpi / 96)));
     const std::string title =
         Orbwright::Utf16ToUtf8(game.messages.Get(53)) + "###editorInstructions";
     bool open = true;
     const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin(title.c_str(), &open, flags)) {
-        static constexpr EdText kLines[] = {EdText::KeyMouse, EdText::KeyRightMouse, EdText::KeyArrows,
-                                            EdText::KeySpace, EdText::KeyDelete, EdText::KeyPage,
-                                            EdText::KeyTab, EdText::KeyReturn, EdText::KeyUndo,
-                                            EdText::KeySave, EdText::KeyTest, EdText::KeyLeave,
-                                            EdText::KeyF1};
+        static constexpr EdText kLines[] = {
+            EdText::KeyMouse,  EdText::KeyRightMouse, EdText::KeyArrows, EdText::KeySpace,
+            EdText::KeyDelete, EdText::KeyPage,       EdText::KeyTab,    EdText::KeyReturn,
+            EdText::KeyUndo,   EdText::KeySave,       EdText::KeyTest,   EdText::KeyLeave,
+            EdText::KeyF1};
         for (EdText line : kLines)
             ImGui::BulletText("%s", t.Get(line).c_str());
     }

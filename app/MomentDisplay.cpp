@@ -38,13 +38,15 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     const float bodySize = ImGui::GetFontSize();
     const float titleSize = title->FontSize;
     const float pad = 14.0f * scale, gap = 4.0f * scale;
-    const float boardW = float(16 * game.layout.tileWidth), boardH = float(16 * game.layout.tileHeight);
+    const float boardW = float(16 * game.layout.tileWidth),
+                boardH = float(16 * game.layout.tileHeight);
 
     // Measure: the title, then the other lines.
     float width = title->CalcTextSizeA(titleSize, boardW, 0, moment.lines[0].c_str()).x;
     float height = titleSize + 2 * gap;
     for (size_t i = 1; i < moment.lines.size(); ++i) {
-        width = std::max(width, body->CalcTextSizeA(bodySize, boardW, 0, moment.lines[i].c_str()).x);
+        width =
+            std::max(width, body->CalcTextSizeA(bodySize, boardW, 0, moment.lines[i].c_str()).x);
         height += bodySize + gap;
     }
     width = std::min(width + 2 * pad, boardW - 8 * scale);
@@ -55,8 +57,8 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     const float rounding = 8.0f * scale;
     draw->AddRectFilled(min, max, kNavyBottom, rounding);
     draw->AddRectFilledMultiColor(ImVec2(min.x + rounding / 2, min.y + rounding / 2),
-                                  ImVec2(max.x - rounding / 2, max.y - rounding / 2), kNavyTop, kNavyTop,
-                                  kNavyBottom, kNavyBottom);
+                                  ImVec2(max.x - rounding / 2, max.y - rounding / 2), kNavyTop,
+                                  kNavyTop, kNavyBottom, kNavyBottom);
     draw->AddRect(min, max, kGold, rounding, 0, 2.0f * scale);
 
     draw->PushClipRect(min, max, true);

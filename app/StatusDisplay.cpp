@@ -53,7 +53,8 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
         float rowHeight = size;
         for (const std::string& item : Status::LineItems(game, line)) {
             std::string_view piece = item;
-            float pieceWidth = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+            float pieceWidth =
+                font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
             if (x > 0 && x + pieceWidth > width) {
                 at.y += rowHeight + 1;
                 x = 0;
@@ -62,15 +63,17 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
             if (x == 0) {
                 while (!piece.empty() && piece.front() == ' ')
                     piece.remove_prefix(1);
-                pieceWidth = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+                pieceWidth =
+                    font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size())
+                        .x;
             }
             float pieceSize = size;
             if (pieceWidth > width && pieceWidth > 0) {
                 pieceSize = size * width / pieceWidth;
                 pieceWidth = width;
             }
-            draw->AddText(font, pieceSize, ImVec2(at.x + x, at.y + (size - pieceSize)), colour, piece.data(),
-                          piece.data() + piece.size());
+            draw->AddText(font, pieceSize, ImVec2(at.x + x, at.y + (size - pieceSize)), colour,
+                          piece.data(), piece.data() + piece.size());
             x += pieceWidth;
         }
         at.y += rowHeight + 1;

@@ -14,7 +14,8 @@ bool SetBuiltInWindowIcon(Orbwright::Window& window)
     const auto bytes = Orbwright::FindEmbeddedResource("ICON");
     if (bytes.empty())
         return false;
-    const Orbwright::Ref<Orbwright::Stream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
+    const Orbwright::Ref<Orbwright::Stream> stream(
+        new Orbwright::MemoryStream(bytes.data(), bytes.size()));
     Orbwright::Image image;
     const bool decoded = Orbwright::DecodePng(stream.get(), &image);
     if (!decoded || image.IsEmpty())

@@ -56,8 +56,9 @@ int main()
         Orbwright::ImGuiUiHost ui(&templates, options);
 
         Orbwright::Window window(&application);
-        ui.SetWindowLink({[&window](unsigned m, uintptr_t w, intptr_t l) { window.PostMessage(m, w, l); },
-                          [&window] { return window.RunModalFrame(); }});
+        ui.SetWindowLink(
+            {[&window](unsigned m, uintptr_t w, intptr_t l) { window.PostMessage(m, w, l); },
+             [&window] { return window.RunModalFrame(); }});
         window.SetOverlay(&ui);
         Orbwright::WindowParams params;
         params.flags = Orbwright::WindowCentred | Orbwright::WindowMouseFree;

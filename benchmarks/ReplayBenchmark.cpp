@@ -26,16 +26,21 @@ struct Files {
     std::string recording;
 };
 
-LevelRecord BusyLevel() {
+LevelRecord BusyLevel()
+{
     LevelRecord r{};
     std::strcpy(r.name, "Benchmark");
     for (int x = 0; x < 16; ++x) {
         for (int y = 0; y < 16; ++y) {
             uint8_t code = ObjGround;
-            if (x == 0 || y == 0 || x == 15 || y == 15) code = ObjSolid;
-            else if (y == 3 && x > 8) code = ObjIce;
-            else if (x == 3 && y < 6) code = ObjIce;
-            else if (y == 12 && x > 9) code = ObjBricks;
+            if (x == 0 || y == 0 || x == 15 || y == 15)
+                code = ObjSolid;
+            else if (y == 3 && x > 8)
+                code = ObjIce;
+            else if (x == 3 && y < 6)
+                code = ObjIce;
+            else if (y == 12 && x > 9)
+                code = ObjBricks;
             r.board[CellIndex(x, y)] = code;
         }
     }
@@ -43,30 +48,34 @@ LevelRecord BusyLevel() {
     return r;
 }
 
-std::string Keys() {
+std::string Keys()
+{
     // Round a 3 x 3 square, firing along each side.
     static const char kRound[] = "UUUFRRRFDDDFLLLF";
     std::string keys;
     while (keys.size() < static_cast<size_t>(kKeys)) {
         for (const char* c = kRound; *c && keys.size() < static_cast<size_t>(kKeys); ++c) {
             switch (*c) {
-                case 'U': keys += static_cast<char>(KeyUp); break;
-                case 'R': keys += static_cast<char>(KeyRight); break;
-                case 'D': keys += static_cast<char>(KeyDown); break;
-                case 'L': keys += static_cast<char>(KeyLeft); break;
-                default: keys += static_cast<char>(KeyFire); break;
+            case 'U': keys += static_cast<char>(KeyUp); break;
+            case 'R': keys += static_cast<char>(KeyRight); break;
+            case 'D': keys += static_cast<char>(KeyDown); break;
+            case 'L': keys += static_cast<char>(KeyLeft); break;
+            default: keys += static_cast<char>(KeyFire); break;
             }
         }
     }
     return keys;
 }
 
-const Files& BenchmarkFiles() {
+const Files& BenchmarkFiles()
+{
     static const Files files = [] {
         const auto dir = std::filesystem::temp_directory_path();
-        Files f{(dir / "zb-replay-benchmark.lvl").string(), (dir / "zb-replay-benchmark.zpb").string()};
+        Files f{(dir / "zb-replay-benchmark.lvl").string(),
+                (dir / "zb-replay-benchmark.zpb").string()};
         const LevelRecord level = BusyLevel();
-        std::ofstream(f.level, std::ios::binary).write(reinterpret_cast<const char*>(&level), sizeof level);
+        std::ofstream(f.level, std::ios::binary)
+            .write(reinterpret_cast<const char*>(&level), sizeof level);
         PlaybackHeader header{};
         std::strcpy(header.levelName, level.name);
         header.level = 1;
@@ -80,14 +89,17 @@ const Files& BenchmarkFiles() {
     return files;
 }
 
-void LoadOrSkip(benchmark::State& state, ZbTool::ToolGame& game) {
+void LoadOrSkip(benchmark::State& state, ZbTool::ToolGame& game)
+{
     std::string error;
-    if (!ZbTool::LoadRecordingForRun(game, BenchmarkFiles().level, BenchmarkFiles().recording, error)) {
+    if (!ZbTool::LoadRecordingForRun(game, BenchmarkFiles().level, BenchmarkFiles().recording,
+                                     error)) {
         state.SkipWithError(error.c_str());
     }
 }
 
-void BM_FastReplay(benchmark::State& state) {
+void BM_FastReplay(benchmark::State& state)
+{
     uint32_t carried = 0;
     for (auto _ : state) {
         ZbTool::ToolGame game;
@@ -98,12 +110,13 @@ void BM_FastReplay(benchmark::State& state) {
         benchmark::DoNotOptimize(game.board.objects);
     }
     state.counters["keys"] = carried;
-    state.counters["keys_per_second"] =
-        benchmark::Counter(static_cast<double>(carried) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["keys_per_second"] = benchmark::Counter(
+        static_cast<double>(carried) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FastReplay)->Unit(benchmark::kMillisecond);
 
-void BM_PacedReplay(benchmark::State& state) {
+void BM_PacedReplay(benchmark::State& state)
+{
     uint32_t carried = 0;
     int64_t ticks = 0;
     for (auto _ : state) {
@@ -117,8 +130,8 @@ void BM_PacedReplay(benchmark::State& state) {
     }
     state.counters["keys"] = carried;
     state.counters["ticks"] = static_cast<double>(ticks);
-    state.counters["keys_per_second"] =
-        benchmark::Counter(static_cast<double>(carried) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["keys_per_second"] = benchmark::Counter(
+        static_cast<double>(carried) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PacedReplay)->Unit(benchmark::kMillisecond);
 

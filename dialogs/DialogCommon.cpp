@@ -14,7 +14,10 @@ using namespace Orbwright;
 namespace {
 int g_lastLineIndex = -1;
 
-uint32_t ToColour(Rgb c) { return Orbwright::Rgb(c.red, c.green, c.blue); }
+uint32_t ToColour(Rgb c)
+{
+    return Orbwright::Rgb(c.red, c.green, c.blue);
+}
 }  // namespace
 
 CZbox* GameOf(HDLG dialog)
@@ -34,7 +37,8 @@ std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback)
     return text.empty() ? std::string(fallback) : text;
 }
 
-void ReplaceBoxTexts(HDLG dialog, const CZbox& game, int captionEntry, std::initializer_list<int> controls)
+void ReplaceBoxTexts(HDLG dialog, const CZbox& game, int captionEntry,
+                     std::initializer_list<int> controls)
 {
     if (captionEntry >= 0) {
         const std::string caption = game.messages.Utf8(captionEntry);

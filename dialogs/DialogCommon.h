@@ -31,7 +31,8 @@ std::string MessageTextOr(const ZbGame::CZbox& game, int n, std::string_view fal
 // the entry of its own number; empty entries keep the template's text.
 void ReplaceBoxTexts(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int captionEntry,
                      std::initializer_list<int> controls);
-void ReplaceBoxTextRange(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int captionEntry, int first, int last);
+void ReplaceBoxTextRange(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int captionEntry,
+                         int first, int last);
 
 // Opens a file of the game's file system for reading; empty when it cannot.
 Orbwright::Ref<Orbwright::Stream> OpenForReading(ZbGame::CZbox& game, const std::string& path);

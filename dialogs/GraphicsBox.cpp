@@ -43,7 +43,8 @@ std::vector<std::string> SetFiles()
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(g_folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(g_folder, error), end; !error && it != end;
+         it.increment(error)) {
         const std::filesystem::path& path = it->path();
         if (path.extension() == ".zbg" && it->is_regular_file(error))
             names.push_back(path.filename().string());
@@ -116,8 +117,14 @@ void SelectSetInUse(HDLG dialog, CZbox& game)
         ShowSet(dialog, *header);
 }
 
-void Collapse(HDLG dialog) { SetBoxHeight(dialog, kCollapsedUnits); }
-void Expand(HDLG dialog) { SetBoxHeight(dialog, kExpandedUnits); }
+void Collapse(HDLG dialog)
+{
+    SetBoxHeight(dialog, kCollapsedUnits);
+}
+void Expand(HDLG dialog)
+{
+    SetBoxHeight(dialog, kExpandedUnits);
+}
 
 void ChooseInternal(HDLG dialog, CZbox& game)
 {
@@ -276,14 +283,14 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         if (ListGetCurSel(dialog, kSetList) >= 0)
             ChooseSetFromList(dialog, *game);
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 HDLG OpenGraphicsBox(CZbox& game)
 {
-    HDLG box = CreateDialogParam(Box::Graphics.templateName, GraphicsBoxProc, reinterpret_cast<intptr_t>(&game));
+    HDLG box = CreateDialogParam(Box::Graphics.templateName, GraphicsBoxProc,
+                                 reinterpret_cast<intptr_t>(&game));
     if (box && IsWindow(box))
         EnableMainWindow(false);
     return box;

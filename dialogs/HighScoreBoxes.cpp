@@ -28,8 +28,8 @@ constexpr int kGlOk = 128, kGlFileName = 132, kGlBeat = 133;
 
 ScoreLineTexts LineTexts(const CZbox& game)
 {
-    return {game.messages.Utf8(15), game.messages.Utf8(16), game.messages.Utf8(17), game.messages.Utf8(18),
-            game.messages.Utf8(19)};
+    return {game.messages.Utf8(15), game.messages.Utf8(16), game.messages.Utf8(17),
+            game.messages.Utf8(18), game.messages.Utf8(19)};
 }
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)
@@ -39,7 +39,8 @@ void ShowGlobalScore(HDLG dialog, CZbox& game)
         return;
     ScoreRecord record{};
     if (ReadScoreRecordAt(*global, game.levelNumber, record)) {
-        const GlobalScoreLine line = MakeGlobalScoreLine(game.board.moves, game.board.shots, record, LineTexts(game));
+        const GlobalScoreLine line =
+            MakeGlobalScoreLine(game.board.moves, game.board.shots, record, LineTexts(game));
         SetDlgItemText(dialog, kHbGlobal, line.text);
         if (line.enabled)
             EnableDlgItem(dialog, kHbGlobal, true);
@@ -63,7 +64,8 @@ void FillGlobalList(HDLG dialog, CZbox& game)
         return;
     const Ref<Stream> local = OpenForReading(game, game.solvedFilePath);
     if (const Ref<Stream> global = OpenForReading(game, game.globalScoresPath))
-        FillColouredList(dialog, kScoreList, BuildGlobalLines(*levels, local.get(), *global, g_showAll));
+        FillColouredList(dialog, kScoreList,
+                         BuildGlobalLines(*levels, local.get(), *global, g_showAll));
 }
 
 }  // namespace
@@ -99,7 +101,8 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
     if (id != kHbOk && id != IDOK)
         return 0;
     const std::string typed = GetDlgItemText(dialog, kHbInitials, 4);
-    if (ConfirmHighScore(game->resultBuffer, game->board.moves, game->board.shots, typed) && game->Host())
+    if (ConfirmHighScore(game->resultBuffer, game->board.moves, game->board.shots, typed) &&
+        game->Host())
         game->Host()->WriteSetting(Setting::Player, InitialsText(game->resultBuffer));
     EndDialog(dialog, 1);
     return 1;
@@ -168,9 +171,7 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
     const int id = static_cast<int>(LowWord(wParam));
     switch (id) {
     case kGlOk:
-    case IDCANCEL:
-        EndDialog(dialog, 0);
-        return 1;
+    case IDCANCEL: EndDialog(dialog, 0); return 1;
     case kGlBeat:
         ListResetContent(dialog, kScoreList);
         g_showAll = !g_showAll;
@@ -189,24 +190,26 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
             EndDialog(dialog, 1);
         }
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 intptr_t RunNewHighScoreBox(CZbox& game)
 {
-    return DialogBoxParam(Box::NewHighScore.templateName, NewHighScoreProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::NewHighScore.templateName, NewHighScoreProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunHighScoreList(CZbox& game)
 {
-    return DialogBoxParam(Box::HighScores.templateName, HighScoreListProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::HighScores.templateName, HighScoreListProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunGlobalScoreList(CZbox& game)
 {
-    return DialogBoxParam(Box::GlobalScores.templateName, GlobalScoreListProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::GlobalScores.templateName, GlobalScoreListProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 }  // namespace ZbDialogs

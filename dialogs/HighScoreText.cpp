@@ -8,7 +8,8 @@ using namespace ZbGame;
 namespace ZbDialogs {
 
 namespace {
-std::string ScoreLine(const std::string& lead, const ScoreRecord& record, const ScoreLineTexts& texts)
+std::string ScoreLine(const std::string& lead, const ScoreRecord& record,
+                      const ScoreLineTexts& texts)
 {
     return lead + std::to_string(record.moves) + texts.shots + std::to_string(record.shots) +
            texts.initials + InitialsText(record);

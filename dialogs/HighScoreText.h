@@ -23,8 +23,8 @@ struct GlobalScoreLine {
     std::string text;
     bool enabled = false;  // only the "beat it" line is shown enabled
 };
-GlobalScoreLine MakeGlobalScoreLine(uint16_t moves, uint16_t shots, const ZbGame::ScoreRecord& global,
-                                    const ScoreLineTexts& texts);
+GlobalScoreLine MakeGlobalScoreLine(uint16_t moves, uint16_t shots,
+                                    const ZbGame::ScoreRecord& global, const ScoreLineTexts& texts);
 
 // The box's OK step: the buffer takes the result, and the typed initials (at
 // most 4 characters, then at most 5 bytes) unless they equal the stored ones

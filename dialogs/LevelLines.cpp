@@ -26,7 +26,7 @@ void Append(std::string& line, const char* format, Args... args)
     const int n = std::snprintf(buffer, sizeof buffer, format, args...);
     if (n > 0)
         line.append(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n)
-                                                                    : sizeof buffer - 1);
+                                                                   : sizeof buffer - 1);
 }
 
 void AppendSolvedColumns(std::string& line, const ScoreRecord& record)
@@ -64,8 +64,8 @@ std::string HighScoreLine(int number, const LevelFields& level, const ScoreRecor
     return line;
 }
 
-std::string GlobalLine(int number, const LevelFields& level, const ScoreRecord& global,
-                       bool beaten, const ScoreRecord* local)
+std::string GlobalLine(int number, const LevelFields& level, const ScoreRecord& global, bool beaten,
+                       const ScoreRecord* local)
 {
     std::string line(1, DifficultyDigit(level.difficulty));
     const std::string initials = InitialsText(global);

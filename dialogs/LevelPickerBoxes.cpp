@@ -44,7 +44,8 @@ void FilterPicker(HDLG dialog, CZbox& game)
     if (!levels)
         return;
     const LevelFilter& filter = CurrentLevelFilter();
-    const Ref<Stream> scores = filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : Ref<Stream>();
+    const Ref<Stream> scores =
+        filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : Ref<Stream>();
     FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores.get(), filter));
 }
 
@@ -79,11 +80,10 @@ intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         return 0;
     const int id = static_cast<int>(LowWord(wParam));
     switch (id) {
-    case kPickerCancel:
-        EndDialog(dialog, 0);
-        return 1;
+    case kPickerCancel: EndDialog(dialog, 0); return 1;
     case kPickerFilter:
-        if (DialogBoxParam(Box::Filter.templateName, FilterBoxProc, reinterpret_cast<intptr_t>(game)) == 1)
+        if (DialogBoxParam(Box::Filter.templateName, FilterBoxProc,
+                           reinterpret_cast<intptr_t>(game)) == 1)
             FilterPicker(dialog, *game);
         return 1;
     case IDOK: {
@@ -98,8 +98,7 @@ intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         if (HighWord(wParam) == LBN_SELCHANGE)
             ChooseSelectedLevel(dialog);
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -138,11 +137,8 @@ intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t
         return 1;
     }
     case kFilterCancel:
-    case IDCANCEL:
-        EndDialog(dialog, 2);
-        return 1;
-    default:
-        return 0;
+    case IDCANCEL: EndDialog(dialog, 2); return 1;
+    default: return 0;
     }
 }
 
@@ -171,24 +167,26 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
             checked[i] = IsDlgButtonChecked(dialog, kFirstDiffBox + i) == BST_CHECKED;
         game->SetDifficultyMask(DifficultySetFromChecks(checked));
         if (GameHost* host = game->Host())
-            host->WriteSetting(Setting::DifficultySet, static_cast<int>(game->options.difficultyMask));
+            host->WriteSetting(Setting::DifficultySet,
+                               static_cast<int>(game->options.difficultyMask));
         if (game->options.difficultyMask != 0)
             EndDialog(dialog, 0);
         return 1;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 intptr_t RunLevelPicker(CZbox& game)
 {
-    return DialogBoxParam(Box::LevelPicker.templateName, LevelPickerProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::LevelPicker.templateName, LevelPickerProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunDifficultyBox(CZbox& game)
 {
-    return DialogBoxParam(Box::Difficulty.templateName, DifficultyBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Difficulty.templateName, DifficultyBoxProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 }  // namespace ZbDialogs

@@ -31,7 +31,8 @@ std::string HeaderText(const char* field, size_t size)
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
     if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
-        const int answer = MessageBox(dialog, game.messages.Utf8(23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
+        const int answer =
+            MessageBox(dialog, game.messages.Utf8(23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES)
             game.TakeOverRecording();
     }
@@ -58,14 +59,16 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 137, 138, 146);
         const std::string levelName = HeaderText(game->level.name, sizeof game->level.name);
-        const std::string recordedName = HeaderText(game->loadedHeader.levelName, sizeof game->loadedHeader.levelName);
+        const std::string recordedName =
+            HeaderText(game->loadedHeader.levelName, sizeof game->loadedHeader.levelName);
         if (levelName != recordedName) {
             EndDialog(dialog, 1);
             return 1;
         }
         SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
-        const std::string question = game->messages.Utf8(20) + recordedName + game->messages.Utf8(21) +
-                                     HeaderText(game->loadedHeader.author, sizeof game->loadedHeader.author);
+        const std::string question =
+            game->messages.Utf8(20) + recordedName + game->messages.Utf8(21) +
+            HeaderText(game->loadedHeader.author, sizeof game->loadedHeader.author);
         if (MessageBox(nullptr, question, "Zentrobox", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
             EndDialog(dialog, 1);
             return 1;
@@ -98,7 +101,9 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     switch (id) {
     case kPlay:
         game->TogglePlaying();
-        SetDlgItemText(dialog, kPlay, game->playing ? MessageTextOr(*game, 25, "&Pause") : MessageTextOr(*game, 24, "&Play"));
+        SetDlgItemText(dialog, kPlay,
+                       game->playing ? MessageTextOr(*game, 25, "&Pause")
+                                     : MessageTextOr(*game, 24, "&Play"));
         return 1;
     case kReset:
         SetDlgItemText(dialog, kPlay, MessageTextOr(*game, 24, "&Play"));
@@ -107,22 +112,18 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         return 1;
     case kFast:
     case kFast + 1:
-    case kStep:
-        game->SetPlaybackSpeed(id - kFast + 1);
-        return 1;
+    case kStep: game->SetPlaybackSpeed(id - kFast + 1); return 1;
     case kClose:
     case IDOK:
-    case kSpeedGroup:
-        ClosePlayback(dialog, *game);
-        return 1;
-    default:
-        return 0;
+    case kSpeedGroup: ClosePlayback(dialog, *game); return 1;
+    default: return 0;
     }
 }
 
 HDLG OpenPlaybackBox(CZbox& game)
 {
-    HDLG box = CreateDialogParam(Box::Playback.templateName, PlaybackBoxProc, reinterpret_cast<intptr_t>(&game));
+    HDLG box = CreateDialogParam(Box::Playback.templateName, PlaybackBoxProc,
+                                 reinterpret_cast<intptr_t>(&game));
     if (!box)
         return nullptr;
     // A box that ended while opening (another level, or the question

@@ -7,7 +7,8 @@
 namespace ZbDialogs {
 
 RecordReader::RecordReader(Orbwright::Stream& stream, size_t recordSize, size_t recordsPerBlock)
-    : stream_(stream), recordSize_(recordSize), recordsPerBlock_(std::max<size_t>(recordsPerBlock, 1))
+    : stream_(stream), recordSize_(recordSize),
+      recordsPerBlock_(std::max<size_t>(recordsPerBlock, 1))
 {
     const uint64_t size = stream_.GetSize();
     const uint64_t at = stream_.Tell();

@@ -46,7 +46,8 @@ std::string CompletedLine(std::string_view format, int solved, int levels)
     return FirstChars(out, 99);
 }
 
-std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet, std::string_view letters)
+std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet,
+                              std::string_view letters)
 {
     if ((difficultySet & Difficulty::All) == Difficulty::All)
         return {};
@@ -56,7 +57,8 @@ std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet, std
     for (int i = 0; i < 5; ++i) {
         if ((difficultySet & Difficulty::Bits[i]) == 0)
             continue;
-        places[place] = i < static_cast<int>(letterChars.size()) ? letterChars[i] : std::string(" ");
+        places[place] =
+            i < static_cast<int>(letterChars.size()) ? letterChars[i] : std::string(" ");
         place += 2;
     }
     std::string out(lead);

@@ -27,7 +27,8 @@ using namespace Orbwright::Win32;
 
 namespace {
 
-constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficulty = 802, kWinAbout = 803;
+constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficulty = 802,
+              kWinAbout = 803;
 constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText = 804;
 constexpr int kRecName = 101, kRecOk = 136;
 constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = 54, kNoDataMessage = 122;
@@ -61,8 +62,8 @@ void ShowCompletion(HDLG dialog, CZbox& game)
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);
     SetDlgItemText(dialog, kWinCompleted, CompletedLine(game.messages.Utf8(48), solved, levels));
-    const std::string difficulty =
-        DifficultySetLine(game.messages.Utf8(49), game.options.difficultyMask, game.messages.Utf8(50));
+    const std::string difficulty = DifficultySetLine(
+        game.messages.Utf8(49), game.options.difficultyMask, game.messages.Utf8(50));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }
@@ -154,7 +155,8 @@ std::string RevisionsText(const CZbox& game)
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const bool continues = line.rfind("  ", 0) == 0 && line.find_first_not_of(' ') != std::string::npos;
+        const bool continues =
+            line.rfind("  ", 0) == 0 && line.find_first_not_of(' ') != std::string::npos;
         if (continues && !out.empty())
             out.append(" ").append(line, line.find_first_not_of(' '));
         else
@@ -212,7 +214,8 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
 
 intptr_t RunRecorderBox(CZbox& game)
 {
-    return DialogBoxParam(Box::Recorder.templateName, RecorderBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Recorder.templateName, RecorderBoxProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunWinBox(CZbox& game)
@@ -227,7 +230,8 @@ intptr_t RunDeadBox(CZbox& game)
 
 intptr_t RunRevisionsBox(CZbox& game)
 {
-    return DialogBoxParam(Box::Revisions.templateName, RevisionsBoxProc, reinterpret_cast<intptr_t>(&game));
+    return DialogBoxParam(Box::Revisions.templateName, RevisionsBoxProc,
+                          reinterpret_cast<intptr_t>(&game));
 }
 
 intptr_t RunAboutBox(CZbox& game)

@@ -40,7 +40,7 @@ inline constexpr int kMaskedCells[] = {1,  2,  3,  4,  11, 13, 15, 16, 17, 19, 2
 
 // 2. Header reading ------------------------------------------------------------------
 struct ZbgHeader {
-    std::string name;         // never longer than its field, terminated or not
+    std::string name;  // never longer than its field, terminated or not
     std::string author;
     std::string description;
     uint32_t maskOffset = 0;

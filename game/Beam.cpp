@@ -6,17 +6,21 @@ namespace ZbGame {
 
 namespace {
 
-bool IsMirrorCode(uint8_t c) { return (c >= 11 && c <= 14) || (c >= 20 && c <= 23); }
+bool IsMirrorCode(uint8_t c)
+{
+    return (c >= 11 && c <= 14) || (c >= 20 && c <= 23);
+}
 
 // New direction after a reflection; 0 when this side does not reflect.
-int Reflect(uint8_t c, int d) {
+int Reflect(uint8_t c, int d)
+{
     const int kind = c >= 20 ? c - 20 : c - 11;  // 0..3
     switch (kind) {
-        case 0: return d == DirRight ? DirUp : d == DirDown ? DirLeft : 0;
-        case 1: return d == DirDown ? DirRight : d == DirLeft ? DirUp : 0;
-        case 2: return d == DirLeft ? DirDown : d == DirUp ? DirRight : 0;
-        case 3: return d == DirRight ? DirDown : d == DirUp ? DirLeft : 0;
-        default: return 0;
+    case 0: return d == DirRight ? DirUp : d == DirDown ? DirLeft : 0;
+    case 1: return d == DirDown ? DirRight : d == DirLeft ? DirUp : 0;
+    case 2: return d == DirLeft ? DirDown : d == DirUp ? DirRight : 0;
+    case 3: return d == DirRight ? DirDown : d == DirUp ? DirLeft : 0;
+    default: return 0;
     }
 }
 
@@ -26,13 +30,15 @@ constexpr int kMaxRepeatsPerStep = 4 * kCellCount;
 
 }  // namespace
 
-void CZbox::FireTank() {
+void CZbox::FireTank()
+{
     TakeSnapshot();
     ++board.shots;
     StartBeam(board.tankX, board.tankY, board.tankDir, true);
 }
 
-void CZbox::StartBeam(int x, int y, int dir, bool fromTank) {
+void CZbox::StartBeam(int x, int y, int dir, bool fromTank)
+{
     beam.x = x;
     beam.y = y;
     beam.dir = dir;
@@ -44,7 +50,8 @@ void CZbox::StartBeam(int x, int y, int dir, bool fromTank) {
     StepBeam();
 }
 
-void CZbox::StepBeam() {
+void CZbox::StepBeam()
+{
     beam.turned = 0;
     int repeats = 0;
     do {
@@ -57,23 +64,24 @@ void CZbox::StepBeam() {
         if (EnterCell(beam.x + dx, beam.y + dy, dx, dy)) {
             beam.x += dx;
             beam.y += dy;
-            const int w = layout.tileWidth, h = layout.tileHeight, i = layout.beamInset, half = w / 2;
+            const int w = layout.tileWidth, h = layout.tileHeight, i = layout.beamInset,
+                      half = w / 2;
             const int px = layout.boardLeft + beam.x * w, py = layout.boardTop + beam.y * h;
             const uint8_t c = Object(beam.x, beam.y);
             if (IsMirrorCode(c)) {
                 const int oldDir = beam.dir;
                 beam.dir = Reflect(c, oldDir);
                 switch (oldDir) {  // incoming half
-                    case DirUp: beam.segment1 = {px + i, py + half, px + w - i, py + h}; break;
-                    case DirRight: beam.segment1 = {px, py + i, px + half, py + h - i}; break;
-                    case DirDown: beam.segment1 = {px + i, py, px + w - i, py + half}; break;
-                    default: beam.segment1 = {px + half, py + i, px + w, py + h - i}; break;
+                case DirUp: beam.segment1 = {px + i, py + half, px + w - i, py + h}; break;
+                case DirRight: beam.segment1 = {px, py + i, px + half, py + h - i}; break;
+                case DirDown: beam.segment1 = {px + i, py, px + w - i, py + half}; break;
+                default: beam.segment1 = {px + half, py + i, px + w, py + h - i}; break;
                 }
                 switch (beam.dir) {  // outgoing half
-                    case DirUp: beam.segment2 = {px + i, py, px + w - i, py + half}; break;
-                    case DirRight: beam.segment2 = {px + half, py + i, px + w, py + h - i}; break;
-                    case DirDown: beam.segment2 = {px + i, py + half, px + w - i, py + h}; break;
-                    default: beam.segment2 = {px, py + i, px + half, py + h - i}; break;
+                case DirUp: beam.segment2 = {px + i, py, px + w - i, py + half}; break;
+                case DirRight: beam.segment2 = {px + half, py + i, px + w, py + h - i}; break;
+                case DirDown: beam.segment2 = {px + i, py + half, px + w - i, py + h}; break;
+                default: beam.segment2 = {px, py + i, px + half, py + h - i}; break;
                 }
                 beam.turned = 1;
                 PlayGameSound(Snd::Deflect);
@@ -88,22 +96,26 @@ void CZbox::StepBeam() {
             beam.drawn = 1;
         } else {
             beam.active = 0;
-            if (running || fastReplay) CheckAntiTanks();
+            if (running || fastReplay)
+                CheckAntiTanks();
             const int tx = board.tankX, ty = board.tankY;
             if (OnBoard(tx, ty)) {
                 const uint8_t c = Object(tx, ty);
                 if (c >= ObjMoverUp && c <= ObjMoverLeft) {
                     const int d = c - ObjMoverUp + 1;
                     const int nx = tx + DirDx(d), ny = ty + DirDy(d);
-                    if (OnBoard(nx, ny) && CanEnter(nx, ny)) movedByForce = true;
+                    if (OnBoard(nx, ny) && CanEnter(nx, ny))
+                        movedByForce = true;
                 }
             }
         }
     } while (beam.again && ++repeats < kMaxRepeatsPerStep);
 }
 
-bool CZbox::EnterCell(int x, int y, int dx, int dy) {
-    if (!OnBoard(x, y)) return false;
+bool CZbox::EnterCell(int x, int y, int dx, int dy)
+{
+    if (!OnBoard(x, y))
+        return false;
     if (x == board.tankX && y == board.tankY) {
         TankDestroyed();
         return false;
@@ -111,50 +123,74 @@ bool CZbox::EnterCell(int x, int y, int dx, int dy) {
     iceFlag = false;
     const int d = beam.dir;
     const uint8_t c = Object(x, y);
-    if (IsTunnel(c)) return true;
+    if (IsTunnel(c))
+        return true;
 
-    int pushSound = 0;       // non-zero: the object is pushed with this sound
-    uint8_t destroyedAs = 0; // non-zero: an anti-tank is destroyed, this sprite
+    int pushSound = 0;        // non-zero: the object is pushed with this sound
+    uint8_t destroyedAs = 0;  // non-zero: an anti-tank is destroyed, this sprite
     switch (c) {
-        case 0: case 2: case 3: case 15: case 16: case 17: case 18: case 19: case 24: case 25:
+    case 0:
+    case 2:
+    case 3:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 24:
+    case 25: return true;
+    case ObjSolid: PlayGameSound(Snd::Laser2); break;
+    case ObjBlock: pushSound = Snd::Push1; break;
+    case ObjBricks:
+        Object(x, y) = ObjGround;
+        ObjectSprite(x, y) = 1;
+        PlayGameSound(Snd::Bricks);
+        break;
+    case ObjAntiUp:
+        if (dy == 1)
+            destroyedAs = 54;
+        else
+            pushSound = Snd::Push3;
+        break;
+    case ObjAntiRight:
+        if (dx == -1)
+            destroyedAs = 52;
+        else
+            pushSound = Snd::Push3;
+        break;
+    case ObjAntiDown:
+        if (dy == -1)
+            destroyedAs = 12;
+        else
+            pushSound = Snd::Push3;
+        break;
+    case ObjAntiLeft:
+        if (dx == 1)
+            destroyedAs = 53;
+        else
+            pushSound = Snd::Push3;
+        break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        if (Reflect(c, d) != 0)
             return true;
-        case ObjSolid:
-            PlayGameSound(Snd::Laser2);
-            break;
-        case ObjBlock:
-            pushSound = Snd::Push1;
-            break;
-        case ObjBricks:
-            Object(x, y) = ObjGround;
-            ObjectSprite(x, y) = 1;
-            PlayGameSound(Snd::Bricks);
-            break;
-        case ObjAntiUp:
-            if (dy == 1) destroyedAs = 54; else pushSound = Snd::Push3;
-            break;
-        case ObjAntiRight:
-            if (dx == -1) destroyedAs = 52; else pushSound = Snd::Push3;
-            break;
-        case ObjAntiDown:
-            if (dy == -1) destroyedAs = 12; else pushSound = Snd::Push3;
-            break;
-        case ObjAntiLeft:
-            if (dx == 1) destroyedAs = 53; else pushSound = Snd::Push3;
-            break;
-        case 11: case 12: case 13: case 14:
-            if (Reflect(c, d) != 0) return true;
-            pushSound = Snd::Push2;
-            break;
-        case 20: case 21: case 22: case 23: {
-            if (Reflect(c, d) != 0) return true;
-            const uint8_t turned = static_cast<uint8_t>(c == 23 ? 20 : c + 1);
-            Object(x, y) = turned;
-            ObjectSprite(x, y) = static_cast<uint8_t>(47 + (turned - 20));
-            PlayGameSound(Snd::Rotate);
-            break;
-        }
-        default:
-            break;
+        pushSound = Snd::Push2;
+        break;
+    case 20:
+    case 21:
+    case 22:
+    case 23: {
+        if (Reflect(c, d) != 0)
+            return true;
+        const uint8_t turned = static_cast<uint8_t>(c == 23 ? 20 : c + 1);
+        Object(x, y) = turned;
+        ObjectSprite(x, y) = static_cast<uint8_t>(47 + (turned - 20));
+        PlayGameSound(Snd::Rotate);
+        break;
+    }
+    default: break;
     }
 
     if (destroyedAs != 0) {
@@ -171,7 +207,8 @@ bool CZbox::EnterCell(int x, int y, int dx, int dy) {
             PlayGameSound(Snd::Laser2);
     }
     RemoveSlideAt(x, y);
-    if (iceFlag) AddSlide({x + dx, y + dy, dx, dy, 1});
+    if (iceFlag)
+        AddSlide({x + dx, y + dy, dx, dy, 1});
     return false;
 }
 

@@ -6,7 +6,8 @@
 
 namespace ZbGame {
 
-bool CZbox::CanEnter(int x, int y) {
+bool CZbox::CanEnter(int x, int y)
+{
     if (!OnBoard(x, y)) {
         iceFlag = false;
         return false;
@@ -16,7 +17,8 @@ bool CZbox::CanEnter(int x, int y) {
     return IsEnterableCode(c);
 }
 
-void CZbox::PrepareBoard() {
+void CZbox::PrepareBoard()
+{
     board.tankX = 7;
     board.tankY = 15;
     board.tankDir = DirUp;
@@ -27,7 +29,8 @@ void CZbox::PrepareBoard() {
             const int i = CellIndex(x, y);
             uint8_t code = board.objects[i];
             // Anything above the last object code is read as a tunnel.
-            if (code > ObjThinIce) code = static_cast<uint8_t>(ObjTunnelBase + 2 * ((code >> 1) & 7));
+            if (code > ObjThinIce)
+                code = static_cast<uint8_t>(ObjTunnelBase + 2 * ((code >> 1) & 7));
             if (code == ObjTankStart) {
                 board.tankX = x;
                 board.tankY = y;
@@ -45,7 +48,8 @@ void CZbox::PrepareBoard() {
     board.shots = 0;
 }
 
-void CZbox::LoadBoardFromLevel() {
+void CZbox::LoadBoardFromLevel()
+{
     std::memcpy(board.objects, level.board, kCellCount);
     PrepareBoard();
 }

@@ -5,7 +5,8 @@
 
 namespace ZbGame {
 
-CZbox::CZbox() {
+CZbox::CZbox()
+{
     beam.owner = this;
     keyLog.assign(static_cast<size_t>(keyLogCapacity), 0);
     undoStore.assign(static_cast<size_t>(undoCapacity), BoardState{});
@@ -16,18 +17,23 @@ CZbox::CZbox() {
 
 CZbox::~CZbox() = default;
 
-GameHost& CZbox::H() {
+GameHost& CZbox::H()
+{
     static NullHost nullHost;
     return host_ ? *host_ : nullHost;
 }
 
-void CZbox::PlayGameSound(int id) {
-    if (id < 0 || id > Snd::Count) return;
-    if (!options.sound || fastReplay || !soundSystemAvailable || soundLoadError != 0) return;
+void CZbox::PlayGameSound(int id)
+{
+    if (id < 0 || id > Snd::Count)
+        return;
+    if (!options.sound || fastReplay || !soundSystemAvailable || soundLoadError != 0)
+        return;
     H().PlaySound(id);
 }
 
-bool CZbox::LoadGameSounds() {
+bool CZbox::LoadGameSounds()
+{
     if (soundLoadError == 0 && soundCount < Snd::Count) {
         for (int id = soundCount + 1; id <= Snd::Count; ++id) {
             if (!H().LoadSound(id)) {
@@ -45,7 +51,8 @@ bool CZbox::LoadGameSounds() {
     return true;
 }
 
-void CZbox::BuildSpriteTable() {
+void CZbox::BuildSpriteTable()
+{
     for (int n = 1; n <= 58; ++n) {
         layout.spriteTable[n].x = (n - 1) % 10 * 32;
         layout.spriteTable[n].y = (n - 1) / 10 * 32;
@@ -53,6 +60,9 @@ void CZbox::BuildSpriteTable() {
     layout.spriteTableReady = true;
 }
 
-void CZbox::TankDestroyed() { H().RaiseEvent(GameEvent::TankDestroyed); }
+void CZbox::TankDestroyed()
+{
+    H().RaiseEvent(GameEvent::TankDestroyed);
+}
 
 }  // namespace ZbGame

@@ -146,7 +146,10 @@ public:
     bool TankSliding() const { return tankSlide.active != 0; }
     // Nothing in flight: no beam, no sliding object, no sliding tank and no
     // forced move. Only then is the next logged key or click carried out.
-    bool AtRest() const { return !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding(); }
+    bool AtRest() const
+    {
+        return !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding();
+    }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------
     void CheckAntiTanks();
@@ -243,7 +246,8 @@ public:
     // start of one search step (zentrobox-tool's solver).
     void StartFromPosition(const BoardState& from);
     // The level file to read, and the score and recording names beside it.
-    void UseLevelFile(const std::string& path) {
+    void UseLevelFile(const std::string& path)
+    {
         levelFilePath = path;
         DeriveFileNames();
     }

@@ -3,7 +3,8 @@
 
 namespace ZbGame {
 
-void CZbox::ShowEditorBoard(const LevelRecord& record) {
+void CZbox::ShowEditorBoard(const LevelRecord& record)
+{
     level = record;
     LoadBoardFromLevel();
     ClearClickQueue();
@@ -19,14 +20,16 @@ void CZbox::ShowEditorBoard(const LevelRecord& record) {
     keyLogLength = 0;
 }
 
-void CZbox::StartTestPlay(const LevelRecord& record) {
+void CZbox::StartTestPlay(const LevelRecord& record)
+{
     ShowEditorBoard(record);
     testPlay = true;
     running = true;
     StartAttempt();
 }
 
-void CZbox::LeaveEditor() {
+void CZbox::LeaveEditor()
+{
     ClearClickQueue();
     StopAllMotion();
     running = false;

@@ -14,10 +14,10 @@ namespace ZbGame {
 struct MessageTable;
 
 namespace Msg {
-inline constexpr int RecordingNotSaved = 147;   // path, reason
-inline constexpr int ResultNotStored = 148;     // path, reason
-inline constexpr int SettingsNotSaved = 149;    // path, reason
-inline constexpr int SettingsRefused = 150;     // the path it was kept as
+inline constexpr int RecordingNotSaved = 147;  // path, reason
+inline constexpr int ResultNotStored = 148;    // path, reason
+inline constexpr int SettingsNotSaved = 149;   // path, reason
+inline constexpr int SettingsRefused = 150;    // the path it was kept as
 inline constexpr int DiskFull = 151;
 inline constexpr int FolderReadOnly = 152;
 }  // namespace Msg

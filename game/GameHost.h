@@ -93,13 +93,21 @@ public:
 
     // The same by key (game/SettingKeys.h). A string read keeps at most
     // `bufferSize` - 1 bytes, the key's own buffer size when 0.
-    bool ReadSetting(const SettingSpec& key, bool& out) { return ReadBool(key.section, key.name, out); }
-    bool ReadSetting(const SettingSpec& key, int& out) { return ReadInt(key.section, key.name, out); }
-    bool ReadSetting(const SettingSpec& key, std::string& out, size_t bufferSize = 0) {
+    bool ReadSetting(const SettingSpec& key, bool& out)
+    {
+        return ReadBool(key.section, key.name, out);
+    }
+    bool ReadSetting(const SettingSpec& key, int& out)
+    {
+        return ReadInt(key.section, key.name, out);
+    }
+    bool ReadSetting(const SettingSpec& key, std::string& out, size_t bufferSize = 0)
+    {
         return ReadString(key.section, key.name, bufferSize ? bufferSize : key.bufferSize, out);
     }
     void WriteSetting(const SettingSpec& key, int value) { WriteInt(key.section, key.name, value); }
-    void WriteSetting(const SettingSpec& key, std::string_view value) {
+    void WriteSetting(const SettingSpec& key, std::string_view value)
+    {
         WriteString(key.section, key.name, value);
     }
 };

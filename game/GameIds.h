@@ -25,17 +25,15 @@ inline constexpr int LevelWon = 1029;
 // Menu commands (the menu bar's item ids) and the playback box's step.
 namespace Command {
 inline constexpr int New = 101, Sound = 102, Exit = 103, Animation = 104, Restart = 105,
-                     LoadLevel = 106, SkipLevel = 107, OpenDataFile = 108,
-                     RememberLastLevel = 109, Undo = 110, SavePosition = 111,
-                     RestorePosition = 112, ViewHighScores = 113, PlaybackGame = 114,
-                     AutoRecord = 115, SkipCompleted = 116, SaveRecording = 117,
-                     LastLevelPlayed = 118, PreviousLevel = 119, SizeSmall = 120,
-                     SizeMedium = 121, SizeLarge = 122, RecordGame = 123, Replay = 124,
-                     ResumeRecording = 125, PrintBoard = 126, DisableWarnings = 127,
-                     TunnelMarks = 128, ClassicLook = 129,
+                     LoadLevel = 106, SkipLevel = 107, OpenDataFile = 108, RememberLastLevel = 109,
+                     Undo = 110, SavePosition = 111, RestorePosition = 112, ViewHighScores = 113,
+                     PlaybackGame = 114, AutoRecord = 115, SkipCompleted = 116, SaveRecording = 117,
+                     LastLevelPlayed = 118, PreviousLevel = 119, SizeSmall = 120, SizeMedium = 121,
+                     SizeLarge = 122, RecordGame = 123, Replay = 124, ResumeRecording = 125,
+                     PrintBoard = 126, DisableWarnings = 127, TunnelMarks = 128, ClassicLook = 129,
                      Editor = 201, ChangeDifficulty = 225, ChangeGraphics = 226, Hint = 301,
-                     English = 500, French = 501, About = 901, HelpIndex = 902,
-                     Revisions = 904, GlobalHighScores = 906, QuickHelp = 907;
+                     English = 500, French = 501, About = 901, HelpIndex = 902, Revisions = 904,
+                     GlobalHighScores = 906, QuickHelp = 907;
 inline constexpr int PlaybackStepDone = 139;  // sent to the playback box
 }  // namespace Command
 

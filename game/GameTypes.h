@@ -16,24 +16,46 @@ namespace ZbGame {
 inline constexpr int kBoardSize = 16;
 inline constexpr int kCellCount = 256;
 
-inline constexpr int CellIndex(int x, int y) { return x * kBoardSize + y; }
-inline constexpr bool OnBoard(int x, int y) { return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize; }
+inline constexpr int CellIndex(int x, int y)
+{
+    return x * kBoardSize + y;
+}
+inline constexpr bool OnBoard(int x, int y)
+{
+    return x >= 0 && x < kBoardSize && y >= 0 && y < kBoardSize;
+}
 
 enum Direction : int { DirNone = 0, DirUp = 1, DirRight = 2, DirDown = 3, DirLeft = 4 };
-inline constexpr int DirDx(int d) { return d == DirRight ? 1 : d == DirLeft ? -1 : 0; }
-inline constexpr int DirDy(int d) { return d == DirDown ? 1 : d == DirUp ? -1 : 0; }
+inline constexpr int DirDx(int d)
+{
+    return d == DirRight ? 1 : d == DirLeft ? -1 : 0;
+}
+inline constexpr int DirDy(int d)
+{
+    return d == DirDown ? 1 : d == DirUp ? -1 : 0;
+}
 
 enum KeyCode : uint8_t { KeyFire = 32, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
 
 // The letters U R D L F that solutions and the tool write for the keys;
 // '?' for any other code, 0 for any other letter.
-inline constexpr char KeyLetter(uint8_t key) {
-    return key == KeyUp ? 'U' : key == KeyRight ? 'R' : key == KeyDown ? 'D' : key == KeyLeft ? 'L'
-         : key == KeyFire ? 'F' : '?';
+inline constexpr char KeyLetter(uint8_t key)
+{
+    return key == KeyUp      ? 'U'
+           : key == KeyRight ? 'R'
+           : key == KeyDown  ? 'D'
+           : key == KeyLeft  ? 'L'
+           : key == KeyFire  ? 'F'
+                             : '?';
 }
-inline constexpr uint8_t KeyOfLetter(char c) {
-    return c == 'U' ? KeyUp : c == 'R' ? KeyRight : c == 'D' ? KeyDown : c == 'L' ? KeyLeft
-         : c == 'F' ? KeyFire : 0;
+inline constexpr uint8_t KeyOfLetter(char c)
+{
+    return c == 'U'   ? KeyUp
+           : c == 'R' ? KeyRight
+           : c == 'D' ? KeyDown
+           : c == 'L' ? KeyLeft
+           : c == 'F' ? KeyFire
+                      : 0;
 }
 
 enum ObjectCode : uint8_t {
@@ -62,8 +84,14 @@ enum ObjectCode : uint8_t {
     ObjTunnelBase = 64,  // 64 + 2 * id
 };
 
-inline constexpr bool IsTunnel(uint8_t code) { return (code & 0x40) != 0; }
-inline constexpr bool IsIce(uint8_t code) { return code == ObjIce || code == ObjThinIce; }
+inline constexpr bool IsTunnel(uint8_t code)
+{
+    return (code & 0x40) != 0;
+}
+inline constexpr bool IsIce(uint8_t code)
+{
+    return code == ObjIce || code == ObjThinIce;
+}
 
 // 2. BoardState --------------------------------------------------------------
 struct BoardState {

@@ -15,51 +15,68 @@ namespace ZbGame {
 namespace {
 
 // The moves field of the score record at `index`; 0 when nothing is there.
-uint16_t SolvedMoves(Orbwright::Stream* solved, int64_t index) {
+uint16_t SolvedMoves(Orbwright::Stream* solved, int64_t index)
+{
     uint8_t rec[kScoreRecordSize] = {};
     const size_t got = ReadAt(solved, index * int64_t(kScoreRecordSize), rec, sizeof rec);
-    if (got < 2) return 0;
+    if (got < 2)
+        return 0;
     return ReadU16LE(rec);
 }
 
-int32_t ClampToLevelNumber(int64_t v) {
-    if (v < INT32_MIN) return INT32_MIN;
-    if (v > INT32_MAX) return INT32_MAX;
+int32_t ClampToLevelNumber(int64_t v)
+{
+    if (v < INT32_MIN)
+        return INT32_MIN;
+    if (v > INT32_MAX)
+        return INT32_MAX;
     return static_cast<int32_t>(v);
 }
 
 }  // namespace
 
-void CZbox::DeriveFileNames() {
+void CZbox::DeriveFileNames()
+{
     globalScoresPath = DerivedFilePath(levelFilePath, ".ghs");
     solvedFilePath = DerivedFilePath(levelFilePath, ".hs");
     recordingPath = DerivedFilePath(levelFilePath, "_0000.zpb");
 }
 
-bool CZbox::GameInProgressQuestionApplies() {
-    if (!running || board.replayPos == 0 || options.warningsOff) return false;
-    if (!OnBoard(board.tankX, board.tankY)) return true;
+bool CZbox::GameInProgressQuestionApplies()
+{
+    if (!running || board.replayPos == 0 || options.warningsOff)
+        return false;
+    if (!OnBoard(board.tankX, board.tankY))
+        return true;
     return Object(board.tankX, board.tankY) != ObjFlag;
 }
 
-bool CZbox::ConfirmLeavingGame() {
-    if (!GameInProgressQuestionApplies()) return true;
+bool CZbox::ConfirmLeavingGame()
+{
+    if (!GameInProgressQuestionApplies())
+        return true;
     const int answer = H().ShowMessageBox(messages.Get(Msg::GameInProgressText),
                                           messages.Get(Msg::GameInProgressCaption),
                                           BoxType::YesNoCancel | BoxType::IconQuestion);
-    if (answer == BoxResult::Cancel) return false;
-    if (answer == BoxResult::Yes) H().RaiseEvent(GameEvent::SaveRecording);
+    if (answer == BoxResult::Cancel)
+        return false;
+    if (answer == BoxResult::Yes)
+        H().RaiseEvent(GameEvent::SaveRecording);
     return true;
 }
 
-bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
-    if (!ConfirmLeavingGame()) return false;
+bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
+{
+    if (!ConfirmLeavingGame())
+        return false;
 
     ClearClickQueue();
     running = false;
     const int32_t oldLevel = levelNumber;
-    if (options.difficultyMask == 0) options.difficultyMask = 31;
-    if (recording) H().IssueCommand(Command::RecordGame);
+    if (options.difficultyMask == 0)
+        options.difficultyMask = 31;
+    if (recording)
+        H().IssueCommand(Command::RecordGame);
 
     StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
     if (!levelFile) {
@@ -79,13 +96,15 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
         const bool readable = levelNumber >= 0 && levelNumber < INT32_MAX;
         if (!readable || !ReadLevelRecord(levelFile.get(), levelNumber, level)) {
             levelNumber = oldLevel;
-            if (!quiet) H().RaiseEvent(GameEvent::NoFurtherLevel);
+            if (!quiet)
+                H().RaiseEvent(GameEvent::NoFurtherLevel);
             return false;
         }
         if (options.skipSolved && solved && !noSkip && SolvedMoves(solved.get(), levelNumber) != 0)
             level.difficulty = kDifficultySolvedMark;
         ++levelNumber;
-        if (noSkip || level.difficulty == 0 || (level.difficulty & options.difficultyMask) != 0) break;
+        if (noSkip || level.difficulty == 0 || (level.difficulty & options.difficultyMask) != 0)
+            break;
     }
 
     LoadBoardFromLevel();
@@ -104,27 +123,32 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet) {
     board.tankWaiting = 0;
     StopAllMotion();
 
-    if (options.autoRecord && !playback) H().IssueCommand(Command::RecordGame);
+    if (options.autoRecord && !playback)
+        H().IssueCommand(Command::RecordGame);
 
     if (lastLevels[lastLevelIndex] != levelNumber) {
-        if (lastLevels[lastLevelIndex] != 0) H().EnableMenuItem(Command::LastLevelPlayed, true);
+        if (lastLevels[lastLevelIndex] != 0)
+            H().EnableMenuItem(Command::LastLevelPlayed, true);
         lastLevelIndex = (lastLevelIndex + 1) % 10;
         lastLevels[lastLevelIndex] = levelNumber;
     }
     return true;
 }
 
-void CZbox::PreviousLevel() {
-    if (levelNumber <= 1) return;
-    if (!ConfirmLeavingGame()) return;
+void CZbox::PreviousLevel()
+{
+    if (levelNumber <= 1)
+        return;
+    if (!ConfirmLeavingGame())
+        return;
     ClearClickQueue();
     running = false;
 
     {
         StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
         if (!levelFile) {
-            H().ShowMessageBox(messages.Get(Msg::LevelFileMissing),
-                               messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+            H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
+                               BoxType::Ok | BoxType::IconError);
             H().IssueCommand(Command::OpenDataFile);
             return;
         }
@@ -145,7 +169,8 @@ void CZbox::PreviousLevel() {
     LoadNextLevel(true, false);
 }
 
-bool CZbox::StartAtRememberedLevel() {
+bool CZbox::StartAtRememberedLevel()
+{
     const int32_t old = levelNumber;
     if (options.rememberLastLevel) {
         int stored = 1;
@@ -155,19 +180,23 @@ bool CZbox::StartAtRememberedLevel() {
         levelNumber = 0;
     }
     const bool ok = LoadNextLevel(true, false);
-    if (!ok) levelNumber = old;
+    if (!ok)
+        levelNumber = old;
     return ok;
 }
 
-bool CZbox::JumpToLevel(int n, bool quiet) {
+bool CZbox::JumpToLevel(int n, bool quiet)
+{
     const int32_t old = levelNumber;
     levelNumber = ClampToLevelNumber(int64_t(n) - 1);
     const bool ok = LoadNextLevel(true, quiet);
-    if (!ok) levelNumber = old;
+    if (!ok)
+        levelNumber = old;
     return ok;
 }
 
-bool CZbox::NewGame() {
+bool CZbox::NewGame()
+{
     const int32_t old = levelNumber;
     // The level after the remembered one; with none remembered (a fresh
     // installation) the first level, as a click on the title picture gives.
@@ -178,11 +207,13 @@ bool CZbox::NewGame() {
         levelNumber = stored;
     }
     const bool ok = LoadNextLevel(true, false);
-    if (!ok) levelNumber = old;
+    if (!ok)
+        levelNumber = old;
     return ok;
 }
 
-bool CZbox::OpenLevelFile(const std::string& path) {
+bool CZbox::OpenLevelFile(const std::string& path)
+{
     if (!ConfirmLeavingGame()) {
         ClearClickQueue();
         return false;
@@ -198,20 +229,26 @@ bool CZbox::OpenLevelFile(const std::string& path) {
     return LoadNextLevel(true, false);
 }
 
-void CZbox::PreviousPlayedLevel() {
+void CZbox::PreviousPlayedLevel()
+{
     int i = lastLevelIndex;
-    if (lastLevels[i] == 0) return;
+    if (lastLevels[i] == 0)
+        return;
     lastLevels[i] = 0;
     i = (i + 9) % 10;
     lastLevelIndex = i;
-    if (lastLevels[i] == 0) return;
-    if (lastLevels[(i + 9) % 10] == 0) H().EnableMenuItem(Command::LastLevelPlayed, false);
+    if (lastLevels[i] == 0)
+        return;
+    if (lastLevels[(i + 9) % 10] == 0)
+        H().EnableMenuItem(Command::LastLevelPlayed, false);
     const int32_t old = levelNumber;
     levelNumber = lastLevels[i] - 1;
-    if (!LoadNextLevel(true, false)) levelNumber = old;
+    if (!LoadNextLevel(true, false))
+        levelNumber = old;
 }
 
-void CZbox::StartAttempt() {
+void CZbox::StartAttempt()
+{
     H().EnableMenuItem(Command::Undo, false);
     H().EnableMenuItem(Command::RestorePosition, false);
     savedPositionValid = false;

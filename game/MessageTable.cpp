@@ -73,33 +73,45 @@ constexpr const char16_t* kBuiltIn[kBuiltInMessageCount] = {
 
 }  // namespace
 
-const char16_t* BuiltInMessageText(int n) {
-    if (n < 0 || n >= kBuiltInMessageCount) return nullptr;
+const char16_t* BuiltInMessageText(int n)
+{
+    if (n < 0 || n >= kBuiltInMessageCount)
+        return nullptr;
     return kBuiltIn[n];
 }
 
-void MessageTable::LoadDefaults() {
+void MessageTable::LoadDefaults()
+{
     for (int n = 0; n < kMessageCount; ++n) {
         text[n][0] = 0;
-        if (const char16_t* t = BuiltInMessageText(n)) Set(n, t);
+        if (const char16_t* t = BuiltInMessageText(n))
+            Set(n, t);
     }
 }
 
-std::u16string MessageTable::Get(int n) const {
-    if (n < 0 || n >= kMessageCount) return {};
+std::u16string MessageTable::Get(int n) const
+{
+    if (n < 0 || n >= kMessageCount)
+        return {};
     const char16_t* t = text[n];
     size_t len = 0;
-    while (len < kMessageLength - 1 && t[len] != 0) ++len;
+    while (len < kMessageLength - 1 && t[len] != 0)
+        ++len;
     return std::u16string(t, len);
 }
 
-void MessageTable::Set(int n, std::u16string_view value) {
-    if (n < 0 || n >= kMessageCount) return;
+void MessageTable::Set(int n, std::u16string_view value)
+{
+    if (n < 0 || n >= kMessageCount)
+        return;
     size_t len = std::min<size_t>(value.size(), kMessageLength - 1);
     std::copy_n(value.data(), len, text[n]);
     std::fill(text[n] + len, text[n] + kMessageLength, char16_t(0));
 }
 
-std::string MessageTable::Utf8(int n) const { return Orbwright::Utf16ToUtf8(Get(n)); }
+std::string MessageTable::Utf8(int n) const
+{
+    return Orbwright::Utf16ToUtf8(Get(n));
+}
 
 }  // namespace ZbGame

@@ -8,7 +8,8 @@
 namespace ZbGame {
 
 // Tunnels --------------------------------------------------------------------
-void CZbox::FindTunnelExit(int& x, int& y) {
+void CZbox::FindTunnelExit(int& x, int& y)
+{
     tunnelCovered = false;
     tunnelNoPartner = false;
     if (!OnBoard(x, y)) {
@@ -33,8 +34,10 @@ void CZbox::FindTunnelExit(int& x, int& y) {
 }
 
 // MoveObject -----------------------------------------------------------------
-void CZbox::MoveObject(int x, int y, int dx, int dy, int sound) {
-    if (!OnBoard(x, y) || !OnBoard(x + dx, y + dy)) return;
+void CZbox::MoveObject(int x, int y, int dx, int dy, int sound)
+{
+    if (!OnBoard(x, y) || !OnBoard(x + dx, y + dy))
+        return;
     const uint8_t c = Object(x, y);
     const uint8_t s = ObjectSprite(x, y);
     const uint8_t u = Floor(x, y);
@@ -73,7 +76,8 @@ void CZbox::MoveObject(int x, int y, int dx, int dy, int sound) {
                 --board.moves;
                 MoveTank(0, 0);
                 --undoIndex;
-                if (undoIndex < 0) undoIndex = undoTop;
+                if (undoIndex < 0)
+                    undoIndex = undoTop;
             }
         }
     }
@@ -82,7 +86,8 @@ void CZbox::MoveObject(int x, int y, int dx, int dy, int sound) {
     int nx = x + dx, ny = y + dy;
     if (IsTunnel(Object(nx, ny))) {
         FindTunnelExit(nx, ny);
-        if (tunnelNoPartner) return;  // swallowed, no sound
+        if (tunnelNoPartner)
+            return;  // swallowed, no sound
     } else {
         tunnelCovered = false;
     }
@@ -108,7 +113,8 @@ void CZbox::MoveObject(int x, int y, int dx, int dy, int sound) {
 }
 
 // Tank pushes -------------------------------------------------------------------
-void CZbox::PushTank(int dx, int dy, bool mayStartSlide) {
+void CZbox::PushTank(int dx, int dy, bool mayStartSlide)
+{
     board.tankX += dx;
     board.tankY += dy;
     if (OnBoard(board.tankX, board.tankY) && IsTunnel(Object(board.tankX, board.tankY))) {
@@ -122,29 +128,41 @@ void CZbox::PushTank(int dx, int dy, bool mayStartSlide) {
             board.tankWaiting = 1;
     }
     movedByForce = true;
-    if (mayStartSlide && iceFlag) StartTankSlide(dx, dy);
+    if (mayStartSlide && iceFlag)
+        StartTankSlide(dx, dy);
     CheckAntiTanks();
 }
 
-void CZbox::ApplyTankMover() {
-    if (!OnBoard(board.tankX, board.tankY)) return;
+void CZbox::ApplyTankMover()
+{
+    if (!OnBoard(board.tankX, board.tankY))
+        return;
     const uint8_t c = Object(board.tankX, board.tankY);
-    if (c < ObjMoverUp || c > ObjMoverLeft) return;
+    if (c < ObjMoverUp || c > ObjMoverLeft)
+        return;
     const int d = c - ObjMoverUp + 1;
-    if (CanEnter(board.tankX + DirDx(d), board.tankY + DirDy(d))) PushTank(DirDx(d), DirDy(d), true);
+    if (CanEnter(board.tankX + DirDx(d), board.tankY + DirDy(d)))
+        PushTank(DirDx(d), DirDy(d), true);
 }
 
-void CZbox::StartTankSlide(int dx, int dy) { tankSlide = {board.tankX, board.tankY, dx, dy, 1}; }
+void CZbox::StartTankSlide(int dx, int dy)
+{
+    tankSlide = {board.tankX, board.tankY, dx, dy, 1};
+}
 
-void CZbox::StopAllMotion() {
+void CZbox::StopAllMotion()
+{
     slideCount = 0;
     tankSlide.active = 0;
 }
 
 // Slide list ----------------------------------------------------------------------
-void CZbox::AddSlide(const SlideEntry& entry) {
-    if (slideCount < 0) slideCount = 0;
-    if (slideCount >= 15) return;
+void CZbox::AddSlide(const SlideEntry& entry)
+{
+    if (slideCount < 0)
+        slideCount = 0;
+    if (slideCount >= 15)
+        return;
     for (int i = 1; i <= slideCount; ++i)
         if (slides[i].x == entry.x && slides[i].y == entry.y) {
             slides[i] = entry;
@@ -153,14 +171,18 @@ void CZbox::AddSlide(const SlideEntry& entry) {
     slides[++slideCount] = entry;
 }
 
-void CZbox::RemoveSlide(int i) {
+void CZbox::RemoveSlide(int i)
+{
     // Callers pass an existing entry; the bounds only keep the array safe.
-    if (i < 1 || i > 15) return;
-    for (int k = i; k < slideCount && k < 15; ++k) slides[k] = slides[k + 1];
+    if (i < 1 || i > 15)
+        return;
+    for (int k = i; k < slideCount && k < 15; ++k)
+        slides[k] = slides[k + 1];
     --slideCount;
 }
 
-void CZbox::RemoveSlideAt(int x, int y) {
+void CZbox::RemoveSlideAt(int x, int y)
+{
     for (int i = slideCount; i >= 1; --i)
         if (slides[i].x == x && slides[i].y == y) {
             RemoveSlide(i);
@@ -169,9 +191,11 @@ void CZbox::RemoveSlideAt(int x, int y) {
 }
 
 // Per-tick advance ----------------------------------------------------------------
-void CZbox::AdvanceSlides() {
+void CZbox::AdvanceSlides()
+{
     for (int i = slideCount; i >= 1; --i) {
-        if (i > slideCount) continue;
+        if (i > slideCount)
+            continue;
         const SlideEntry e = slides[i];
         if (!OnBoard(e.x, e.y)) {
             RemoveSlide(i);
@@ -195,19 +219,22 @@ void CZbox::AdvanceSlides() {
                 if (i <= slideCount) {
                     slides[i].x = nx;
                     slides[i].y = ny;
-                    if (!enteredIce) RemoveSlide(i);
+                    if (!enteredIce)
+                        RemoveSlide(i);
                 }
             }
         }
         if (!moved) {
-            if (Floor(e.x, e.y) == ObjWater) MoveObject(e.x, e.y, 0, 0, 0);
+            if (Floor(e.x, e.y) == ObjWater)
+                MoveObject(e.x, e.y, 0, 0, 0);
             RemoveSlide(i);
             CheckAntiTanks();
         }
     }
 }
 
-void CZbox::AdvanceTankSlide() {
+void CZbox::AdvanceTankSlide()
+{
     const int x = tankSlide.x, y = tankSlide.y;
     if (OnBoard(x, y) && Object(x, y) == ObjThinIce) {
         Object(x, y) = ObjWater;
@@ -221,7 +248,8 @@ void CZbox::AdvanceTankSlide() {
             PushTank(tankSlide.dx, tankSlide.dy, false);
             tankSlide.x = nx;
             tankSlide.y = ny;
-            if (enteredIce) return;
+            if (enteredIce)
+                return;
         }
     }
     tankSlide.active = 0;

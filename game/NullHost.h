@@ -9,7 +9,8 @@ namespace ZbGame {
 
 class NullHost final : public GameHost {
 public:
-    int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned) override {
+    int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned) override
+    {
         return BoxResult::Error;
     }
     void Beep(unsigned) override {}
@@ -24,7 +25,8 @@ public:
     void PlaySound(int) override {}
     bool ReadBool(std::string_view, std::string_view, bool&) override { return false; }
     bool ReadInt(std::string_view, std::string_view, int&) override { return false; }
-    bool ReadString(std::string_view, std::string_view, size_t, std::string&) override {
+    bool ReadString(std::string_view, std::string_view, size_t, std::string&) override
+    {
         return false;
     }
     void WriteBool(std::string_view, std::string_view, bool) override {}

@@ -15,41 +15,51 @@ constexpr uint32_t kTunnelColours[8] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0
 
 }  // namespace
 
-bool IsEnterableCode(uint8_t code) {
-    if (IsTunnel(code)) return true;
+bool IsEnterableCode(uint8_t code)
+{
+    if (IsTunnel(code))
+        return true;
     return code < 26 && kEnterable[code] != 0;
 }
 
-uint8_t StartingSprite(uint8_t code) {
-    if (IsTunnel(code) || code > 25) return kTunnelSprite;
+uint8_t StartingSprite(uint8_t code)
+{
+    if (IsTunnel(code) || code > 25)
+        return kTunnelSprite;
     return kStartSprite[code];
 }
 
-bool IsTransparentSprite(int s) {
+bool IsTransparentSprite(int s)
+{
     return (s >= 2 && s <= 5) || s == 12 || s == 14 || (s >= 16 && s <= 18) ||
            (s >= 20 && s <= 23) || (s >= 36 && s <= 44) || (s >= 52 && s <= 54);
 }
 
-uint8_t FirstAnimationFrame(uint8_t code, bool floorLayer) {
+uint8_t FirstAnimationFrame(uint8_t code, bool floorLayer)
+{
     switch (code) {
-        case ObjFlag: return 6;
-        case ObjMoverUp: return 24;
-        case ObjMoverRight: return 27;
-        case ObjMoverDown: return 30;
-        case ObjMoverLeft: return 33;
-        default: break;
+    case ObjFlag: return 6;
+    case ObjMoverUp: return 24;
+    case ObjMoverRight: return 27;
+    case ObjMoverDown: return 30;
+    case ObjMoverLeft: return 33;
+    default: break;
     }
-    if (floorLayer) return 0;
+    if (floorLayer)
+        return 0;
     switch (code) {
-        case ObjWater: return 9;
-        case ObjAntiUp: return 16;
-        case ObjAntiRight: return 36;
-        case ObjAntiDown: return 39;
-        case ObjAntiLeft: return 42;
-        default: return 0;
+    case ObjWater: return 9;
+    case ObjAntiUp: return 16;
+    case ObjAntiRight: return 36;
+    case ObjAntiDown: return 39;
+    case ObjAntiLeft: return 42;
+    default: return 0;
     }
 }
 
-uint32_t TunnelColour(int id) { return kTunnelColours[id & 7]; }
+uint32_t TunnelColour(int id)
+{
+    return kTunnelColours[id & 7];
+}
 
 }  // namespace ZbGame

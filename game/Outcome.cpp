@@ -13,14 +13,18 @@
 
 namespace ZbGame {
 
-void CZbox::CheckAntiTanks() {
+void CZbox::CheckAntiTanks()
+{
     // Only a live game fires, or a fast replay that still has keys to carry
     // out: a destroyed tank must not draw fire again.
     const bool live =
-        running || (fastReplay && board.replayPos < static_cast<uint32_t>(std::max(keyLogLength, 0)));
-    if (!live || beam.active) return;
+        running ||
+        (fastReplay && board.replayPos < static_cast<uint32_t>(std::max(keyLogLength, 0)));
+    if (!live || beam.active)
+        return;
     const int tx = board.tankX, ty = board.tankY;
-    if (!OnBoard(tx, ty)) return;
+    if (!OnBoard(tx, ty))
+        return;
 
     struct Look {
         int dx, dy;
@@ -39,7 +43,8 @@ void CZbox::CheckAntiTanks() {
             x += look.dx;
             y += look.dy;
         }
-        if (!OnBoard(x, y) || (x == tx && y == ty)) continue;
+        if (!OnBoard(x, y) || (x == tx && y == ty))
+            continue;
         if (Object(x, y) == look.gun) {
             StartBeam(x, y, look.fireDir, false);
             return;
@@ -47,12 +52,15 @@ void CZbox::CheckAntiTanks() {
     }
 }
 
-void CZbox::CheckTankCell() {
+void CZbox::CheckTankCell()
+{
     movedByForce = false;
-    if (!OnBoard(board.tankX, board.tankY)) return;
+    if (!OnBoard(board.tankX, board.tankY))
+        return;
     const uint8_t c = Object(board.tankX, board.tankY);
     if (c == ObjFlag) {
-        if (running) WinSequence();
+        if (running)
+            WinSequence();
     } else if (c == ObjWater) {
         TankDestroyed();
     } else if (c >= ObjMoverUp && c <= ObjMoverLeft) {
@@ -60,7 +68,8 @@ void CZbox::CheckTankCell() {
     }
 }
 
-void CZbox::WinSequence() {
+void CZbox::WinSequence()
+{
     ClearClickQueue();
     running = false;
     const bool replayedAtOnce = fastReplay;
@@ -70,9 +79,12 @@ void CZbox::WinSequence() {
         testPlayWon = true;
         return;
     }
-    if (playback) return;
-    if (!replayedAtOnce) H().RaiseEvent(GameEvent::LevelWon);
-    if (recording) H().RaiseEvent(GameEvent::SaveRecording);
+    if (playback)
+        return;
+    if (!replayedAtOnce)
+        H().RaiseEvent(GameEvent::LevelWon);
+    if (recording)
+        H().RaiseEvent(GameEvent::SaveRecording);
     RecordResult();
     LoadNextLevel(false, false);
 }
@@ -81,11 +93,14 @@ namespace {
 
 // Moves 0 means no result is stored.
 bool ReadScore(Orbwright::FileSystem& files, const std::string& path, int64_t level,
-               ScoreRecord& out) {
+               ScoreRecord& out)
+{
     out = {};
-    if (level < 1) return false;
+    if (level < 1)
+        return false;
     StreamRef file(files.Open(path.c_str(), false));
-    if (!file) return false;
+    if (!file)
+        return false;
     uint8_t bytes[kScoreRecordSize] = {};
     if (ReadAt(file.get(), (level - 1) * int64_t(sizeof bytes), bytes, sizeof bytes) < 4)
         return false;
@@ -95,9 +110,11 @@ bool ReadScore(Orbwright::FileSystem& files, const std::string& path, int64_t le
 
 }  // namespace
 
-void CZbox::RecordResult() {
+void CZbox::RecordResult()
+{
     const int64_t L = levelNumber;
-    if (L < 1) return;
+    if (L < 1)
+        return;
     constexpr size_t kSize = kScoreRecordSize;
     const size_t at = size_t(L - 1) * kSize;
 
@@ -132,18 +149,23 @@ void CZbox::RecordResult() {
     }
 
     // Padding makes an empty record, so it is always a new best.
-    if (!BeatsRecord(board.moves, board.shots, resultBuffer)) return;
+    if (!BeatsRecord(board.moves, board.shots, resultBuffer))
+        return;
     H().RaiseEvent(GameEvent::NewBest);
-    if (bytes.size() < at + kSize) bytes.resize(at + kSize, 0);
+    if (bytes.size() < at + kSize)
+        bytes.resize(at + kSize, 0);
     EncodeScoreRecord(resultBuffer, bytes.data() + at);
-    if (error == 0) error = Files().Replace(solvedFilePath.c_str(), bytes.data(), bytes.size());
-    if (error == 0 || resultFailureTold) return;
+    if (error == 0)
+        error = Files().Replace(solvedFilePath.c_str(), bytes.data(), bytes.size());
+    if (error == 0 || resultFailureTold)
+        return;
     resultFailureTold = true;
     H().ShowMessageBox(FileFailureText(messages, Msg::ResultNotStored, solvedFilePath, error),
                        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
 }
 
-WinSummary CZbox::SummariseWin() {
+WinSummary CZbox::SummariseWin()
+{
     WinSummary w;
     w.moves = board.moves;
     w.shots = board.shots;
@@ -159,13 +181,17 @@ WinSummary CZbox::SummariseWin() {
     return w;
 }
 
-DeathChoice DeathChoiceFromBox(intptr_t result) {
-    if (result == DeadBox::UndoLastMove) return DeathChoice::UndoLastMove;
-    if (result == DeadBox::Restart || result == BoxResult::Cancel) return DeathChoice::Restart;
+DeathChoice DeathChoiceFromBox(intptr_t result)
+{
+    if (result == DeadBox::UndoLastMove)
+        return DeathChoice::UndoLastMove;
+    if (result == DeadBox::Restart || result == BoxResult::Cancel)
+        return DeathChoice::Restart;
     return DeathChoice::NoBox;
 }
 
-void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask) {
+void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask)
+{
     ClearClickQueue();
     running = false;
     if (fastReplay) {
@@ -177,17 +203,18 @@ void CZbox::ResolveDeath(const std::function<DeathChoice()>& ask) {
     PlayGameSound(Snd::Die);
     const DeathChoice choice = ask ? ask() : DeathChoice::NoBox;
     switch (choice) {
-        case DeathChoice::UndoLastMove:
-            if (host_) host_->IssueCommand(Command::Undo);
-            ClearClickQueue();
-            running = true;
-            break;
-        case DeathChoice::Restart:
-            Undo();
-            if (host_) host_->IssueCommand(Command::Restart);
-            break;
-        case DeathChoice::NoBox:
-            break;
+    case DeathChoice::UndoLastMove:
+        if (host_)
+            host_->IssueCommand(Command::Undo);
+        ClearClickQueue();
+        running = true;
+        break;
+    case DeathChoice::Restart:
+        Undo();
+        if (host_)
+            host_->IssueCommand(Command::Restart);
+        break;
+    case DeathChoice::NoBox: break;
     }
 }
 

@@ -19,8 +19,10 @@ namespace ZbGame {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) !=
             std::tolower(static_cast<unsigned char>(b[i])))
@@ -28,9 +30,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool SameLevelName(const char* a, const char* b) { return std::strncmp(a, b, 31) == 0; }
+bool SameLevelName(const char* a, const char* b)
+{
+    return std::strncmp(a, b, 31) == 0;
+}
 
-void CopyField(char* field, size_t size, std::string_view text) {
+void CopyField(char* field, size_t size, std::string_view text)
+{
     const size_t n = std::min(text.size(), size - 1);
     std::memcpy(field, text.data(), n);
     std::memset(field + n, 0, size - n);
@@ -42,7 +48,8 @@ constexpr int kMaxIdleRounds = 100000;
 
 }  // namespace
 
-void CZbox::RecordGameCommand() {
+void CZbox::RecordGameCommand()
+{
     const bool checked = H().GetMenuState(Command::RecordGame) != 0;
     if (checked) {
         H().CheckMenuItem(Command::RecordGame, false);
@@ -56,16 +63,19 @@ void CZbox::RecordGameCommand() {
     H().UpdateTitle();
 }
 
-void CZbox::SetRecordingName() {
+void CZbox::SetRecordingName()
+{
     outgoingHeader.level = static_cast<uint16_t>(levelNumber);
     const size_t cut = recordingPath.rfind('_');
-    if (cut == std::string::npos) return;
+    if (cut == std::string::npos)
+        return;
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "_%04d.zpb", static_cast<int>(levelNumber));
     recordingPath = recordingPath.substr(0, cut) + suffix;
 }
 
-void CZbox::PrepareRecordingSave(NameField field) {
+void CZbox::PrepareRecordingSave(NameField field)
+{
     static_assert(sizeof outgoingHeader.levelName == sizeof level.name);
     if (field == NameField::WholeField)
         std::memcpy(outgoingHeader.levelName, level.name, sizeof level.name);
@@ -75,41 +85,52 @@ void CZbox::PrepareRecordingSave(NameField field) {
     SetRecordingName();
 }
 
-bool CZbox::WriteRecordingTo(const std::string& path) {
+bool CZbox::WriteRecordingTo(const std::string& path)
+{
     recordingPath = path;
     outgoingHeader.keyCount =
         static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
     return WritePlayback();
 }
 
-bool CZbox::SaveRecordingAs(const std::string& path) {
-    if (path.empty() || path.size() > 259) return false;
+bool CZbox::SaveRecordingAs(const std::string& path)
+{
+    if (path.empty() || path.size() > 259)
+        return false;
     std::string chosen = path;
-    if (chosen.find('.') == std::string::npos) chosen += ".zpb";
-    if (WriteRecordingTo(chosen)) return true;
-    H().ShowMessageBox(FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
-                       messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+    if (chosen.find('.') == std::string::npos)
+        chosen += ".zpb";
+    if (WriteRecordingTo(chosen))
+        return true;
+    H().ShowMessageBox(
+        FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
+        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
     return false;
 }
 
-std::string CZbox::SaveAttemptUnasked() {
-    if (board.replayPos == 0 || !(recording || GameInProgressQuestionApplies())) return {};
+std::string CZbox::SaveAttemptUnasked()
+{
+    if (board.replayPos == 0 || !(recording || GameInProgressQuestionApplies()))
+        return {};
     PrepareRecordingSave();
     char number[16];
     std::snprintf(number, sizeof number, "_%04d", static_cast<int>(levelNumber));
     constexpr int kMaxCandidates = 1000;
     for (int candidate = 1; candidate <= kMaxCandidates; ++candidate) {
         std::string suffix = number;
-        if (candidate > 1) suffix += " (" + std::to_string(candidate) + ")";
+        if (candidate > 1)
+            suffix += " (" + std::to_string(candidate) + ")";
         suffix += ".zpb";
         const std::string path = DerivedFilePath(levelFilePath, suffix.c_str());
-        if (Files().Exists(path.c_str(), true, true)) continue;
+        if (Files().Exists(path.c_str(), true, true))
+            continue;
         return SaveRecordingAs(path) ? recordingPath : std::string();
     }
     return {};
 }
 
-bool CZbox::WritePlayback() {
+bool CZbox::WritePlayback()
+{
     std::string player;
     H().ReadSetting(Setting::Player, player, 5);
     if (!SameIgnoringCase(player, FieldText(resultBuffer.initials, sizeof resultBuffer.initials))) {
@@ -125,7 +146,8 @@ bool CZbox::WritePlayback() {
         author += '-';
     }
     author += recorder;
-    if (author.size() > 30) author.resize(30);
+    if (author.size() > 30)
+        author.resize(30);
     CopyField(outgoingHeader.author, sizeof outgoingHeader.author, author);
 
     // The file is replaced whole: a full disk or a refused write keeps the
@@ -139,17 +161,21 @@ bool CZbox::WritePlayback() {
     return recordingError == 0;
 }
 
-bool CZbox::LoadPlayback() {
-    if (recording) H().IssueCommand(Command::RecordGame);
+bool CZbox::LoadPlayback()
+{
+    if (recording)
+        H().IssueCommand(Command::RecordGame);
 
     const int32_t shownLevel = levelNumber;
     std::vector<uint8_t> keys;
     {
         StreamRef file(Files().Open(recordingPath.c_str(), false));
-        if (!file) return false;
+        if (!file)
+            return false;
         uint8_t header[kPlaybackHeaderSize];
         // A file too short for its header is no recording.
-        if (ReadAt(file.get(), 0, header, sizeof header) < sizeof header) return false;
+        if (ReadAt(file.get(), 0, header, sizeof header) < sizeof header)
+            return false;
         playback = true;
         DecodePlaybackHeader(header, loadedHeader);
         if (keyLogCapacity <= loadedHeader.keyCount) {
@@ -167,7 +193,8 @@ bool CZbox::LoadPlayback() {
 
     const bool loaded = LoadNextLevel(true, true);
     // A failed load keeps the level shown, and its number with it.
-    if (!loaded) levelNumber = shownLevel;
+    if (!loaded)
+        levelNumber = shownLevel;
     if (!loaded || !SameLevelName(level.name, loadedHeader.levelName)) {
         const int32_t before = levelNumber;
         bool found = false;
@@ -175,7 +202,8 @@ bool CZbox::LoadPlayback() {
         if (levelFile) {
             LevelRecord candidate;
             for (levelNumber = 0;; ++levelNumber) {
-                if (!ReadLevelRecord(levelFile.get(), levelNumber, candidate)) break;
+                if (!ReadLevelRecord(levelFile.get(), levelNumber, candidate))
+                    break;
                 if (SameLevelName(candidate.name, loadedHeader.levelName)) {
                     found = LoadNextLevel(true, true);
                     break;
@@ -183,7 +211,8 @@ bool CZbox::LoadPlayback() {
             }
         }
         // Not found: the level shown stays the current one.
-        if (!found) levelNumber = before;
+        if (!found)
+            levelNumber = before;
     }
 
     std::copy(keys.begin(), keys.end(), keyLog.begin());
@@ -192,7 +221,8 @@ bool CZbox::LoadPlayback() {
 
     if (!SameLevelName(level.name, loadedHeader.levelName)) {
         std::u16string text = messages.Get(Msg::PlaybackLevel);
-        text += Orbwright::Utf8ToUtf16(FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
+        text += Orbwright::Utf8ToUtf16(
+            FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
         text += messages.Get(Msg::PlaybackNotFound);
         text += Orbwright::Utf8ToUtf16(levelFilePath);
         text += u" >";
@@ -206,7 +236,8 @@ bool CZbox::LoadPlayback() {
     return true;
 }
 
-void CZbox::FastReplay() {
+void CZbox::FastReplay()
+{
     ClearClickQueue();
     running = false;
     drawing.crosshairCountdown = 0;
@@ -220,23 +251,29 @@ void CZbox::FastReplay() {
         bool keyDone = false;
         if (AtRest() && board.replayPos < static_cast<uint32_t>(keyLogLength)) {
             CarryOutKey(keyLog[board.replayPos]);
-            if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
+            if (board.replayPos < static_cast<uint32_t>(keyLogLength))
+                ++board.replayPos;
             CheckAntiTanks();
             keyDone = true;
         }
-        if (ObjectsSliding()) AdvanceSlides();
-        if (TankSliding()) AdvanceTankSlide();
+        if (ObjectsSliding())
+            AdvanceSlides();
+        if (TankSliding())
+            AdvanceTankSlide();
         CheckTankCell();
         idleRounds = keyDone ? 0 : idleRounds + 1;
-        if (idleRounds >= kMaxIdleRounds) break;
+        if (idleRounds >= kMaxIdleRounds)
+            break;
     }
     running = true;
     fastReplay = false;
     ClearClickQueue();
 }
 
-void CZbox::Replay() {
-    if (levelNumber < 1) return;
+void CZbox::Replay()
+{
+    if (levelNumber < 1)
+        return;
     LoadBoardFromLevel();
     ResetUndo();
     StopAllMotion();
@@ -246,17 +283,20 @@ void CZbox::Replay() {
     ClearClickQueue();
 }
 
-bool CZbox::ResumeRecording() {
+bool CZbox::ResumeRecording()
+{
     const bool loaded = LoadPlayback();
     playback = false;
     hold = false;
-    if (!loaded) return false;
+    if (!loaded)
+        return false;
     FastReplay();
     H().IssueCommand(Command::RecordGame);
     return true;
 }
 
-void CZbox::RewindPlayback() {
+void CZbox::RewindPlayback()
+{
     playing = false;
     H().IssueCommand(Command::Restart);
     board.replayPos = 0;
@@ -264,21 +304,24 @@ void CZbox::RewindPlayback() {
     hold = false;
 }
 
-void CZbox::StopPlayback() {
+void CZbox::StopPlayback()
+{
     playing = false;
     playback = false;
     hold = false;
     keyLogLength = static_cast<int32_t>(board.replayPos);
 }
 
-void CZbox::TakeOverRecording() {
+void CZbox::TakeOverRecording()
+{
     H().CheckMenuItem(Command::RecordGame, true);
     H().EnableMenuItem(Command::SaveRecording, true);
     recording = true;
     H().UpdateTitle();
 }
 
-void CZbox::PlayAtFullPace() {
+void CZbox::PlayAtFullPace()
+{
     playback = true;
     playing = true;
     hold = false;
@@ -286,7 +329,8 @@ void CZbox::PlayAtFullPace() {
     slowPhase = 1;
 }
 
-void CZbox::StartFromPosition(const BoardState& from) {
+void CZbox::StartFromPosition(const BoardState& from)
+{
     board = from;
     board.replayPos = 0;
     keyLogLength = 0;
@@ -297,12 +341,16 @@ void CZbox::StartFromPosition(const BoardState& from) {
     running = true;
 }
 
-void CZbox::SetRecordingAuthor(std::string_view name) {
+void CZbox::SetRecordingAuthor(std::string_view name)
+{
     std::memset(outgoingHeader.author, 0, sizeof outgoingHeader.author);
     std::memcpy(outgoingHeader.author, name.data(),
                 std::min(name.size(), sizeof outgoingHeader.author - 1));
 }
 
-void CZbox::SetResultInitials(const std::string& initials) { SetInitials(resultBuffer, initials); }
+void CZbox::SetResultInitials(const std::string& initials)
+{
+    SetInitials(resultBuffer, initials);
+}
 
 }  // namespace ZbGame

@@ -24,30 +24,43 @@ struct SettingSpec {
 namespace Setting {
 // SCREEN
 inline constexpr SettingSpec Size{"SCREEN", "Size", SettingType::Int, 1, nullptr, 0, true};
-inline constexpr SettingSpec GraphicsMode{"SCREEN", "Graphics_Mode", SettingType::Int, 0, nullptr, 0, false};
-inline constexpr SettingSpec GraphicsFile{"SCREEN", "Graphics_File", SettingType::String, 0, "", 260, false};
+inline constexpr SettingSpec GraphicsMode{
+    "SCREEN", "Graphics_Mode", SettingType::Int, 0, nullptr, 0, false};
+inline constexpr SettingSpec GraphicsFile{
+    "SCREEN", "Graphics_File", SettingType::String, 0, "", 260, false};
 // OPT
 inline constexpr SettingSpec Language{"OPT", "Language", SettingType::Int, 0, nullptr, 0, true};
 inline constexpr SettingSpec Animation{"OPT", "Animation", SettingType::Bool, 1, nullptr, 0, true};
 inline constexpr SettingSpec Sound{"OPT", "Sound", SettingType::Bool, 1, nullptr, 0, true};
-inline constexpr SettingSpec SkipCompleted{"OPT", "SkipComLev", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec AutoRecord{"OPT", "Auto_Record", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec DisableWarnings{"OPT", "DisableWarnings", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec TunnelMarks{"OPT", "TunnelMarks", SettingType::Bool, 1, nullptr, 0, true};
-inline constexpr SettingSpec ClassicLook{"OPT", "ClassicLook", SettingType::Bool, 0, nullptr, 0, true};
-inline constexpr SettingSpec RememberLastLevel{"OPT", "RLL", SettingType::Bool, 1, nullptr, 0, true};
+inline constexpr SettingSpec SkipCompleted{"OPT", "SkipComLev", SettingType::Bool, 0, nullptr,
+                                           0,     true};
+inline constexpr SettingSpec AutoRecord{"OPT", "Auto_Record", SettingType::Bool, 0, nullptr,
+                                        0,     true};
+inline constexpr SettingSpec DisableWarnings{
+    "OPT", "DisableWarnings", SettingType::Bool, 0, nullptr, 0, true};
+inline constexpr SettingSpec TunnelMarks{"OPT", "TunnelMarks", SettingType::Bool, 1, nullptr,
+                                         0,     true};
+inline constexpr SettingSpec ClassicLook{"OPT", "ClassicLook", SettingType::Bool, 0, nullptr,
+                                         0,     true};
+inline constexpr SettingSpec RememberLastLevel{"OPT", "RLL", SettingType::Bool, 1, nullptr,
+                                               0,     true};
 // DATA
-inline constexpr SettingSpec DifficultySet{"DATA", "Diff_Setting", SettingType::Int, 0, nullptr, 0, true};
-inline constexpr SettingSpec LastLevelFile{"DATA", "RLLFilename", SettingType::String, 0, "Zentrobox.lvl", 260, true};
-inline constexpr SettingSpec LastLevelNumber{"DATA", "RLLLevel", SettingType::Int, 1, nullptr, 0, true};
+inline constexpr SettingSpec DifficultySet{"DATA", "Diff_Setting", SettingType::Int, 0, nullptr, 0,
+                                           true};
+inline constexpr SettingSpec LastLevelFile{
+    "DATA", "RLLFilename", SettingType::String, 0, "Zentrobox.lvl", 260, true};
+inline constexpr SettingSpec LastLevelNumber{"DATA", "RLLLevel", SettingType::Int, 1, nullptr,
+                                             0,      true};
 // The new-high-score box reads 6 bytes, the playback writer 5.
 inline constexpr SettingSpec Player{"DATA", "Player", SettingType::String, 0, "", 6, true};
-inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::String, 0, "", 31, true};
+inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::String, 0, "", 31,
+                                          true};
 
 inline constexpr const SettingSpec* kAll[] = {
-    &Size, &GraphicsMode, &GraphicsFile, &Language, &Animation, &Sound, &SkipCompleted,
-    &AutoRecord, &DisableWarnings, &TunnelMarks, &ClassicLook, &RememberLastLevel, &DifficultySet, &LastLevelFile,
-    &LastLevelNumber, &Player, &RecordAuthor,
+    &Size,        &GraphicsMode,      &GraphicsFile,  &Language,        &Animation,
+    &Sound,       &SkipCompleted,     &AutoRecord,    &DisableWarnings, &TunnelMarks,
+    &ClassicLook, &RememberLastLevel, &DifficultySet, &LastLevelFile,   &LastLevelNumber,
+    &Player,      &RecordAuthor,
 };
 }  // namespace Setting
 

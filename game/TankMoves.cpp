@@ -5,9 +5,11 @@
 
 namespace ZbGame {
 
-bool CZbox::GrowKeyLog() {
+bool CZbox::GrowKeyLog()
+{
     const int64_t grown = int64_t(keyLogCapacity) + 10000;
-    if (grown > keyLogLimit) return false;
+    if (grown > keyLogLimit)
+        return false;
     try {
         keyLog.resize(static_cast<size_t>(grown), 0);
     } catch (const std::bad_alloc&) {
@@ -17,13 +19,17 @@ bool CZbox::GrowKeyLog() {
     return true;
 }
 
-void CZbox::AppendKey(uint8_t code) {
-    if (!running || options.quickHelp) return;
-    if (keyLogLength < 0 || keyLogLength >= int32_t(keyLog.size())) return;
+void CZbox::AppendKey(uint8_t code)
+{
+    if (!running || options.quickHelp)
+        return;
+    if (keyLogLength < 0 || keyLogLength >= int32_t(keyLog.size()))
+        return;
     keyLog[static_cast<size_t>(keyLogLength)] = code;
     ++keyLogLength;
     if (keyLogLength >= keyLogCapacity && !GrowKeyLog()) {
-        if (recording) H().RaiseEvent(GameEvent::SaveRecording);
+        if (recording)
+            H().RaiseEvent(GameEvent::SaveRecording);
         // Emptying the log also rewinds what was carried out of it, so the
         // tick and the click queue find a consistent log again.
         keyLogLength = 0;
@@ -31,18 +37,20 @@ void CZbox::AppendKey(uint8_t code) {
     }
 }
 
-void CZbox::CarryOutKey(uint8_t key) {
+void CZbox::CarryOutKey(uint8_t key)
+{
     switch (key) {
-        case KeyFire: FireTank(); break;
-        case KeyLeft: TankAction(DirLeft); break;
-        case KeyUp: TankAction(DirUp); break;
-        case KeyRight: TankAction(DirRight); break;
-        case KeyDown: TankAction(DirDown); break;
-        default: break;
+    case KeyFire: FireTank(); break;
+    case KeyLeft: TankAction(DirLeft); break;
+    case KeyUp: TankAction(DirUp); break;
+    case KeyRight: TankAction(DirRight); break;
+    case KeyDown: TankAction(DirDown); break;
+    default: break;
     }
 }
 
-void CZbox::TankAction(int d) {
+void CZbox::TankAction(int d)
+{
     if (d != board.tankDir) {
         board.tankDir = d;
         PlayGameSound(Snd::Turn);
@@ -53,17 +61,20 @@ void CZbox::TankAction(int d) {
         MoveTank(dx, dy);
     else
         PlayGameSound(Snd::Head);
-    if (iceFlag) StartTankSlide(dx, dy);
+    if (iceFlag)
+        StartTankSlide(dx, dy);
 }
 
-void CZbox::MoveTank(int dx, int dy) {
+void CZbox::MoveTank(int dx, int dy)
+{
     PlayGameSound(Snd::Move);
     TakeSnapshot();
     ++board.moves;
     board.tankX += dx;
     board.tankY += dy;
     board.tankWaiting = 0;
-    if (!OnBoard(board.tankX, board.tankY) || !IsTunnel(Object(board.tankX, board.tankY))) return;
+    if (!OnBoard(board.tankX, board.tankY) || !IsTunnel(Object(board.tankX, board.tankY)))
+        return;
     int x = board.tankX, y = board.tankY;
     FindTunnelExit(x, y);
     if (tunnelNoPartner) {

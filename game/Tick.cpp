@@ -4,7 +4,8 @@
 
 namespace ZbGame {
 
-void CZbox::StartGame() {
+void CZbox::StartGame()
+{
     levelFilePath = "Zentrobox.lvl";
 
     struct Option {
@@ -61,51 +62,63 @@ void CZbox::StartGame() {
     BuildSpriteTable();
 }
 
-void CZbox::GameTick() {
+void CZbox::GameTick()
+{
     // 1.
-    if (options.quickHelp || !running) return;
+    if (options.quickHelp || !running)
+        return;
     // 2.
-    if (drawing.crosshairCountdown > 0) --drawing.crosshairCountdown;
+    if (drawing.crosshairCountdown > 0)
+        --drawing.crosshairCountdown;
     // 3.
-    if (options.animation && ++drawing.animationCounter == 4) AnimationStep();
+    if (options.animation && ++drawing.animationCounter == 4)
+        AnimationStep();
     // 4. The beam; it may destroy the tank, which ends the tick.
     if (beam.active) {
         beam.drawn = 0;
         StepBeam();
-        if (!running) return;
+        if (!running)
+            return;
     }
     // 5. Playback pacing.
     if (playback) {
-        if (speed == 2) slowPhase = slowPhase % 4 + 1;
+        if (speed == 2)
+            slowPhase = slowPhase % 4 + 1;
         if (!playing || movedByForce || ObjectsSliding() || TankSliding() ||
             (speed == 2 && slowPhase != 1)) {
             hold = true;
         } else {
             hold = false;
-            if (speed == 3) H().SendPlaybackDialogCommand(Command::PlaybackStepDone);
+            if (speed == 3)
+                H().SendPlaybackDialogCommand(Command::PlaybackStepDone);
         }
     }
     // 6. One key of the log.
     if (board.replayPos < static_cast<uint32_t>(keyLogLength) && AtRest() && !hold) {
         CarryOutKey(keyLog[board.replayPos]);
         // The death flow may have cut the log back during the key.
-        if (board.replayPos < static_cast<uint32_t>(keyLogLength)) ++board.replayPos;
+        if (board.replayPos < static_cast<uint32_t>(keyLogLength))
+            ++board.replayPos;
         CheckAntiTanks();
-        if (!running) return;
+        if (!running)
+            return;
     }
     // 7.
     if (ObjectsSliding()) {
         AdvanceSlides();
-        if (!running) return;
+        if (!running)
+            return;
     }
     // 8.
     if (TankSliding()) {
         AdvanceTankSlide();
-        if (!running) return;
+        if (!running)
+            return;
     }
     // 9.
     CheckTankCell();
-    if (!running) return;
+    if (!running)
+        return;
     // 10. A click becomes keys once the world is at rest.
     if (board.replayPos == static_cast<uint32_t>(keyLogLength) && !ClickQueueEmpty() && AtRest()) {
         if (ProcessClick(clickRead)) {
@@ -117,7 +130,8 @@ void CZbox::GameTick() {
     }
 }
 
-void CZbox::AnimationStep() {
+void CZbox::AnimationStep()
+{
     drawing.animationFrame = (drawing.animationFrame + 1) % 3;
     drawing.animationCounter = 0;
     for (int i = 0; i < kCellCount; ++i) {
@@ -128,19 +142,22 @@ void CZbox::AnimationStep() {
     }
 }
 
-bool CZbox::PauseForBox() {
+bool CZbox::PauseForBox()
+{
     const bool wasRunning = running;
     ClearClickQueue();
     running = false;
     return wasRunning;
 }
 
-void CZbox::ResumeAfterBox(bool wasRunning) {
+void CZbox::ResumeAfterBox(bool wasRunning)
+{
     running = wasRunning;
     ClearClickQueue();
 }
 
-void CZbox::SetLayout(int newTileWidth, int newTileHeight, int newBeamInset, int newPanelLeft) {
+void CZbox::SetLayout(int newTileWidth, int newTileHeight, int newBeamInset, int newPanelLeft)
+{
     layout.tileWidth = newTileWidth;
     layout.tileHeight = newTileHeight;
     layout.beamInset = newBeamInset;

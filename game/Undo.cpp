@@ -11,12 +11,15 @@ constexpr int32_t kUndoMaxSlots = 10000;
 constexpr int32_t kUndoStep = 200;
 }  // namespace
 
-bool CZbox::UndoSlotEmpty(int slot) const {
-    if (slot < 0 || slot >= static_cast<int>(undoStore.size())) return true;
+bool CZbox::UndoSlotEmpty(int slot) const
+{
+    if (slot < 0 || slot >= static_cast<int>(undoStore.size()))
+        return true;
     return undoStore[static_cast<size_t>(slot)].tankDir == 0;
 }
 
-void CZbox::TakeSnapshot() {
+void CZbox::TakeSnapshot()
+{
     ++undoIndex;
     if (undoIndex >= undoCapacity) {
         const int32_t limit = std::min(undoGrowLimit, kUndoMaxSlots);
@@ -39,34 +42,42 @@ void CZbox::TakeSnapshot() {
     H().EnableMenuItem(Command::Undo, true);
 }
 
-void CZbox::Undo() {
-    if (UndoSlotEmpty(undoIndex)) return;
+void CZbox::Undo()
+{
+    if (UndoSlotEmpty(undoIndex))
+        return;
     board = undoStore[static_cast<size_t>(undoIndex)];
     StopAllMotion();
     keyLogLength = static_cast<int32_t>(
         std::min<uint32_t>(board.replayPos, static_cast<uint32_t>(keyLogCapacity - 1)));
     undoStore[static_cast<size_t>(undoIndex)].tankDir = 0;
     --undoIndex;
-    if (undoIndex < 0) undoIndex = undoTop;
+    if (undoIndex < 0)
+        undoIndex = undoTop;
     ClearClickQueue();
-    if (UndoSlotEmpty(undoIndex)) H().EnableMenuItem(Command::Undo, false);
+    if (UndoSlotEmpty(undoIndex))
+        H().EnableMenuItem(Command::Undo, false);
 }
 
-void CZbox::ResetUndo() {
+void CZbox::ResetUndo()
+{
     undoCapacity = kUndoStep;
     undoStore.assign(static_cast<size_t>(undoCapacity), BoardState{});
     undoIndex = 0;
     ClearClickQueue();
 }
 
-void CZbox::SavePosition() {
+void CZbox::SavePosition()
+{
     savedPosition = board;
     savedPositionValid = true;
     H().EnableMenuItem(Command::RestorePosition, true);
 }
 
-void CZbox::RestorePosition() {
-    if (!savedPositionValid) return;
+void CZbox::RestorePosition()
+{
+    if (!savedPositionValid)
+        return;
     board = savedPosition;
     keyLogLength = static_cast<int32_t>(
         std::min<uint32_t>(board.replayPos, static_cast<uint32_t>(keyLogCapacity - 1)));
@@ -74,9 +85,12 @@ void CZbox::RestorePosition() {
     ClearClickQueue();
 }
 
-void CZbox::Restart() {
-    if (levelNumber < 1 && !testPlay) return;
-    if (undoIndex > 0) TakeSnapshot();
+void CZbox::Restart()
+{
+    if (levelNumber < 1 && !testPlay)
+        return;
+    if (undoIndex > 0)
+        TakeSnapshot();
     LoadBoardFromLevel();
     running = true;
     board.replayPos = 0;

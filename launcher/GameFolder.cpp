@@ -99,7 +99,8 @@ void CopyIfMissing(const std::string& source, const std::string& target)
 bool EndsWith(const std::string& text, const char* suffix)
 {
     const std::string tail(suffix);
-    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() > tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 template <typename Visit>

@@ -91,15 +91,15 @@ bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolde
 
     std::string scores;
     const bool hasScores = ReadFile(gameFolder + "/Zentrobox.hs", scores);
-    if (hasScores &&
-        !Orbwright::WriteFileAtomically(gameFolder + "/Zentrobox.hs.before-update", scores, nullptr))
+    if (hasScores && !Orbwright::WriteFileAtomically(gameFolder + "/Zentrobox.hs.before-update",
+                                                     scores, nullptr))
         return false;
 
     Orbwright::AtomicFileWriter levels, results;
     if (!levels.Prepare(gameFolder + "/Zentrobox.lvl", shipped, nullptr))
         return false;
-    if (hasScores &&
-        !results.Prepare(gameFolder + "/Zentrobox.hs", MoveScoreRecords(mine, scores, shipped), nullptr))
+    if (hasScores && !results.Prepare(gameFolder + "/Zentrobox.hs",
+                                      MoveScoreRecords(mine, scores, shipped), nullptr))
         return false;
     if (!levels.Commit(nullptr))
         return false;

@@ -36,8 +36,7 @@ bool StartDetached(const std::string& executable, const std::string& workingFold
         _exit(game < 0 ? 1 : 0);
     }
     int status = 0;
-    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

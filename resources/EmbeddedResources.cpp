@@ -9,7 +9,8 @@ std::span<const std::uint8_t> FindEmbeddedResource(std::string_view name)
     for (const EmbeddedTable* const* table = kEmbeddedTables; *table; ++table) {
         for (std::size_t i = 0; i < (*table)->count; ++i) {
             const EmbeddedEntry& e = (*table)->entries[i];
-            if (name == e.name) return {e.data, e.size};
+            if (name == e.name)
+                return {e.data, e.size};
         }
     }
     return {};
@@ -19,7 +20,8 @@ std::vector<std::string_view> EmbeddedResourceNames()
 {
     std::vector<std::string_view> names;
     for (const EmbeddedTable* const* table = kEmbeddedTables; *table; ++table)
-        for (std::size_t i = 0; i < (*table)->count; ++i) names.emplace_back((*table)->entries[i].name);
+        for (std::size_t i = 0; i < (*table)->count; ++i)
+            names.emplace_back((*table)->entries[i].name);
     return names;
 }
 

@@ -108,8 +108,7 @@ void RunHelper()
     close(fds[1]);
     if (helper > 0) {
         int status = 0;
-        while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(helper, &status, 0) < 0 && errno == EINTR) {}
     }
 }
 
@@ -136,7 +135,8 @@ void CrashSignalHandler(int sig, siginfo_t* info, void* context)
 bool IsExecutableFile(const char* path)
 {
     struct stat info;
-    return path && path[0] && stat(path, &info) == 0 && S_ISREG(info.st_mode) && access(path, X_OK) == 0;
+    return path && path[0] && stat(path, &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path, X_OK) == 0;
 }
 
 }  // namespace
@@ -180,7 +180,8 @@ std::string DefaultCrashHelperPath()
         return {};
     std::string folder(buffer, static_cast<size_t>(length));
     folder.erase(folder.rfind('/'));
-    for (const char* relative : {"/zentrobox-crash-helper", "/../libexec/zentrobox/zentrobox-crash-helper"}) {
+    for (const char* relative :
+         {"/zentrobox-crash-helper", "/../libexec/zentrobox/zentrobox-crash-helper"}) {
         const std::string candidate = folder + relative;
         if (IsExecutableFile(candidate.c_str()))
             return candidate;

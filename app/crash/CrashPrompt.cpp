@@ -18,7 +18,8 @@ namespace ZbApp {
 
 namespace {
 
-const char* const kQuestion = "Zentrobox has crashed.\n\nDo you want to save a crash dump to help fix the crash?";
+const char* const kQuestion =
+    "Zentrobox has crashed.\n\nDo you want to save a crash dump to help fix the crash?";
 
 enum : int { kButtonNo = 0, kButtonYes = 1 };
 
@@ -86,8 +87,7 @@ std::string FirstOutputLine(const std::vector<std::string>& argv)
     close(fds[0]);
     int status = 0;
     if (child > 0)
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {};
     const size_t end = output.find('\n');
@@ -134,9 +134,11 @@ CrashAnswer CrashPrompt::Ask()
 }
 
 // --- the save dialog ---------------------------------------------------------------
-std::string CrashPrompt::ChoosePath(const std::string& documentsFolder, const std::string& proposedName)
+std::string CrashPrompt::ChoosePath(const std::string& documentsFolder,
+                                    const std::string& proposedName)
 {
-    const std::string inDocuments = documentsFolder.empty() ? std::string() : documentsFolder + "/" + proposedName;
+    const std::string inDocuments =
+        documentsFolder.empty() ? std::string() : documentsFolder + "/" + proposedName;
     if (ownWindow_)
         return window_.ChooseSavePath(inDocuments.empty() ? proposedName : inDocuments);
     // The desktop's own chooser opens on the desktop, as the classic dialog
@@ -144,14 +146,16 @@ std::string CrashPrompt::ChoosePath(const std::string& documentsFolder, const st
     const std::string zenity = ExistingProgram("zenity");
     if (!zenity.empty()) {
         const std::string start = DesktopFolder();
-        return FirstOutputLine({zenity, "--file-selection", "--save", "--confirm-overwrite",
-                                "--title=Save Crash Dump", "--file-filter=Dump Files (*.dmp) | *.dmp",
-                                "--filename=" + (start.empty() ? proposedName : start + "/" + proposedName)});
+        return FirstOutputLine(
+            {zenity, "--file-selection", "--save", "--confirm-overwrite", "--title=Save Crash Dump",
+             "--file-filter=Dump Files (*.dmp) | *.dmp",
+             "--filename=" + (start.empty() ? proposedName : start + "/" + proposedName)});
     }
     if (inDocuments.empty())
         return {};
     const std::string text = "The crash dump will be saved as\n\n" + inDocuments;
-    return TwoButtonBox(SDL_MESSAGEBOX_INFORMATION, "Save Crash Dump", text.c_str(), "Save", "Cancel") == kButtonYes
+    return TwoButtonBox(SDL_MESSAGEBOX_INFORMATION, "Save Crash Dump", text.c_str(), "Save",
+                        "Cancel") == kButtonYes
                ? inDocuments
                : std::string();
 }

@@ -21,7 +21,7 @@ struct CrashScript {
     bool present = false;
     bool save = false;
     bool useProposed = false;
-    std::string path;   // "" with save and !useProposed: the dialog was cancelled
+    std::string path;  // "" with save and !useProposed: the dialog was cancelled
 };
 
 CrashScript ParseCrashScript(const char* value);

@@ -7,7 +7,7 @@
 
 namespace ZbApp {
 
-constexpr uint32_t kCrashRecordMagic = 0x5a424352;   // "RCBZ"
+constexpr uint32_t kCrashRecordMagic = 0x5a424352;  // "RCBZ"
 constexpr uint32_t kCrashRecordVersion = 1;
 
 // The general registers in the order of the x86-64 ucontext (REG_R8 ...
@@ -21,8 +21,8 @@ struct CrashRecord {
     int32_t pid;
     int32_t tid;
     int32_t signal;
-    int32_t code;             // si_code
-    uint64_t faultAddress;    // si_addr
+    int32_t code;           // si_code
+    uint64_t faultAddress;  // si_addr
     uint32_t hasFloatState;
     uint32_t reserved;
     uint64_t registers[kCrashGeneralRegisters];

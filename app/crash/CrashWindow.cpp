@@ -20,7 +20,10 @@ constexpr int kWidth = 520;
 constexpr int kHeight = 130;
 constexpr float kButtonWidth = 88.0f;
 
-bool KeyPressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); }
+bool KeyPressed(ImGuiKey key)
+{
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
+}
 
 // A red disc with a white cross, as the game's error boxes show.
 void ErrorIcon(float size)
@@ -58,7 +61,9 @@ int ButtonRow(const char* first, const char* second)
 bool FolderExists(const std::string& path)
 {
     const size_t cut = path.rfind('/');
-    const std::string folder = cut == std::string::npos ? std::string(".") : cut == 0 ? std::string("/") : path.substr(0, cut);
+    const std::string folder = cut == std::string::npos ? std::string(".")
+                               : cut == 0               ? std::string("/")
+                                                        : path.substr(0, cut);
     struct stat info {};
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -87,8 +92,8 @@ bool CrashWindow::Open()
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0))
         return false;
-    window_ = SDL_CreateWindow("Crash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                               SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("Crash", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                               kHeight, SDL_WINDOW_HIDDEN);
     if (!window_)
         return false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -153,7 +158,8 @@ CrashWindow::Step CrashWindow::Run(const char* caption, Draw draw)
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
         ImGui::Begin("##crash", nullptr,
-                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
         const Step step = draw();
         ImGui::End();
         ImGui::Render();
@@ -204,7 +210,8 @@ std::string CrashWindow::ChooseSavePath(const std::string& proposedPath)
             ImGui::SetKeyboardFocusHere();
             focusField = false;
         }
-        const bool entered = ImGui::InputText("##path", &path, ImGuiInputTextFlags_EnterReturnsTrue);
+        const bool entered =
+            ImGui::InputText("##path", &path, ImGuiInputTextFlags_EnterReturnsTrue);
         if (!problem.empty())
             ImGui::TextColored(ImVec4(0.7f, 0.0f, 0.0f, 1.0f), "%s", problem.c_str());
         const int pressed = ButtonRow("Save", "Cancel");

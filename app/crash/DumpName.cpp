@@ -27,11 +27,11 @@ std::string DumpFileName(const DumpTime& t, int candidate)
 {
     char name[128];
     if (candidate <= 1)
-        std::snprintf(name, sizeof name, "Zentrobox %04d-%02d-%02d %02d-%02d-%02d.%03d.dmp", t.year, t.month,
-                      t.day, t.hour, t.minute, t.second, t.millisecond);
+        std::snprintf(name, sizeof name, "Zentrobox %04d-%02d-%02d %02d-%02d-%02d.%03d.dmp", t.year,
+                      t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
     else
-        std::snprintf(name, sizeof name, "Zentrobox %04d-%02d-%02d %02d-%02d-%02d.%03d (%d).dmp", t.year,
-                      t.month, t.day, t.hour, t.minute, t.second, t.millisecond, candidate);
+        std::snprintf(name, sizeof name, "Zentrobox %04d-%02d-%02d %02d-%02d-%02d.%03d (%d).dmp",
+                      t.year, t.month, t.day, t.hour, t.minute, t.second, t.millisecond, candidate);
     return name;
 }
 

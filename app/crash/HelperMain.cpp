@@ -47,7 +47,8 @@ int main()
     if (!ZbApp::ReadRecord(&record) || record.pid != getppid())
         return 0;
 
-    const ZbApp::CrashScript script = ZbApp::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
+    const ZbApp::CrashScript script =
+        ZbApp::ParseCrashScript(std::getenv("ZENTROBOX_CRASH_SCRIPT"));
     if (script.present && !script.save)
         return 0;
 
@@ -84,7 +85,9 @@ int main()
     }
     const bool written = ZbApp::WriteMinidumpFile(path, ZbApp::BuildMinidump(snapshot));
     if (unasked && written)
-        std::fprintf(stderr, "Zentrobox has crashed. No window could be shown, so the crash dump was saved as %s\n",
-                     path.c_str());
+        std::fprintf(
+            stderr,
+            "Zentrobox has crashed. No window could be shown, so the crash dump was saved as %s\n",
+            path.c_str());
     return 0;
 }

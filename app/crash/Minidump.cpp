@@ -21,8 +21,15 @@ std::u16string Utf16(const std::string& utf8)
     std::u16string text;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-        uint32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1fu : length == 3 ? lead & 0x0fu : lead & 0x07u;
+        size_t length = lead < 0x80    ? 1
+                        : lead >= 0xf0 ? 4
+                        : lead >= 0xe0 ? 3
+                        : lead >= 0xc0 ? 2
+                                       : 0;
+        uint32_t cp = length == 1   ? lead
+                      : length == 2 ? lead & 0x1fu
+                      : length == 3 ? lead & 0x0fu
+                                    : lead & 0x07u;
         bool valid = length > 0 && i + length <= utf8.size();
         for (size_t k = 1; valid && k < length; ++k) {
             const unsigned char c = static_cast<unsigned char>(utf8[i + k]);
@@ -65,7 +72,10 @@ public:
     void Put16(uint32_t at, uint16_t v) { PutLittle(at, v, 2); }
     void Put32(uint32_t at, uint32_t v) { PutLittle(at, v, 4); }
     void Put64(uint32_t at, uint64_t v) { PutLittle(at, v, 8); }
-    void PutBytes(uint32_t at, const void* data, size_t size) { std::memcpy(bytes_.data() + at, data, size); }
+    void PutBytes(uint32_t at, const void* data, size_t size)
+    {
+        std::memcpy(bytes_.data() + at, data, size);
+    }
     uint32_t Append(const void* data, size_t size)
     {
         const uint32_t at = Reserve(size);
@@ -136,8 +146,8 @@ Location AppendSystemInfo(Buffer& b)
 {
     utsname names{};
     uname(&names);
-    const std::string version =
-        std::string(names.sysname) + " " + names.release + " " + names.version + " " + names.machine;
+    const std::string version = std::string(names.sysname) + " " + names.release + " " +
+                                names.version + " " + names.machine;
     const uint32_t text = b.AppendString(version);
     b.Align(4);
     const uint32_t at = b.Reserve(56);
@@ -160,7 +170,7 @@ Location AppendMiscInfo(Buffer& b, int pid)
     b.Align(4);
     const uint32_t at = b.Reserve(24);
     b.Put32(at, 24);
-    b.Put32(at + 4, 1);   // the process id is valid
+    b.Put32(at + 4, 1);  // the process id is valid
     b.Put32(at + 8, static_cast<uint32_t>(pid));
     return {24, at};
 }
@@ -170,13 +180,15 @@ struct ThreadPlacement {
     uint64_t stackStart = 0;
 };
 
-Location AppendThreadList(Buffer& b, const ProcessSnapshot& snapshot, std::vector<ThreadPlacement>* placed)
+Location AppendThreadList(Buffer& b, const ProcessSnapshot& snapshot,
+                          std::vector<ThreadPlacement>* placed)
 {
     for (const ThreadSnapshot& thread : snapshot.threads) {
         ThreadPlacement place;
         place.context = AppendContext(b, thread);
         b.Align(16);
-        place.stack = {static_cast<uint32_t>(thread.stack.size()), b.Append(thread.stack.data(), thread.stack.size())};
+        place.stack = {static_cast<uint32_t>(thread.stack.size()),
+                       b.Append(thread.stack.data(), thread.stack.size())};
         place.stackStart = thread.stackStart;
         placed->push_back(place);
     }
@@ -220,7 +232,7 @@ Location AppendModuleList(Buffer& b, const ProcessSnapshot& snapshot)
         b.Put64(entry, module.base);
         b.Put32(entry + 8, static_cast<uint32_t>(module.size));
         b.Put32(entry + 20, names[i]);
-        b.Put32(entry + 24, 0xfeef04bd);   // VS_FIXEDFILEINFO signature, the rest left zero
+        b.Put32(entry + 24, 0xfeef04bd);  // VS_FIXEDFILEINFO signature, the rest left zero
         PutLocation(b, entry + 76, codeViews[i]);
     }
     return {size, at};
@@ -288,8 +300,9 @@ std::vector<uint8_t> BuildMinidump(const ProcessSnapshot& snapshot)
     streams.emplace_back(kThreadListStream, AppendThreadList(b, snapshot, &placed));
     streams.emplace_back(kModuleListStream, AppendModuleList(b, snapshot));
     streams.emplace_back(kMemoryListStream, AppendMemoryList(b, placed));
-    streams.emplace_back(kExceptionStream,
-                         AppendException(b, snapshot, placed.empty() ? Location{} : placed.front().context));
+    streams.emplace_back(
+        kExceptionStream,
+        AppendException(b, snapshot, placed.empty() ? Location{} : placed.front().context));
     streams.emplace_back(kLinuxMaps, AppendRaw(b, snapshot.mapsText));
     streams.emplace_back(kLinuxProcStatus, AppendRaw(b, snapshot.statusText));
     streams.emplace_back(kLinuxCmdLine, AppendRaw(b, snapshot.cmdlineText));

@@ -14,7 +14,7 @@
 namespace ZbApp {
 
 namespace Minidump {
-constexpr uint32_t kSignature = 0x504d444d;   // "MDMP"
+constexpr uint32_t kSignature = 0x504d444d;  // "MDMP"
 constexpr uint32_t kVersion = 0xa793;
 constexpr uint32_t kThreadListStream = 3;
 constexpr uint32_t kModuleListStream = 4;
@@ -28,7 +28,7 @@ constexpr uint32_t kLinuxAuxv = 0x47670008;
 constexpr uint32_t kLinuxMaps = 0x47670009;
 constexpr uint32_t kContextAmd64 = 0x00100000;
 constexpr uint32_t kContextSize = 1232;
-constexpr uint32_t kCodeViewElfSignature = 0x4270454c;   // "LEpB" in the file
+constexpr uint32_t kCodeViewElfSignature = 0x4270454c;  // "LEpB" in the file
 constexpr uint16_t kArchitectureAmd64 = 9;
 constexpr uint32_t kPlatformLinux = 0x8201;
 }  // namespace Minidump

@@ -28,14 +28,30 @@ constexpr uint64_t kMaxStackBytes = 512 * 1024;
 Amd64Registers RegistersFromPtrace(const user_regs_struct& r)
 {
     Amd64Registers out;
-    out.rax = r.rax; out.rbx = r.rbx; out.rcx = r.rcx; out.rdx = r.rdx;
-    out.rsi = r.rsi; out.rdi = r.rdi; out.rbp = r.rbp; out.rsp = r.rsp;
-    out.r8 = r.r8; out.r9 = r.r9; out.r10 = r.r10; out.r11 = r.r11;
-    out.r12 = r.r12; out.r13 = r.r13; out.r14 = r.r14; out.r15 = r.r15;
-    out.rip = r.rip; out.eflags = r.eflags;
-    out.cs = static_cast<uint16_t>(r.cs); out.ds = static_cast<uint16_t>(r.ds);
-    out.es = static_cast<uint16_t>(r.es); out.fs = static_cast<uint16_t>(r.fs);
-    out.gs = static_cast<uint16_t>(r.gs); out.ss = static_cast<uint16_t>(r.ss);
+    out.rax = r.rax;
+    out.rbx = r.rbx;
+    out.rcx = r.rcx;
+    out.rdx = r.rdx;
+    out.rsi = r.rsi;
+    out.rdi = r.rdi;
+    out.rbp = r.rbp;
+    out.rsp = r.rsp;
+    out.r8 = r.r8;
+    out.r9 = r.r9;
+    out.r10 = r.r10;
+    out.r11 = r.r11;
+    out.r12 = r.r12;
+    out.r13 = r.r13;
+    out.r14 = r.r14;
+    out.r15 = r.r15;
+    out.rip = r.rip;
+    out.eflags = r.eflags;
+    out.cs = static_cast<uint16_t>(r.cs);
+    out.ds = static_cast<uint16_t>(r.ds);
+    out.es = static_cast<uint16_t>(r.es);
+    out.fs = static_cast<uint16_t>(r.fs);
+    out.gs = static_cast<uint16_t>(r.gs);
+    out.ss = static_cast<uint16_t>(r.ss);
     return out;
 }
 
@@ -88,11 +104,24 @@ Amd64Registers RegistersFromCrashRecord(const CrashRecord& record)
 {
     const uint64_t* g = record.registers;
     Amd64Registers out;
-    out.r8 = g[REG_R8]; out.r9 = g[REG_R9]; out.r10 = g[REG_R10]; out.r11 = g[REG_R11];
-    out.r12 = g[REG_R12]; out.r13 = g[REG_R13]; out.r14 = g[REG_R14]; out.r15 = g[REG_R15];
-    out.rdi = g[REG_RDI]; out.rsi = g[REG_RSI]; out.rbp = g[REG_RBP]; out.rbx = g[REG_RBX];
-    out.rdx = g[REG_RDX]; out.rax = g[REG_RAX]; out.rcx = g[REG_RCX]; out.rsp = g[REG_RSP];
-    out.rip = g[REG_RIP]; out.eflags = g[REG_EFL];
+    out.r8 = g[REG_R8];
+    out.r9 = g[REG_R9];
+    out.r10 = g[REG_R10];
+    out.r11 = g[REG_R11];
+    out.r12 = g[REG_R12];
+    out.r13 = g[REG_R13];
+    out.r14 = g[REG_R14];
+    out.r15 = g[REG_R15];
+    out.rdi = g[REG_RDI];
+    out.rsi = g[REG_RSI];
+    out.rbp = g[REG_RBP];
+    out.rbx = g[REG_RBX];
+    out.rdx = g[REG_RDX];
+    out.rax = g[REG_RAX];
+    out.rcx = g[REG_RCX];
+    out.rsp = g[REG_RSP];
+    out.rip = g[REG_RIP];
+    out.eflags = g[REG_EFL];
     // cs, gs and fs share one slot; ds, es and ss are the flat user segments.
     out.cs = static_cast<uint16_t>(g[REG_CSGSFS] & 0xffff);
     out.gs = static_cast<uint16_t>((g[REG_CSGSFS] >> 16) & 0xffff);
@@ -112,7 +141,8 @@ std::vector<MappedRegion> ParseMaps(const std::string& text)
         char perms[8] = {};
         unsigned long long start = 0, end = 0, offset = 0;
         int pathAt = -1;
-        if (std::sscanf(line.c_str(), "%llx-%llx %7s %llx %*s %*s %n", &start, &end, perms, &offset, &pathAt) < 4 ||
+        if (std::sscanf(line.c_str(), "%llx-%llx %7s %llx %*s %*s %n", &start, &end, perms, &offset,
+                        &pathAt) < 4 ||
             end <= start)
             continue;
         region.start = start;
@@ -151,13 +181,15 @@ bool ProcessCapture::ReadMemory(uint64_t address, void* buffer, size_t size) con
     return true;
 }
 
-void ProcessCapture::CaptureStack(const std::vector<MappedRegion>& regions, ThreadSnapshot* thread) const
+void ProcessCapture::CaptureStack(const std::vector<MappedRegion>& regions,
+                                  ThreadSnapshot* thread) const
 {
     const uint64_t sp = thread->registers.rsp;
     for (const MappedRegion& region : regions) {
         if (sp < region.start || sp >= region.end || !region.readable)
             continue;
-        const uint64_t start = std::max(region.start, sp >= kRedZone ? (sp - kRedZone) & ~uint64_t(15) : 0);
+        const uint64_t start =
+            std::max(region.start, sp >= kRedZone ? (sp - kRedZone) & ~uint64_t(15) : 0);
         const uint64_t end = std::min(region.end, start + kMaxStackBytes);
         thread->stack.resize(static_cast<size_t>(end - start));
         if (ReadMemory(start, thread->stack.data(), thread->stack.size()))
@@ -174,12 +206,14 @@ void ProcessCapture::CaptureStack(const std::vector<MappedRegion>& regions, Thre
 std::vector<uint8_t> ProcessCapture::ReadBuildId(uint64_t base) const
 {
     Elf64_Ehdr header;
-    if (!ReadMemory(base, &header, sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+    if (!ReadMemory(base, &header, sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr) ||
         header.e_phnum == 0 || header.e_phnum > 256)
         return {};
     std::vector<Elf64_Phdr> programHeaders(header.e_phnum);
-    if (!ReadMemory(base + header.e_phoff, programHeaders.data(), programHeaders.size() * sizeof(Elf64_Phdr)))
+    if (!ReadMemory(base + header.e_phoff, programHeaders.data(),
+                    programHeaders.size() * sizeof(Elf64_Phdr)))
         return {};
     uint64_t firstLoad = UINT64_MAX;
     for (const Elf64_Phdr& ph : programHeaders)
@@ -269,8 +303,9 @@ bool ProcessCapture::Capture(const CrashRecord& crash, ProcessSnapshot* snapshot
         const MappedRegion& region = snapshot->regions[i];
         if (region.offset != 0 || region.path.empty() || region.path[0] != '/')
             continue;
-        const bool seen = std::any_of(snapshot->modules.begin(), snapshot->modules.end(),
-                                      [&](const ModuleSnapshot& m) { return m.path == region.path; });
+        const bool seen =
+            std::any_of(snapshot->modules.begin(), snapshot->modules.end(),
+                        [&](const ModuleSnapshot& m) { return m.path == region.path; });
         if (seen)
             continue;
         ModuleSnapshot module;
@@ -284,7 +319,8 @@ bool ProcessCapture::Capture(const CrashRecord& crash, ProcessSnapshot* snapshot
         module.buildId = ReadBuildId(module.base);
         // Mapped data files (fonts, locale archives) are no modules.
         Elf64_Ehdr header;
-        if (!ReadMemory(module.base, &header, sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
+        if (!ReadMemory(module.base, &header, sizeof header) ||
+            std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
             continue;
         snapshot->modules.push_back(std::move(module));
     }

@@ -25,7 +25,7 @@ Amd64Registers RegistersFromCrashRecord(const CrashRecord& record);
 struct MappedRegion {
     uint64_t start = 0, end = 0, offset = 0;
     bool readable = false, writable = false, executable = false;
-    std::string path;   // "" for anonymous memory, "[stack]" and the like as shown
+    std::string path;  // "" for anonymous memory, "[stack]" and the like as shown
 };
 
 // Parses /proc/<pid>/maps text; lines it cannot read are skipped.
@@ -43,13 +43,13 @@ struct ThreadSnapshot {
 struct ModuleSnapshot {
     uint64_t base = 0, size = 0;
     std::string path;
-    std::vector<uint8_t> buildId;   // empty when the module has none
+    std::vector<uint8_t> buildId;  // empty when the module has none
 };
 
 struct ProcessSnapshot {
     int pid = 0;
     CrashRecord crash{};
-    std::vector<ThreadSnapshot> threads;   // the crashed thread first
+    std::vector<ThreadSnapshot> threads;  // the crashed thread first
     std::vector<MappedRegion> regions;
     std::vector<ModuleSnapshot> modules;
     std::string mapsText, statusText, cmdlineText, auxvData;
@@ -58,7 +58,7 @@ struct ProcessSnapshot {
 class ProcessCapture {
 public:
     ProcessCapture() = default;
-    ~ProcessCapture();   // lets the stopped threads go on
+    ~ProcessCapture();  // lets the stopped threads go on
     ProcessCapture(const ProcessCapture&) = delete;
     ProcessCapture& operator=(const ProcessCapture&) = delete;
 

@@ -63,13 +63,10 @@ bool CommandHandler::AllowedWhileEditing(int id) const
     case Command::Revisions:
     case Command::PrintBoard:
     case Command::QuickHelp:
-    case Command::ChangeGraphics:
-        return true;
+    case Command::ChangeGraphics: return true;
     case Command::Undo:
-    case Command::Restart:
-        return editor_->TestPlaying();  // the death box's choices in a test play
-    default:
-        return false;
+    case Command::Restart: return editor_->TestPlaying();  // the death box's choices in a test play
+    default: return false;
     }
 }
 
@@ -139,7 +136,9 @@ void CommandHandler::Run(int id)
     case Command::ViewHighScores: ctx_.ui.RunDialog(Box::HighScores, game); break;
     case Command::PlaybackGame: PlaybackGame(); break;
     case Command::AutoRecord: break;  // shows the stored setting; not changed from here
-    case Command::SkipCompleted: ToggleOption(id, game.options.skipSolved, Setting::SkipCompleted); break;
+    case Command::SkipCompleted:
+        ToggleOption(id, game.options.skipSolved, Setting::SkipCompleted);
+        break;
     case Command::SaveRecording: SaveRecordingIfRecording(); break;
     case Command::LastLevelPlayed: game.PreviousPlayedLevel(); break;
     case Command::PreviousLevel: game.PreviousLevel(); break;
@@ -169,7 +168,9 @@ void CommandHandler::Run(int id)
     case Command::DisableWarnings:
         ToggleOption(id, game.options.warningsOff, Setting::DisableWarnings);
         break;
-    case Command::TunnelMarks: ToggleOption(id, game.options.tunnelMarks, Setting::TunnelMarks); break;
+    case Command::TunnelMarks:
+        ToggleOption(id, game.options.tunnelMarks, Setting::TunnelMarks);
+        break;
     case Command::ClassicLook:
         ToggleOption(id, ctx_.classicLook, Setting::ClassicLook);
         ApplyLook();
@@ -291,7 +292,8 @@ void CommandHandler::SaveBoardPicture()
     if (const size_t dot = stem.rfind('.'); dot != std::string::npos)
         stem.resize(dot);
     char number[16];
-    std::snprintf(number, sizeof number, "_%03d.png", static_cast<int>(std::max(game.levelNumber, 0)));
+    std::snprintf(number, sizeof number, "_%03d.png",
+                  static_cast<int>(std::max(game.levelNumber, 0)));
     request.proposedName = (stem.empty() ? std::string("Zentrobox") : stem) + number;
     const std::string documents = Orbwright::UserDocumentsDirectory();
     request.initialFolder = documents.empty() ? std::string() : documents + "/";
@@ -307,8 +309,8 @@ void CommandHandler::SaveBoardPicture()
         return;
     std::string error;
     if (!ctx_.window.SaveBoardPicture(path, error))
-        ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error, Orbwright::Utf16ToUtf8(game.messages.Get(14)),
-                           MB_OK | MB_ICONWARNING);
+        ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error,
+                           Orbwright::Utf16ToUtf8(game.messages.Get(14)), MB_OK | MB_ICONWARNING);
 }
 
 // The installed manual in the desktop's viewer, or a message saying why not.
@@ -324,7 +326,8 @@ void CommandHandler::OpenManual()
     else if (HelpDocuments::OpenWithDesktop(manual) != HelpDocuments::OpenResult::Opened)
         problem = texts.Get(EdText::ManualNotOpened) + "\n" + manual;
     if (!problem.empty())
-        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(14)), MB_OK | MB_ICONINFORMATION);
+        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(14)),
+                           MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace ZbApp

@@ -14,8 +14,10 @@ namespace FileDialogs {
 // Picked paths longer than this (in UTF-8 bytes) count as a cancelled choice.
 inline constexpr size_t kMaxPathBytes = 259;
 
-inline constexpr unsigned kOpenFlags = 0x2081004;  // don't add to recent, explorer, must exist, hide read-only
-inline constexpr unsigned kSaveFlags = 0x2080006;  // don't add to recent, explorer, hide read-only, overwrite prompt
+inline constexpr unsigned kOpenFlags =
+    0x2081004;  // don't add to recent, explorer, must exist, hide read-only
+inline constexpr unsigned kSaveFlags =
+    0x2080006;  // don't add to recent, explorer, hide read-only, overwrite prompt
 
 // Everything after the last '/' or '\'.
 std::string_view NamePart(std::string_view path);

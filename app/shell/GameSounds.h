@@ -7,8 +7,8 @@ namespace ZbApp {
 
 // Resource names of sounds 1..16, in the order they are loaded.
 inline constexpr const char* kSoundNames[17] = {
-    nullptr,  "BRICKS", "FIRE",   "MOVE",  "HEAD",  "TURN",   "ENDLEV", "DIE",  "ANTI1",
-    "ANTI2",  "DEFLB",  "LASER2", "PUSH2", "PUSH1", "ROTATE", "PUSH3",  "SINK",
+    nullptr, "BRICKS", "FIRE",   "MOVE",  "HEAD",  "TURN",   "ENDLEV", "DIE",  "ANTI1",
+    "ANTI2", "DEFLB",  "LASER2", "PUSH2", "PUSH1", "ROTATE", "PUSH3",  "SINK",
 };
 
 class GameSounds {

@@ -61,7 +61,8 @@ bool HostedShellUi::SendDialogCommand(DialogName box, int command)
     Orbwright::HDLG open = entry->find();
     if (!Orbwright::IsWindow(open))
         return false;
-    Orbwright::SendMessage(open, WM_COMMAND, MakeWParam(static_cast<unsigned>(command), BN_CLICKED), 0);
+    Orbwright::SendMessage(open, WM_COMMAND, MakeWParam(static_cast<unsigned>(command), BN_CLICKED),
+                           0);
     return true;
 }
 
@@ -74,8 +75,8 @@ bool HostedShellUi::ChooseFile(const FileRequest& request, std::string& path)
     chooser.initialDir = request.initialFolder;
     chooser.defExt = request.defaultExtension;
     chooser.flags = request.flags;
-    const bool picked = request.save ? Orbwright::GetSaveFileName(chooser)
-                                     : Orbwright::GetOpenFileName(chooser);
+    const bool picked =
+        request.save ? Orbwright::GetSaveFileName(chooser) : Orbwright::GetOpenFileName(chooser);
     if (!picked)
         return false;
     path = chooser.file;

@@ -20,7 +20,8 @@ void InputHandler::OnKeyDown(int code)
     CZbox& game = ctx_.game;
     if (editor_ && editor_->Active()) {
         // Leaving goes through the command, which re-titles the window.
-        const bool leaves = code == ScanCode::F9 || (code == ScanCode::Escape && !editor_->TestPlaying());
+        const bool leaves =
+            code == ScanCode::F9 || (code == ScanCode::Escape && !editor_->TestPlaying());
         if (code == ScanCode::LeftCtrl)
             leftCtrl_ = true;
         else if (leaves)

@@ -15,10 +15,10 @@ class CommandHandler;
 class EditorSession;
 
 namespace ScanCode {
-inline constexpr int Escape = 1, Backspace = 14, R = 19, U = 22, O = 24, P = 25, LeftCtrl = 29, A = 30,
-                     S = 31, D = 32, G = 34, H = 35, L = 38, C = 46, V = 47, N = 49, Space = 57,
-                     F1 = 59, F2 = 60, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
-                     Up = 200, Left = 203, Right = 205, Down = 208;
+inline constexpr int Escape = 1, Backspace = 14, R = 19, U = 22, O = 24, P = 25, LeftCtrl = 29,
+                     A = 30, S = 31, D = 32, G = 34, H = 35, L = 38, C = 46, V = 47, N = 49,
+                     Space = 57, F1 = 59, F2 = 60, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
+                     F9 = 67, Up = 200, Left = 203, Right = 205, Down = 208;
 }  // namespace ScanCode
 
 class InputHandler {

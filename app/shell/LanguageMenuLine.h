@@ -18,10 +18,10 @@ namespace ZbApp {
 
 namespace LanguageLines {
 
-inline constexpr int kMenuLines = 49;       // lines 0..48
-inline constexpr int kReservedLines = 24;   // lines 49..72, counted only
+inline constexpr int kMenuLines = 49;                                  // lines 0..48
+inline constexpr int kReservedLines = 24;                              // lines 49..72, counted only
 inline constexpr int kFirstMessageLine = kMenuLines + kReservedLines;  // 73
-inline constexpr int kMessageLines = 167;   // lines 73..239: entries 0..166
+inline constexpr int kMessageLines = 167;  // lines 73..239: entries 0..166
 inline constexpr int kEndOfMeaningfulLines = kFirstMessageLine + kMessageLines;  // 240
 
 inline constexpr size_t kMinMenuLineLength = 10;

@@ -29,7 +29,7 @@ class ShellWindow;
 
 struct LanguageInfo {
     unsigned menuId;
-    const char* code;  // folder below "Languages"
+    const char* code;                 // folder below "Languages"
     Orbwright::UiLanguage interface;  // the interface layer's own words
 };
 inline constexpr LanguageInfo kLanguages[] = {{500, "US", Orbwright::UiLanguage::English},
@@ -46,8 +46,8 @@ void ApplyLanguageLines(const std::vector<std::u16string>& lines, Orbwright::Men
                         ZbGame::MessageTable& messages, ShellTexts* texts = nullptr);
 
 // Resets the table, then applies the file; false when it cannot be read.
-bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, ZbGame::MessageTable& messages,
-                       ShellTexts* texts = nullptr);
+bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu,
+                       ZbGame::MessageTable& messages, ShellTexts* texts = nullptr);
 
 class LanguageSelector {
 public:

@@ -15,7 +15,8 @@ void Prepare(Orbwright::Menu& menu)
     if (Orbwright::Menu* options = menu.GetSubMenu(kOptionsPopup)) {
         auto languages = std::make_unique<Orbwright::Menu>();
         languages->AppendString(500, "English");
-        languages->AppendString(501, "Fran\xC3\xA7" "ais");
+        languages->AppendString(501, "Fran\xC3\xA7"
+                                     "ais");
         options->AppendPopup(std::move(languages), "Language");
         // Items added after the language popup keep the language files'
         // positions of everything before them valid.

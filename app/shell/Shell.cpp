@@ -15,21 +15,19 @@ namespace ZbApp {
 
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
-    : context_{game, menu, ui, window, GameSettings(settings), sounds, std::string(),
-                ShellTexts(), Moment(), false},
+    : context_{game,   menu,          ui,           window,   GameSettings(settings),
+               sounds, std::string(), ShellTexts(), Moment(), false},
       languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
-      recording_(context_),
-      editor_(context_, languages_),
-      commands_(context_, languages_, recording_),
-      events_(context_, recording_),
-      input_(context_, commands_),
-      host_(context_, commands_, events_)
+      recording_(context_), editor_(context_, languages_),
+      commands_(context_, languages_, recording_), events_(context_, recording_),
+      input_(context_, commands_), host_(context_, commands_, events_)
 {
     commands_.SetEditor(&editor_);
     input_.SetEditor(&editor_);
     game.SetHost(&host_);
     context_.settings.OnFirstWriteFailure([this](const std::string& path, int error) {
-        TellFileProblem(FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
+        TellFileProblem(
+            FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
     });
 }
 
@@ -59,8 +57,8 @@ void Shell::ApplyStoredSizeAndLanguage()
     commands_.ApplyLook();
     const Orbwright::SettingsStore* store = context_.settings.Store();
     if (store && !store->RefusedAs().empty())
-        pendingNotice_ = FileFailureText(context_.game.messages, Msg::SettingsRefused,
-                                         store->RefusedAs(), 0);
+        pendingNotice_ =
+            FileFailureText(context_.game.messages, Msg::SettingsRefused, store->RefusedAs(), 0);
 }
 
 void Shell::ShowPendingNotice()
@@ -80,8 +78,7 @@ bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
             return false;
         commands_.UpdateTitle();
         events_.Handle(GameEvent::Close);
-    }
-    else if (message == Orbwright::Win32::WM_COMMAND)
+    } else if (message == Orbwright::Win32::WM_COMMAND)
         commands_.Run(static_cast<int>(wParam & 0xFFFF));
     return false;
 }

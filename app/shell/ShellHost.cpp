@@ -105,8 +105,7 @@ void ShellHost::WriteInt(std::string_view section, std::string_view name, int va
     ctx_.settings.WriteInt(section, name, value);
 }
 
-void ShellHost::WriteString(std::string_view section, std::string_view name,
-                            std::string_view value)
+void ShellHost::WriteString(std::string_view section, std::string_view name, std::string_view value)
 {
     ctx_.settings.WriteString(section, name, value);
 }

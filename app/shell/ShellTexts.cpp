@@ -7,12 +7,8 @@ namespace ZbApp {
 namespace {
 
 constexpr const char* kEnglish[] = {
-    "Level complete",
-    "Moves %d   Shots %d",
-    "par %d / %d",
-    "new best!",
-    "par reached!",
-    "New here? Press F1 for the legend of the board.",
+    "Level complete", "Moves %d   Shots %d", "par %d / %d",
+    "new best!",      "par reached!",        "New here? Press F1 for the legend of the board.",
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(ShellText::Count));
 

@@ -6,7 +6,8 @@ using namespace ZbGame;
 
 namespace ZbApp::Status {
 
-StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth, int clientHeight)
+StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientWidth,
+                      int clientHeight)
 {
     if (dpiX <= 0)
         dpiX = 96;
@@ -14,11 +15,14 @@ StatusRect StatusArea(const BoardLayout& layout, int dpiX, int dpiY, int clientW
         dpiY = 96;
     // 64-bit products, so no size or dpi overflows.
     const auto scale = [](int k, int dpi) { return static_cast<long long>(k) * dpi / 96; };
-    const long long boardRight = layout.boardLeft + static_cast<long long>(kBoardSize) * layout.tileWidth;
-    const long long boardBottom = layout.boardTop + static_cast<long long>(kBoardSize) * layout.tileHeight;
+    const long long boardRight =
+        layout.boardLeft + static_cast<long long>(kBoardSize) * layout.tileWidth;
+    const long long boardBottom =
+        layout.boardTop + static_cast<long long>(kBoardSize) * layout.tileHeight;
 
     const long long left = std::max<long long>(layout.panelLeft, 0);
-    const long long right = std::min<long long>(layout.panelLeft + scale(kPanelWidth, dpiX), clientWidth);
+    const long long right =
+        std::min<long long>(layout.panelLeft + scale(kPanelWidth, dpiX), clientWidth);
     long long top = std::max<long long>(layout.boardTop + scale(kPanelHeight, dpiY), 0);
     const long long bottom = clientHeight;
     // The panel column normally lies right of the board; should a layout

@@ -18,11 +18,17 @@ constexpr int kFirstDifficulty = 30;  // 30..34: Kids, Easy, Medium, Hard, Deadl
 constexpr int kLevelNumberLabel = 42;
 constexpr int kRecordingLabel = 52;
 
-std::string Message(const CZbox& game, int n) { return Orbwright::Utf16ToUtf8(game.messages.Get(n)); }
+std::string Message(const CZbox& game, int n)
+{
+    return Orbwright::Utf16ToUtf8(game.messages.Get(n));
+}
 
 // Text from a file field may be broken UTF-8; the round trip turns every
 // broken sequence into U+FFFD so the drawer never sees malformed text.
-std::string CleanUtf8(const std::string& text) { return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(text)); }
+std::string CleanUtf8(const std::string& text)
+{
+    return Orbwright::Utf16ToUtf8(Orbwright::Utf8ToUtf16(text));
+}
 
 // Message 30..34 for exactly one rating bit; nothing for unrated, several
 // bits, or the in-memory "solved while skipping" mark.
@@ -68,7 +74,8 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
         status.lines.push_back({role, std::move(text)});
     };
 
-    add(StatusRole::LevelNumber, Message(game, kLevelNumberLabel) + std::to_string(game.levelNumber));
+    add(StatusRole::LevelNumber,
+        Message(game, kLevelNumberLabel) + std::to_string(game.levelNumber));
 
     const std::string name = CleanUtf8(FieldText(game.level.name, sizeof game.level.name));
     const std::string nameLine = name + DifficultyText(game, game.level.difficulty);
@@ -99,7 +106,8 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
     }
 
     if (game.playback) {
-        const std::string state = WithoutMnemonic(Message(game, game.playing ? kPlayLabel : kPauseLabel));
+        const std::string state =
+            WithoutMnemonic(Message(game, game.playing ? kPlayLabel : kPauseLabel));
         add(StatusRole::Playback, state + " " + std::to_string(game.board.replayPos) + "/" +
                                       std::to_string(game.loadedHeader.keyCount));
     }
@@ -150,7 +158,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
         // The name's words, then the difficulty as one piece.
         const std::string difficulty = DifficultyText(game, game.level.difficulty);
         const size_t n = difficulty.size();
-        if (n == 0 || line.text.size() <= n || line.text.compare(line.text.size() - n, n, difficulty) != 0)
+        if (n == 0 || line.text.size() <= n ||
+            line.text.compare(line.text.size() - n, n, difficulty) != 0)
             return Words(line.text);
         std::vector<std::string> items = Words(line.text.substr(0, line.text.size() - n));
         items.push_back(difficulty);
@@ -162,7 +171,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
     case StatusRole::Best: {
         // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its
         // last word ("M:") with the moves, then the shots and the initials.
-        std::vector<std::string> pieces = Cut(line.text, {Message(game, kShotsLabel), Message(game, kInitialsLabel)});
+        std::vector<std::string> pieces =
+            Cut(line.text, {Message(game, kShotsLabel), Message(game, kInitialsLabel)});
         const std::string lead = Message(game, kOldHighScore);
         const std::vector<std::string> leadWords = Words(lead);
         if (leadWords.empty() || pieces.front().compare(0, lead.size(), lead) != 0)
@@ -181,17 +191,12 @@ uint32_t RoleColour(StatusRole role)
     switch (role) {
     case StatusRole::LevelNumber:
     case StatusRole::LevelName:
-    case StatusRole::Counters:
-        return 0xFF000000u;
-    case StatusRole::Author:
-        return 0xFF404040u;
-    case StatusRole::Best:
-        return 0xFF005A00u;
-    case StatusRole::Recording:
-        return 0xFFC00000u;
+    case StatusRole::Counters: return 0xFF000000u;
+    case StatusRole::Author: return 0xFF404040u;
+    case StatusRole::Best: return 0xFF005A00u;
+    case StatusRole::Recording: return 0xFFC00000u;
     case StatusRole::Playback:
-    case StatusRole::Welcome:
-        return 0xFF0000A0u;
+    case StatusRole::Welcome: return 0xFF0000A0u;
     }
     return 0xFF000000u;
 }

@@ -32,7 +32,8 @@ bool StatusModel::Update(CZbox& game)
     // The score record buffer is what a won level reads and writes back, so
     // a change in it is the sign that the file may have changed.
     const bool bufferChanged = std::memcmp(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_) != 0;
-    if (stale_ || bufferChanged || keyLevel_ != game.levelNumber || keyPath_ != game.solvedFilePath) {
+    if (stale_ || bufferChanged || keyLevel_ != game.levelNumber ||
+        keyPath_ != game.solvedFilePath) {
         keyLevel_ = game.levelNumber;
         keyPath_ = game.solvedFilePath;
         std::memcpy(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_);

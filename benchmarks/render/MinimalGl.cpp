@@ -40,8 +40,7 @@ int main(int argc, char** argv)
             continue;
         }
         SDL_Delay(Uint32((deadline - now) * 1000 / frequency));
-        while (SDL_GetPerformanceCounter() < deadline) {
-        }
+        while (SDL_GetPerformanceCounter() < deadline) {}
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

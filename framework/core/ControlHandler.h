@@ -36,7 +36,10 @@ public:
     }
     virtual void OnReset() {}
     virtual void OnKeyUp(int device, int code, bool flag) { (void)device, (void)code, (void)flag; }
-    virtual void OnKeyDown(int device, int code, bool flag) { (void)device, (void)code, (void)flag; }
+    virtual void OnKeyDown(int device, int code, bool flag)
+    {
+        (void)device, (void)code, (void)flag;
+    }
     virtual void OnIntegerHookC(int value) { (void)value; }
 
 protected:

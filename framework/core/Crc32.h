@@ -10,6 +10,9 @@ namespace Orbwright {
 
 // Continues a CRC over more bytes; start with crc = 0.
 uint32_t Crc32(const void* data, size_t size, uint32_t crc = 0);
-inline uint32_t Crc32(std::string_view text) { return Crc32(text.data(), text.size()); }
+inline uint32_t Crc32(std::string_view text)
+{
+    return Crc32(text.data(), text.size());
+}
 
 }  // namespace Orbwright

@@ -10,8 +10,14 @@ namespace {
 Log* g_log = nullptr;
 }  // namespace
 
-Log* GetLog() { return g_log; }
-void SetLog(Log* log) { g_log = log; }
+Log* GetLog()
+{
+    return g_log;
+}
+void SetLog(Log* log)
+{
+    g_log = log;
+}
 
 const char* LogLevelPrefix(int level)
 {

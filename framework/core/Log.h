@@ -60,8 +60,7 @@ private:
 };
 
 // printf-formatted; output longer than 4095 bytes is cut there.
-void LogPrintf(Log* log, int level, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void LogPrintf(Log* log, int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // The process's log: the application's from its Init to its Shutdown,
 // null otherwise. SetLog is the application's to call.

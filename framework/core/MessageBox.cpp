@@ -31,7 +31,9 @@ constexpr ButtonSet kSets[12] = {
 
 int DefaultHandler(int kind, int buttons, const char* text, const char* caption, bool)
 {
-    const int level = kind == MessageError ? LogError : kind == MessageWarning ? LogWarning : LogInfo;
+    const int level = kind == MessageError     ? LogError
+                      : kind == MessageWarning ? LogWarning
+                                               : LogInfo;
     std::string line;
     if (caption && *caption)
         line = std::string(caption) + ": ";
@@ -59,7 +61,12 @@ const int* MessageButtonResults(int buttons, int* count)
 int MessageDismissResult(int buttons)
 {
     switch (buttons) {
-    case 2: case 4: case 6: case 8: case 10: case 11: return ResultClose;
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 11: return ResultClose;
     default: return (buttons >= 1 && buttons <= 11) ? ResultCancel : ResultOk;
     }
 }

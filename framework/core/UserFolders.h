@@ -7,12 +7,12 @@
 
 namespace Orbwright {
 
-std::string HomeDirectory();          // $HOME, else the password database
-std::string UserConfigDirectory();    // $XDG_CONFIG_HOME, else ~/.config
-std::string UserDataDirectory();      // $XDG_DATA_HOME, else ~/.local/share
+std::string HomeDirectory();        // $HOME, else the password database
+std::string UserConfigDirectory();  // $XDG_CONFIG_HOME, else ~/.config
+std::string UserDataDirectory();    // $XDG_DATA_HOME, else ~/.local/share
 // $XDG_DOCUMENTS_DIR, else XDG_DOCUMENTS_DIR of user-dirs.dirs in the
 // config directory, else ~/Documents.
 std::string UserDocumentsDirectory();
-std::string CurrentDirectory();       // "" if it cannot be read
+std::string CurrentDirectory();  // "" if it cannot be read
 
 }  // namespace Orbwright

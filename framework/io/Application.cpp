@@ -36,8 +36,14 @@ Application* GetApplication()
     return g_application;
 }
 
-int GetDpiX() { return g_dpiX; }
-int GetDpiY() { return g_dpiY; }
+int GetDpiX()
+{
+    return g_dpiX;
+}
+int GetDpiY()
+{
+    return g_dpiY;
+}
 
 void SetDpi(int x, int y)
 {
@@ -99,7 +105,8 @@ bool Application::Init()
     // The same store the game installs, on the user folder's file; without
     // a user folder it has no file and keeps nothing.
     if (!settings_) {
-        const std::string path = userFolder_.empty() ? std::string() : userFolder_ + "/Settings.conf";
+        const std::string path =
+            userFolder_.empty() ? std::string() : userFolder_ + "/Settings.conf";
         settings_ = new ConfigFileStore(path.c_str());
     }
 

@@ -52,7 +52,10 @@ mode_t NewFileMode(const std::string& path)
 
 }  // namespace
 
-AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Abandon();
+}
 
 void AtomicFileWriter::Abandon()
 {
@@ -186,7 +189,8 @@ int AtomicFileWriter::RemoveStaleTemporaries(const std::string& path)
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(folder)) {
-        if (IsTemporaryOf(entry->d_name, name) && ::unlinkat(::dirfd(folder), entry->d_name, 0) == 0)
+        if (IsTemporaryOf(entry->d_name, name) &&
+            ::unlinkat(::dirfd(folder), entry->d_name, 0) == 0)
             ++removed;
     }
     ::closedir(folder);

@@ -58,7 +58,7 @@ private:
 
     std::string path_;  // the file replaced (links resolved)
     std::string temp_;
-    int fd_ = -1;       // open until flushed
+    int fd_ = -1;  // open until flushed
     int code_ = 0;
 };
 

@@ -38,8 +38,7 @@ public:
                                                settingsPath.substr(slash + 1) + ".lock";
         fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd_ >= 0) {
-            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
         }
     }
     ~FileLock()
@@ -106,7 +105,8 @@ SettingsNode* ConfigFileStore::Section(const char* section, bool create)
     if (!section)
         return &tree_.Root();
     // A value of the section's name (a hand-edited file) does not hide it.
-    SettingsNode* node = tree_.Root().FindChildOfKind(SettingsNode::KeyOf(section), SettingsKind::Section);
+    SettingsNode* node =
+        tree_.Root().FindChildOfKind(SettingsNode::KeyOf(section), SettingsKind::Section);
     if (node || !create)
         return node;
     return tree_.Root().AddChild(section, SettingsKind::Section);

@@ -210,7 +210,8 @@ bool ReadResourceFile(Stream* stream, ResourceNode* root)
     uLongf bodySize = inflatedSize;
     if (uncompress(body.data(), &bodySize, packed.data(), packedSize) != Z_OK)
         return false;
-    const Ref<MemoryStream> memory(new MemoryStream(body.data(), bodySize, MemoryStream::AccessRead));
+    const Ref<MemoryStream> memory(
+        new MemoryStream(body.data(), bodySize, MemoryStream::AccessRead));
     return ReadNode(root, memory.get());
 }
 
@@ -263,7 +264,8 @@ bool WriteResourceFile(Stream* stream, const ResourceNode& root, uint32_t versio
             return false;
         uLongf packedSize = compressBound(body.size());
         std::vector<uint8_t> packed(packedSize);
-        if (compress2(packed.data(), &packedSize, body.data(), body.size(), Z_BEST_COMPRESSION) != Z_OK)
+        if (compress2(packed.data(), &packedSize, body.data(), body.size(), Z_BEST_COMPRESSION) !=
+            Z_OK)
             return false;
         PutU32(out, static_cast<uint32_t>(body.size()));
         PutU32(out, static_cast<uint32_t>(packedSize));

@@ -155,16 +155,13 @@ void SettingsTree::ParseText(std::string_view text)
             continue;
         }
         switch (c) {
-        case '"':
-            inQuotes = true;
-            break;
+        case '"': inQuotes = true; break;
         case ':':
             pendingKey = buffer;
             hasPendingKey = true;
             buffer.clear();
             break;
-        case '(':
-            break;
+        case '(': break;
         case ')': {
             SettingsKind kind;
             bool known = true;
@@ -207,9 +204,7 @@ void SettingsTree::ParseText(std::string_view text)
                 open.pop_back();
             break;
         case '\n':
-        case ',':
-            complete();
-            break;
+        case ',': complete(); break;
         default:
             if ((c >= '\t' && c <= '\r') || c == ' ')
                 break;
@@ -233,18 +228,14 @@ void FormatSection(const SettingsNode& section, int depth, std::string& out)
         out += child->Name();
         out += "\" : ";
         switch (child->Kind()) {
-        case SettingsKind::String:
-            out += "(string) \"" + child->StringValue() + "\",\r\n";
-            break;
+        case SettingsKind::String: out += "(string) \"" + child->StringValue() + "\",\r\n"; break;
         case SettingsKind::Int:
             out += "(int) " + std::to_string(child->IntValue()) + ",\r\n";
             break;
         case SettingsKind::Bool:
             out += child->BoolValue() ? "(bool) true,\r\n" : "(bool) false,\r\n";
             break;
-        case SettingsKind::Section:
-            FormatSection(*child, depth + 1, out);
-            break;
+        case SettingsKind::Section: FormatSection(*child, depth + 1, out); break;
         }
     }
     out.append(static_cast<size_t>(depth), '\t');

@@ -36,7 +36,8 @@ FileSystem* VirtualFileSystem::Resolve(const char* utf8Path, std::string& rest) 
     const uint32_t key = MountKey(first);
     for (const Named& named : buckets_[key & 63]) {
         if (named.key == key) {
-            rest = slash == std::string_view::npos ? std::string() : std::string(path.substr(slash));
+            rest =
+                slash == std::string_view::npos ? std::string() : std::string(path.substr(slash));
             return named.fileSystem.get();
         }
     }

@@ -6,12 +6,18 @@ namespace Orbwright {
 
 namespace {
 
-Vec3 Sub(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 Sub(const Vec3& a, const Vec3& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 Vec3 Cross(const Vec3& a, const Vec3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Dot(const Vec3& a, const Vec3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 bool Normalise(Vec3& v)
 {
     const float len = std::sqrt(Dot(v, v));
@@ -29,8 +35,8 @@ Matrix4 InvertRigid(const Matrix4& v)
         for (int col = 0; col < 3; ++col)
             r.m[row * 4 + col] = v.m[col * 4 + row];
     for (int col = 0; col < 3; ++col) {
-        r.m[12 + col] = -(v.m[12] * r.m[0 * 4 + col] + v.m[13] * r.m[1 * 4 + col] +
-                          v.m[14] * r.m[2 * 4 + col]);
+        r.m[12 + col] =
+            -(v.m[12] * r.m[0 * 4 + col] + v.m[13] * r.m[1 * 4 + col] + v.m[14] * r.m[2 * 4 + col]);
     }
     return r;
 }
@@ -50,7 +56,10 @@ Matrix4 Multiply(const Matrix4& a, const Matrix4& b)
     return r;
 }
 
-Camera::Camera() { UpdateProjection(); }
+Camera::Camera()
+{
+    UpdateProjection();
+}
 
 void Camera::SetLookAt(const Vec3& newEye, const Vec3& newTarget, const Vec3& up)
 {
@@ -110,6 +119,9 @@ void Camera::Update(const FrameTiming* timing)
     SetLookAt(e, t, {0, 0, 1});
 }
 
-void Camera::UpdateViewProjection() { viewProjection_ = Multiply(view_, projection_); }
+void Camera::UpdateViewProjection()
+{
+    viewProjection_ = Multiply(view_, projection_);
+}
 
 }  // namespace Orbwright

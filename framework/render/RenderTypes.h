@@ -8,10 +8,22 @@ namespace Orbwright {
 // 0xAARRGGBB; in memory the bytes are blue, green, red, alpha.
 using Colour = uint32_t;
 
-inline constexpr uint8_t ColourAlpha(Colour c) { return uint8_t(c >> 24); }
-inline constexpr uint8_t ColourRed(Colour c) { return uint8_t(c >> 16); }
-inline constexpr uint8_t ColourGreen(Colour c) { return uint8_t(c >> 8); }
-inline constexpr uint8_t ColourBlue(Colour c) { return uint8_t(c); }
+inline constexpr uint8_t ColourAlpha(Colour c)
+{
+    return uint8_t(c >> 24);
+}
+inline constexpr uint8_t ColourRed(Colour c)
+{
+    return uint8_t(c >> 16);
+}
+inline constexpr uint8_t ColourGreen(Colour c)
+{
+    return uint8_t(c >> 8);
+}
+inline constexpr uint8_t ColourBlue(Colour c)
+{
+    return uint8_t(c);
+}
 
 // 56 bytes, used for every piece of geometry.
 struct Vertex {
@@ -62,10 +74,7 @@ const char* RenderResultText(int code);
 // A 4x4 matrix with the translation in elements 12, 13 and 14.
 struct Matrix4 {
     float m[16];
-    static Matrix4 Identity()
-    {
-        return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
-    }
+    static Matrix4 Identity() { return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}; }
 };
 
 }  // namespace Orbwright

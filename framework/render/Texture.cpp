@@ -18,7 +18,10 @@ Texture::~Texture()
     ReleaseHardware();
 }
 
-Image* Texture::GetImage(uint64_t index) { return index < count_ ? &images_[index] : nullptr; }
+Image* Texture::GetImage(uint64_t index)
+{
+    return index < count_ ? &images_[index] : nullptr;
+}
 
 const Image* Texture::GetImage(uint64_t index) const
 {
@@ -79,7 +82,9 @@ bool Texture::RegionOpaque(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const
             }
         }
     }
-    const auto at = [&](int64_t x, int64_t y) { return translucentSums_[size_t(y) * stride + size_t(x)]; };
+    const auto at = [&](int64_t x, int64_t y) {
+        return translucentSums_[size_t(y) * stride + size_t(x)];
+    };
     return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0) == 0;
 }
 

@@ -160,8 +160,8 @@ void TwoDimensional::ApplyPlainState()
 bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const float size[2],
                                 const Colour* topLeft, const Colour* topRight,
                                 const Colour* bottomLeft, const Colour* bottomRight, float angle,
-                                const float origin[2], const float uvPos[2],
-                                const float uvSize[2], const float scale[2], Material* material)
+                                const float origin[2], const float uvPos[2], const float uvSize[2],
+                                const float scale[2], Material* material)
 {
     (void)angle, (void)origin, (void)scale;
     if (!device_)

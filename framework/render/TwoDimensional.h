@@ -48,12 +48,12 @@ public:
     // One transformed rectangle drawn at once (flushes the batch first).
     // matrix may be null (identity); uv null means the whole texture.
     bool DrawQuad(Texture* texture, const float matrix[16], const float pos[2],
-                  const Colour* colour, const float size[2], bool additive,
-                  const float uvPos[2], const float uvSize[2]);
+                  const Colour* colour, const float size[2], bool additive, const float uvPos[2],
+                  const float uvSize[2]);
     // DrawQuad rotated by `angle` radians about `origin` (relative to pos).
     bool DrawRotatedQuad(Texture* texture, const float pos[2], const float size[2],
-                         const Colour* colour, float angle, const float origin[2],
-                         bool additive, const float uvPos[2], const float uvSize[2]);
+                         const Colour* colour, float angle, const float origin[2], bool additive,
+                         const float uvPos[2], const float uvSize[2]);
     // The batched call. angle, origin and scale are accepted and not applied.
     // uvPos / uvSize null mean (0, 0) / (1, 1); material null the default.
     bool DrawSprite(Texture* texture, const float pos[2], const float size[2],

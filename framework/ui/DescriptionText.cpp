@@ -40,9 +40,7 @@ bool TokenizeDescriptionLine(std::string_view line, std::vector<DescriptionToken
                 case 'r': token.text += '\r'; break;
                 case '"': token.text += '"'; break;
                 case '\\': token.text += '\\'; break;
-                default:
-                    error = "unknown escape in a string";
-                    return false;
+                default: error = "unknown escape in a string"; return false;
                 }
             }
             if (!closed) {

@@ -47,7 +47,10 @@ bool IsButtonLike(const ControlState* c)
                  c->tmpl.kind == ControlKind::Button || c->tmpl.kind == ControlKind::DefButton);
 }
 
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 int CompareFolded(std::string_view a, std::string_view b)
 {
@@ -63,7 +66,8 @@ int CompareFolded(std::string_view a, std::string_view b)
 
 bool StartsWithFolded(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && CompareFolded(text.substr(0, prefix.size()), prefix) == 0;
+    return text.size() >= prefix.size() &&
+           CompareFolded(text.substr(0, prefix.size()), prefix) == 0;
 }
 
 // Bytes of the longest prefix of a UTF-8 text that fits in maxUnits UTF-16 units.
@@ -73,7 +77,11 @@ size_t PrefixForUnits(std::string_view text, size_t maxUnits)
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 1;
         if (i + length > text.size())
             length = text.size() - i;
         const size_t needed = length == 4 ? 2 : 1;
@@ -126,8 +134,9 @@ HDLG OpenDialog(const DialogTemplate& dialogTemplate, DialogProc proc, intptr_t 
         c.enabled = !(t.style & ControlStyle::Disabled);
         c.visible = !(t.style & ControlStyle::Hidden);
         if (t.style & ControlStyle::Colored) {
-            c.look = ListItemLook{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 0), 0,
-                                  Rgb(255, 255, 255)};
+            c.look =
+                ListItemLook{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(0, 0, 0), 0,
+                             Rgb(255, 255, 255)};
             c.emptyBack = Rgb(0, 0, 0);
             c.customLook = true;
         }
@@ -269,7 +278,9 @@ intptr_t SetWindowLongPtr(HDLG dialog, int index, intptr_t value)
     DialogState* box = LookupDialog(dialog);
     if (!box)
         return 0;
-    intptr_t* slot = index == GWLP_USERDATA ? &box->userData : index == DWLP_USER ? &box->dwlUser : nullptr;
+    intptr_t* slot = index == GWLP_USERDATA ? &box->userData
+                     : index == DWLP_USER   ? &box->dwlUser
+                                            : nullptr;
     if (!slot)
         return 0;
     const intptr_t previous = *slot;
@@ -456,9 +467,10 @@ int ListAddString(HDLG dialog, int id, std::string_view text)
         return LB_ERR;
     int at = -1;
     if (c->tmpl.style & ControlStyle::Sort) {
-        const auto it = std::find_if(c->lines.begin(), c->lines.end(), [&](const ControlState::Line& l) {
-            return CompareFolded(l.text, text) > 0;
-        });
+        const auto it =
+            std::find_if(c->lines.begin(), c->lines.end(), [&](const ControlState::Line& l) {
+                return CompareFolded(l.text, text) > 0;
+            });
         at = static_cast<int>(it - c->lines.begin());
     }
     return ListInsertString(dialog, id, at, text);

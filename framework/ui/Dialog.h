@@ -62,8 +62,8 @@ struct ListItemLook {
 // destroyed between frames. Only the first end counts, and messages still
 // queued for an ended box are dropped.
 bool EndDialog(HDLG dialog, intptr_t result);
-bool DestroyWindow(HDLG dialog);      // a modeless box goes between frames
-bool IsWindow(HDLG dialog);           // the box exists and has not ended
+bool DestroyWindow(HDLG dialog);  // a modeless box goes between frames
+bool IsWindow(HDLG dialog);       // the box exists and has not ended
 bool SetWindowText(HDLG dialog, std::string_view caption);
 std::string GetWindowText(HDLG dialog);
 // Position (top-left corner inside the game window, menu bar included) and
@@ -101,28 +101,28 @@ bool EnableDlgItem(HDLG dialog, int id, bool enable);  // EnableWindow(GetDlgIte
 bool IsDlgItemEnabled(HDLG dialog, int id);
 bool ShowDlgItem(HDLG dialog, int id, bool show);
 bool IsDlgItemVisible(HDLG dialog, int id);
-bool SetDlgItemFocus(HDLG dialog, int id);             // SetFocus(GetDlgItem(...))
-int GetDlgItemFocus(HDLG dialog);                      // id of the focused control, -1 none
+bool SetDlgItemFocus(HDLG dialog, int id);  // SetFocus(GetDlgItem(...))
+int GetDlgItemFocus(HDLG dialog);           // id of the focused control, -1 none
 bool HasDlgItem(HDLG dialog, int id);
 
 // 4. List and combo operations (both kinds) --------------------------------------------
 // Lines keep their order unless the control has the SORT style; then a new
 // line goes before the first line that compares greater (ASCII case folded).
-int ListAddString(HDLG dialog, int id, std::string_view text);          // index or LB_ERR
+int ListAddString(HDLG dialog, int id, std::string_view text);  // index or LB_ERR
 int ListAddString(HDLG dialog, int id, std::string_view text, const ListItemLook& look);
 int ListInsertString(HDLG dialog, int id, int index, std::string_view text);  // -1: at the end
 bool ListDeleteString(HDLG dialog, int id, int index);
 bool ListResetContent(HDLG dialog, int id);
 bool ListInitStorage(HDLG dialog, int id, size_t lines);
-int ListGetCount(HDLG dialog, int id);                                  // LB_ERR when no list
+int ListGetCount(HDLG dialog, int id);  // LB_ERR when no list
 // -1 clears the selection. Returns LB_ERR for a bad index (and when
 // clearing, as the classic list does), else the index.
 int ListSetCurSel(HDLG dialog, int id, int index);
-int ListGetCurSel(HDLG dialog, int id);                                 // LB_ERR for none
-int ListGetText(HDLG dialog, int id, int index, std::string* text);     // length or LB_ERR
+int ListGetCurSel(HDLG dialog, int id);                              // LB_ERR for none
+int ListGetText(HDLG dialog, int id, int index, std::string* text);  // length or LB_ERR
 std::string ListGetText(HDLG dialog, int id, int index);
 bool ListSetItemData(HDLG dialog, int id, int index, intptr_t data);
-intptr_t ListGetItemData(HDLG dialog, int id, int index);               // LB_ERR for a bad index
+intptr_t ListGetItemData(HDLG dialog, int id, int index);  // LB_ERR for a bad index
 // First line after `start` (-1: from the top), wrapping round, whose text
 // begins with `prefix`, ASCII case folded; LB_ERR when none.
 int ListFindString(HDLG dialog, int id, int start, std::string_view prefix);
@@ -162,8 +162,8 @@ struct ControlState {
     bool scrollToSelection = false;  // the program moved the selection
     ListItemLook look;               // lines added without a look of their own
     uint32_t emptyBack = Rgb(255, 255, 255);
-    bool customLook = false;         // ListSetLook / coloured lines in use
-    uint64_t textRevision = 0;       // counts changes of `text` not typed by the user
+    bool customLook = false;    // ListSetLook / coloured lines in use
+    uint64_t textRevision = 0;  // counts changes of `text` not typed by the user
 };
 
 struct DialogState {
@@ -178,9 +178,9 @@ struct DialogState {
     bool ended = false;
     bool destroyRequested = false;
     intptr_t result = 0;
-    DialogRect rect;             // x, y < 0: centred when first shown
+    DialogRect rect;  // x, y < 0: centred when first shown
     int focusId = -1;
-    bool focusChanged = false;   // the program moved the focus
+    bool focusChanged = false;  // the program moved the focus
     bool customColors = false;
     uint32_t textColor = Rgb(0, 0, 0);
     uint32_t backColor = Rgb(240, 240, 240);

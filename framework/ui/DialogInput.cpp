@@ -150,7 +150,8 @@ InputResult UserDoubleClick(HDLG dialog, int id, int index)
     if (selected != InputResult::Done)
         return selected;
     const ControlState* c = LookupDialog(dialog)->Control(id);
-    if (index >= 0 && c->tmpl.kind == ControlKind::ListBox && (c->tmpl.style & ControlStyle::Notify))
+    if (index >= 0 && c->tmpl.kind == ControlKind::ListBox &&
+        (c->tmpl.style & ControlStyle::Notify))
         Notify(dialog, id, LBN_DBLCLK);
     return InputResult::Done;
 }
@@ -200,10 +201,12 @@ InputResult UserEnter(HDLG dialog)
     if (!box || box->ended)
         return InputResult::NoSuchBox;
     if (const ControlState* focused = box->Control(box->focusId)) {
-        if (focused->tmpl.kind == ControlKind::Edit && (focused->tmpl.style & ControlStyle::MultiLine) &&
+        if (focused->tmpl.kind == ControlKind::Edit &&
+            (focused->tmpl.style & ControlStyle::MultiLine) &&
             !(focused->tmpl.style & ControlStyle::ReadOnly))
             return InputResult::NotApplicable;
-        if ((focused->tmpl.kind == ControlKind::Button || focused->tmpl.kind == ControlKind::DefButton) &&
+        if ((focused->tmpl.kind == ControlKind::Button ||
+             focused->tmpl.kind == ControlKind::DefButton) &&
             focused->enabled && focused->visible) {
             Notify(dialog, focused->tmpl.id, BN_CLICKED);
             return InputResult::Done;

@@ -101,9 +101,7 @@ KeyRoute RouteDialogKey(HDLG dialog, const DialogKey& key)
         else
             UserEscape(dialog);
         return KeyRoute::Used;
-    case VK_TAB:
-        MoveDialogFocus(dialog, key.shift);
-        return KeyRoute::Used;
+    case VK_TAB: MoveDialogFocus(dialog, key.shift); return KeyRoute::Used;
     default: break;
     }
     if (key.alt) {

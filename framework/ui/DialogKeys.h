@@ -23,15 +23,15 @@
 namespace Orbwright {
 
 struct DialogKey {
-    unsigned virtualKey = 0;   // VK_TAB, VK_RETURN, 'A'..'Z', '0'..'9', ...
+    unsigned virtualKey = 0;  // VK_TAB, VK_RETURN, 'A'..'Z', '0'..'9', ...
     bool shift = false;
     bool alt = false;
 };
 
 enum class KeyRoute {
-    Used,     // the box acted on it
-    ToEdit,   // the focused edit takes it
-    Unused,   // nothing in the box wants it
+    Used,    // the box acted on it
+    ToEdit,  // the focused edit takes it
+    Unused,  // nothing in the box wants it
 };
 
 KeyRoute RouteDialogKey(HDLG dialog, const DialogKey& key);

@@ -39,9 +39,15 @@ bool PostMessage(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lPara
     return true;
 }
 
-size_t PendingDialogMessages() { return Queue().size(); }
+size_t PendingDialogMessages()
+{
+    return Queue().size();
+}
 
-void SetDialogPostHook(void (*hook)()) { g_postHook = hook; }
+void SetDialogPostHook(void (*hook)())
+{
+    g_postHook = hook;
+}
 
 size_t DispatchDialogMessages()
 {

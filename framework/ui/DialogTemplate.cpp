@@ -67,7 +67,8 @@ const char* ControlKindName(ControlKind kind)
     return "?";
 }
 
-bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& out, std::string* errorOut)
+bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& out,
+                          std::string* errorOut)
 {
     std::vector<DescriptionToken> t;
     std::string error;
@@ -114,7 +115,8 @@ bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& ou
             return true;
         }
         if (keyword == "FONT") {
-            const auto points = t.size() == 3 ? ParseDescriptionNumber(t[1].text, 1, 72) : std::nullopt;
+            const auto points =
+                t.size() == 3 ? ParseDescriptionNumber(t[1].text, 1, 72) : std::nullopt;
             if (!points || !t[2].quoted)
                 return fail("FONT takes a size of 1 to 72 points and a face in quotes");
             current.fontPoints = static_cast<int>(*points);
@@ -122,8 +124,10 @@ bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& ou
             return true;
         }
         if (keyword == "SIZE") {
-            const auto w = t.size() == 3 ? ParseDescriptionNumber(t[1].text, 1, kMaxExtent) : std::nullopt;
-            const auto h = t.size() == 3 ? ParseDescriptionNumber(t[2].text, 1, kMaxExtent) : std::nullopt;
+            const auto w =
+                t.size() == 3 ? ParseDescriptionNumber(t[1].text, 1, kMaxExtent) : std::nullopt;
+            const auto h =
+                t.size() == 3 ? ParseDescriptionNumber(t[2].text, 1, kMaxExtent) : std::nullopt;
             if (!w || !h)
                 return fail("SIZE takes a width and a height");
             current.width = static_cast<int>(*w);
@@ -147,8 +151,9 @@ bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& ou
             if (t.size() < 8)
                 return fail("CONTROL takes a kind, an id, a text and x y width height");
             ControlTemplate control;
-            const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                                [&](const KindName& k) { return t[1].text == k.name; });
+            const KindName* kind =
+                std::find_if(std::begin(kKinds), std::end(kKinds),
+                             [&](const KindName& k) { return t[1].text == k.name; });
             if (kind == std::end(kKinds) || t[1].quoted)
                 return fail("unknown control kind " + t[1].text);
             control.kind = kind->kind;
@@ -161,7 +166,8 @@ bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& ou
             control.text = t[3].text;
             long values[4];
             for (size_t i = 0; i < 4; ++i) {
-                const auto v = ParseDescriptionNumber(t[4 + i].text, i < 2 ? -kMaxExtent : 0, kMaxExtent);
+                const auto v =
+                    ParseDescriptionNumber(t[4 + i].text, i < 2 ? -kMaxExtent : 0, kMaxExtent);
                 if (!v)
                     return fail("bad rectangle value " + t[4 + i].text);
                 values[i] = *v;
@@ -169,8 +175,9 @@ bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& ou
             control.rect = {static_cast<int>(values[0]), static_cast<int>(values[1]),
                             static_cast<int>(values[2]), static_cast<int>(values[3])};
             for (size_t i = 8; i < t.size(); ++i) {
-                const StyleName* style = std::find_if(std::begin(kStyles), std::end(kStyles),
-                                                      [&](const StyleName& s) { return t[i].text == s.name; });
+                const StyleName* style =
+                    std::find_if(std::begin(kStyles), std::end(kStyles),
+                                 [&](const StyleName& s) { return t[i].text == s.name; });
                 if (style == std::end(kStyles) || t[i].quoted)
                     return fail("unknown control style " + t[i].text);
                 control.style |= style->bit;
@@ -230,7 +237,8 @@ bool TemplateLibrary::AddFolder(const std::string& folder, std::string* error)
         std::string fileError;
         if (!in || !AddText(content.str(), &fileError)) {
             if (ok && error)
-                *error = file.filename().string() + ": " + (fileError.empty() ? "cannot read" : fileError);
+                *error = file.filename().string() + ": " +
+                         (fileError.empty() ? "cannot read" : fileError);
             ok = false;
         }
     }

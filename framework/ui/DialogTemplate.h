@@ -29,7 +29,17 @@
 
 namespace Orbwright {
 
-enum class ControlKind { Button, DefButton, CheckBox, Radio, GroupBox, Label, Edit, ListBox, ComboBox };
+enum class ControlKind {
+    Button,
+    DefButton,
+    CheckBox,
+    Radio,
+    GroupBox,
+    Label,
+    Edit,
+    ListBox,
+    ComboBox
+};
 
 namespace ControlStyle {
 inline constexpr unsigned Left = 0;
@@ -70,8 +80,8 @@ struct ControlTemplate {
 struct DialogTemplate {
     std::string name;
     std::string caption;
-    std::string fontFace;        // empty: the interface font
-    int fontPoints = 0;          // 0: the interface size
+    std::string fontFace;  // empty: the interface font
+    int fontPoints = 0;    // 0: the interface size
     int width = 300, height = 200;
     unsigned style = DialogStyle::Caption | DialogStyle::SysMenu;
     std::vector<ControlTemplate> controls;
@@ -81,7 +91,8 @@ struct DialogTemplate {
 
 // Reads every dialog of a description text; on error returns false with a
 // message naming the line, and `out` keeps the dialogs read before it.
-bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& out, std::string* error);
+bool ParseDialogTemplates(std::string_view text, std::vector<DialogTemplate>& out,
+                          std::string* error);
 
 const char* ControlKindName(ControlKind kind);
 

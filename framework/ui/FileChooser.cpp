@@ -27,7 +27,10 @@ std::string FoldAscii(std::string_view text)
     return out;
 }
 
-bool HasWildcard(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view text)
+{
+    return text.find_first_of("*?") != std::string_view::npos;
+}
 
 std::string FileNamePart(std::string_view path)
 {
@@ -266,9 +269,7 @@ bool FileChooserSubmit(FileChooserModel& model, std::string_view typed,
 {
     const FileChooserModel::Decision d = model.Submit(typed);
     switch (d.outcome) {
-    case FileChooserModel::Outcome::Accept:
-        path = d.path;
-        return true;
+    case FileChooserModel::Outcome::Accept: path = d.path; return true;
     case FileChooserModel::Outcome::AskOverwrite:
         if (ask && ask(d.question) == IDYES) {
             path = d.path;

@@ -18,18 +18,18 @@
 namespace Orbwright {
 
 struct FileFilter {
-    std::string description;   // "Level Files (*.lvl)"
-    std::string patterns;      // "*.lvl", several separated by ";"
+    std::string description;  // "Level Files (*.lvl)"
+    std::string patterns;     // "*.lvl", several separated by ";"
 };
 
 struct OpenFileName {
-    std::string title;                 // empty: "Open" or "Save As"
-    std::vector<FileFilter> filters;   // empty: every file
-    int filterIndex = 1;               // 1-based, as the classic record
-    std::string file;                  // in: proposed name (or path); out: the chosen path
-    std::string initialDir;            // empty: the folder of `file`, else the working folder
-    std::string defExt;                // without the dot; added to names without an extension
-    unsigned flags = 0;                // OFN_FILEMUSTEXIST, OFN_OVERWRITEPROMPT, ...
+    std::string title;                // empty: "Open" or "Save As"
+    std::vector<FileFilter> filters;  // empty: every file
+    int filterIndex = 1;              // 1-based, as the classic record
+    std::string file;                 // in: proposed name (or path); out: the chosen path
+    std::string initialDir;           // empty: the folder of `file`, else the working folder
+    std::string defExt;               // without the dot; added to names without an extension
+    unsigned flags = 0;               // OFN_FILEMUSTEXIST, OFN_OVERWRITEPROMPT, ...
 };
 
 // "Level Files (*.lvl)\0*.lvl\0\0" (description / pattern pairs, each ended
@@ -48,12 +48,12 @@ public:
     };
 
     enum class Outcome {
-        Nothing,        // empty name
-        EnterFolder,    // the name was a folder: now listed
-        NewPattern,     // the name held * or ?: it filters the list now
-        AskOverwrite,   // save over an existing file: ask first (`question`)
-        Refuse,         // not found / no such folder: tell (`question`), stay open
-        Accept,         // `path` is the answer
+        Nothing,       // empty name
+        EnterFolder,   // the name was a folder: now listed
+        NewPattern,    // the name held * or ?: it filters the list now
+        AskOverwrite,  // save over an existing file: ask first (`question`)
+        Refuse,        // not found / no such folder: tell (`question`), stay open
+        Accept,        // `path` is the answer
     };
     struct Decision {
         Outcome outcome = Outcome::Nothing;
@@ -66,17 +66,17 @@ public:
     bool IsSave() const { return save_; }
     const std::string& Title() const { return title_; }
     const std::string& Folder() const { return folder_; }
-    bool SetFolder(const std::string& folder);   // false when it cannot be listed
+    bool SetFolder(const std::string& folder);  // false when it cannot be listed
     bool GoUp();
     const std::vector<Entry>& Entries() const { return entries_; }
     void Refresh();
 
     const std::vector<FileFilter>& Filters() const { return filters_; }
-    int FilterIndex() const { return filterIndex_; }   // 0-based
+    int FilterIndex() const { return filterIndex_; }  // 0-based
     void SetFilterIndex(int index);
     const std::string& ActivePatterns() const { return patterns_; }
 
-    std::string& Name() { return name_; }                 // the name field
+    std::string& Name() { return name_; }  // the name field
     const std::string& Name() const { return name_; }
 
     // What the typed name leads to. Accept also fills `path` in full.

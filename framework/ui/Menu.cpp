@@ -200,9 +200,18 @@ bool Menu::SetMenuItemInfo(unsigned item, bool byPosition, const MenuItemInfo& i
 
 // Free functions ------------------------------------------------------------------
 
-Menu* CreateMenu() { return new Menu(); }
-Menu* CreatePopupMenu() { return new Menu(); }
-void DestroyMenu(Menu* menu) { delete menu; }
+Menu* CreateMenu()
+{
+    return new Menu();
+}
+Menu* CreatePopupMenu()
+{
+    return new Menu();
+}
+void DestroyMenu(Menu* menu)
+{
+    delete menu;
+}
 
 bool AppendMenu(Menu* menu, unsigned flags, uintptr_t idOrPopup, std::string_view text)
 {
@@ -297,8 +306,9 @@ size_t MenuMnemonicOffset(std::string_view text)
             ++i, ++shown;
             continue;
         }
-        return i + 1 < label.size() && static_cast<unsigned char>(label[i + 1]) < 0x80 ? shown
-                                                                                        : std::string::npos;
+        return i + 1 < label.size() && static_cast<unsigned char>(label[i + 1]) < 0x80
+                   ? shown
+                   : std::string::npos;
     }
     return std::string::npos;
 }

@@ -26,10 +26,10 @@ class Menu;
 // (MIIM_FTYPE, MIIM_STRING, MIIM_TYPE, MIIM_STATE, MIIM_ID, MIIM_SUBMENU).
 struct MenuItemInfo {
     unsigned mask = 0;
-    unsigned type = Win32::MFT_STRING;   // MFT_STRING, MFT_SEPARATOR or MFT_BITMAP
-    unsigned state = 0;                  // MF_GRAYED / MF_DISABLED / MF_CHECKED bits
+    unsigned type = Win32::MFT_STRING;  // MFT_STRING, MFT_SEPARATOR or MFT_BITMAP
+    unsigned state = 0;                 // MF_GRAYED / MF_DISABLED / MF_CHECKED bits
     unsigned id = 0;
-    Menu* subMenu = nullptr;             // read only: popups are attached with Append
+    Menu* subMenu = nullptr;  // read only: popups are attached with Append
     std::string text;
 };
 
@@ -37,10 +37,10 @@ class Menu {
 public:
     struct Item {
         unsigned type = Win32::MFT_STRING;
-        unsigned state = 0;              // MF_GRAYED, MF_DISABLED, MF_CHECKED bits
-        unsigned id = 0;                 // command number; 0 for popups and separators
+        unsigned state = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED bits
+        unsigned id = 0;     // command number; 0 for popups and separators
         std::string text;
-        std::unique_ptr<Menu> popup;     // set for popup items
+        std::unique_ptr<Menu> popup;  // set for popup items
     };
 
     Menu() = default;
@@ -50,8 +50,8 @@ public:
     // Structure ---------------------------------------------------------------
     int GetItemCount() const { return static_cast<int>(items_.size()); }
     const Item* ItemAt(int position) const;
-    Menu* GetSubMenu(int position) const;          // null when not a popup
-    unsigned GetMenuItemID(int position) const;    // MENU_NO_ITEM for popups and bad positions
+    Menu* GetSubMenu(int position) const;        // null when not a popup
+    unsigned GetMenuItemID(int position) const;  // MENU_NO_ITEM for popups and bad positions
 
     void AppendString(unsigned id, std::string_view text, unsigned state = 0);
     void AppendSeparator();

@@ -8,15 +8,22 @@ using namespace Win32;
 
 namespace {
 
-bool Enabled(const Menu::Item& item) { return !(item.state & (MF_GRAYED | MF_DISABLED)); }
+bool Enabled(const Menu::Item& item)
+{
+    return !(item.state & (MF_GRAYED | MF_DISABLED));
+}
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
 int MenuKeys::Highlighted(int depth) const
 {
-    return depth >= 1 && depth < static_cast<int>(path_.size()) ? path_[static_cast<size_t>(depth)] : -1;
+    return depth >= 1 && depth < static_cast<int>(path_.size()) ? path_[static_cast<size_t>(depth)]
+                                                                : -1;
 }
 
 const Menu* MenuKeys::OpenMenu(const Menu& bar, int depth) const
@@ -33,7 +40,10 @@ const Menu* MenuKeys::OpenMenu(const Menu& bar, int depth) const
     return menu;
 }
 
-const Menu* MenuKeys::Current(const Menu& bar) const { return OpenMenu(bar, OpenDepth()); }
+const Menu* MenuKeys::Current(const Menu& bar) const
+{
+    return OpenMenu(bar, OpenDepth());
+}
 
 int MenuKeys::Step(const Menu& menu, int from, int direction) const
 {

@@ -59,7 +59,7 @@ public:
     bool Key(const Menu& bar, const DialogKey& key, std::optional<unsigned>& chosen);
 
 private:
-    const Menu* Current(const Menu& bar) const;   // the innermost open menu
+    const Menu* Current(const Menu& bar) const;  // the innermost open menu
     int Step(const Menu& menu, int from, int direction) const;
     std::optional<unsigned> Enter(const Menu& bar);
     bool TitleLetter(const Menu& bar, char letter, std::optional<unsigned>& chosen);

@@ -12,10 +12,22 @@ using namespace Win32;
 
 namespace {
 
-MessageBoxButton Button(const char* label, int result) { return {label, result}; }
+MessageBoxButton Button(const char* label, int result)
+{
+    return {label, result};
+}
 
 // ShowMessage results, as numbers so this layer's rules stand on their own.
-enum : int { kOk = 0, kCancel = 1, kClose = 2, kYes = 3, kNo = 4, kAbort = 5, kRetry = 6, kIgnore = 7 };
+enum : int {
+    kOk = 0,
+    kCancel = 1,
+    kClose = 2,
+    kYes = 3,
+    kNo = 4,
+    kAbort = 5,
+    kRetry = 6,
+    kIgnore = 7
+};
 
 const char* LabelOf(int showMessageResult)
 {
@@ -34,7 +46,9 @@ const char* LabelOf(int showMessageResult)
 
 char LowerAscii(char c)
 {
-    return static_cast<unsigned char>(c) < 0x80 ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+    return static_cast<unsigned char>(c) < 0x80
+               ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+               : c;
 }
 
 }  // namespace
@@ -54,25 +68,31 @@ MessageBoxRequest MessageBoxFromType(std::string_view text, std::string_view cap
     }
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-        r.buttons = {Button(UiString(UiText::Ok), IDOK), Button(UiString(UiText::Cancel), IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Ok), IDOK),
+                     Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_ABORTRETRYIGNORE:
-        r.buttons = {Button(UiString(UiText::Abort), IDABORT), Button(UiString(UiText::Retry), IDRETRY), Button(UiString(UiText::Ignore), IDIGNORE)};
+        r.buttons = {Button(UiString(UiText::Abort), IDABORT),
+                     Button(UiString(UiText::Retry), IDRETRY),
+                     Button(UiString(UiText::Ignore), IDIGNORE)};
         break;
     case MB_YESNOCANCEL:
-        r.buttons = {Button(UiString(UiText::Yes), IDYES), Button(UiString(UiText::No), IDNO), Button(UiString(UiText::Cancel), IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Yes), IDYES), Button(UiString(UiText::No), IDNO),
+                     Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_YESNO:
         r.buttons = {Button(UiString(UiText::Yes), IDYES), Button(UiString(UiText::No), IDNO)};
         break;
     case MB_RETRYCANCEL:
-        r.buttons = {Button(UiString(UiText::Retry), IDRETRY), Button(UiString(UiText::Cancel), IDCANCEL)};
+        r.buttons = {Button(UiString(UiText::Retry), IDRETRY),
+                     Button(UiString(UiText::Cancel), IDCANCEL)};
         r.escapeResult = IDCANCEL;
         break;
     case MB_CANCELTRYCONTINUE:
-        r.buttons = {Button(UiString(UiText::Cancel), IDCANCEL), Button(UiString(UiText::TryAgain), IDTRYAGAIN),
+        r.buttons = {Button(UiString(UiText::Cancel), IDCANCEL),
+                     Button(UiString(UiText::TryAgain), IDTRYAGAIN),
                      Button(UiString(UiText::Continue), IDCONTINUE)};
         r.escapeResult = IDCANCEL;
         break;
@@ -87,13 +107,15 @@ MessageBoxRequest MessageBoxFromType(std::string_view text, std::string_view cap
     return r;
 }
 
-MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* text, const char* caption,
-                                            bool captionIsTitle, std::string_view applicationName)
+MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* text,
+                                            const char* caption, bool captionIsTitle,
+                                            std::string_view applicationName)
 {
     static const int kSets[12][3] = {
-        {kOk, -1, -1},             {kOk, kCancel, -1},      {kOk, kClose, -1},      {kYes, kNo, -1},
-        {kYes, kClose, -1},        {kYes, kNo, kCancel},    {kYes, kNo, kClose},    {kIgnore, kAbort, kRetry},
-        {kIgnore, kRetry, kClose}, {kRetry, kCancel, -1},   {kRetry, kClose, -1},   {kClose, -1, -1},
+        {kOk, -1, -1},         {kOk, kCancel, -1},        {kOk, kClose, -1},
+        {kYes, kNo, -1},       {kYes, kClose, -1},        {kYes, kNo, kCancel},
+        {kYes, kNo, kClose},   {kIgnore, kAbort, kRetry}, {kIgnore, kRetry, kClose},
+        {kRetry, kCancel, -1}, {kRetry, kClose, -1},      {kClose, -1, -1},
     };
     MessageBoxRequest r;
     const std::string captionText = caption ? caption : "";
@@ -104,8 +126,10 @@ MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* t
         r.heading = captionText;
     }
     r.text = text ? text : "";
-    r.icon = kind == 0 ? MessageIcon::Error : kind == 1 ? MessageIcon::Warning
-           : kind == 2 ? MessageIcon::Information : MessageIcon::None;
+    r.icon = kind == 0   ? MessageIcon::Error
+             : kind == 1 ? MessageIcon::Warning
+             : kind == 2 ? MessageIcon::Information
+                         : MessageIcon::None;
     const int set = (buttons >= 1 && buttons <= 11) ? buttons : 0;
     for (int result : kSets[set]) {
         if (result < 0)
@@ -119,13 +143,15 @@ MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* t
     return r;
 }
 
-std::optional<int> MessageBoxKey(const MessageBoxRequest& request, int& focus, BoxKey key, char character)
+std::optional<int> MessageBoxKey(const MessageBoxRequest& request, int& focus, BoxKey key,
+                                 char character)
 {
     const int count = static_cast<int>(request.buttons.size());
     if (count == 0)
         return request.escapeResult;
     if (focus < 0 || focus >= count)
-        focus = request.defaultButton >= 0 && request.defaultButton < count ? request.defaultButton : 0;
+        focus =
+            request.defaultButton >= 0 && request.defaultButton < count ? request.defaultButton : 0;
     switch (key) {
     case BoxKey::Enter:
     case BoxKey::Space: return request.buttons[static_cast<size_t>(focus)].result;

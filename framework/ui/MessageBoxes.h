@@ -18,18 +18,18 @@ namespace Orbwright {
 enum class MessageIcon { None, Error, Warning, Information, Question };
 
 struct MessageBoxButton {
-    std::string label;   // "&Yes"
+    std::string label;  // "&Yes"
     int result = 0;
 };
 
 struct MessageBoxRequest {
-    std::string title;     // the box's title bar
-    std::string heading;   // a bold line above the text; may be empty
-    std::string text;      // may hold line feeds
+    std::string title;    // the box's title bar
+    std::string heading;  // a bold line above the text; may be empty
+    std::string text;     // may hold line feeds
     MessageIcon icon = MessageIcon::None;
     std::vector<MessageBoxButton> buttons;
-    int defaultButton = 0;              // index into buttons
-    std::optional<int> escapeResult;    // Escape / close box; none: both do nothing
+    int defaultButton = 0;            // index into buttons
+    std::optional<int> escapeResult;  // Escape / close box; none: both do nothing
 };
 
 // MB_OK ... MB_CANCELTRYCONTINUE, MB_ICON*, MB_DEFBUTTON*. Unknown button
@@ -41,8 +41,9 @@ MessageBoxRequest MessageBoxFromType(std::string_view text, std::string_view cap
 // 0-11 with the results 0 OK, 1 Cancel, 2 Close, 3 Yes, 4 No, 5 Abort,
 // 6 Retry, 7 Ignore. With captionIsTitle the caption is the title, else the
 // title is the application name and the caption the heading.
-MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* text, const char* caption,
-                                            bool captionIsTitle, std::string_view applicationName);
+MessageBoxRequest MessageBoxFromShowMessage(int kind, int buttons, const char* text,
+                                            const char* caption, bool captionIsTitle,
+                                            std::string_view applicationName);
 
 // Keys a message box understands.
 enum class BoxKey { Enter, Space, Escape, Tab, BackTab, Left, Right, Character };

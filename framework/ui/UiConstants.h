@@ -18,10 +18,10 @@ namespace Orbwright::Win32 {
 
 // 1. Window messages and notifications --------------------------------------
 inline constexpr unsigned WM_DESTROY = 0x0002;
-inline constexpr unsigned WM_CLOSE = 0x0010;        // 16
-inline constexpr unsigned WM_VKEYTOITEM = 0x002E;   // key on a list that wants keys
+inline constexpr unsigned WM_CLOSE = 0x0010;       // 16
+inline constexpr unsigned WM_VKEYTOITEM = 0x002E;  // key on a list that wants keys
 inline constexpr unsigned WM_INITDIALOG = 0x0110;
-inline constexpr unsigned WM_COMMAND = 0x0111;      // 273
+inline constexpr unsigned WM_COMMAND = 0x0111;  // 273
 inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned WM_APP = 0x8000;
 
@@ -36,8 +36,14 @@ constexpr uintptr_t MakeWParam(unsigned low, unsigned high)
 {
     return static_cast<uintptr_t>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
-constexpr unsigned LowWord(uintptr_t value) { return static_cast<unsigned>(value & 0xFFFFu); }
-constexpr unsigned HighWord(uintptr_t value) { return static_cast<unsigned>((value >> 16) & 0xFFFFu); }
+constexpr unsigned LowWord(uintptr_t value)
+{
+    return static_cast<unsigned>(value & 0xFFFFu);
+}
+constexpr unsigned HighWord(uintptr_t value)
+{
+    return static_cast<unsigned>((value >> 16) & 0xFFFFu);
+}
 
 // 2. Dialog results and control states ---------------------------------------
 inline constexpr int IDOK = 1;
@@ -127,7 +133,7 @@ inline constexpr unsigned OFN_DONTADDTORECENT = 0x02000000;
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
 inline constexpr unsigned VK_RETURN = 0x0D;
-inline constexpr unsigned VK_MENU = 0x12;   // Alt
+inline constexpr unsigned VK_MENU = 0x12;  // Alt
 inline constexpr unsigned VK_ESCAPE = 0x1B;
 inline constexpr unsigned VK_SPACE = 0x20;
 inline constexpr unsigned VK_PRIOR = 0x21;  // Page Up

@@ -7,7 +7,7 @@
 namespace Orbwright {
 
 struct UiEmbeddedFile {
-    const char* path;            // below resources/, e.g. "menu/MAIN.menu"
+    const char* path;  // below resources/, e.g. "menu/MAIN.menu"
     const unsigned char* data;
     size_t size;
 };

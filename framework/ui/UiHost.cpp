@@ -16,8 +16,14 @@ std::string& ApplicationName()
 
 }  // namespace
 
-void SetUiHost(UiHost* host) { g_host = host; }
-UiHost* GetUiHost() { return g_host; }
+void SetUiHost(UiHost* host)
+{
+    g_host = host;
+}
+UiHost* GetUiHost()
+{
+    return g_host;
+}
 
 intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param)
 {
@@ -33,12 +39,22 @@ int MessageBox(HDLG, std::string_view text, std::string_view caption, unsigned t
 {
     if (!g_host)
         return 0;
-    return g_host->RunMessageBox(MessageBoxFromType(text, caption, type, ApplicationName())).value_or(0);
+    return g_host->RunMessageBox(MessageBoxFromType(text, caption, type, ApplicationName()))
+        .value_or(0);
 }
 
-bool GetOpenFileName(OpenFileName& request) { return g_host && g_host->ChooseFile(request, false); }
-bool GetSaveFileName(OpenFileName& request) { return g_host && g_host->ChooseFile(request, true); }
-bool RunMoment(double seconds) { return g_host && g_host->RunMoment(seconds); }
+bool GetOpenFileName(OpenFileName& request)
+{
+    return g_host && g_host->ChooseFile(request, false);
+}
+bool GetSaveFileName(OpenFileName& request)
+{
+    return g_host && g_host->ChooseFile(request, true);
+}
+bool RunMoment(double seconds)
+{
+    return g_host && g_host->RunMoment(seconds);
+}
 
 void EnableMainWindow(bool enable)
 {
@@ -46,17 +62,27 @@ void EnableMainWindow(bool enable)
         g_host->EnableMainWindow(enable);
 }
 
-bool IsMainWindowEnabled() { return g_host && g_host->IsMainWindowEnabled(); }
+bool IsMainWindowEnabled()
+{
+    return g_host && g_host->IsMainWindowEnabled();
+}
 
-void SetUiApplicationName(std::string_view name) { ApplicationName() = std::string(name); }
-const std::string& UiApplicationName() { return ApplicationName(); }
+void SetUiApplicationName(std::string_view name)
+{
+    ApplicationName() = std::string(name);
+}
+const std::string& UiApplicationName()
+{
+    return ApplicationName();
+}
 
-int ShowMessageOnUi(int kind, int buttons, const char* text, const char* caption, bool captionIsTitle)
+int ShowMessageOnUi(int kind, int buttons, const char* text, const char* caption,
+                    bool captionIsTitle)
 {
     const MessageBoxRequest request =
         MessageBoxFromShowMessage(kind, buttons, text, caption, captionIsTitle, ApplicationName());
-    const bool closeSet = buttons == 2 || buttons == 4 || buttons == 6 || buttons == 8 || buttons == 10 ||
-                          buttons == 11;
+    const bool closeSet = buttons == 2 || buttons == 4 || buttons == 6 || buttons == 8 ||
+                          buttons == 10 || buttons == 11;
     const int dismissed = closeSet ? 2 : 1;
     if (!g_host)
         return dismissed;

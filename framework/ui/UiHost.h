@@ -42,10 +42,12 @@ public:
 
     // A modal box: runs until EndDialog and returns its result; -1 when the
     // template does not exist. The game is painted, frozen, behind it.
-    virtual intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param) = 0;
+    virtual intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc,
+                                    intptr_t param) = 0;
     // A modeless box: returns at once (null when the template does not
     // exist); the box lives until EndDialog or DestroyWindow.
-    virtual HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) = 0;
+    virtual HDLG CreateDialogParam(std::string_view templateName, DialogProc proc,
+                                   intptr_t param) = 0;
 
     // A modal message box: the pressed button's result, nothing when the
     // box could not be shown.
@@ -89,6 +91,7 @@ const std::string& UiApplicationName();
 // ShowMessage's handler (framework/core/MessageBox.h): kinds, button sets
 // and results as MessageBoxFromShowMessage. A box that cannot be shown
 // answers as closed without a button (1, or 2 for the sets that offer Close).
-int ShowMessageOnUi(int kind, int buttons, const char* text, const char* caption, bool captionIsTitle);
+int ShowMessageOnUi(int kind, int buttons, const char* text, const char* caption,
+                    bool captionIsTitle);
 
 }  // namespace Orbwright

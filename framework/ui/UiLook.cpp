@@ -6,7 +6,13 @@ namespace {
 UiLook g_look = UiLook::Game;
 }
 
-void SetUiLook(UiLook look) { g_look = look; }
-UiLook GetUiLook() { return g_look; }
+void SetUiLook(UiLook look)
+{
+    g_look = look;
+}
+UiLook GetUiLook()
+{
+    return g_look;
+}
 
 }  // namespace Orbwright

@@ -18,14 +18,14 @@ UiLook GetUiLook();
 
 // The game look's colours, 0xAARRGGBB.
 namespace GameLookColours {
-inline constexpr uint32_t Window = 0xFF16243Eu;        // box face, menu popups
-inline constexpr uint32_t Bar = 0xFF0C1526u;           // menu bar, title bars
-inline constexpr uint32_t Field = 0xFF0B1322u;         // edits, list backgrounds
+inline constexpr uint32_t Window = 0xFF16243Eu;  // box face, menu popups
+inline constexpr uint32_t Bar = 0xFF0C1526u;     // menu bar, title bars
+inline constexpr uint32_t Field = 0xFF0B1322u;   // edits, list backgrounds
 inline constexpr uint32_t Button = 0xFF24395Eu;
-inline constexpr uint32_t Hovered = 0xFF34507Eu;       // hovered buttons and items
-inline constexpr uint32_t Active = 0xFF425F90u;        // pressed
-inline constexpr uint32_t Selected = 0xFF5A4310u;      // selected lines: dark gold
-inline constexpr uint32_t Gold = 0xFFF6B232u;          // frames, focus, marks
+inline constexpr uint32_t Hovered = 0xFF34507Eu;   // hovered buttons and items
+inline constexpr uint32_t Active = 0xFF425F90u;    // pressed
+inline constexpr uint32_t Selected = 0xFF5A4310u;  // selected lines: dark gold
+inline constexpr uint32_t Gold = 0xFFF6B232u;      // frames, focus, marks
 inline constexpr uint32_t Text = 0xFFE9F0FAu;
 inline constexpr uint32_t DisabledText = 0xFF9AA7BBu;
 inline constexpr uint32_t Border = 0xFF3D5F92u;

@@ -36,7 +36,8 @@ bool LoadDialogResources(TemplateLibrary& library, std::string* error)
         if (path.rfind("dialogs/", 0) != 0)
             continue;
         std::string fileError;
-        const std::string_view text(reinterpret_cast<const char*>(kUiEmbedded[i].data), kUiEmbedded[i].size);
+        const std::string_view text(reinterpret_cast<const char*>(kUiEmbedded[i].data),
+                                    kUiEmbedded[i].size);
         if (!library.AddText(text, &fileError)) {
             if (ok && error)
                 *error = std::string(path) + ": " + fileError;

@@ -9,10 +9,29 @@ namespace Orbwright {
 enum class UiLanguage { English, French };
 
 enum class UiText {
-    Ok, Cancel, Close, Yes, No, Abort, Retry, Ignore, TryAgain, Continue,
-    Open, Save, SaveAs, AllFiles, LookIn, Up, FileName, FilesOfType,
+    Ok,
+    Cancel,
+    Close,
+    Yes,
+    No,
+    Abort,
+    Retry,
+    Ignore,
+    TryAgain,
+    Continue,
+    Open,
+    Save,
+    SaveAs,
+    AllFiles,
+    LookIn,
+    Up,
+    FileName,
+    FilesOfType,
     // Follow a path or a file name in the chooser's messages.
-    PathMissing, FolderCannotOpen, FileNotFound, ReplaceQuestion,
+    PathMissing,
+    FolderCannotOpen,
+    FileNotFound,
+    ReplaceQuestion,
 };
 
 void SetUiLanguage(UiLanguage language);

@@ -7,8 +7,8 @@
 
 namespace Orbwright {
 
-bool FramePresenter::RunFrame(RenderDevice& device, Subscriber& subscriber,
-                              WindowOverlay* overlay, int topInset, bool force)
+bool FramePresenter::RunFrame(RenderDevice& device, Subscriber& subscriber, WindowOverlay* overlay,
+                              int topInset, bool force)
 {
     if (!device.CanFingerprint()) {
         if (overlay)

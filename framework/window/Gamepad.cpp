@@ -15,8 +15,8 @@ int DirectionIndex(GamepadAction action)
     }
 }
 
-constexpr GamepadAction kDirections[4] = {GamepadAction::Up, GamepadAction::Down, GamepadAction::Left,
-                                          GamepadAction::Right};
+constexpr GamepadAction kDirections[4] = {GamepadAction::Up, GamepadAction::Down,
+                                          GamepadAction::Left, GamepadAction::Right};
 
 bool ActionForButton(uint8_t button, GamepadAction& action)
 {
@@ -36,7 +36,10 @@ bool ActionForButton(uint8_t button, GamepadAction& action)
 }
 
 // Whether a wrapping clock has reached a time.
-bool Reached(uint32_t now, uint32_t when) { return int32_t(now - when) >= 0; }
+bool Reached(uint32_t now, uint32_t when)
+{
+    return int32_t(now - when) >= 0;
+}
 
 }  // namespace
 
@@ -61,7 +64,8 @@ SDL_Keycode GamepadKeyFor(GamepadAction action, GamepadContext context)
     case GamepadAction::B: return SDLK_u;      // undo
     case GamepadAction::X: return SDLK_r;      // restart
     case GamepadAction::Y: return SDLK_h;      // hint
-    case GamepadAction::Back: return SDLK_l;   // the level picker
+    case GamepadAction::Back:
+        return SDLK_l;  // the level picker
     // A new game on the opening screen; in play the menu bar (its Game menu).
     case GamepadAction::Start: return context == GamepadContext::Title ? SDLK_F2 : SDLK_F10;
     default: return SDLK_UNKNOWN;

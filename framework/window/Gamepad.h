@@ -77,7 +77,7 @@ private:
     void Stick(int axis, int value, uint32_t nowMs, std::vector<GamepadPress>& out);
 
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
-    Held held_[4];           // Up, Down, Left, Right
+    Held held_[4];            // Up, Down, Left, Right
     bool stickHeld_[4] = {};  // which of them the stick holds
 };
 

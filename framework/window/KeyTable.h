@@ -7,8 +7,8 @@
 namespace Orbwright {
 
 namespace KeyCode {
-inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Return = 28, LeftCtrl = 29,
-                     Space = 57, F1 = 59, Up = 200, Left = 203, Right = 205, Down = 208;
+inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Return = 28, LeftCtrl = 29, Space = 57,
+                     F1 = 59, Up = 200, Left = 203, Right = 205, Down = 208;
 }  // namespace KeyCode
 
 // sdlKey is an SDL_Keycode (SDLK_*).

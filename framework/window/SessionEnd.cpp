@@ -16,7 +16,10 @@ volatile std::sig_atomic_t g_requested = 0;
 bool g_installed = false;
 
 // The watchdog: a main thread that does not come round to a frame in time.
-void OnWatchdog(int) { _exit(0); }
+void OnWatchdog(int)
+{
+    _exit(0);
+}
 
 void OnTerminationSignal(int)
 {
@@ -43,7 +46,10 @@ void InstallSessionEndHandlers()
         sigaction(sig, &action, nullptr);
 }
 
-bool SessionEndRequested() { return g_requested != 0; }
+bool SessionEndRequested()
+{
+    return g_requested != 0;
+}
 
 void EndSessionNow()
 {

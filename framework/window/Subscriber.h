@@ -51,8 +51,8 @@ public:
     // Queued window messages (kWmCommand from the menu, kWmClose from the
     // close request), handed over between frames. True: handled, *result is
     // the answer; false: the default course follows (close ends the loop).
-    virtual bool OnWindowMessage(void* window, unsigned message, uintptr_t wParam,
-                                 intptr_t lParam, intptr_t* result)
+    virtual bool OnWindowMessage(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,
+                                 intptr_t* result)
     {
         (void)window, (void)message, (void)wParam, (void)lParam, (void)result;
         return false;

@@ -44,7 +44,10 @@ Window::~Window()
         SDL_FreeSurface(icon_);
 }
 
-int Window::TopInset() const { return overlay_ ? overlay_->TopInset() : 0; }
+int Window::TopInset() const
+{
+    return overlay_ ? overlay_->TopInset() : 0;
+}
 
 void Window::SetOverlay(WindowOverlay* overlay)
 {
@@ -418,8 +421,8 @@ void Window::DeliverMessages()
         if (m.message == kWmClose)
             closePending_ = false;
         intptr_t result = 0;
-        const bool handled = subscriber_ &&
-            subscriber_->OnWindowMessage(sdlWindow_, m.message, m.wParam, m.lParam, &result);
+        const bool handled = subscriber_ && subscriber_->OnWindowMessage(
+                                                sdlWindow_, m.message, m.wParam, m.lParam, &result);
         if (!handled && m.message == kWmClose)
             quit_ = true;
     }
@@ -678,8 +681,8 @@ bool Window::CreateCursor(int slot, Texture* texture, int hotX, int hotY)
         return false;
     FreeCursor(slot);
     const int w = int(image->GetWidth()), h = int(image->GetHeight());
-    SDL_Surface* surface = SDL_CreateRGBSurface(0, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF,
-                                                0xFF000000);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(0, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     if (!surface)
         return false;
     for (int row = 0; row < h; ++row)
@@ -761,8 +764,8 @@ bool Window::SetIconPixels(const uint32_t* pixels, int width, int height)
 {
     if (!pixels || width <= 0 || height <= 0 || width > 1024 || height > 1024)
         return false;
-    SDL_Surface* surface = SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000, 0x0000FF00,
-                                                0x000000FF, 0xFF000000);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurface(0, width, height, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     if (!surface)
         return false;
     for (int row = 0; row < height; ++row)

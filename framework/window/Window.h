@@ -211,7 +211,7 @@ private:
     FramePresenter presenter_;
     uint64_t frequency_ = 1, frameTicks_ = 1;
     int settleFrames_ = 0;
-    bool presented_ = false;   // the frame running was presented
+    bool presented_ = false;  // the frame running was presented
     uint64_t overlayDue_ = kNever, subscriberDue_ = kNever;
     uint64_t overlayChanges_ = 0;  // the overlay's ChangeCount last seen
     // Software pacing when Present does not wait for the display.

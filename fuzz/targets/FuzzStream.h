@@ -7,7 +7,9 @@
 
 class FuzzStream {
 public:
-    FuzzStream(const uint8_t* data, size_t size) : stream_(new Orbwright::MemoryStream(data, size)) {}
+    FuzzStream(const uint8_t* data, size_t size) : stream_(new Orbwright::MemoryStream(data, size))
+    {
+    }
     Orbwright::Stream* get() const { return stream_.get(); }
     Orbwright::Stream& operator*() const { return *stream_; }
     Orbwright::Stream* operator->() const { return stream_.get(); }

@@ -19,13 +19,13 @@ std::vector<uint8_t> FuzzLevels()
     std::vector<uint8_t> bytes;
     for (int n = 0; n < 2; ++n) {
         LevelRecord level{};
-        level.board[0 * 16 + 15] = 1;     // tank at x 0, bottom row
-        level.board[5 * 16 + 3] = 2;      // flag
-        level.board[3 * 16 + 15] = 11;    // mirror
-        level.board[7 * 16 + 7] = 3;      // water
-        level.board[8 * 16 + 8] = 15;     // ice
-        level.board[9 * 16 + 15] = 7;     // anti-tank
-        level.board[0 * 16 + 10] = 10;    // movable block
+        level.board[0 * 16 + 15] = 1;   // tank at x 0, bottom row
+        level.board[5 * 16 + 3] = 2;    // flag
+        level.board[3 * 16 + 15] = 11;  // mirror
+        level.board[7 * 16 + 7] = 3;    // water
+        level.board[8 * 16 + 8] = 15;   // ice
+        level.board[9 * 16 + 15] = 7;   // anti-tank
+        level.board[0 * 16 + 10] = 10;  // movable block
         std::strcpy(level.name, n == 0 ? "Fuzz One" : "Fuzz Two");
         const auto* raw = reinterpret_cast<const uint8_t*>(&level);
         bytes.insert(bytes.end(), raw, raw + sizeof level);

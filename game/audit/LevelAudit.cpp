@@ -11,42 +11,49 @@ namespace {
 
 // What an element is turned into to see whether the best solution needs it;
 // 0xFF for elements that are not checked (ground, walls, water, the flag).
-uint8_t ReplacementFor(uint8_t code) {
-    if (code >= ObjAntiUp && code <= ObjAntiLeft) return ObjSolid;
-    if (code >= ObjMirror1 && code <= ObjMirror4) return ObjSolid;
-    if (code >= ObjRotary1 && code <= ObjRotary4) return ObjSolid;
-    if (code >= ObjMoverUp && code <= ObjMoverLeft) return ObjGround;
-    if (IsTunnel(code) || code > ObjThinIce) return ObjSolid;
+uint8_t ReplacementFor(uint8_t code)
+{
+    if (code >= ObjAntiUp && code <= ObjAntiLeft)
+        return ObjSolid;
+    if (code >= ObjMirror1 && code <= ObjMirror4)
+        return ObjSolid;
+    if (code >= ObjRotary1 && code <= ObjRotary4)
+        return ObjSolid;
+    if (code >= ObjMoverUp && code <= ObjMoverLeft)
+        return ObjGround;
+    if (IsTunnel(code) || code > ObjThinIce)
+        return ObjSolid;
     switch (code) {
-        case ObjBlock:
-        case ObjBricks:
-        case ObjCrystal:
-            return ObjSolid;
-        case ObjIce:
-            return ObjGround;
-        case ObjThinIce:
-            return ObjIce;
-        default:
-            return 0xFF;
+    case ObjBlock:
+    case ObjBricks:
+    case ObjCrystal: return ObjSolid;
+    case ObjIce: return ObjGround;
+    case ObjThinIce: return ObjIce;
+    default: return 0xFF;
     }
 }
 
 // Cells that make one element: a field of ice, a patch of thin ice, a wall
 // of bricks or crystal, a conveyor, a tunnel pair. Guns, mirrors and blocks
 // stand alone.
-int KindOf(uint8_t code) {
-    if (code >= ObjMoverUp && code <= ObjMoverLeft) return 1000;
-    if (IsTunnel(code) || code > ObjThinIce) return 2000 + ((code >> 1) & 7);
+int KindOf(uint8_t code)
+{
+    if (code >= ObjMoverUp && code <= ObjMoverLeft)
+        return 1000;
+    if (IsTunnel(code) || code > ObjThinIce)
+        return 2000 + ((code >> 1) & 7);
     if (code == ObjIce || code == ObjThinIce || code == ObjBricks || code == ObjCrystal)
         return code;
     return -1;
 }
 
-std::vector<std::vector<int>> ElementsOf(const LevelRecord& level) {
+std::vector<std::vector<int>> ElementsOf(const LevelRecord& level)
+{
     std::vector<std::vector<int>> elements;
     bool taken[kCellCount] = {};
     for (int i = 0; i < kCellCount; ++i) {
-        if (taken[i] || ReplacementFor(level.board[i]) == 0xFF) continue;
+        if (taken[i] || ReplacementFor(level.board[i]) == 0xFF)
+            continue;
         std::vector<int> cells{i};
         taken[i] = true;
         const int kind = KindOf(level.board[i]);
@@ -61,7 +68,8 @@ std::vector<std::vector<int>> ElementsOf(const LevelRecord& level) {
                 const int x = cells[k] / kBoardSize, y = cells[k] % kBoardSize;
                 for (int d = DirUp; d <= DirLeft; ++d) {
                     const int nx = x + DirDx(d), ny = y + DirDy(d);
-                    if (!OnBoard(nx, ny)) continue;
+                    if (!OnBoard(nx, ny))
+                        continue;
                     const int j = CellIndex(nx, ny);
                     if (!taken[j] && KindOf(level.board[j]) == kind) {
                         taken[j] = true;
@@ -77,12 +85,15 @@ std::vector<std::vector<int>> ElementsOf(const LevelRecord& level) {
 
 // The best score of a changed board, when its whole space fits the cap.
 bool ProvenBest(RestingPlay& play, const LevelRecord& level, size_t memoryCap,
-                const std::atomic<bool>* cancel, uint16_t& moves, uint16_t& shots) {
+                const std::atomic<bool>* cancel, uint16_t& moves, uint16_t& shots)
+{
     StateGraph graph(play, play.StartOf(level));
     StateGraph::Limits limits{memoryCap, cancel, nullptr};
-    if (graph.Explore(limits) != AuditStatus::Complete) return false;
+    if (graph.Explore(limits) != AuditStatus::Complete)
+        return false;
     const StateGraph::Best best = graph.FindBest(limits);
-    if (!best.found) return false;
+    if (!best.found)
+        return false;
     moves = best.moves;
     shots = best.shots;
     return true;
@@ -90,7 +101,8 @@ bool ProvenBest(RestingPlay& play, const LevelRecord& level, size_t memoryCap,
 
 void FindDecorations(RestingPlay& play, const LevelRecord& level, size_t memoryCap,
                      AuditReport& report, const ProgressFn& progress,
-                     const std::atomic<bool>* cancel) {
+                     const std::atomic<bool>* cancel)
+{
     const std::vector<std::vector<int>> elements = ElementsOf(level);
     AuditProgress p;
     p.phase = AuditPhase::Decorations;
@@ -101,7 +113,8 @@ void FindDecorations(RestingPlay& play, const LevelRecord& level, size_t memoryC
         const uint8_t first = level.board[cells.front()];
         const int tries = first == ObjCrystal ? 2 : 1;
         for (int attempt = 0; attempt < tries; ++attempt) {
-            if (cancel && cancel->load(std::memory_order_relaxed)) return;
+            if (cancel && cancel->load(std::memory_order_relaxed))
+                return;
             const uint8_t replacement = attempt == 0 ? ReplacementFor(first) : uint8_t{ObjGround};
             LevelRecord changed = level;
             for (int i : cells)
@@ -121,67 +134,64 @@ void FindDecorations(RestingPlay& play, const LevelRecord& level, size_t memoryC
             }
         }
         ++p.elementsChecked;
-        if (progress) progress(p);
+        if (progress)
+            progress(p);
     }
 }
 
 }  // namespace
 
-int BandIndex(uint16_t difficulty) {
+int BandIndex(uint16_t difficulty)
+{
     switch (difficulty) {
-        case kBandKids:
-            return 0;
-        case kBandEasy:
-            return 1;
-        case kBandMedium:
-            return 2;
-        case kBandHard:
-            return 3;
-        case kBandDeadly:
-            return 4;
-        default:
-            return -1;
+    case kBandKids: return 0;
+    case kBandEasy: return 1;
+    case kBandMedium: return 2;
+    case kBandHard: return 3;
+    case kBandDeadly: return 4;
+    default: return -1;
     }
 }
 
-uint16_t BandOfIndex(int index) {
+uint16_t BandOfIndex(int index)
+{
     static constexpr uint16_t kBands[] = {kBandKids, kBandEasy, kBandMedium, kBandHard,
                                           kBandDeadly};
     return index >= 0 && index < 5 ? kBands[index] : 0;
 }
 
-const char* BandWord(uint16_t difficulty) {
+const char* BandWord(uint16_t difficulty)
+{
     switch (BandIndex(difficulty)) {
-        case 0:
-            return "kids";
-        case 1:
-            return "easy";
-        case 2:
-            return "medium";
-        case 3:
-            return "hard";
-        case 4:
-            return "deadly";
-        default:
-            return "unrated";
+    case 0: return "kids";
+    case 1: return "easy";
+    case 2: return "medium";
+    case 3: return "hard";
+    case 4: return "deadly";
+    default: return "unrated";
     }
 }
 
-double DifficultyOf(const AuditReport& r) {
-    if (!r.solvable) return 0;
+double DifficultyOf(const AuditReport& r)
+{
+    if (!r.solvable)
+        return 0;
     const double search = std::log2(1.0 + static_cast<double>(r.positionsToFirstWin));
     return 0.6 * search + 4.0 * r.deadEndShare + 0.15 * r.layoutsBeforeWin;
 }
 
-uint16_t BandOfDifficulty(double d) {
+uint16_t BandOfDifficulty(double d)
+{
     static constexpr double kUpper[] = {1.5, 2.5, 4.0, 7.0};
     int band = 0;
-    while (band < 4 && d >= kUpper[band]) ++band;
+    while (band < 4 && d >= kUpper[band])
+        ++band;
     return BandOfIndex(band);
 }
 
 AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
-                       const ProgressFn& progress, const std::atomic<bool>* cancel) {
+                       const ProgressFn& progress, const std::atomic<bool>* cancel)
+{
     AuditReport report;
     RestingPlay play;
     StateGraph graph(play, play.StartOf(level));
@@ -234,7 +244,8 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
     }
     if (options.findDecorations && report.solvable)
         FindDecorations(play, level, options.memoryCapBytes, report, progress, cancel);
-    if (cancel && cancel->load(std::memory_order_relaxed)) report.status = AuditStatus::Cancelled;
+    if (cancel && cancel->load(std::memory_order_relaxed))
+        report.status = AuditStatus::Cancelled;
     return report;
 }
 

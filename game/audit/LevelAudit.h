@@ -60,18 +60,18 @@ enum class AuditPhase { Exploring, Scoring, Decorations };
 
 struct AuditProgress {
     AuditPhase phase = AuditPhase::Exploring;
-    uint64_t positions = 0;    // positions found so far
-    uint64_t bytesUsed = 0;    // memory held by the search tables
+    uint64_t positions = 0;  // positions found so far
+    uint64_t bytesUsed = 0;  // memory held by the search tables
     uint64_t bytesCap = 0;
-    int elementsChecked = 0;   // decorations phase
+    int elementsChecked = 0;  // decorations phase
     int elementsTotal = 0;
 };
 using ProgressFn = std::function<void(const AuditProgress&)>;
 
 enum class AuditStatus {
-    Complete,        // every reachable position was explored
-    MemoryCapped,    // the cap was reached: counts are lower bounds and the
-                     // best score is the best found, not a proven one
+    Complete,      // every reachable position was explored
+    MemoryCapped,  // the cap was reached: counts are lower bounds and the
+                   // best score is the best found, not a proven one
     Cancelled,
 };
 
@@ -83,10 +83,10 @@ enum class AuditStatus {
 // mirrors, blocks, bricks, crystal and tunnels are tried as walls, ice and
 // movers as ground, thin ice as plain ice.
 struct Decoration {
-    int x = 0, y = 0;         // its first cell (column, row)
-    uint8_t code = 0;         // the object code there on the start board
-    uint8_t replacedBy = 0;   // what it was turned into for the check
-    int cells = 1;            // how many cells the element covers
+    int x = 0, y = 0;        // its first cell (column, row)
+    uint8_t code = 0;        // the object code there on the start board
+    uint8_t replacedBy = 0;  // what it was turned into for the check
+    int cells = 1;           // how many cells the element covers
 };
 
 struct ShippedCheck {
@@ -100,17 +100,17 @@ struct AuditReport {
 
     bool solvable = false;
     uint16_t bestMoves = 0, bestShots = 0;
-    std::string bestKeys;            // letters that reach the best score
+    std::string bestKeys;  // letters that reach the best score
 
-    uint64_t positions = 0;          // reachable positions (see above)
-    uint64_t deadEnds = 0;           // positions from which no win is left
-    double deadEndShare = 0;         // deadEnds / positions
-    bool tankCanDie = false;         // some key from some position kills it
+    uint64_t positions = 0;            // reachable positions (see above)
+    uint64_t deadEnds = 0;             // positions from which no win is left
+    double deadEndShare = 0;           // deadEnds / positions
+    bool tankCanDie = false;           // some key from some position kills it
     uint64_t positionsToFirstWin = 0;  // found before the first win, breadth first
-    int layoutsBeforeWin = 0;        // board layouts the best solution passes
+    int layoutsBeforeWin = 0;          // board layouts the best solution passes
 
-    double difficulty = 0;           // see DifficultyOf
-    uint16_t suggestedBand = 0;      // kBandKids .. kBandDeadly
+    double difficulty = 0;       // see DifficultyOf
+    uint16_t suggestedBand = 0;  // kBandKids .. kBandDeadly
 
     std::vector<Decoration> decorations;
     ShippedCheck shipped;
@@ -120,8 +120,7 @@ struct AuditReport {
 // Audits one level record (its board; name, hint and author are not read).
 // `progress` may be empty; `cancel` may be null.
 AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
-                       const ProgressFn& progress = {},
-                       const std::atomic<bool>* cancel = nullptr);
+                       const ProgressFn& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
 // The difficulty measure: grows with the search needed to find the first
 // win, the share of dead ends and the board layouts before the win; about
@@ -131,7 +130,8 @@ double DifficultyOf(const AuditReport& report);
 uint16_t BandOfDifficulty(double difficulty);
 
 // Whether a score (moves, shots) is better than another by the game's order.
-inline bool BetterScore(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots) {
+inline bool BetterScore(uint16_t moves, uint16_t shots, uint16_t thanMoves, uint16_t thanShots)
+{
     return moves < thanMoves || (moves == thanMoves && shots < thanShots);
 }
 

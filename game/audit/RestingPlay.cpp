@@ -17,7 +17,8 @@ constexpr int64_t kTicksPerKey = 20000;
 // without a score file or a next level, and a destroyed tank stops it.
 class RestingPlay::Game final : public CZbox {
 public:
-    Game() {
+    Game()
+    {
         SetHost(&host);
         options.sound = false;
         options.animation = false;
@@ -26,7 +27,8 @@ public:
         speed = 1;
         slowPhase = 1;
     }
-    void TankDestroyed() override {
+    void TankDestroyed() override
+    {
         dead = true;
         running = false;
         ClearClickQueue();
@@ -37,24 +39,27 @@ public:
     bool dead = false;
 };
 
-bool SameBoard(const Position& a, const Position& b) {
+bool SameBoard(const Position& a, const Position& b)
+{
     return std::memcmp(a.objects, b.objects, kCellCount) == 0 &&
            std::memcmp(a.floors, b.floors, kCellCount) == 0;
 }
 
-uint8_t KeyOfDirection(int dir) {
+uint8_t KeyOfDirection(int dir)
+{
     switch (dir) {
-        case DirUp: return KeyUp;
-        case DirRight: return KeyRight;
-        case DirDown: return KeyDown;
-        default: return KeyLeft;
+    case DirUp: return KeyUp;
+    case DirRight: return KeyRight;
+    case DirDown: return KeyDown;
+    default: return KeyLeft;
     }
 }
 
 RestingPlay::RestingPlay() : game_(std::make_unique<Game>()) {}
 RestingPlay::~RestingPlay() = default;
 
-Position RestingPlay::StartOf(const LevelRecord& level) {
+Position RestingPlay::StartOf(const LevelRecord& level)
+{
     Game& g = *game_;
     g.level = level;
     g.LoadBoardFromLevel();
@@ -67,7 +72,8 @@ Position RestingPlay::StartOf(const LevelRecord& level) {
     return p;
 }
 
-void RestingPlay::Load(const Position& from) {
+void RestingPlay::Load(const Position& from)
+{
     Game& g = *game_;
     std::memcpy(g.board.objects, from.objects, kCellCount);
     std::memcpy(g.board.floors, from.floors, kCellCount);
@@ -88,7 +94,8 @@ void RestingPlay::Load(const Position& from) {
     g.running = true;
 }
 
-PlayResult RestingPlay::Finish(int64_t tickLimit) {
+PlayResult RestingPlay::Finish(int64_t tickLimit)
+{
     Game& g = *game_;
     PlayResult r;
     for (int64_t ticks = 0;; ++ticks) {
@@ -122,21 +129,25 @@ PlayResult RestingPlay::Finish(int64_t tickLimit) {
     return r;
 }
 
-PlayResult RestingPlay::Play(const Position& from, uint8_t key) {
+PlayResult RestingPlay::Play(const Position& from, uint8_t key)
+{
     Load(from);
     game_->AppendKey(key);
     return Finish(kTicksPerKey);
 }
 
-PlayResult RestingPlay::PlayLetters(const LevelRecord& level, std::string_view letters) {
+PlayResult RestingPlay::PlayLetters(const LevelRecord& level, std::string_view letters)
+{
     const Position start = StartOf(level);
     Load(start);
     Game& g = *game_;
     int64_t keys = 0;
     for (char c : letters) {
         const uint8_t key = KeyOfLetter(c);
-        if (key == 0) continue;
-        if (g.keyLogLength + 1 >= static_cast<int32_t>(g.keyLog.size())) break;
+        if (key == 0)
+            continue;
+        if (g.keyLogLength + 1 >= static_cast<int32_t>(g.keyLog.size()))
+            break;
         g.keyLog[static_cast<size_t>(g.keyLogLength++)] = key;
         ++keys;
     }

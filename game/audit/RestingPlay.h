@@ -27,8 +27,8 @@ enum class PlayOutcome : uint8_t { Rest, Won, Dead, Endless };
 
 struct PlayResult {
     PlayOutcome outcome = PlayOutcome::Rest;
-    Position after{};      // valid when outcome is Rest
-    uint16_t moves = 0;    // what the key cost by the game's own counters
+    Position after{};    // valid when outcome is Rest
+    uint16_t moves = 0;  // what the key cost by the game's own counters
     uint16_t shots = 0;
 };
 

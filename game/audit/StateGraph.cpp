@@ -7,9 +7,13 @@
 namespace ZbGame::Audit {
 namespace {
 
-constexpr int Opposite(int d) { return d == DirUp ? DirDown : d == DirDown ? DirUp : d == DirLeft ? DirRight : DirLeft; }
+constexpr int Opposite(int d)
+{
+    return d == DirUp ? DirDown : d == DirDown ? DirUp : d == DirLeft ? DirRight : DirLeft;
+}
 
-int Neighbour(int cell, int dir) {
+int Neighbour(int cell, int dir)
+{
     const int x = cell / kBoardSize + DirDx(dir), y = cell % kBoardSize + DirDy(dir);
     return OnBoard(x, y) ? CellIndex(x, y) : -1;
 }
@@ -19,14 +23,16 @@ constexpr int kMoveShift = 44, kShotShift = 24;
 constexpr uint64_t kKeyMask = (uint64_t{1} << kShotShift) - 1;
 constexpr uint64_t kShotMask = (uint64_t{1} << (kMoveShift - kShotShift)) - 1;
 constexpr uint64_t kUnreached = ~uint64_t{0};
-constexpr uint64_t Cost(uint64_t moves, uint64_t shots, uint64_t keys) {
+constexpr uint64_t Cost(uint64_t moves, uint64_t shots, uint64_t keys)
+{
     return (moves << kMoveShift) | (shots << kShotShift) | keys;
 }
 
 // Rough heap cost of a hash-table entry beside its payload.
 constexpr size_t kTableEntryBytes = 48;
 
-uint64_t StateKey(uint32_t node, uint8_t cell, uint8_t dir) {
+uint64_t StateKey(uint32_t node, uint8_t cell, uint8_t dir)
+{
     return (uint64_t{node} << 10) | (uint64_t{cell} << 2) | uint64_t(dir - 1);
 }
 
@@ -34,7 +40,8 @@ uint64_t StateKey(uint32_t node, uint8_t cell, uint8_t dir) {
 
 StateGraph::StateGraph(RestingPlay& play, const Position& start) : play_(play), start_(start) {}
 
-std::string StateGraph::KeyOf(const Position& p) const {
+std::string StateGraph::KeyOf(const Position& p) const
+{
     std::string key;
     for (int i = 0; i < kCellCount; ++i) {
         if (p.objects[i] != start_.objects[i] || p.floors[i] != start_.floors[i]) {
@@ -47,7 +54,8 @@ std::string StateGraph::KeyOf(const Position& p) const {
     return key;
 }
 
-Position StateGraph::PositionOf(uint32_t node, uint8_t cell, uint8_t dir) const {
+Position StateGraph::PositionOf(uint32_t node, uint8_t cell, uint8_t dir) const
+{
     const Board& b = boards_[nodes_[node].board];
     Position p = start_;
     const std::string_view k = b.key;
@@ -62,9 +70,11 @@ Position StateGraph::PositionOf(uint32_t node, uint8_t cell, uint8_t dir) const 
     return p;
 }
 
-bool StateGraph::FreeStep(const Position& at, int cell, int dir) {
+bool StateGraph::FreeStep(const Position& at, int cell, int dir)
+{
     const int to = Neighbour(cell, dir);
-    if (to < 0) return false;
+    if (to < 0)
+        return false;
     Position from = at;
     from.tankCell = static_cast<uint8_t>(cell);
     from.tankDir = static_cast<uint8_t>(dir);
@@ -74,9 +84,11 @@ bool StateGraph::FreeStep(const Position& at, int cell, int dir) {
            r.after.tankCell == to && !r.after.waiting && SameBoard(r.after, at);
 }
 
-uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex) {
+uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex)
+{
     Board& board = boards_[boardIndex];
-    if (board.nodes.size() >= kNoRegion) return kWin;
+    if (board.nodes.size() >= kNoRegion)
+        return kWin;
     const auto nodeIndex = static_cast<uint32_t>(nodes_.size());
     const auto region = static_cast<uint8_t>(board.nodes.size());
     board.nodes.push_back(nodeIndex);
@@ -91,7 +103,8 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex) {
         std::memset(known, -1, sizeof known);
         const auto freeStep = [&](int cell, int dir) {
             int8_t& k = known[cell * 4 + dir - 1];
-            if (k < 0) k = FreeStep(p, cell, dir) ? 1 : 0;
+            if (k < 0)
+                k = FreeStep(p, cell, dir) ? 1 : 0;
             return k == 1;
         };
         for (size_t i = 0; i < node.cells.size(); ++i) {
@@ -99,7 +112,8 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex) {
             uint8_t mask = 0;
             for (int d = DirUp; d <= DirLeft; ++d) {
                 const int to = Neighbour(cell, d);
-                if (to < 0 || !freeStep(cell, d) || !freeStep(to, Opposite(d))) continue;
+                if (to < 0 || !freeStep(cell, d) || !freeStep(to, Opposite(d)))
+                    continue;
                 mask = static_cast<uint8_t>(mask | (1u << (d - 1)));
                 if (board.regionOf[to] == kNoRegion) {
                     board.regionOf[to] = region;
@@ -116,7 +130,8 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex) {
     return nodeIndex;
 }
 
-uint32_t StateGraph::Resolve(const Position& p) {
+uint32_t StateGraph::Resolve(const Position& p)
+{
     std::string key = KeyOf(p);
     auto it = boardIndex_.find(key);
     uint32_t boardIndex;
@@ -136,11 +151,13 @@ uint32_t StateGraph::Resolve(const Position& p) {
         boardIndex = it->second;
     }
     const uint8_t region = boards_[boardIndex].regionOf[p.tankCell];
-    if (region != kNoRegion) return boards_[boardIndex].nodes[region];
+    if (region != kNoRegion)
+        return boards_[boardIndex].nodes[region];
     return CreateNode(p, boardIndex);
 }
 
-void StateGraph::Expand(uint32_t nodeIndex) {
+void StateGraph::Expand(uint32_t nodeIndex)
+{
     const Position base = PositionOf(nodeIndex, nodes_[nodeIndex].cells[0], DirUp);
     std::vector<Action> actions;
     const size_t regionSize = nodes_[nodeIndex].cells.size();
@@ -149,7 +166,8 @@ void StateGraph::Expand(uint32_t nodeIndex) {
         const uint8_t freeMask = nodes_[nodeIndex].free[i];
         for (int d = DirUp; d <= DirLeft; ++d) {
             for (int fire = 0; fire <= 1; ++fire) {
-                if (!fire && (freeMask & (1u << (d - 1)))) continue;
+                if (!fire && (freeMask & (1u << (d - 1))))
+                    continue;
                 Position from = base;
                 from.tankCell = cell;
                 from.tankDir = static_cast<uint8_t>(d);
@@ -165,9 +183,11 @@ void StateGraph::Expand(uint32_t nodeIndex) {
                     tankCanDie_ = true;
                     continue;
                 }
-                if (r.outcome == PlayOutcome::Endless) continue;
+                if (r.outcome == PlayOutcome::Endless)
+                    continue;
                 if (r.outcome == PlayOutcome::Won) {
-                    if (nodesToFirstWin_ == 0) nodesToFirstWin_ = nodes_.size();
+                    if (nodesToFirstWin_ == 0)
+                        nodesToFirstWin_ = nodes_.size();
                     a.target = kWin;
                     actions.push_back(a);
                     continue;
@@ -176,7 +196,8 @@ void StateGraph::Expand(uint32_t nodeIndex) {
                     SameBoard(r.after, base))
                     continue;  // a bump or a shot that changed nothing
                 const uint32_t target = Resolve(r.after);
-                if (target == kWin) continue;  // no room: cannot happen on a 16 x 16 board
+                if (target == kWin)
+                    continue;  // no room: cannot happen on a 16 x 16 board
                 a.target = target;
                 a.targetCell = r.after.tankCell;
                 a.targetDir = r.after.tankDir;
@@ -191,15 +212,19 @@ void StateGraph::Expand(uint32_t nodeIndex) {
     bytes_ += node.actions.capacity() * sizeof(Action);
 }
 
-AuditStatus StateGraph::Explore(const Limits& limits) {
-    if (nodes_.empty()) Resolve(start_);
+AuditStatus StateGraph::Explore(const Limits& limits)
+{
+    if (nodes_.empty())
+        Resolve(start_);
     AuditProgress progress;
     progress.bytesCap = limits.memoryCapBytes;
     for (size_t next = 0; next < nodes_.size(); ++next) {
-        if (nodes_[next].expanded) continue;
+        if (nodes_[next].expanded)
+            continue;
         if (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
             return AuditStatus::Cancelled;
-        if (bytes_ >= limits.memoryCapBytes) return AuditStatus::MemoryCapped;
+        if (bytes_ >= limits.memoryCapBytes)
+            return AuditStatus::MemoryCapped;
         Expand(static_cast<uint32_t>(next));
         if (limits.progress && *limits.progress && next % 256 == 0) {
             progress.positions = nodes_.size();
@@ -210,14 +235,17 @@ AuditStatus StateGraph::Explore(const Limits& limits) {
     return AuditStatus::Complete;
 }
 
-uint64_t StateGraph::CountDeadEnds() const {
+uint64_t StateGraph::CountDeadEnds() const
+{
     // Reverse edges, then everything that reaches a win.
     const size_t n = nodes_.size();
     std::vector<uint32_t> start(n + 1, 0);
     for (const Node& node : nodes_)
         for (const Action& a : node.actions)
-            if (a.target != kWin) ++start[a.target + 1];
-    for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+            if (a.target != kWin)
+                ++start[a.target + 1];
+    for (size_t i = 0; i < n; ++i)
+        start[i + 1] += start[i];
     std::vector<uint32_t> from(start[n]);
     std::vector<uint32_t> fill(start.begin(), start.end() - 1);
     std::vector<uint8_t> wins(n, 0);
@@ -225,7 +253,8 @@ uint64_t StateGraph::CountDeadEnds() const {
     for (size_t i = 0; i < n; ++i) {
         for (const Action& a : nodes_[i].actions) {
             if (a.target == kWin) {
-                if (!wins[i]) queue.push_back(static_cast<uint32_t>(i));
+                if (!wins[i])
+                    queue.push_back(static_cast<uint32_t>(i));
                 wins[i] = 1;
             } else {
                 from[fill[a.target]++] = static_cast<uint32_t>(i);
@@ -245,13 +274,15 @@ uint64_t StateGraph::CountDeadEnds() const {
 }
 
 void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryDir,
-                             std::vector<uint64_t>& cost, std::vector<int16_t>& from) const {
+                             std::vector<uint64_t>& cost, std::vector<int16_t>& from) const
+{
     const size_t states = node.cells.size() * 4;
     cost.assign(states, kUnreached);
     from.assign(states, -1);
     uint8_t local[kCellCount];
     std::memset(local, 0xFF, sizeof local);
-    for (size_t i = 0; i < node.cells.size(); ++i) local[node.cells[i]] = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < node.cells.size(); ++i)
+        local[node.cells[i]] = static_cast<uint8_t>(i);
     using Item = std::pair<uint64_t, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
     const int first = local[entryCell] * 4 + entryDir - 1;
@@ -260,7 +291,8 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
     while (!open.empty()) {
         const auto [c, s] = open.top();
         open.pop();
-        if (c != cost[s]) continue;
+        if (c != cost[s])
+            continue;
         const int i = s / 4, d = s % 4 + 1;
         const auto relax = [&](int t, uint64_t nc) {
             if (nc < cost[t]) {
@@ -270,7 +302,8 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
             }
         };
         for (int t = DirUp; t <= DirLeft; ++t)
-            if (t != d) relax(i * 4 + t - 1, c + Cost(0, 0, 1));
+            if (t != d)
+                relax(i * 4 + t - 1, c + Cost(0, 0, 1));
         if (node.free[i] & (1u << (d - 1))) {
             const int to = Neighbour(node.cells[i], d);
             relax(local[to] * 4 + d - 1, c + Cost(1, 0, 1));
@@ -279,13 +312,15 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
 }
 
 std::string StateGraph::RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir,
-                                   uint8_t cell, uint8_t dir) const {
+                                   uint8_t cell, uint8_t dir) const
+{
     std::vector<uint64_t> cost;
     std::vector<int16_t> from;
     RegionCosts(node, entryCell, entryDir, cost, from);
     int s = -1;
     for (size_t i = 0; i < node.cells.size(); ++i)
-        if (node.cells[i] == cell) s = static_cast<int>(i) * 4 + dir - 1;
+        if (node.cells[i] == cell)
+            s = static_cast<int>(i) * 4 + dir - 1;
     std::string letters;
     // Every step into a state, turn or walk, is the arrow of the new facing.
     while (s >= 0 && from[s] >= 0) {
@@ -296,9 +331,11 @@ std::string StateGraph::RegionPath(const Node& node, uint8_t entryCell, uint8_t 
     return letters;
 }
 
-StateGraph::Best StateGraph::FindBest(const Limits& limits) {
+StateGraph::Best StateGraph::FindBest(const Limits& limits)
+{
     Best best;
-    if (nodes_.empty()) return best;
+    if (nodes_.empty())
+        return best;
     struct Label {
         uint64_t cost;
         uint64_t parent;
@@ -323,7 +360,8 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits) {
             won = true;
             break;
         }
-        if (labels[key].cost != c) continue;
+        if (labels[key].cost != c)
+            continue;
         if (limits.cancel && (++popped & 1023) == 0 &&
             limits.cancel->load(std::memory_order_relaxed))
             return best;
@@ -331,30 +369,37 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits) {
         const auto entryCell = static_cast<uint8_t>((key >> 2) & 0xFF);
         const auto entryDir = static_cast<uint8_t>((key & 3) + 1);
         const Node& node = nodes_[nodeIndex];
-        if (!node.expanded) continue;
+        if (!node.expanded)
+            continue;
         RegionCosts(node, entryCell, entryDir, cost, from);
         uint8_t local[kCellCount];
-        for (size_t i = 0; i < node.cells.size(); ++i) local[node.cells[i]] = static_cast<uint8_t>(i);
+        for (size_t i = 0; i < node.cells.size(); ++i)
+            local[node.cells[i]] = static_cast<uint8_t>(i);
         for (size_t ai = 0; ai < node.actions.size(); ++ai) {
             const Action& a = node.actions[ai];
             const uint64_t walk = cost[local[a.cell] * 4 + a.dir - 1];
-            if (walk == kUnreached) continue;
+            if (walk == kUnreached)
+                continue;
             const uint64_t total = c + walk + Cost(a.moves, a.shots, 1);
             const uint64_t target =
                 a.target == kWin ? winKey : StateKey(a.target, a.targetCell, a.targetDir);
-            auto [it, fresh] = labels.try_emplace(target, Label{total, key, static_cast<uint32_t>(ai)});
+            auto [it, fresh] =
+                labels.try_emplace(target, Label{total, key, static_cast<uint32_t>(ai)});
             if (!fresh) {
-                if (total >= it->second.cost) continue;
+                if (total >= it->second.cost)
+                    continue;
                 it->second = Label{total, key, static_cast<uint32_t>(ai)};
             }
             open.push({total, target});
         }
     }
-    if (!won) return best;
+    if (!won)
+        return best;
     const uint64_t total = labels[winKey].cost;
     best.found = true;
     best.moves = static_cast<uint16_t>(std::min<uint64_t>(total >> kMoveShift, 65535));
-    best.shots = static_cast<uint16_t>(std::min<uint64_t>((total >> kShotShift) & kShotMask, 65535));
+    best.shots =
+        static_cast<uint16_t>(std::min<uint64_t>((total >> kShotShift) & kShotMask, 65535));
     std::vector<std::string> pieces;
     std::vector<uint32_t> boardsOnWay;
     for (uint64_t key = winKey; labels[key].parent != kNone; key = labels[key].parent) {
@@ -369,10 +414,11 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits) {
         pieces.push_back(std::move(piece));
         boardsOnWay.push_back(node.board);
     }
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) best.keys += *it;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        best.keys += *it;
     std::sort(boardsOnWay.begin(), boardsOnWay.end());
-    best.layouts = static_cast<int>(std::unique(boardsOnWay.begin(), boardsOnWay.end()) -
-                                    boardsOnWay.begin());
+    best.layouts =
+        static_cast<int>(std::unique(boardsOnWay.begin(), boardsOnWay.end()) - boardsOnWay.begin());
     (void)kKeyMask;
     return best;
 }

@@ -61,10 +61,10 @@ private:
     static constexpr uint8_t kNoRegion = 0xFF;
 
     struct Action {
-        uint32_t target;   // node index or kWin
-        uint8_t cell;      // where the tank stands
-        uint8_t dir;       // which way it faces
-        uint8_t fire;      // 1: the fire key, 0: the arrow of `dir`
+        uint32_t target;  // node index or kWin
+        uint8_t cell;     // where the tank stands
+        uint8_t dir;      // which way it faces
+        uint8_t fire;     // 1: the fire key, 0: the arrow of `dir`
         uint8_t targetCell;
         uint8_t targetDir;
         uint8_t moves;
@@ -96,8 +96,8 @@ private:
     // Cheapest (moves, keys) from an entry to every (cell, dir) of a region.
     void RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryDir,
                      std::vector<uint64_t>& cost, std::vector<int16_t>& from) const;
-    std::string RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir,
-                           uint8_t cell, uint8_t dir) const;
+    std::string RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir, uint8_t cell,
+                           uint8_t dir) const;
 
     RestingPlay& play_;
     Position start_;

@@ -134,8 +134,9 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
 
     // The editor puts its palette where the control panel stands.
     if (!game.editing)
-        DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.layout.panelLeft), float(game.layout.boardTop),
-                  float(180 * dpiX_ / 96), float(245 * dpiY_ / 96), colour_);
+        DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.layout.panelLeft),
+                  float(game.layout.boardTop), float(180 * dpiX_ / 96), float(245 * dpiY_ / 96),
+                  colour_);
 
     if ((game.levelNumber > 0 || game.editing) && !game.options.quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
@@ -143,8 +144,9 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         DrawBeam(game);
         boardMaterial_ = nullptr;
     } else {
-        DrawImage(slots_[1].get(), 0, 0, 384, 384, float(game.layout.boardLeft), float(game.layout.boardTop),
-                  float(16 * game.layout.tileWidth), float(16 * game.layout.tileHeight), colour_);
+        DrawImage(slots_[1].get(), 0, 0, 384, 384, float(game.layout.boardLeft),
+                  float(game.layout.boardTop), float(16 * game.layout.tileWidth),
+                  float(16 * game.layout.tileHeight), colour_);
         if (game.options.quickHelp)
             CoverStartLine(game);
         int px = game.layout.boardLeft + 3, py = game.layout.boardTop + 8 * game.layout.tileHeight;
@@ -170,9 +172,9 @@ void BoardPainter::CoverStartLine(const CZbox& game)
     using namespace TitleLayout;
     const float scaleX = float(game.layout.tileWidth) / kTile;
     const float scaleY = float(game.layout.tileHeight) / kTile;
-    DrawImage(slots_[1].get(), 0, kPlainTop, kSize, kPlainBottom - kPlainTop, float(game.layout.boardLeft),
-              game.layout.boardTop + kStartLineTop * scaleY, kSize * scaleX,
-              (kStartLineBottom - kStartLineTop) * scaleY, colour_);
+    DrawImage(slots_[1].get(), 0, kPlainTop, kSize, kPlainBottom - kPlainTop,
+              float(game.layout.boardLeft), game.layout.boardTop + kStartLineTop * scaleY,
+              kSize * scaleX, (kStartLineBottom - kStartLineTop) * scaleY, colour_);
 }
 
 void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
@@ -261,7 +263,8 @@ void BoardPainter::DrawBoard(const CZbox& game)
         const int i = game.layout.beamInset;
         DrawBar(tx + i, game.layout.boardTop + 2, tx + game.layout.tileWidth - i,
                 game.layout.boardTop + 16 * game.layout.tileHeight);
-        DrawBar(game.layout.boardLeft + 2, ty + i, game.layout.boardLeft + 16 * game.layout.tileWidth,
+        DrawBar(game.layout.boardLeft + 2, ty + i,
+                game.layout.boardLeft + 16 * game.layout.tileWidth,
                 ty + game.layout.tileHeight - i);
         colour_ = saved;
     }
@@ -347,8 +350,9 @@ bool BoardPainter::CrispSprites(const CZbox& game) const
 {
     // Where a tile is a whole number of sprite texels wide, each texel becomes
     // a sharp block; elsewhere smooth filtering looks better than uneven blocks.
-    return game.layout.sheetMode == 0 && game.layout.tileWidth >= kSpriteSize && game.layout.tileHeight >= kSpriteSize &&
-           game.layout.tileWidth % kSpriteSize == 0 && game.layout.tileHeight % kSpriteSize == 0;
+    return game.layout.sheetMode == 0 && game.layout.tileWidth >= kSpriteSize &&
+           game.layout.tileHeight >= kSpriteSize && game.layout.tileWidth % kSpriteSize == 0 &&
+           game.layout.tileHeight % kSpriteSize == 0;
 }
 
 Orbwright::Material* BoardPainter::CrispMaterial()
@@ -366,8 +370,7 @@ Orbwright::Material* BoardPainter::CrispMaterial()
 void BoardPainter::DrawBar(int x1, int y1, int x2, int y2)
 {
     Fill(float(x1), float(y1), float(x2 - x1), float(y2 - y1), kBarOutline);
-    Fill(float(x1 + 1), float(y1 + 1), float(x2 - x1 - 2), float(y2 - y1 - 2),
-         colour_);
+    Fill(float(x1 + 1), float(y1 + 1), float(x2 - x1 - 2), float(y2 - y1 - 2), colour_);
 }
 
 void BoardPainter::DrawBeam(const CZbox& game)
@@ -377,11 +380,9 @@ void BoardPainter::DrawBeam(const CZbox& game)
         return;
     const uint32_t saved = colour_;
     colour_ = beam.colour;
-    DrawBar(beam.segment1.left, beam.segment1.top, beam.segment1.right,
-            beam.segment1.bottom);
+    DrawBar(beam.segment1.left, beam.segment1.top, beam.segment1.right, beam.segment1.bottom);
     if (beam.turned)
-        DrawBar(beam.segment2.left, beam.segment2.top, beam.segment2.right,
-                beam.segment2.bottom);
+        DrawBar(beam.segment2.left, beam.segment2.top, beam.segment2.right, beam.segment2.bottom);
     colour_ = saved;
 }
 

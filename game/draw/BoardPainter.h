@@ -71,8 +71,8 @@ public:
     // One square tile of `size` pixels showing `code` with `sprite` (the
     // editor's palette): a tunnel on its colour, a transparent sprite on
     // ground. Called inside a frame with the drawer open.
-    void DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code, int sprite,
-                      int px, int py, int size);
+    void DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code,
+                      int sprite, int px, int py, int size);
 
 private:
     void DrawTunnelSigns(const CZbox& game, int x, int y);
@@ -92,10 +92,10 @@ private:
     SpriteAtlas atlas_;
     bool atlasEnabled_ = true;
     bool atlasStale_ = true;
-    bool fillFromAtlas_ = false;  // this frame's fills sample the atlas
+    bool fillFromAtlas_ = false;     // this frame's fills sample the atlas
     uint32_t colour_ = 0xFFFFFFFFu;  // the tint of what is drawn now (beam, crosshair)
     int dpiX_ = 96, dpiY_ = 96;
-    Orbwright::TwoDimensional* drawer_ = nullptr;  // while drawing
+    Orbwright::TwoDimensional* drawer_ = nullptr;        // while drawing
     Orbwright::Ref<Orbwright::Material> crispMaterial_;  // nearest sampling, made on first use
     Orbwright::Material* boardMaterial_ = nullptr;  // while drawing the board; null = the drawer's
 };

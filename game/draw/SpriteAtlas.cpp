@@ -7,7 +7,10 @@ namespace ZbGame {
 using Orbwright::Image;
 using Orbwright::Texture;
 
-SpriteAtlas::~SpriteAtlas() { Clear(); }
+SpriteAtlas::~SpriteAtlas()
+{
+    Clear();
+}
 
 void SpriteAtlas::Clear()
 {

@@ -136,9 +136,15 @@ bool LevelEditor::Redo()
     return true;
 }
 
-bool LevelEditor::Modified() const { return !SameRecord(record_, saved_); }
+bool LevelEditor::Modified() const
+{
+    return !SameRecord(record_, saved_);
+}
 
-void LevelEditor::MarkSaved() { saved_ = record_; }
+void LevelEditor::MarkSaved()
+{
+    saved_ = record_;
+}
 
 BoardCheck LevelEditor::Check() const
 {

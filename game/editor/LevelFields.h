@@ -24,8 +24,8 @@ inline constexpr size_t kHintLimit = sizeof(LevelRecord::hint) - 1;      // 255
 size_t FieldLimit(Field field);
 
 struct FieldResult {
-    std::string text;   // what the record will hold
-    bool cut = false;   // the text was longer than the field
+    std::string text;     // what the record will hold
+    bool cut = false;     // the text was longer than the field
     bool mended = false;  // malformed bytes or control characters were replaced or dropped
 };
 

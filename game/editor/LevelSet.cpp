@@ -108,8 +108,8 @@ void LevelSet::EditScores(const std::function<void(std::vector<ScoreRecord>&)>& 
         edit(scores->records);
         // Two empty lists may hold no storage at all: memcmp gets no null.
         if (scores->records.size() != before.size() ||
-            (!before.empty() &&
-             std::memcmp(scores->records.data(), before.data(), before.size() * sizeof(ScoreRecord)) != 0))
+            (!before.empty() && std::memcmp(scores->records.data(), before.data(),
+                                            before.size() * sizeof(ScoreRecord)) != 0))
             scores->changed = true;
     }
 }
@@ -155,8 +155,9 @@ bool LevelSet::Move(int from, int to)
     rotate(levels_);
     EditScores([&](std::vector<ScoreRecord>& r) {
         const size_t needed = size_t(std::max(from, to)) + 1;
-        const bool anyRecord = std::any_of(r.begin() + std::min(r.size(), size_t(std::min(from, to))),
-                                           r.end(), [](const ScoreRecord& s) { return s.moves != 0; });
+        const bool anyRecord =
+            std::any_of(r.begin() + std::min(r.size(), size_t(std::min(from, to))), r.end(),
+                        [](const ScoreRecord& s) { return s.moves != 0; });
         if (!anyRecord)
             return;  // nothing recorded in the moved range
         const size_t original = r.size();
@@ -182,7 +183,8 @@ bool LevelSet::Save(std::string& error)
     };
     Pending pending[] = {{scores_, scores}, {globalScores_, globalScores}};
     for (Pending& p : pending)
-        if (p.file.changed && !p.writer.Prepare(p.file.path, JoinScoreFile(p.file.records, p.file.tail), &error))
+        if (p.file.changed &&
+            !p.writer.Prepare(p.file.path, JoinScoreFile(p.file.records, p.file.tail), &error))
             return false;  // every prepared temporary goes with its writer
     if (!levels.Commit(&error))
         return false;

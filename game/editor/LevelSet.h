@@ -26,10 +26,10 @@ namespace ZbGame::Editor {
 
 struct ScoreFile {
     std::string path;
-    bool present = false;               // the file existed when loaded
-    std::vector<ScoreRecord> records;   // records[i] belongs to level i + 1
-    std::string tail;                   // bytes after the last whole record
-    bool changed = false;               // must be written on the next save
+    bool present = false;              // the file existed when loaded
+    std::vector<ScoreRecord> records;  // records[i] belongs to level i + 1
+    std::string tail;                  // bytes after the last whole record
+    bool changed = false;              // must be written on the next save
 };
 
 class LevelSet {

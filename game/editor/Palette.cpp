@@ -44,8 +44,14 @@ constexpr auto kCodes = [] {
 
 }  // namespace
 
-std::span<const PaletteFamily> Families() { return kFamilies; }
-std::span<const uint8_t> PaletteCodes() { return kCodes; }
+std::span<const PaletteFamily> Families()
+{
+    return kFamilies;
+}
+std::span<const uint8_t> PaletteCodes()
+{
+    return kCodes;
+}
 
 int FamilyOf(uint8_t code)
 {
@@ -56,7 +62,10 @@ int FamilyOf(uint8_t code)
     return -1;
 }
 
-bool IsPlaceable(uint8_t code) { return FamilyOf(code) >= 0; }
+bool IsPlaceable(uint8_t code)
+{
+    return FamilyOf(code) >= 0;
+}
 
 uint8_t TurnedCode(uint8_t code)
 {

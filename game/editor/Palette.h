@@ -13,8 +13,22 @@ namespace ZbGame::Editor {
 
 // The legend entry (of the title picture's legend) that names a piece.
 enum class Legend : uint8_t {
-    Tank, Flag, Ground, Water, Ice, ThinIce, TankMover, Bridge, AntiTank,
-    SolidBlock, MovableBlock, CrystalBlock, Bricks, Tunnel, Mirror, RotaryMirror,
+    Tank,
+    Flag,
+    Ground,
+    Water,
+    Ice,
+    ThinIce,
+    TankMover,
+    Bridge,
+    AntiTank,
+    SolidBlock,
+    MovableBlock,
+    CrystalBlock,
+    Bricks,
+    Tunnel,
+    Mirror,
+    RotaryMirror,
 };
 
 struct PaletteFamily {
@@ -28,8 +42,14 @@ std::span<const PaletteFamily> Families();
 // Every placeable code in palette order (34 of them).
 std::span<const uint8_t> PaletteCodes();
 
-inline constexpr uint8_t TunnelCode(int id) { return uint8_t(ObjTunnelBase + 2 * (id & 7)); }
-inline constexpr int TunnelId(uint8_t code) { return (code >> 1) & 7; }
+inline constexpr uint8_t TunnelCode(int id)
+{
+    return uint8_t(ObjTunnelBase + 2 * (id & 7));
+}
+inline constexpr int TunnelId(uint8_t code)
+{
+    return (code >> 1) & 7;
+}
 
 // Whether `code` is one of the palette's codes (tunnels only as 64 + 2 × id).
 bool IsPlaceable(uint8_t code);

@@ -17,7 +17,8 @@ static_assert(kDifficultyAt == kAuthorAt + sizeof(LevelRecord::author));
 static_assert(kLevelRecordSize == kDifficultyAt + 2);
 }  // namespace
 
-void DecodeLevelRecord(const uint8_t bytes[kLevelRecordSize], LevelRecord& out) {
+void DecodeLevelRecord(const uint8_t bytes[kLevelRecordSize], LevelRecord& out)
+{
     std::memcpy(out.board, bytes + kBoardAt, sizeof out.board);
     std::memcpy(out.name, bytes + kNameAt, sizeof out.name);
     std::memcpy(out.hint, bytes + kHintAt, sizeof out.hint);
@@ -25,7 +26,8 @@ void DecodeLevelRecord(const uint8_t bytes[kLevelRecordSize], LevelRecord& out) 
     out.difficulty = ReadU16LE(bytes + kDifficultyAt);
 }
 
-void EncodeLevelRecord(const LevelRecord& record, uint8_t bytes[kLevelRecordSize]) {
+void EncodeLevelRecord(const LevelRecord& record, uint8_t bytes[kLevelRecordSize])
+{
     std::memcpy(bytes + kBoardAt, record.board, sizeof record.board);
     std::memcpy(bytes + kNameAt, record.name, sizeof record.name);
     std::memcpy(bytes + kHintAt, record.hint, sizeof record.hint);
@@ -33,8 +35,10 @@ void EncodeLevelRecord(const LevelRecord& record, uint8_t bytes[kLevelRecordSize
     WriteU16LE(bytes + kDifficultyAt, record.difficulty);
 }
 
-bool ReadLevelRecord(Orbwright::Stream* stream, int64_t index, LevelRecord& out) {
-    if (index < 0 || index > INT64_MAX / int64_t(kLevelRecordSize)) return false;
+bool ReadLevelRecord(Orbwright::Stream* stream, int64_t index, LevelRecord& out)
+{
+    if (index < 0 || index > INT64_MAX / int64_t(kLevelRecordSize))
+        return false;
     uint8_t bytes[kLevelRecordSize];
     if (ReadAt(stream, index * int64_t(kLevelRecordSize), bytes, sizeof bytes) < sizeof bytes)
         return false;
@@ -42,14 +46,17 @@ bool ReadLevelRecord(Orbwright::Stream* stream, int64_t index, LevelRecord& out)
     return true;
 }
 
-bool WriteLevelRecord(Orbwright::Stream* stream, int64_t index, const LevelRecord& record) {
-    if (index < 0 || index > INT64_MAX / int64_t(kLevelRecordSize)) return false;
+bool WriteLevelRecord(Orbwright::Stream* stream, int64_t index, const LevelRecord& record)
+{
+    if (index < 0 || index > INT64_MAX / int64_t(kLevelRecordSize))
+        return false;
     uint8_t bytes[kLevelRecordSize];
     EncodeLevelRecord(record, bytes);
     return WriteAt(stream, index * int64_t(kLevelRecordSize), bytes, sizeof bytes);
 }
 
-void SplitLevelFile(std::string_view bytes, std::vector<LevelRecord>& records, std::string& tail) {
+void SplitLevelFile(std::string_view bytes, std::vector<LevelRecord>& records, std::string& tail)
+{
     const size_t whole = bytes.size() / kLevelRecordSize;
     records.resize(whole);
     for (size_t i = 0; i < whole; ++i)
@@ -58,7 +65,8 @@ void SplitLevelFile(std::string_view bytes, std::vector<LevelRecord>& records, s
     tail = std::string(bytes.substr(whole * kLevelRecordSize));
 }
 
-std::string JoinLevelFile(const std::vector<LevelRecord>& records, std::string_view tail) {
+std::string JoinLevelFile(const std::vector<LevelRecord>& records, std::string_view tail)
+{
     std::string bytes;
     bytes.reserve(records.size() * kLevelRecordSize + tail.size());
     uint8_t record[kLevelRecordSize];
@@ -70,12 +78,16 @@ std::string JoinLevelFile(const std::vector<LevelRecord>& records, std::string_v
     return bytes;
 }
 
-LevelFile SplitLevelFile(std::string_view bytes) {
+LevelFile SplitLevelFile(std::string_view bytes)
+{
     LevelFile file;
     SplitLevelFile(bytes, file.records, file.tail);
     return file;
 }
 
-std::string JoinLevelFile(const LevelFile& file) { return JoinLevelFile(file.records, file.tail); }
+std::string JoinLevelFile(const LevelFile& file)
+{
+    return JoinLevelFile(file.records, file.tail);
+}
 
 }  // namespace ZbGame

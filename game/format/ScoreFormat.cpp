@@ -51,7 +51,8 @@ void SplitScoreFile(std::string_view bytes, std::vector<ScoreRecord>& records, s
     const size_t whole = bytes.size() / kScoreRecordSize;
     records.resize(whole);
     for (size_t i = 0; i < whole; ++i)
-        records[i] = DecodeScoreRecord(reinterpret_cast<const uint8_t*>(bytes.data()) + i * kScoreRecordSize);
+        records[i] = DecodeScoreRecord(reinterpret_cast<const uint8_t*>(bytes.data()) +
+                                       i * kScoreRecordSize);
     tail = std::string(bytes.substr(whole * kScoreRecordSize));
 }
 

@@ -25,8 +25,8 @@ class Stream;
 namespace ZbGame {
 
 inline constexpr size_t kScoreRecordSize = 10;
-inline constexpr size_t kInitialsField = 6;      // bytes, terminator included
-inline constexpr size_t kInitialsMaxBytes = 5;   // bytes of text
+inline constexpr size_t kInitialsField = 6;     // bytes, terminator included
+inline constexpr size_t kInitialsMaxBytes = 5;  // bytes of text
 
 // 1. Record decoding and encoding ---------------------------------------------
 ScoreRecord DecodeScoreRecord(const uint8_t bytes[kScoreRecordSize]);
@@ -39,7 +39,10 @@ std::string InitialsText(const ScoreRecord& record);
 // boundary; the rest of the field is zero-filled.
 void SetInitials(ScoreRecord& record, const std::string& text);
 
-inline bool IsSolved(const ScoreRecord& record) { return record.moves != 0; }
+inline bool IsSolved(const ScoreRecord& record)
+{
+    return record.moves != 0;
+}
 
 // 2. The new-best rule --------------------------------------------------------
 // One result is better than another with fewer moves, or the same moves

@@ -19,7 +19,8 @@ namespace {
 bool ReadPackage(const char* name, Orbwright::ResourceNode& root)
 {
     auto bytes = Orbwright::FindEmbeddedResource(name);
-    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(
+        new Orbwright::MemoryStream(bytes.data(), bytes.size()));
     return Orbwright::ReadResourceFile(stream.get(), &root);
 }
 
@@ -64,10 +65,12 @@ TEST(FrameworkReads, TitleTextureMatchesTheEnglishOpeningBitmap)
     std::vector<Orbwright::Image> levels;
     ASSERT_TRUE(Orbwright::DecodeTextureNode(*root.children[1], &levels));
     ASSERT_EQ(levels.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(levels[i].GetWidth(), 512u >> i);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(levels[i].GetWidth(), 512u >> i);
 
     auto bmp = AssetTest::ReadFile(std::string(ZB_RUN_DIR) + "/Languages/US/Opening.bmp");
-    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bmp.data(), bmp.size()));
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(
+        new Orbwright::MemoryStream(bmp.data(), bmp.size()));
     Orbwright::Image picture;
     ASSERT_TRUE(Orbwright::ReadBitmap(stream.get(), &picture));
     ASSERT_EQ(picture.GetWidth(), 384u);
@@ -75,6 +78,7 @@ TEST(FrameworkReads, TitleTextureMatchesTheEnglishOpeningBitmap)
     int differing = 0;
     for (int y = 0; y < 384; y += 7)
         for (int x = 0; x < 384; x += 7)
-            differing += (picture.GetPixels()[y * 384 + x] & 0xFFFFFF) != (levels[0].GetPixels()[y * 512 + x] & 0xFFFFFF);
+            differing += (picture.GetPixels()[y * 384 + x] & 0xFFFFFF) !=
+                         (levels[0].GetPixels()[y * 512 + x] & 0xFFFFFF);
     EXPECT_EQ(differing, 0) << "the built-in title and the English Opening.bmp differ";
 }

@@ -47,14 +47,18 @@ TEST(Embedded, IconsArePngsOfTheirSize)
 
 TEST(LanguagePictures, BitmapsHaveTheSizesTheGameDraws)
 {
-    struct Case { const char* file; std::uint32_t width, height; };
+    struct Case {
+        const char* file;
+        std::uint32_t width, height;
+    };
     for (const char* lang : {"US", "Fr"}) {
         for (Case c : {Case{"Opening.bmp", 384, 384}, Case{"Control.bmp", 180, 245}}) {
             const std::string path = std::string(ZB_RUN_DIR) + "/Languages/" + lang + "/" + c.file;
             auto b = ReadFile(path);
             ASSERT_GE(b.size(), 54u) << path;
             auto u32 = [&](std::size_t at) {
-                return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+                return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 |
+                       std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
             };
             EXPECT_EQ(b[0], 'B');
             EXPECT_EQ(b[1], 'M');

@@ -16,7 +16,8 @@ namespace {
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& d, std::size_t at)
 {
-    return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 | std::uint32_t(d[at + 3]) << 24;
+    return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
+           std::uint32_t(d[at + 3]) << 24;
 }
 
 // A texture node: format 0 (PNG) at byte 0, level-0 width at 4 and height at 8.
@@ -61,7 +62,8 @@ TEST(ResourceFiles, SpritePackageHoldsSprites1To57InOrder)
     for (int n = 1; n <= 57; ++n) {
         const ResourceNode& node = file->root.children[std::size_t(n - 1)];
         ExpectTexture(node, std::to_string(n), 32, 1);
-        auto onDisk = ReadFile(std::string(ZB_ASSETS_DIR) + "/sprites/" + std::to_string(n) + ".png");
+        auto onDisk =
+            ReadFile(std::string(ZB_ASSETS_DIR) + "/sprites/" + std::to_string(n) + ".png");
         EXPECT_EQ(node.children.at(0).data, onDisk) << "sprite " << n;
     }
 }

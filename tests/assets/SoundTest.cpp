@@ -14,8 +14,9 @@
 using namespace AssetTest;
 
 namespace {
-const char* const kSounds[] = {"BRICKS", "FIRE", "MOVE", "HEAD", "TURN", "ENDLEV", "DIE", "ANTI1", "ANTI2",
-                               "DEFLB", "LASER2", "PUSH2", "PUSH1", "ROTATE", "PUSH3", "SINK", "BEEP"};
+const char* const kSounds[] = {"BRICKS", "FIRE",   "MOVE",  "HEAD",  "TURN",   "ENDLEV",
+                               "DIE",    "ANTI1",  "ANTI2", "DEFLB", "LASER2", "PUSH2",
+                               "PUSH1",  "ROTATE", "PUSH3", "SINK",  "BEEP"};
 }
 
 TEST(Sounds, EachIsAShortCleanMonoWav)
@@ -33,7 +34,8 @@ TEST(Sounds, EachIsAShortCleanMonoWav)
         EXPECT_GT(seconds, 0.05) << name;
         EXPECT_LT(seconds, 1.1) << name;
         int peak = 0;
-        for (std::int16_t s : wav->samples) peak = std::max(peak, std::abs(int(s)));
+        for (std::int16_t s : wav->samples)
+            peak = std::max(peak, std::abs(int(s)));
         EXPECT_LT(peak, 32767) << name << " reaches full scale";
         EXPECT_GT(peak, 8000) << name << " is hardly audible";
         const std::size_t n = wav->samples.size();
@@ -73,8 +75,10 @@ TEST(Sounds, AllDiffer)
 {
     for (std::size_t a = 0; a < std::size(kSounds); ++a) {
         for (std::size_t b = a + 1; b < std::size(kSounds); ++b) {
-            auto x = Orbwright::FindEmbeddedResource(kSounds[a]), y = Orbwright::FindEmbeddedResource(kSounds[b]);
-            EXPECT_FALSE(std::equal(x.begin(), x.end(), y.begin(), y.end())) << kSounds[a] << " = " << kSounds[b];
+            auto x = Orbwright::FindEmbeddedResource(kSounds[a]),
+                 y = Orbwright::FindEmbeddedResource(kSounds[b]);
+            EXPECT_FALSE(std::equal(x.begin(), x.end(), y.begin(), y.end()))
+                << kSounds[a] << " = " << kSounds[b];
         }
     }
 }

@@ -12,13 +12,14 @@ namespace {
 
 bool TransparentFlag(int n)
 {
-    return (n >= 2 && n <= 5) || n == 12 || n == 14 || (n >= 16 && n <= 18) || (n >= 20 && n <= 23) ||
-           (n >= 36 && n <= 44) || (n >= 52 && n <= 54);
+    return (n >= 2 && n <= 5) || n == 12 || n == 14 || (n >= 16 && n <= 18) ||
+           (n >= 20 && n <= 23) || (n >= 36 && n <= 44) || (n >= 52 && n <= 54);
 }
 
 Picture Sprite(int n)
 {
-    auto p = DecodePng(ReadFile(std::string(ZB_ASSETS_DIR) + "/sprites/" + std::to_string(n) + ".png"));
+    auto p =
+        DecodePng(ReadFile(std::string(ZB_ASSETS_DIR) + "/sprites/" + std::to_string(n) + ".png"));
     EXPECT_TRUE(p) << "sprite " << n;
     return p ? *p : Picture{};
 }
@@ -38,7 +39,8 @@ TEST(Sprites, EverySpriteIs32SquareAndSitsInTheSheet)
         const int ox = (n - 1) % 10 * 32, oy = (n - 1) / 10 * 32;
         int differing = 0;
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) differing += s.Pixel(x, y) != sheet->Pixel(ox + x, oy + y);
+            for (int x = 0; x < 32; ++x)
+                differing += s.Pixel(x, y) != sheet->Pixel(ox + x, oy + y);
         EXPECT_EQ(differing, 0) << "sprite " << n << " differs from its sheet cell";
     }
 }
@@ -47,7 +49,8 @@ TEST(Sprites, TransparencyFollowsTheFlags)
 {
     for (int n = 1; n <= 57; ++n) {
         Picture s = Sprite(n);
-        if (s.width != 32) continue;
+        if (s.width != 32)
+            continue;
         if (TransparentFlag(n)) {
             for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
                 EXPECT_EQ(s.Alpha(x, y), 0) << "sprite " << n << " corner " << x << "," << y;
@@ -60,7 +63,8 @@ TEST(Sprites, TransparencyFollowsTheFlags)
         } else {
             int seeThrough = 0;
             for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x) seeThrough += s.Alpha(x, y) != 255;
+                for (int x = 0; x < 32; ++x)
+                    seeThrough += s.Alpha(x, y) != 255;
             EXPECT_EQ(seeThrough, 0) << "opaque sprite " << n << " has see-through pixels";
         }
     }
@@ -74,8 +78,10 @@ TEST(Sprites, AnimationFramesVisiblyDiffer)
             const int b = (a + 1) % 3;
             int changed = 0;
             for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x) changed += frames[a].Pixel(x, y) != frames[b].Pixel(x, y);
-            EXPECT_GT(changed, 20) << "frames " << first + a << " and " << first + b << " look alike";
+                for (int x = 0; x < 32; ++x)
+                    changed += frames[a].Pixel(x, y) != frames[b].Pixel(x, y);
+            EXPECT_GT(changed, 20)
+                << "frames " << first + a << " and " << first + b << " look alike";
         }
     }
 }
@@ -84,14 +90,17 @@ TEST(Sprites, AnimationFramesVisiblyDiffer)
 // not solid at the middle of the opposite edge.
 TEST(Sprites, BarrelsPointTheFacing)
 {
-    struct Case { int sprite, dir; };
+    struct Case {
+        int sprite, dir;
+    };
     const Case cases[] = {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {16, 1}, {36, 2}, {39, 3}, {42, 4}};
     // Indexed by direction - 1: up, right, down, left.
     const std::pair<int, int> nearFront[] = {{16, 2}, {29, 16}, {16, 29}, {2, 16}};
     const std::pair<int, int> backEdge[] = {{16, 31}, {0, 16}, {16, 0}, {31, 16}};
     for (Case c : cases) {
         Picture s = Sprite(c.sprite);
-        if (s.width != 32) continue;
+        if (s.width != 32)
+            continue;
         auto [fx, fy] = nearFront[c.dir - 1];
         auto [bx, by] = backEdge[c.dir - 1];
         EXPECT_EQ(s.Alpha(fx, fy), 255) << "sprite " << c.sprite << " has no barrel at its front";
@@ -103,8 +112,12 @@ TEST(Sprites, BarrelsPointTheFacing)
 // side looks left and up; each next sprite is a quarter turn clockwise.
 TEST(Sprites, MirrorsOpenTowardsTheirReflectingSides)
 {
-    struct Case { int sprite; int openX, openY, backX, backY; };
-    const Case cases[] = {{20, 8, 8, 24, 24}, {21, 24, 8, 8, 24}, {22, 24, 24, 8, 8}, {23, 8, 24, 24, 8}};
+    struct Case {
+        int sprite;
+        int openX, openY, backX, backY;
+    };
+    const Case cases[] = {
+        {20, 8, 8, 24, 24}, {21, 24, 8, 8, 24}, {22, 24, 24, 8, 8}, {23, 8, 24, 24, 8}};
     for (Case c : cases) {
         Picture s = Sprite(c.sprite);
         EXPECT_EQ(s.Alpha(c.openX, c.openY), 0) << "sprite " << c.sprite;

@@ -17,26 +17,27 @@ namespace {
 // # wall, @ tank start, F flag, ~ water, B block, % bricks, C crystal,
 // I ice, i thin ice, d gun facing down, l gun facing left, / mirror that
 // turns a beam travelling right upwards (and down to the left).
-LevelRecord Board(const std::vector<std::string>& rows) {
+LevelRecord Board(const std::vector<std::string>& rows)
+{
     LevelRecord level{};
     std::memset(level.board, ObjSolid, sizeof level.board);
     for (size_t y = 0; y < rows.size(); ++y) {
         for (size_t x = 0; x < rows[y].size(); ++x) {
             uint8_t code = ObjSolid;
             switch (rows[y][x]) {
-                case '.': code = ObjGround; break;
-                case '@': code = ObjTankStart; break;
-                case 'F': code = ObjFlag; break;
-                case '~': code = ObjWater; break;
-                case 'B': code = ObjBlock; break;
-                case '%': code = ObjBricks; break;
-                case 'C': code = ObjCrystal; break;
-                case 'I': code = ObjIce; break;
-                case 'i': code = ObjThinIce; break;
-                case 'd': code = ObjAntiDown; break;
-                case 'l': code = ObjAntiLeft; break;
-                case '/': code = ObjMirror1; break;
-                default: break;
+            case '.': code = ObjGround; break;
+            case '@': code = ObjTankStart; break;
+            case 'F': code = ObjFlag; break;
+            case '~': code = ObjWater; break;
+            case 'B': code = ObjBlock; break;
+            case '%': code = ObjBricks; break;
+            case 'C': code = ObjCrystal; break;
+            case 'I': code = ObjIce; break;
+            case 'i': code = ObjThinIce; break;
+            case 'd': code = ObjAntiDown; break;
+            case 'l': code = ObjAntiLeft; break;
+            case '/': code = ObjMirror1; break;
+            default: break;
             }
             level.board[CellIndex(static_cast<int>(x), static_cast<int>(y))] = code;
         }
@@ -44,14 +45,16 @@ LevelRecord Board(const std::vector<std::string>& rows) {
     return level;
 }
 
-ZbGame::Audit::AuditReport Audit(const LevelRecord& level, size_t cap = size_t{64} << 20) {
+ZbGame::Audit::AuditReport Audit(const LevelRecord& level, size_t cap = size_t{64} << 20)
+{
     ZbGame::Audit::AuditOptions options;
     options.memoryCapBytes = cap;
     return ZbGame::Audit::AuditLevel(level, options);
 }
 
 // The keys the audit reports must win with exactly the score it reports.
-void ExpectKeysReachBest(const LevelRecord& level, const ZbGame::Audit::AuditReport& r) {
+void ExpectKeysReachBest(const LevelRecord& level, const ZbGame::Audit::AuditReport& r)
+{
     ZbGame::Audit::RestingPlay play;
     const ZbGame::Audit::PlayResult result = play.PlayLetters(level, r.bestKeys);
     EXPECT_EQ(result.outcome, ZbGame::Audit::PlayOutcome::Won) << r.bestKeys;
@@ -59,7 +62,8 @@ void ExpectKeysReachBest(const LevelRecord& level, const ZbGame::Audit::AuditRep
     EXPECT_EQ(result.shots, r.bestShots) << r.bestKeys;
 }
 
-TEST(LevelAudit, AWalkToTheFlagIsOnePositionAndCannotBeLost) {
+TEST(LevelAudit, AWalkToTheFlagIsOnePositionAndCannotBeLost)
+{
     const LevelRecord level = Board({
         "######",
         "#F...#",
@@ -79,7 +83,8 @@ TEST(LevelAudit, AWalkToTheFlagIsOnePositionAndCannotBeLost) {
     ExpectKeysReachBest(level, r);
 }
 
-TEST(LevelAudit, EqualMovesAreDecidedByFewerShots) {
+TEST(LevelAudit, EqualMovesAreDecidedByFewerShots)
+{
     // Two ways of four moves; the left one needs a shot at the bricks.
     const LevelRecord level = Board({
         "#####",
@@ -95,7 +100,8 @@ TEST(LevelAudit, EqualMovesAreDecidedByFewerShots) {
     ExpectKeysReachBest(level, r);
 }
 
-TEST(LevelAudit, ShootingThroughBricksBeatsTheLongWayRound) {
+TEST(LevelAudit, ShootingThroughBricksBeatsTheLongWayRound)
+{
     const LevelRecord level = Board({
         "#######",
         "#F....#",
@@ -111,7 +117,8 @@ TEST(LevelAudit, ShootingThroughBricksBeatsTheLongWayRound) {
     EXPECT_TRUE(r.decorations.empty());
 }
 
-TEST(LevelAudit, AnUnreachableFlagIsUnsolvable) {
+TEST(LevelAudit, AnUnreachableFlagIsUnsolvable)
+{
     const LevelRecord level = Board({
         "#####",
         "#F#.#",
@@ -124,7 +131,8 @@ TEST(LevelAudit, AnUnreachableFlagIsUnsolvable) {
     EXPECT_EQ(r.deadEnds, r.positions);
 }
 
-TEST(LevelAudit, ThinIceCrossedTheWrongWayLeavesADeadEnd) {
+TEST(LevelAudit, ThinIceCrossedTheWrongWayLeavesADeadEnd)
+{
     const LevelRecord level = Board({
         "#######",
         "#F@i..#",
@@ -138,7 +146,8 @@ TEST(LevelAudit, ThinIceCrossedTheWrongWayLeavesADeadEnd) {
     EXPECT_DOUBLE_EQ(r.deadEndShare, 0.5);
 }
 
-TEST(LevelAudit, ABlockBridgesTheWaterAndAGunCanKill) {
+TEST(LevelAudit, ABlockBridgesTheWaterAndAGunCanKill)
+{
     // The gun watches the left column.
     const LevelRecord level = Board({
         "#######",
@@ -157,7 +166,8 @@ TEST(LevelAudit, ABlockBridgesTheWaterAndAGunCanKill) {
     ExpectKeysReachBest(level, r);
 }
 
-TEST(LevelAudit, AGunThatNeverSeesTheTankIsADecoration) {
+TEST(LevelAudit, AGunThatNeverSeesTheTankIsADecoration)
+{
     const LevelRecord level = Board({
         "#######",
         "#F...##",
@@ -174,7 +184,8 @@ TEST(LevelAudit, AGunThatNeverSeesTheTankIsADecoration) {
     EXPECT_FALSE(r.tankCanDie);
 }
 
-TEST(LevelAudit, AGunThatGuardsAShortcutPlaysAPart) {
+TEST(LevelAudit, AGunThatGuardsAShortcutPlaysAPart)
+{
     // Without the gun the left column is the short way; with it, the tank
     // must go all the way round.
     const LevelRecord level = Board({
@@ -192,7 +203,8 @@ TEST(LevelAudit, AGunThatGuardsAShortcutPlaysAPart) {
     ExpectKeysReachBest(level, r);
 }
 
-TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo) {
+TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo)
+{
     const LevelRecord level = Board({
         "##########",
         "#........#",
@@ -207,14 +219,16 @@ TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo) {
     EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::MemoryCapped);
 }
 
-TEST(LevelAudit, ACancelledAuditStopsAndSaysSo) {
+TEST(LevelAudit, ACancelledAuditStopsAndSaysSo)
+{
     const LevelRecord level = Board({"####", "#@F#", "####"});
     std::atomic<bool> cancel{true};
     const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(level, {}, {}, &cancel);
     EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Cancelled);
 }
 
-TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread) {
+TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread)
+{
     const LevelRecord level = Board({
         "#######",
         "#F%...#",
@@ -224,13 +238,14 @@ TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread) {
     });
     int calls = 0;
     ZbGame::Audit::AuditOptions options;
-    const ZbGame::Audit::AuditReport r =
-        ZbGame::Audit::AuditLevel(level, options, [&](const ZbGame::Audit::AuditProgress&) { ++calls; });
+    const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(
+        level, options, [&](const ZbGame::Audit::AuditProgress&) { ++calls; });
     EXPECT_TRUE(r.solvable);
     EXPECT_GT(calls, 0);
 }
 
-TEST(LevelAudit, TheShippedSolutionIsMeasuredAgainstTheBest) {
+TEST(LevelAudit, TheShippedSolutionIsMeasuredAgainstTheBest)
+{
     const LevelRecord level = Board({
         "#####",
         "#F..#",
@@ -244,10 +259,12 @@ TEST(LevelAudit, TheShippedSolutionIsMeasuredAgainstTheBest) {
     EXPECT_TRUE(r.shipped.wins);
     EXPECT_EQ(r.shipped.moves, 5);
     EXPECT_EQ(r.bestMoves, 3);
-    EXPECT_TRUE(ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots));
+    EXPECT_TRUE(
+        ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots));
 }
 
-TEST(LevelAudit, BandsFollowTheDifficulty) {
+TEST(LevelAudit, BandsFollowTheDifficulty)
+{
     EXPECT_EQ(ZbGame::Audit::BandOfDifficulty(0), ZbGame::Audit::kBandKids);
     EXPECT_EQ(ZbGame::Audit::BandOfDifficulty(100), ZbGame::Audit::kBandDeadly);
     for (double d = 0; d < 12; d += 0.25)

@@ -8,7 +8,8 @@
 namespace ZbTest {
 
 // pixel(x, y) returns 0xRRGGBB.
-inline std::vector<uint8_t> Bmp24(int width, int height, const std::function<uint32_t(int, int)>& pixel)
+inline std::vector<uint8_t> Bmp24(int width, int height,
+                                  const std::function<uint32_t(int, int)>& pixel)
 {
     const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
     const uint32_t dataSize = stride * static_cast<uint32_t>(height);

@@ -40,7 +40,10 @@ inline Bytes LevelFileBytes(const std::vector<LevelSpec>& levels)
 }
 
 struct ScoreSpec {
-    ScoreSpec(uint16_t m = 0, uint16_t s = 0, std::string i = {}) : moves(m), shots(s), initials(std::move(i)) {}
+    ScoreSpec(uint16_t m = 0, uint16_t s = 0, std::string i = {})
+        : moves(m), shots(s), initials(std::move(i))
+    {
+    }
     uint16_t moves;
     uint16_t shots;
     std::string initials;

@@ -21,18 +21,21 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
     Write(game.solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
     game.options.difficultyMask = 1 | 4 | 16;
     SetBuiltInAboutText("About this game\r\nLine two");
-    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 801), "Completed 2 of 4 levels");
-        EXPECT_EQ(GetDlgItemText(box, 802), "Difficulty Set =K M D    ");
-        EXPECT_EQ(GetDlgItemText(box, 110), "Test.lvl");
-        EXPECT_EQ(GetDlgItemText(box, 803), "About this game\r\nLine two");
-        EXPECT_EQ(GetDlgItemFocus(box), 107);
-        const DialogState* state = LookupDialog(box);
-        ASSERT_NE(state, nullptr);
-        EXPECT_TRUE(state->customColors);
-        EXPECT_EQ(state->textColor, Rgb(255, 255, 0));
-        EXPECT_EQ(state->backColor, Rgb(0, 0, 0));
-    }).PressEscape().PressEnter();
+    ui.ExpectBox("WINBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "Completed 2 of 4 levels");
+            EXPECT_EQ(GetDlgItemText(box, 802), "Difficulty Set =K M D    ");
+            EXPECT_EQ(GetDlgItemText(box, 110), "Test.lvl");
+            EXPECT_EQ(GetDlgItemText(box, 803), "About this game\r\nLine two");
+            EXPECT_EQ(GetDlgItemFocus(box), 107);
+            const DialogState* state = LookupDialog(box);
+            ASSERT_NE(state, nullptr);
+            EXPECT_TRUE(state->customColors);
+            EXPECT_EQ(state->textColor, Rgb(255, 255, 0));
+            EXPECT_EQ(state->backColor, Rgb(0, 0, 0));
+        })
+        .PressEscape()
+        .PressEnter();
     EXPECT_EQ(RunWinBox(game), 1);
     ExpectNoUiErrors();
 }
@@ -41,10 +44,12 @@ TEST_F(DialogBoxTest, WinBoxWithoutScoreFileLeavesTheLinesEmpty)
 {
     Levels({{"A", "", 1}}, 0);
     game.options.difficultyMask = 2;
-    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 801), "");
-        EXPECT_EQ(GetDlgItemText(box, 802), "");
-    }).Click(107);
+    ui.ExpectBox("WINBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "");
+            EXPECT_EQ(GetDlgItemText(box, 802), "");
+        })
+        .Click(107);
     EXPECT_EQ(RunWinBox(game), 1);
     ExpectNoUiErrors();
 }
@@ -54,10 +59,12 @@ TEST_F(DialogBoxTest, WinBoxWithAllDifficultiesShowsNoDifficultyLine)
     Levels({{"A", "", 1}, {"B", "", 1}}, 0);
     Write(game.solvedFilePath, ScoreFile({{0, 0}}));
     game.options.difficultyMask = 31;
-    ui.ExpectBox("WINBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 801), "Completed 0 of 2 levels");
-        EXPECT_EQ(GetDlgItemText(box, 802), "");
-    }).Click(107);
+    ui.ExpectBox("WINBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "Completed 0 of 2 levels");
+            EXPECT_EQ(GetDlgItemText(box, 802), "");
+        })
+        .Click(107);
     EXPECT_EQ(RunWinBox(game), 1);
     ExpectNoUiErrors();
 }
@@ -88,22 +95,30 @@ TEST_F(DialogBoxTest, DeadBoxResults)
 TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
 {
     SetBuiltInAboutText("Built in");
-    ui.ExpectBox("ABOUTBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 801), "Zentrobox");
-        EXPECT_EQ(GetDlgItemText(box, 802), "5.0.0");
-        EXPECT_EQ(GetDlgItemText(box, 804), "Built in");
-        EXPECT_EQ(GetWindowText(box), "About Zentrobox");
-    }).PressEnter().PressEscape().Inspect([](HDLG box) { EXPECT_TRUE(IsWindow(box)); }).Click(58);
+    ui.ExpectBox("ABOUTBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 801), "Zentrobox");
+            EXPECT_EQ(GetDlgItemText(box, 802), "5.0.0");
+            EXPECT_EQ(GetDlgItemText(box, 804), "Built in");
+            EXPECT_EQ(GetWindowText(box), "About Zentrobox");
+        })
+        .PressEnter()
+        .PressEscape()
+        .Inspect([](HDLG box) { EXPECT_TRUE(IsWindow(box)); })
+        .Click(58);
     EXPECT_EQ(RunAboutBox(game), 1);
 
     // A language's About text replaces the built-in one.
     game.messages.Set(153, u"Zentrobox 5.0.0\n");
     game.messages.Set(154, u"Texte fran\u00E7ais");
     game.messages.Set(57, u"\u00C0 propos de Zentrobox");
-    ui.ExpectBox("ABOUTBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 804), "Zentrobox 5.0.0\nTexte fran\xC3\xA7" "ais");
-        EXPECT_EQ(GetWindowText(box), "\xC3\x80 propos de Zentrobox");
-    }).Click(58);
+    ui.ExpectBox("ABOUTBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 804), "Zentrobox 5.0.0\nTexte fran\xC3\xA7"
+                                                "ais");
+            EXPECT_EQ(GetWindowText(box), "\xC3\x80 propos de Zentrobox");
+        })
+        .Click(58);
     EXPECT_EQ(RunAboutBox(game), 1);
     ExpectNoUiErrors();
 }
@@ -112,7 +127,9 @@ TEST_F(DialogBoxTest, AboutBoxFallsBackToTheEmbeddedText)
 {
     SetBuiltInAboutText("");
     const std::string embedded = BuiltInAboutText();
-    ui.ExpectBox("ABOUTBOX").Inspect([&](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 804), embedded); }).Click(58);
+    ui.ExpectBox("ABOUTBOX")
+        .Inspect([&](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 804), embedded); })
+        .Click(58);
     EXPECT_EQ(RunAboutBox(game), 1);
     EXPECT_NE(embedded.find("Zentrobox"), std::string::npos);
     EXPECT_NE(embedded.find("\r\n"), std::string::npos);
@@ -123,10 +140,14 @@ TEST_F(DialogBoxTest, RecorderBoxStoresTheName)
 {
     host.SetSetting("DATA", "Record Author", std::string("Previous Name"));
     const std::string thirty = "abcdefghijklmnopqrstuvwxyz1234";
-    ui.ExpectBox("RECBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 101), "Previous Name");
-        EXPECT_EQ(GetDlgItemFocus(box), 101);
-    }).PressEscape().Type(101, thirty + "567").Click(136);
+    ui.ExpectBox("RECBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 101), "Previous Name");
+            EXPECT_EQ(GetDlgItemFocus(box), 101);
+        })
+        .PressEscape()
+        .Type(101, thirty + "567")
+        .Click(136);
     EXPECT_EQ(RunRecorderBox(game), 1);
     EXPECT_EQ(std::string(game.outgoingHeader.author), thirty);
     ASSERT_NE(LastWrite("Record Author"), nullptr);

@@ -16,7 +16,8 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 // off-white (765 - 1) in cell 3's first row, black elsewhere.
 Bytes SheetBmp(int width = 320, int height = 192)
 {
-    return Bmp24(width, height, [](int x, int y) { return static_cast<uint32_t>(0x100000 + x * 256 + y); });
+    return Bmp24(width, height,
+                 [](int x, int y) { return static_cast<uint32_t>(0x100000 + x * 256 + y); });
 }
 
 Bytes MaskBmp(int width = 320, int height = 192)
@@ -79,9 +80,9 @@ TEST(GraphicsSet, SmallerMaskLeavesTheRestOpaque)
     const Bytes file = BuildZbg("Set", "Me", "", SheetBmp(), MaskBmp(48, 16));
     Orbwright::Image sheet;
     ASSERT_EQ(Load(file, sheet), GraphicsSetResult::Loaded);
-    EXPECT_EQ(Pixel(sheet, 40, 10) >> 24, 0u);      // inside the mask, cell 1
-    EXPECT_EQ(Pixel(sheet, 40, 20) >> 24, 0xFFu);   // below the mask
-    EXPECT_EQ(Pixel(sheet, 50, 10) >> 24, 0xFFu);   // right of the mask
+    EXPECT_EQ(Pixel(sheet, 40, 10) >> 24, 0u);     // inside the mask, cell 1
+    EXPECT_EQ(Pixel(sheet, 40, 20) >> 24, 0xFFu);  // below the mask
+    EXPECT_EQ(Pixel(sheet, 50, 10) >> 24, 0xFFu);  // right of the mask
 }
 
 TEST(GraphicsSet, HostileFilesAreRefusedAndThePreviousSheetStays)
@@ -107,14 +108,17 @@ TEST(GraphicsSet, HostileFilesAreRefusedAndThePreviousSheetStays)
         Bytes file;
         GraphicsSetResult result;
     } cases[] = {
-        {"shorter than a header", Bytes(good.begin(), good.begin() + 200), GraphicsSetResult::ShortHeader},
+        {"shorter than a header", Bytes(good.begin(), good.begin() + 200),
+         GraphicsSetResult::ShortHeader},
         {"mask offset 0", withMaskOffset(0), GraphicsSetResult::BadMaskOffset},
         {"mask offset 323", withMaskOffset(323), GraphicsSetResult::BadMaskOffset},
-        {"mask offset past the end", withMaskOffset(static_cast<uint32_t>(good.size() + 1)), GraphicsSetResult::BadMaskOffset},
+        {"mask offset past the end", withMaskOffset(static_cast<uint32_t>(good.size() + 1)),
+         GraphicsSetResult::BadMaskOffset},
         {"mask offset huge", withMaskOffset(0xFFFFFFFFu), GraphicsSetResult::BadMaskOffset},
         {"empty sheet window", withMaskOffset(324), GraphicsSetResult::BadSheet},
         {"sheet cut short", withMaskOffset(324 + 60), GraphicsSetResult::BadSheet},
-        {"empty mask window", withMaskOffset(static_cast<uint32_t>(good.size())), GraphicsSetResult::BadMask},
+        {"empty mask window", withMaskOffset(static_cast<uint32_t>(good.size())),
+         GraphicsSetResult::BadMask},
         {"sheet not a bitmap", notBitmap, GraphicsSetResult::BadSheet},
         {"mask not a bitmap", maskNotBitmap, GraphicsSetResult::BadMask},
         {"mask truncated", truncatedMask, GraphicsSetResult::BadMask},

@@ -28,19 +28,23 @@ TEST_F(HighScoreBoxTest, ShowsTheResultTheOldScoreAndTheGlobalScore)
     game.resultBuffer = Score(57, 12, "OLD");
     host.SetSetting("DATA", "Player", std::string("ABC"));
     Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 2, "GL"}}));
-    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetWindowText(box), "! New High Score !");
-        EXPECT_EQ(GetDlgItemText(box, 801), "3");
-        EXPECT_EQ(GetDlgItemText(box, 102), "Third");
-        EXPECT_EQ(GetDlgItemText(box, 103), "50");
-        EXPECT_EQ(GetDlgItemText(box, 104), "3");
-        EXPECT_EQ(GetDlgItemText(box, 106), "Old High Score > M:57 S: 12 I: OLD");
-        EXPECT_FALSE(IsDlgItemEnabled(box, 106));
-        EXPECT_EQ(GetDlgItemText(box, 105), "ABC");
-        EXPECT_EQ(GetDlgItemText(box, 122), "M: 50 S: 2 I: GL");
-        EXPECT_FALSE(IsDlgItemEnabled(box, 122));
-        EXPECT_EQ(GetDlgItemFocus(box), 105);
-    }).PressEscape().Type(105, "abc").Click(115);
+    ui.ExpectBox("HIGHBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetWindowText(box), "! New High Score !");
+            EXPECT_EQ(GetDlgItemText(box, 801), "3");
+            EXPECT_EQ(GetDlgItemText(box, 102), "Third");
+            EXPECT_EQ(GetDlgItemText(box, 103), "50");
+            EXPECT_EQ(GetDlgItemText(box, 104), "3");
+            EXPECT_EQ(GetDlgItemText(box, 106), "Old High Score > M:57 S: 12 I: OLD");
+            EXPECT_FALSE(IsDlgItemEnabled(box, 106));
+            EXPECT_EQ(GetDlgItemText(box, 105), "ABC");
+            EXPECT_EQ(GetDlgItemText(box, 122), "M: 50 S: 2 I: GL");
+            EXPECT_FALSE(IsDlgItemEnabled(box, 122));
+            EXPECT_EQ(GetDlgItemFocus(box), 105);
+        })
+        .PressEscape()
+        .Type(105, "abc")
+        .Click(115);
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
     // Same initials in another case: the stored spelling stays, no setting written.
     EXPECT_EQ(game.resultBuffer.moves, 50);
@@ -54,12 +58,15 @@ TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
 {
     game.resultBuffer = Score(0, 0, "");
     Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 4, "GL"}}));
-    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 106), "");
-        EXPECT_EQ(GetDlgItemText(box, 105), "");
-        EXPECT_EQ(GetDlgItemText(box, 122), "Congratulation's You beat it !!");
-        EXPECT_TRUE(IsDlgItemEnabled(box, 122));
-    }).Type(105, "wxyz!").PressEnter();
+    ui.ExpectBox("HIGHBOX")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetDlgItemText(box, 106), "");
+            EXPECT_EQ(GetDlgItemText(box, 105), "");
+            EXPECT_EQ(GetDlgItemText(box, 122), "Congratulation's You beat it !!");
+            EXPECT_TRUE(IsDlgItemEnabled(box, 122));
+        })
+        .Type(105, "wxyz!")
+        .PressEnter();
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
     EXPECT_EQ(InitialsText(game.resultBuffer), "wxyz");
     ASSERT_NE(LastWrite("Player"), nullptr);
@@ -70,9 +77,9 @@ TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
 TEST_F(HighScoreBoxTest, NoGlobalRecordKeepsNoData)
 {
     Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}}));  // level 3 missing
-    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) {
-        EXPECT_EQ(GetDlgItemText(box, 122), "- No Data -");
-    }).Click(115);
+    ui.ExpectBox("HIGHBOX")
+        .Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 122), "- No Data -"); })
+        .Click(115);
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
     ExpectNoUiErrors();
 }
@@ -80,14 +87,16 @@ TEST_F(HighScoreBoxTest, NoGlobalRecordKeepsNoData)
 TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
 {
     Write(game.solvedFilePath, ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}, {4, 4, "DD"}}));
-    ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
-        const std::vector<std::string> lines = Lines(box);
-        ASSERT_EQ(lines.size(), 3u);  // one line per score record, up to the last level
-        EXPECT_EQ(lines[0], "1   1 First" + std::string(25, ' ') + "   10      2  AA");
-        EXPECT_EQ(lines[1], "2   2 Second" + std::string(24, ' '));
-        EXPECT_EQ(ListGetCurSel(box, 801), 2);
-        EXPECT_EQ(GetDlgItemText(box, 125), "Test.lvl");
-    }).Select(801, 0);
+    ui.ExpectBox("HIGHLIST")
+        .Inspect([&](HDLG box) {
+            const std::vector<std::string> lines = Lines(box);
+            ASSERT_EQ(lines.size(), 3u);  // one line per score record, up to the last level
+            EXPECT_EQ(lines[0], "1   1 First" + std::string(25, ' ') + "   10      2  AA");
+            EXPECT_EQ(lines[1], "2   2 Second" + std::string(24, ' '));
+            EXPECT_EQ(ListGetCurSel(box, 801), 2);
+            EXPECT_EQ(GetDlgItemText(box, 125), "Test.lvl");
+        })
+        .Select(801, 0);
     EXPECT_EQ(RunHighScoreList(game), 1);
     EXPECT_EQ(game.levelNumber, 1);
     ui.ExpectBox("HIGHLIST").ListKey(801, VK_ESCAPE);
@@ -118,10 +127,12 @@ TEST_F(HighScoreBoxTest, HighScoreListWithoutScoresIsEmpty)
         const std::string levelFile = game.levelFilePath;
         if (c.levelFileMissing)
             game.levelFilePath = Path("Gone.lvl");
-        ui.ExpectBox("HIGHLIST").Inspect([&](HDLG box) {
-            EXPECT_TRUE(Lines(box).empty()) << c.what;
-            EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
-        }).PressEnter();
+        ui.ExpectBox("HIGHLIST")
+            .Inspect([&](HDLG box) {
+                EXPECT_TRUE(Lines(box).empty()) << c.what;
+                EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
+            })
+            .PressEnter();
         EXPECT_EQ(RunHighScoreList(game), 1) << c.what;  // nothing selected: just ends
         EXPECT_EQ(game.levelNumber, 3) << c.what;
         game.levelFilePath = levelFile;
@@ -138,7 +149,8 @@ TEST_F(HighScoreBoxTest, GlobalListSwitchesToBeatenLevelsAndBack)
         .Inspect([&](HDLG box) {
             const std::vector<std::string> lines = Lines(box);
             ASSERT_EQ(lines.size(), 3u);
-            EXPECT_EQ(lines[0], "1   1** First" + std::string(23, ' ') + "    40     3    XY>   38      5  AB");
+            EXPECT_EQ(lines[0], "1   1** First" + std::string(23, ' ') +
+                                    "    40     3    XY>   38      5  AB");
             EXPECT_EQ(LevelNumberOfLine(lines[2]), 3);
             EXPECT_EQ(ListGetCurSel(box, 801), 2);
             EXPECT_EQ(GetDlgItemText(box, 132), "Test.ghs");
@@ -177,10 +189,12 @@ TEST_F(HighScoreBoxTest, GlobalListWithOneRecordDoesNotChoose)
 
 TEST_F(HighScoreBoxTest, GlobalListWithoutGlobalFileNamesTheExpectedFile)
 {
-    ui.ExpectBox("GHIGHLIST").Inspect([&](HDLG box) {
-        EXPECT_TRUE(Lines(box).empty());
-        EXPECT_EQ(GetDlgItemText(box, 132), "Test.ghs");
-    }).Click(128);
+    ui.ExpectBox("GHIGHLIST")
+        .Inspect([&](HDLG box) {
+            EXPECT_TRUE(Lines(box).empty());
+            EXPECT_EQ(GetDlgItemText(box, 132), "Test.ghs");
+        })
+        .Click(128);
     EXPECT_EQ(RunGlobalScoreList(game), 0);
     ExpectNoUiErrors();
 }
@@ -222,7 +236,8 @@ TEST_F(RecordResultTest, ANewBestIsTypedInAndWrittenAtTheLevelsSlot)
     // before the new one.
     Write(game.solvedFilePath, ScoreFile({{9, 9, "ZZ"}}));
     boxHost.SetSetting("DATA", "Player", std::string("QM"));
-    ui.ExpectBox("HIGHBOX").Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 105), "QM"); })
+    ui.ExpectBox("HIGHBOX")
+        .Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 105), "QM"); })
         .Type(105, "Ann")
         .Click(115);
     game.RecordResult();

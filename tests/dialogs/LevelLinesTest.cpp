@@ -20,7 +20,8 @@ std::string Padded(const std::string& text, size_t width)
 TEST(LevelLines, PickerLineByteForByte)
 {
     const LevelFields level{"Ice Age", "Quill", 4};
-    EXPECT_EQ(PickerLine(17, level, level.difficulty), "3  17   " + Padded("Ice Age", 30) + " Quill");
+    EXPECT_EQ(PickerLine(17, level, level.difficulty),
+              "3  17   " + Padded("Ice Age", 30) + " Quill");
     EXPECT_EQ(PickerLine(1234, level, 0), "01234   " + Padded("Ice Age", 30) + " Quill");
 }
 
@@ -32,7 +33,8 @@ TEST(LevelLines, NamesAreCutToThirtyBytesAndNeverReadPastTheirField)
     const LevelFields fields = DecodeLevelFields(file.data());
     EXPECT_EQ(fields.name, std::string(31, 'N'));
     EXPECT_EQ(fields.author, std::string(31, 'A'));
-    EXPECT_EQ(PickerLine(1, fields, 1), "1   1   " + std::string(30, 'N') + " " + std::string(31, 'A'));
+    EXPECT_EQ(PickerLine(1, fields, 1),
+              "1   1   " + std::string(30, 'N') + " " + std::string(31, 'A'));
 }
 
 TEST(LevelLines, HighScoreLineExample)
@@ -61,12 +63,12 @@ TEST(LevelLines, GlobalLineExamples)
 TEST(LevelLines, BeatenRule)
 {
     const ScoreRecord solved = Score(50, 4, "L");
-    EXPECT_TRUE(IsBeaten(&solved, Score(0, 0)));            // no global result
-    EXPECT_FALSE(IsBeaten(nullptr, Score(0, 0)));           // no local file
+    EXPECT_TRUE(IsBeaten(&solved, Score(0, 0)));   // no global result
+    EXPECT_FALSE(IsBeaten(nullptr, Score(0, 0)));  // no local file
     const ScoreRecord none = Score(0, 0);
-    EXPECT_FALSE(IsBeaten(&none, Score(0, 0)));             // local not solved
-    EXPECT_FALSE(IsBeaten(&solved, Score(50, 4)));          // equal
-    EXPECT_TRUE(IsBeaten(&solved, Score(50, 5)));           // one shot fewer
+    EXPECT_FALSE(IsBeaten(&none, Score(0, 0)));     // local not solved
+    EXPECT_FALSE(IsBeaten(&solved, Score(50, 4)));  // equal
+    EXPECT_TRUE(IsBeaten(&solved, Score(50, 5)));   // one shot fewer
     EXPECT_FALSE(IsBeaten(&solved, Score(49, 9)));
 }
 
@@ -96,7 +98,8 @@ TEST(LevelLines, ThousandsOfLevels)
     Bytes file;
     const int count = 20000;
     for (int i = 1; i <= count; ++i)
-        AppendLevel(file, {"Level " + std::to_string(i), "Gen", static_cast<uint16_t>(1 << (i % 5))});
+        AppendLevel(file,
+                    {"Level " + std::to_string(i), "Gen", static_cast<uint16_t>(1 << (i % 5))});
     StreamOver stream(file);
     const ListLines list = BuildPickerLines(*stream);
     ASSERT_EQ(list.lines.size(), static_cast<size_t>(count));
@@ -109,11 +112,11 @@ TEST(LevelLines, ThousandsOfLevels)
 class FilterTest : public ::testing::Test {
 protected:
     Bytes levels = LevelFileBytes({
-        {"Ice Age", "Quill", 1},       // 1
-        {"Frozen lake", "marsh", 0},   // 2 unrated
-        {"Desert", "Quill", 4},        // 3
-        {"ice cream", "Other", 16},    // 4
-        {"Brick Road", "quill", 2},    // 5
+        {"Ice Age", "Quill", 1},      // 1
+        {"Frozen lake", "marsh", 0},  // 2 unrated
+        {"Desert", "Quill", 4},       // 3
+        {"ice cream", "Other", 16},   // 4
+        {"Brick Road", "quill", 2},   // 5
     });
 
     std::vector<int> Numbers(const ListLines& list)
@@ -204,7 +207,8 @@ TEST(LevelLines, ScoreRecordsPastTheLastLevelAreNotListed)
         StreamOver levelStream(levels);
         StreamOver globalStream(scores);
         StreamOver localStream(scores);
-        const ListLines list = BuildGlobalLines(*levelStream, localStream.get(), *globalStream, true);
+        const ListLines list =
+            BuildGlobalLines(*levelStream, localStream.get(), *globalStream, true);
         EXPECT_EQ(list.lines.size(), 2u);
         EXPECT_EQ(list.lastLineIndex, 1);
     }
@@ -230,10 +234,11 @@ TEST_F(GlobalListTest, AllLevels)
     const ListLines list = Build(true);
     ASSERT_EQ(list.lines.size(), 4u);
     EXPECT_EQ(list.lastLineIndex, 3);
-    EXPECT_EQ(list.lines[0].substr(0, 7), "1   1**");   // fewer moves
-    EXPECT_EQ(list.lines[1].substr(0, 7), "2   2**");   // global moves 0
+    EXPECT_EQ(list.lines[0].substr(0, 7), "1   1**");  // fewer moves
+    EXPECT_EQ(list.lines[1].substr(0, 7), "2   2**");  // global moves 0
     EXPECT_EQ(list.lines[2], "3   3 " + Padded("C", 30) + "    20     2    GG    20      2  EF");
-    EXPECT_EQ(list.lines[3], "4   4 " + Padded("D", 30) + "    30     3    HH ");  // no local record
+    EXPECT_EQ(list.lines[3],
+              "4   4 " + Padded("D", 30) + "    30     3    HH ");  // no local record
 }
 
 TEST_F(GlobalListTest, BeatModeKeepsNumbersAndCountsEveryRecord)

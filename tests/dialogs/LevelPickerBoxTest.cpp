@@ -26,14 +26,16 @@ protected:
 
 TEST_F(LevelPickerTest, OpensWithEveryLevelAndTheCurrentOneSelected)
 {
-    ui.ExpectBox("LOADLEV").Inspect([&](HDLG box) {
-        const std::vector<std::string> lines = Lines(box);
-        ASSERT_EQ(lines.size(), 25u);
-        EXPECT_EQ(lines[16], "0  17   Ice Palace                     Quill");
-        EXPECT_EQ(ListGetCurSel(box, 801), 5);
-        EXPECT_EQ(GetDlgItemText(box, 86), "Test.lvl");
-        EXPECT_EQ(GetWindowText(box), "Pick Level to Load");
-    }).Click(83);
+    ui.ExpectBox("LOADLEV")
+        .Inspect([&](HDLG box) {
+            const std::vector<std::string> lines = Lines(box);
+            ASSERT_EQ(lines.size(), 25u);
+            EXPECT_EQ(lines[16], "0  17   Ice Palace                     Quill");
+            EXPECT_EQ(ListGetCurSel(box, 801), 5);
+            EXPECT_EQ(GetDlgItemText(box, 86), "Test.lvl");
+            EXPECT_EQ(GetWindowText(box), "Pick Level to Load");
+        })
+        .Click(83);
     EXPECT_EQ(RunLevelPicker(game), 0);
     ExpectNoUiErrors();
 }
@@ -104,7 +106,8 @@ TEST_F(LevelPickerTest, FilterNarrowsTheListAndKeepsLevelNumbers)
 TEST_F(LevelPickerTest, FilterByDifficultyAndUnsolvedOnly)
 {
     // Level 7 solved; the unrated level 17 passes every difficulty filter.
-    Write(game.solvedFilePath, ScoreFile({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9, 1, "AB"}}));
+    Write(game.solvedFilePath,
+          ScoreFile({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9, 1, "AB"}}));
     ui.ExpectBox("LOADLEV")
         .Click(84)
         .ExpectBox("SEARCH")
@@ -151,35 +154,35 @@ TEST_F(LevelPickerTest, TabMovesTypingOutOfTheSearchText)
         .Click(84)
         .ExpectBox("SEARCH")
         .TypeText("the")
-        .PressKey(VK_TAB)          // to "Title"
-        .TypeText("z")             // no control of that letter: nothing
+        .PressKey(VK_TAB)  // to "Title"
+        .TypeText("z")     // no control of that letter: nothing
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "the");
             EXPECT_EQ(GetDlgItemFocus(box), 95);
         })
-        .PressKey(VK_TAB)          // to "Author"
+        .PressKey(VK_TAB)  // to "Author"
         .PressKey(VK_SPACE)
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "the");
             EXPECT_EQ(IsDlgButtonChecked(box, 96), BST_CHECKED);
             EXPECT_EQ(IsDlgButtonChecked(box, 95), BST_UNCHECKED);
         })
-        .PressKey(VK_TAB)          // to "Filter by Difficulty"
+        .PressKey(VK_TAB)  // to "Filter by Difficulty"
         .PressKey(VK_SPACE)
         .Inspect([](HDLG box) { EXPECT_EQ(IsDlgButtonChecked(box, 100), BST_CHECKED); })
-        .PressKey(VK_TAB, true)    // back to "Author"
-        .PressKey(VK_TAB, true)    // "Title"
-        .PressKey(VK_TAB, true)    // the search text: typing goes there again
+        .PressKey(VK_TAB, true)  // back to "Author"
+        .PressKey(VK_TAB, true)  // "Title"
+        .PressKey(VK_TAB, true)  // the search text: typing goes there again
         .TypeText("n")
         .PressKey(VK_BACK)
         .TypeText("me")
-        .TypeText("o")             // "&Only Unsolved Levels" is not pressed while typing
+        .TypeText("o")  // "&Only Unsolved Levels" is not pressed while typing
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "themeo");
             EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_UNCHECKED);
         })
         .PressKey(VK_TAB)
-        .TypeText("o")             // focus on a radio button: "o" presses "&Only ..."
+        .TypeText("o")  // focus on a radio button: "o" presses "&Only ..."
         .Inspect([](HDLG box) { EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_CHECKED); })
         .PressKey('C', false, true);  // Alt+C: "&Cancel"
     ui.Click(83);
@@ -190,7 +193,7 @@ TEST_F(LevelPickerTest, TabMovesTypingOutOfTheSearchText)
 TEST_F(LevelPickerTest, TypedDigitsGoOnlyToTheFocusedEntry)
 {
     ui.ExpectBox("LOADLEV")
-        .TypeText("7")             // the list has the focus: no control takes "7"
+        .TypeText("7")  // the list has the focus: no control takes "7"
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemFocus(box), 801);
             EXPECT_EQ(GetDlgItemText(box, 802), "");
@@ -228,10 +231,12 @@ TEST_F(LevelPickerTest, CancelledFilterChangesNothing)
 TEST_F(LevelPickerTest, MissingLevelFileShowsAnEmptyList)
 {
     game.levelFilePath = Path("Missing.lvl");
-    ui.ExpectBox("LOADLEV").Inspect([&](HDLG box) {
-        EXPECT_TRUE(Lines(box).empty());
-        EXPECT_EQ(GetDlgItemText(box, 86), "- File Loading Error -");
-    }).PressEnter();
+    ui.ExpectBox("LOADLEV")
+        .Inspect([&](HDLG box) {
+            EXPECT_TRUE(Lines(box).empty());
+            EXPECT_EQ(GetDlgItemText(box, 86), "- File Loading Error -");
+        })
+        .PressEnter();
     EXPECT_EQ(RunLevelPicker(game), 100);  // nothing selected, nothing typed
     ExpectNoUiErrors();
 }
@@ -240,11 +245,13 @@ TEST_F(LevelPickerTest, FrenchTextsReplaceTheTemplateTexts)
 {
     game.messages.Set(82, u"Choisir le niveau à charger");
     game.messages.Set(83, u"&Annuler");
-    ui.ExpectBox("LOADLEV").Inspect([](HDLG box) {
-        EXPECT_EQ(GetWindowText(box), "Choisir le niveau \xC3\xA0 charger");
-        EXPECT_EQ(GetDlgItemText(box, 83), "&Annuler");
-        EXPECT_EQ(GetDlgItemText(box, 84), "&Filter");  // empty entry keeps the template text
-    }).Click(83);
+    ui.ExpectBox("LOADLEV")
+        .Inspect([](HDLG box) {
+            EXPECT_EQ(GetWindowText(box), "Choisir le niveau \xC3\xA0 charger");
+            EXPECT_EQ(GetDlgItemText(box, 83), "&Annuler");
+            EXPECT_EQ(GetDlgItemText(box, 84), "&Filter");  // empty entry keeps the template text
+        })
+        .Click(83);
     EXPECT_EQ(RunLevelPicker(game), 0);
     ExpectNoUiErrors();
 }

@@ -11,8 +11,8 @@ using namespace ZbDialogs;
 using namespace ZbTest;
 
 namespace {
-const ScoreLineTexts kEnglish{"Old High Score > M:", "M: ", " S: ", " I: ",
-                              "Congratulation's You beat it !!"};
+const ScoreLineTexts kEnglish{
+    "Old High Score > M:", "M: ", " S: ", " I: ", "Congratulation's You beat it !!"};
 }
 
 TEST(HighScoreText, OldScoreLine)
@@ -57,11 +57,15 @@ TEST(ResultBoxText, CompletedLine)
 
 TEST(ResultBoxText, DifficultySetLine)
 {
-    EXPECT_EQ(DifficultySetLine("Difficulty Set =", 1 | 4 | 16, "KEMHD"), "Difficulty Set =K M D    ");
+    EXPECT_EQ(DifficultySetLine("Difficulty Set =", 1 | 4 | 16, "KEMHD"),
+              "Difficulty Set =K M D    ");
     EXPECT_EQ(DifficultySetLine("Difficulty Set =", 2, "KEMHD"), "Difficulty Set =E        ");
     EXPECT_EQ(DifficultySetLine("Difficulty Set =", 31, "KEMHD"), "");
     EXPECT_EQ(DifficultySetLine("D=", 0, "KEMHD"), "D=         ");
-    EXPECT_EQ(DifficultySetLine("D=", 8 | 16, "EFM\xC3\x89" "D"), "D=\xC3\x89 D      ");
+    EXPECT_EQ(DifficultySetLine("D=", 8 | 16,
+                                "EFM\xC3\x89"
+                                "D"),
+              "D=\xC3\x89 D      ");
 }
 
 TEST(ResultBoxText, DeadBoxResult)

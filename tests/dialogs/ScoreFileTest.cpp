@@ -41,12 +41,11 @@ TEST(ScoreFile, NewBestRule)
         ScoreRecord stored;
         bool beats;
     } cases[] = {
-        {500, 500, Score(0, 0), true},      // not solved yet
-        {40, 9, Score(41, 0), true},        // fewer moves
-        {40, 2, Score(40, 3), true},        // equal moves, fewer shots
-        {40, 3, Score(40, 3), false},       // equal: not a new best
-        {40, 4, Score(40, 3), false},
-        {41, 0, Score(40, 3), false},
+        {500, 500, Score(0, 0), true},  // not solved yet
+        {40, 9, Score(41, 0), true},    // fewer moves
+        {40, 2, Score(40, 3), true},    // equal moves, fewer shots
+        {40, 3, Score(40, 3), false},   // equal: not a new best
+        {40, 4, Score(40, 3), false},       {41, 0, Score(40, 3), false},
         {65535, 0, Score(65534, 9), false},  // unsigned comparison
     };
     for (const Case& c : cases)
@@ -74,6 +73,7 @@ TEST(ScoreFile, CountSolvedOnEveryLength)
     for (size_t length = 0; length <= full.size(); ++length) {
         Bytes part(full.begin(), full.begin() + static_cast<long>(length));
         StreamOver stream(part);
-        EXPECT_EQ(CountSolvedRecords(*stream, 4), solvedByWholeRecords[length / 10]) << "length " << length;
+        EXPECT_EQ(CountSolvedRecords(*stream, 4), solvedByWholeRecords[length / 10])
+            << "length " << length;
     }
 }

@@ -148,8 +148,8 @@ float Needed(const ControlTemplate& control, ImFont* font, const std::string& te
     }
 }
 
-std::vector<std::string> CheckBoxes(const TemplateLibrary& library, const std::map<int, std::string>& language,
-                                    const Fonts& fonts)
+std::vector<std::string> CheckBoxes(const TemplateLibrary& library,
+                                    const std::map<int, std::string>& language, const Fonts& fonts)
 {
     std::vector<std::string> problems;
     for (const auto& [name, texts] : Replaced()) {
@@ -170,8 +170,8 @@ std::vector<std::string> CheckBoxes(const TemplateLibrary& library, const std::m
                 return;
             const float need = Needed(control, FontFor(*box, control, fonts), text);
             if (need > control.rect.width)
-                problems.push_back(name + " " + std::to_string(control.id) + ": \"" + text + "\" needs " +
-                                   std::to_string(static_cast<int>(need)) + " of " +
+                problems.push_back(name + " " + std::to_string(control.id) + ": \"" + text +
+                                   "\" needs " + std::to_string(static_cast<int>(need)) + " of " +
                                    std::to_string(control.rect.width));
         };
         for (const ControlTemplate& control : box->controls) {
@@ -203,7 +203,8 @@ TEST_F(TemplateFitTest, EnglishTextsFit)
     TemplateLibrary library;
     std::string error;
     ASSERT_TRUE(library.AddFolder(ZB_DIALOG_TEMPLATES, &error)) << error;
-    const std::vector<std::string> problems = CheckBoxes(library, LanguageEntries(ZB_LANGUAGES "/US/Language.dat"), fonts);
+    const std::vector<std::string> problems =
+        CheckBoxes(library, LanguageEntries(ZB_LANGUAGES "/US/Language.dat"), fonts);
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
@@ -234,7 +235,8 @@ TEST_F(TemplateFitTest, ListLinesFitTheirLists)
         ASSERT_NE(box, nullptr) << list.box;
         const ControlTemplate* control = box->Control(801);
         ASSERT_NE(control, nullptr) << list.box;
-        const float need = Width(fonts.mono, std::string(static_cast<size_t>(list.characters), '0')) + 16;
+        const float need =
+            Width(fonts.mono, std::string(static_cast<size_t>(list.characters), '0')) + 16;
         EXPECT_LE(need, control->rect.width) << list.box;
     }
 }

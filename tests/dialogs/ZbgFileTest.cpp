@@ -27,7 +27,8 @@ TEST(ZbgFile, BuiltHeaderReadsBack)
 
 TEST(ZbgFile, LongTextsKeepTheirTerminator)
 {
-    const Bytes file = BuildZbg(std::string(60, 'n'), std::string(29, 'a') + "\xC3\xA9", std::string(300, 'd'), {}, {});
+    const Bytes file = BuildZbg(std::string(60, 'n'), std::string(29, 'a') + "\xC3\xA9",
+                                std::string(300, 'd'), {}, {});
     EXPECT_EQ(file[39], 0);
     EXPECT_EQ(file[69], 0);
     EXPECT_EQ(file[319], 0);

@@ -43,7 +43,8 @@ protected:
     }
     int Run(const std::string& arguments)
     {
-        const std::string command = std::string("'") + ZB_ZBGPACK + "' " + arguments + " 2>/dev/null";
+        const std::string command =
+            std::string("'") + ZB_ZBGPACK + "' " + arguments + " 2>/dev/null";
         return std::system(command.c_str());
     }
     std::string folder;
@@ -51,25 +52,33 @@ protected:
 
 TEST_F(ZbgPackTest, PacksTwoBitmapsWithTheTexts)
 {
-    const Bytes sheet = Bmp24(320, 192, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); });
+    const Bytes sheet =
+        Bmp24(320, 192, [](int x, int y) { return static_cast<uint32_t>(x * 7 + y); });
     const Bytes mask = Bmp24(320, 192, [](int, int) { return 0xFFFFFFu; });
     Write(Path("s.bmp"), std::string(sheet.begin(), sheet.end()));
     Write(Path("m.bmp"), std::string(mask.begin(), mask.end()));
     ASSERT_EQ(Run("--sheet " + Path("s.bmp") + " --mask " + Path("m.bmp") +
-                  " --name Dusk --author 'Zentrobox team' --description 'Evening light' --out " + Path("x.zbg")),
+                  " --name Dusk --author 'Zentrobox team' --description 'Evening light' --out " +
+                  Path("x.zbg")),
               0);
-    EXPECT_EQ(Read(Path("x.zbg")), BuildZbg("Dusk", "Zentrobox team", "Evening light", sheet, mask));
+    EXPECT_EQ(Read(Path("x.zbg")),
+              BuildZbg("Dusk", "Zentrobox team", "Evening light", sheet, mask));
 }
 
 TEST_F(ZbgPackTest, RefusesBadInput)
 {
     Write(Path("set.zbgset"), "name = X\nauthor = Y\ndescription = Z\nstyle = nosuchstyle\n");
     Write(Path("bad.png"), "not a picture");
-    EXPECT_NE(Run("--out " + Path("a.zbg")), 0);                                   // nothing to pack
+    EXPECT_NE(Run("--out " + Path("a.zbg")), 0);  // nothing to pack
     EXPECT_NE(Run("--sheet " + Path("missing.bmp") + " --mask " + Path("missing.bmp") +
-                  " --name N --author A --description D --out " + Path("b.zbg")), 0);
-    EXPECT_NE(Run("--set " + Path("set.zbgset") + " --png " + Path("bad.png") + " --out " + Path("c.zbg")), 0);
-    EXPECT_NE(Run("--set " + Path("missing.zbgset") + " --png " + Path("bad.png") + " --out " + Path("d.zbg")), 0);
+                  " --name N --author A --description D --out " + Path("b.zbg")),
+              0);
+    EXPECT_NE(Run("--set " + Path("set.zbgset") + " --png " + Path("bad.png") + " --out " +
+                  Path("c.zbg")),
+              0);
+    EXPECT_NE(Run("--set " + Path("missing.zbgset") + " --png " + Path("bad.png") + " --out " +
+                  Path("d.zbg")),
+              0);
     EXPECT_FALSE(std::filesystem::exists(Path("c.zbg")));
 }
 

@@ -42,16 +42,23 @@ TEST(PaletteTest, TabTurnsDirectedPiecesThroughTheirFourCodesAndLeavesOthers)
 {
     struct Case {
         uint8_t from, to;
-    } cases[] = {{ObjAntiUp, ObjAntiRight}, {ObjAntiLeft, ObjAntiUp}, {11, 12}, {14, 11},
-                 {20, 21}, {23, 20}, {ObjMoverLeft, ObjMoverUp}, {ObjBricks, ObjBricks},
-                 {TunnelCode(3), TunnelCode(3)}, {ObjTankStart, ObjTankStart}};
+    } cases[] = {{ObjAntiUp, ObjAntiRight},
+                 {ObjAntiLeft, ObjAntiUp},
+                 {11, 12},
+                 {14, 11},
+                 {20, 21},
+                 {23, 20},
+                 {ObjMoverLeft, ObjMoverUp},
+                 {ObjBricks, ObjBricks},
+                 {TunnelCode(3), TunnelCode(3)},
+                 {ObjTankStart, ObjTankStart}};
     for (const Case& c : cases)
         EXPECT_EQ(TurnedCode(c.from), c.to) << int(c.from);
 }
 
 TEST(PaletteTest, StoredTunnelVariantsReadAsTheTunnelTheGameMakes)
 {
-    EXPECT_EQ(CanonicalCode(26), 74);   // the game's rule: 64 + 2 × ((26 >> 1) & 7)
+    EXPECT_EQ(CanonicalCode(26), 74);  // the game's rule: 64 + 2 × ((26 >> 1) & 7)
     EXPECT_EQ(CanonicalCode(65), 64);
     EXPECT_EQ(CanonicalCode(255), 78);
     EXPECT_EQ(CanonicalCode(ObjIce), ObjIce);
@@ -81,8 +88,7 @@ TEST(LevelEditorTest, EveryPaletteCodeCanBePlacedAndUndone)
         ++x;
     }
     EXPECT_TRUE(e.Modified());
-    while (e.Undo()) {
-    }
+    while (e.Undo()) {}
     EXPECT_TRUE(SameRecord(e.Record(), EmptyLevel()));
     EXPECT_FALSE(e.Modified());
     int redone = 0;
@@ -230,16 +236,23 @@ TEST(LevelFieldsTest, TextsAreFittedToTheRecordsFields)
     const FieldCase cases[] = {
         {"plain", Field::Name, "Three mirrors", "Three mirrors", false, false},
         {"30 bytes fit", Field::Name, std::string(30, 'a'), std::string(30, 'a'), false, false},
-        {"31 bytes are cut", Field::Author, std::string(31, 'b'), std::string(30, 'b'), true, false},
+        {"31 bytes are cut", Field::Author, std::string(31, 'b'), std::string(30, 'b'), true,
+         false},
         {"cut between characters", Field::Name, std::string(29, 'a') + e_acute,
          std::string(29, 'a'), true, false},
         {"three-byte character at the end", Field::Name, std::string(28, 'a') + euro,
          std::string(28, 'a'), true, false},
         {"hint holds 255", Field::Hint, std::string(300, 'h'), std::string(255, 'h'), true, false},
         {"hint keeps line breaks", Field::Hint, "one\ntwo", "one\ntwo", false, false},
-        {"name drops line breaks and tabs", Field::Name, "one\ntwo\tthree", "onetwothree", false, true},
+        {"name drops line breaks and tabs", Field::Name, "one\ntwo\tthree", "onetwothree", false,
+         true},
         {"zero bytes dropped", Field::Author, std::string("ab\0cd", 5), "abcd", false, true},
-        {"malformed UTF-8 becomes U+FFFD", Field::Name, "a\xFF" "b", "a\xEF\xBF\xBD" "b", false, true},
+        {"malformed UTF-8 becomes U+FFFD", Field::Name,
+         "a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b",
+         false, true},
         {"lone continuation byte", Field::Name, "\x80", "\xEF\xBF\xBD", false, true},
         {"accents kept", Field::Name, "Caf" + e_acute, "Caf" + e_acute, false, false},
     };

@@ -111,8 +111,10 @@ struct SetOnDisk {
 
     SetOnDisk()
     {
-        WriteAll(lvl, Bytes(std::vector<LevelRecord>{Named("A"), Named("B"), Named("C"), Named("D")}));
-        WriteAll(hs, Bytes(std::vector<ScoreRecord>{Score(5, "PA"), Score(6, "PB"), Score(7, "PC")}));
+        WriteAll(lvl,
+                 Bytes(std::vector<LevelRecord>{Named("A"), Named("B"), Named("C"), Named("D")}));
+        WriteAll(hs,
+                 Bytes(std::vector<ScoreRecord>{Score(5, "PA"), Score(6, "PB"), Score(7, "PC")}));
         WriteAll(ghs, Bytes(std::vector<ScoreRecord>{Score(4, "GA"), Score(5, "GB")}));
     }
 };
@@ -143,15 +145,21 @@ TEST(LevelSetTest, ScoreRecordsTravelWithTheirLevels)
 {
     const LevelRecord x = Named("X");
     const ReorderCase cases[] = {
-        {"insert before B", [&](LevelSet& s) { return s.Insert(1, x); }, "A X B C D", "PA - PB PC", "GA - GB"},
-        {"insert at the end", [&](LevelSet& s) { return s.Insert(4, x); }, "A B C D X", "PA PB PC", "GA GB"},
-        {"insert first", [&](LevelSet& s) { return s.Insert(0, x); }, "X A B C D", "- PA PB PC", "- GA GB"},
+        {"insert before B", [&](LevelSet& s) { return s.Insert(1, x); }, "A X B C D", "PA - PB PC",
+         "GA - GB"},
+        {"insert at the end", [&](LevelSet& s) { return s.Insert(4, x); }, "A B C D X", "PA PB PC",
+         "GA GB"},
+        {"insert first", [&](LevelSet& s) { return s.Insert(0, x); }, "X A B C D", "- PA PB PC",
+         "- GA GB"},
         {"delete B", [](LevelSet& s) { return s.Delete(1); }, "A C D", "PA PC", "GA"},
-        {"delete D (no records)", [](LevelSet& s) { return s.Delete(3); }, "A B C", "PA PB PC", "GA GB"},
+        {"delete D (no records)", [](LevelSet& s) { return s.Delete(3); }, "A B C", "PA PB PC",
+         "GA GB"},
         {"move A down", [](LevelSet& s) { return s.Move(0, 1); }, "B A C D", "PB PA PC", "GB GA"},
         {"move C up", [](LevelSet& s) { return s.Move(2, 1); }, "A C B D", "PA PC PB", "GA - GB"},
-        {"move A last", [](LevelSet& s) { return s.Move(0, 3); }, "B C D A", "PB PC - PA", "GB - - GA"},
-        {"move D first", [](LevelSet& s) { return s.Move(3, 0); }, "D A B C", "- PA PB PC", "- GA GB"},
+        {"move A last", [](LevelSet& s) { return s.Move(0, 3); }, "B C D A", "PB PC - PA",
+         "GB - - GA"},
+        {"move D first", [](LevelSet& s) { return s.Move(3, 0); }, "D A B C", "- PA PB PC",
+         "- GA GB"},
     };
     for (const ReorderCase& c : cases) {
         SetOnDisk disk;

@@ -37,11 +37,13 @@ std::vector<fs::path> InputsIn(const std::vector<std::string>& folders)
 
 TEST(FuzzRegression, EverySavedInputIsReadSafely)
 {
-    const std::vector<fs::path> inputs = InputsIn({ZB_FUZZ_REGRESSION_FOLDER, ZB_FUZZ_CORPUS_FOLDER});
+    const std::vector<fs::path> inputs =
+        InputsIn({ZB_FUZZ_REGRESSION_FOLDER, ZB_FUZZ_CORPUS_FOLDER});
     for (const fs::path& input : inputs) {
         SCOPED_TRACE(input.string());
         std::ifstream file(input, std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
         // libFuzzer never passes a null pointer, not even for empty inputs.
         const uint8_t none = 0;
         EXPECT_EQ(LLVMFuzzerTestOneInput(bytes.empty() ? &none : bytes.data(), bytes.size()), 0);

@@ -8,13 +8,16 @@ namespace {
 
 using BeamTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
+{
     std::vector<std::string> out(16);
-    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    for (auto& [y, text] : rows)
+        out[size_t(y)] = text;
     return out;
 }
 
-TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot) {
+TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot)
+{
     StartBoard({"T"});
     Play("F");
     EXPECT_FALSE(game.beam.active);
@@ -23,7 +26,8 @@ TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot) {
     EXPECT_FALSE(host.MenuGrayed(Command::Undo));
 }
 
-TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers) {
+TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers)
+{
     // Travelling right into mirror 11: turned upward.
     StartBoard(Rows({{5, "T..1"}}));
     Play("R");
@@ -47,7 +51,8 @@ TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers) {
 
 // A mirror that is sliding when the beam reaches it sends the beam one
 // cell further within the same step.
-TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell) {
+TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell)
+{
     StartBoard(Rows({{4, "...1"}, {10, "T"}}));
     game.Floor(3, 4) = ObjIce;
     game.AddSlide({3, 4, 0, 1, 1});
@@ -63,7 +68,8 @@ TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell) {
     EXPECT_EQ(game.beam.y, 4);
 }
 
-TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt) {
+TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt)
+{
     StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
     Play("RF");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
@@ -71,7 +77,8 @@ TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt) {
     EXPECT_EQ(host.sounds.back(), Snd::Die);
 }
 
-TEST_F(BeamTest, AntiTankHitOnItsFrontIsDestroyedFromElsewherePushed) {
+TEST_F(BeamTest, AntiTankHitOnItsFrontIsDestroyedFromElsewherePushed)
+{
     // Each frontal hit comes round a mirror, which also hides the tank from
     // the gun's line of fire.
     struct Case {
@@ -99,21 +106,25 @@ TEST_F(BeamTest, AntiTankHitOnItsFrontIsDestroyedFromElsewherePushed) {
     }
 }
 
-TEST_F(BeamTest, RotaryMirrorHitOnItsBackTurnsOneStepAndStopsTheBeam) {
+TEST_F(BeamTest, RotaryMirrorHitOnItsBackTurnsOneStepAndStopsTheBeam)
+{
     StartBoard(Rows({{5, "...5"}, {8, "...T"}}));
     Play("F");
     EXPECT_EQ(At(3, 5), 21);
     EXPECT_EQ(game.ObjectSprite(3, 5), 48);
-    EXPECT_TRUE(std::find(host.sounds.begin(), host.sounds.end(), Snd::Rotate) != host.sounds.end());
+    EXPECT_TRUE(std::find(host.sounds.begin(), host.sounds.end(), Snd::Rotate) !=
+                host.sounds.end());
     Play("F");
     EXPECT_EQ(At(3, 5), 22);
     host.sounds.clear();
     Play("F");  // 22 reflects a beam travelling up: to the right
     EXPECT_EQ(At(3, 5), 22);
-    EXPECT_TRUE(std::find(host.sounds.begin(), host.sounds.end(), Snd::Deflect) != host.sounds.end());
+    EXPECT_TRUE(std::find(host.sounds.begin(), host.sounds.end(), Snd::Deflect) !=
+                host.sounds.end());
 }
 
-TEST_F(BeamTest, BlockPushedOntoIceKeepsSlidingAndStopsOnTheFirstOtherCell) {
+TEST_F(BeamTest, BlockPushedOntoIceKeepsSlidingAndStopsOnTheFirstOtherCell)
+{
     StartBoard(Rows({{4, "TBiii.."}}));
     Play("RF");
     EXPECT_EQ(At(1, 4), ObjGround);
@@ -123,7 +134,8 @@ TEST_F(BeamTest, BlockPushedOntoIceKeepsSlidingAndStopsOnTheFirstOtherCell) {
     EXPECT_FALSE(game.ObjectsSliding());
 }
 
-TEST_F(BeamTest, BlockThatCannotMoveStaysAndLaser2Sounds) {
+TEST_F(BeamTest, BlockThatCannotMoveStaysAndLaser2Sounds)
+{
     for (const char* row : {"TB#", "TBB", "T..............B"}) {
         StartBoard(Rows({{4, row}}));
         Play("RF");
@@ -133,7 +145,8 @@ TEST_F(BeamTest, BlockThatCannotMoveStaysAndLaser2Sounds) {
     }
 }
 
-TEST_F(BeamTest, SolidBlockStopsBricksAreDestroyed) {
+TEST_F(BeamTest, SolidBlockStopsBricksAreDestroyed)
+{
     StartBoard(Rows({{4, "T.#"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjSolid);
@@ -146,20 +159,23 @@ TEST_F(BeamTest, SolidBlockStopsBricksAreDestroyed) {
     EXPECT_EQ(host.sounds.back(), Snd::Bricks);
 }
 
-TEST_F(BeamTest, BeamPassesCrystalWaterIceMoversFlagAndTunnels) {
+TEST_F(BeamTest, BeamPassesCrystalWaterIceMoversFlagAndTunnels)
+{
     StartBoard(Rows({{4, "T.C~iUFpt.RLDp.b"}}));
     Play("RF");
     EXPECT_EQ(At(15, 4), ObjGround) << "the bricks at the far end were hit";
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
 }
 
-TEST_F(BeamTest, SegmentsOfAStraightAndATurnedCell) {
+TEST_F(BeamTest, SegmentsOfAStraightAndATurnedCell)
+{
     StartBoard(Rows({{5, "T..1"}}));
     Play("R");
     Type("F");
     Tick();
     // Beam at (1,5) travelling right: horizontal bar.
-    const int px = game.layout.boardLeft + 1 * 32, py = game.layout.boardTop + 5 * 32, i = game.layout.beamInset;
+    const int px = game.layout.boardLeft + 1 * 32, py = game.layout.boardTop + 5 * 32,
+              i = game.layout.beamInset;
     EXPECT_EQ(game.beam.x, 1);
     EXPECT_EQ(game.beam.segment1.left, px);
     EXPECT_EQ(game.beam.segment1.top, py + i);

@@ -8,21 +8,24 @@ namespace {
 
 class BoardTest : public ::testing::Test {
 protected:
-    void Prepare(const std::vector<std::string>& rows) {
+    void Prepare(const std::vector<std::string>& rows)
+    {
         game.level = MakeLevel(rows);
         game.LoadBoardFromLevel();
     }
     CZbox game;
 };
 
-TEST_F(BoardTest, LevelWithoutTankStartPutsTankAtColumn7Row15FacingUp) {
+TEST_F(BoardTest, LevelWithoutTankStartPutsTankAtColumn7Row15FacingUp)
+{
     Prepare({"B...", "..~."});
     EXPECT_EQ(game.board.tankX, 7);
     EXPECT_EQ(game.board.tankY, 15);
     EXPECT_EQ(game.board.tankDir, DirUp);
 }
 
-TEST_F(BoardTest, LaterTankStartInVisitingOrderWinsAndBothBecomeGround) {
+TEST_F(BoardTest, LaterTankStartInVisitingOrderWinsAndBothBecomeGround)
+{
     // Visiting order is column-major: (3,0) comes after (1,5).
     Prepare({"...T", "", "", "", "", ".T"});
     EXPECT_EQ(game.board.tankX, 3);
@@ -32,7 +35,8 @@ TEST_F(BoardTest, LaterTankStartInVisitingOrderWinsAndBothBecomeGround) {
     EXPECT_EQ(game.Object(3, 0), ObjGround);
 }
 
-TEST_F(BoardTest, CodesAboveLastObjectBecomeEvenTunnelCodes) {
+TEST_F(BoardTest, CodesAboveLastObjectBecomeEvenTunnelCodes)
+{
     struct Case {
         uint8_t stored, prepared;
     } cases[] = {{26, 74}, {64, 64}, {65, 64}, {79, 78}, {255, 78}, {27, 74}, {128, 64}};
@@ -45,7 +49,8 @@ TEST_F(BoardTest, CodesAboveLastObjectBecomeEvenTunnelCodes) {
     }
 }
 
-TEST_F(BoardTest, PrepareSetsStartingSpritesAndClearsFloorsAndCounters) {
+TEST_F(BoardTest, PrepareSetsStartingSpritesAndClearsFloorsAndCounters)
+{
     game.board.moves = 9;
     game.board.shots = 4;
     game.board.floors[5] = 24;
@@ -70,15 +75,16 @@ TEST_F(BoardTest, PrepareSetsStartingSpritesAndClearsFloorsAndCounters) {
     EXPECT_EQ(game.beam.drawn, 0);
 }
 
-TEST_F(BoardTest, CanEnterFollowsTheTableAndSetsTheIceFlag) {
+TEST_F(BoardTest, CanEnterFollowsTheTableAndSetsTheIceFlag)
+{
     Prepare({".TF~#Bb^1UCi5t", "p"});
     struct Case {
         int x, y;
         bool enter, ice;
     } cases[] = {{0, 0, true, false},  {1, 0, true, false},  // tank start is ground now
-                 {2, 0, true, false},  {3, 0, true, false},  {4, 0, false, false},
-                 {5, 0, false, false}, {6, 0, false, false}, {7, 0, false, false},
-                 {8, 0, false, false}, {9, 0, true, false},  {10, 0, false, false},
+                 {2, 0, true, false},  {3, 0, true, false},   {4, 0, false, false},
+                 {5, 0, false, false}, {6, 0, false, false},  {7, 0, false, false},
+                 {8, 0, false, false}, {9, 0, true, false},   {10, 0, false, false},
                  {11, 0, true, true},  {12, 0, false, false}, {13, 0, true, true},
                  {0, 1, true, false}};
     for (const Case& c : cases) {
@@ -88,7 +94,8 @@ TEST_F(BoardTest, CanEnterFollowsTheTableAndSetsTheIceFlag) {
     }
 }
 
-TEST_F(BoardTest, CanEnterOutsideTheBoardIsFalseAndClearsTheIceFlag) {
+TEST_F(BoardTest, CanEnterOutsideTheBoardIsFalseAndClearsTheIceFlag)
+{
     Prepare({});
     for (auto [x, y] : {std::pair{-1, 0}, {16, 0}, {0, -1}, {0, 16}}) {
         game.iceFlag = true;
@@ -97,16 +104,19 @@ TEST_F(BoardTest, CanEnterOutsideTheBoardIsFalseAndClearsTheIceFlag) {
     }
 }
 
-TEST(ObjectTables, TransparencyAndAnimationFrames) {
+TEST(ObjectTables, TransparencyAndAnimationFrames)
+{
     for (int s : {2, 3, 4, 5, 12, 14, 16, 17, 18, 20, 23, 36, 44, 52, 54})
         EXPECT_TRUE(IsTransparentSprite(s)) << s;
-    for (int s : {0, 1, 6, 13, 15, 19, 24, 45, 51, 55, 58}) EXPECT_FALSE(IsTransparentSprite(s)) << s;
+    for (int s : {0, 1, 6, 13, 15, 19, 24, 45, 51, 55, 58})
+        EXPECT_FALSE(IsTransparentSprite(s)) << s;
     EXPECT_EQ(FirstAnimationFrame(ObjWater, true), 0);
     EXPECT_EQ(FirstAnimationFrame(ObjFlag, true), 6);
     EXPECT_EQ(FirstAnimationFrame(ObjAntiLeft, false), 42);
 }
 
-TEST_F(BoardTest, SpriteTablePositionsFollowTheTenColumnSheet) {
+TEST_F(BoardTest, SpriteTablePositionsFollowTheTenColumnSheet)
+{
     game.BuildSpriteTable();
     EXPECT_TRUE(game.layout.spriteTableReady);
     EXPECT_EQ(game.layout.spriteTable[1].x, 0);
@@ -118,7 +128,8 @@ TEST_F(BoardTest, SpriteTablePositionsFollowTheTenColumnSheet) {
     EXPECT_EQ(game.layout.spriteTable[58].y, 160);
 }
 
-TEST_F(BoardTest, AnimationStepCyclesFramesOfAnimatedCodesOnly) {
+TEST_F(BoardTest, AnimationStepCyclesFramesOfAnimatedCodesOnly)
+{
     Prepare({"F~^U#"});
     game.Floor(4, 0) = ObjMoverRight;  // an object standing on a tank mover
     game.drawing.animationFrame = 2;

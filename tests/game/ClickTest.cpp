@@ -8,16 +8,19 @@ namespace {
 class ClickTest : public GameTest {
 protected:
     // Queues a click on cell (x, y) with the given button.
-    void ClickCell(int x, int y, int button) {
+    void ClickCell(int x, int y, int button)
+    {
         game.QueueClick(game.layout.boardLeft + x * game.layout.tileWidth + 3,
                         game.layout.boardTop + y * game.layout.tileHeight + 3, button);
     }
-    std::vector<uint8_t> LoggedKeys() const {
+    std::vector<uint8_t> LoggedKeys() const
+    {
         return std::vector<uint8_t>(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength);
     }
 };
 
-TEST_F(ClickTest, LeftClickOnFlagTwoUpFromTankFacingRightTurnsThenStepsTwice) {
+TEST_F(ClickTest, LeftClickOnFlagTwoUpFromTankFacingRightTurnsThenStepsTwice)
+{
     StartBoard({"", "", "", "..F", "...", "..T"});
     game.board.tankDir = DirRight;
     ClickCell(2, 3, 0);
@@ -25,7 +28,8 @@ TEST_F(ClickTest, LeftClickOnFlagTwoUpFromTankFacingRightTurnsThenStepsTwice) {
     EXPECT_EQ(LoggedKeys(), Keys("UUU"));
 }
 
-TEST_F(ClickTest, LeftClickOnTheTankItselfAppendsNothingAndSucceeds) {
+TEST_F(ClickTest, LeftClickOnTheTankItselfAppendsNothingAndSucceeds)
+{
     StartBoard({"", "", "T"});
     ClickCell(0, 2, 0);
     Tick();
@@ -34,18 +38,19 @@ TEST_F(ClickTest, LeftClickOnTheTankItselfAppendsNothingAndSucceeds) {
     EXPECT_TRUE(game.ClickQueueEmpty());
 }
 
-TEST_F(ClickTest, AimedClicksTurnTowardTheCellAndFire) {
+TEST_F(ClickTest, AimedClicksTurnTowardTheCellAndFire)
+{
     struct Case {
         int x, y;
         const char* keys;
     } cases[] = {
-        {8, 5, "RF"},   // right of the tank (5,5)
-        {2, 5, "LF"},   // left
-        {5, 1, "F"},    // above: already facing up
-        {5, 9, "DF"},   // below
-        {8, 8, "DF"},   // exact diagonal aims vertically
-        {2, 2, "F"},    // diagonal up-left: up
-        {5, 5, "F"},    // the tank's own cell: up
+        {8, 5, "RF"},  // right of the tank (5,5)
+        {2, 5, "LF"},  // left
+        {5, 1, "F"},   // above: already facing up
+        {5, 9, "DF"},  // below
+        {8, 8, "DF"},  // exact diagonal aims vertically
+        {2, 2, "F"},   // diagonal up-left: up
+        {5, 5, "F"},   // the tank's own cell: up
     };
     for (const Case& c : cases) {
         StartBoard({"", "", "", "", "", ".....T"});
@@ -55,9 +60,10 @@ TEST_F(ClickTest, AimedClicksTurnTowardTheCellAndFire) {
     }
 }
 
-TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps) {
+TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps)
+{
     StartBoard({"T.#", "", "", "", "", "", "", "", "", "", "", "", "", "", "...............#",
-               "..............#."});
+                "..............#."});
     ClickCell(2, 0, 0);  // a solid block: not a target
     ClickCell(2, 2, 0);  // reachable, but dropped with the first
     Tick();
@@ -71,7 +77,8 @@ TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps) {
     EXPECT_EQ(game.keyLogLength, 0);
 }
 
-TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround) {
+TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround)
+{
     // Target ice at (3,0): its neighbour (2,0) is ground, reachable.
     StartBoard({"T.Ri", "...."});
     game.board.tankDir = DirRight;
@@ -81,14 +88,16 @@ TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround) {
     EXPECT_EQ(LoggedKeys(), Keys("RDDRRRUU")) << "path must go around the tank mover";
 }
 
-TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels) {
+TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels)
+{
     StartBoard({"TiF", "###"});
     ClickCell(2, 0, 0);  // flag behind ice: no ground path
     Tick();
     EXPECT_EQ(host.beeps, 1);
 }
 
-TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored) {
+TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored)
+{
     StartBoard({"", "T"});
     game.drawing.crosshairCountdown = 3;
     ClickCell(5, 5, 0);
@@ -98,10 +107,12 @@ TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored) {
     EXPECT_FALSE(game.ClickQueueEmpty());
 }
 
-TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero) {
+TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero)
+{
     StartBoard({"", "T"});
     game.QueueClick(game.layout.boardLeft + 16 * game.layout.tileWidth, game.layout.boardTop, 0);
-    game.QueueClick(game.layout.boardLeft, game.layout.boardTop + 16 * game.layout.tileHeight + 1, 0);
+    game.QueueClick(game.layout.boardLeft, game.layout.boardTop + 16 * game.layout.tileHeight + 1,
+                    0);
     EXPECT_TRUE(game.ClickQueueEmpty());
     // A few pixels left of the board still divides to column 0.
     game.QueueClick(game.layout.boardLeft - 5, game.layout.boardTop + 1, 2);
@@ -110,7 +121,8 @@ TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero) {
     EXPECT_EQ(game.clicks[0].kind, 3);
 }
 
-TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut) {
+TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut)
+{
     StartBoard({"", "", "", "", "", "", "", "", "", "", "T"});
     Type("UU");
     ClickCell(0, 2, 0);
@@ -122,9 +134,11 @@ TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut) {
     EXPECT_EQ(game.board.tankY, 2);
 }
 
-TEST_F(ClickTest, TwentiethPendingClickEmptiesTheQueue) {
+TEST_F(ClickTest, TwentiethPendingClickEmptiesTheQueue)
+{
     StartBoard({"T"});
-    for (int i = 0; i < 19; ++i) ClickCell(3, 3, 1);
+    for (int i = 0; i < 19; ++i)
+        ClickCell(3, 3, 1);
     EXPECT_FALSE(game.ClickQueueEmpty());
     ClickCell(3, 3, 1);
     EXPECT_TRUE(game.ClickQueueEmpty());

@@ -15,9 +15,13 @@ namespace {
 
 using FileFailureTest = GameTest;
 
-std::string Utf8(const std::u16string& text) { return Orbwright::Utf16ToUtf8(text); }
+std::string Utf8(const std::u16string& text)
+{
+    return Orbwright::Utf16ToUtf8(text);
+}
 
-TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy) {
+TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy)
+{
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
     const std::string path = disk / "old.zpb";
@@ -40,7 +44,8 @@ TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy) {
     EXPECT_EQ(ReadFile(folder.Path("elsewhere.zpb")).size(), 66u + 3u);
 }
 
-TEST_F(FileFailureTest, ResultInAReadOnlyFolderIsToldOnceAndTheGameGoesOn) {
+TEST_F(FileFailureTest, ResultInAReadOnlyFolderIsToldOnceAndTheGameGoesOn)
+{
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
     StartWith({MakeLevel({"F", "T"}), MakeLevel({"F", "T"}), MakeLevel({"T"})});
@@ -63,7 +68,8 @@ TEST_F(FileFailureTest, ResultInAReadOnlyFolderIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(ReadFile(game.solvedFilePath).size(), sizeof old);
 }
 
-TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile) {
+TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile)
+{
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
     FillDisk(disk);
@@ -77,7 +83,8 @@ TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile) {
     EXPECT_NE(Utf8(host.boxes[0].text).find("The disk is full."), std::string::npos);
 }
 
-TEST_F(FileFailureTest, ALanguageCanTranslateTheTexts) {
+TEST_F(FileFailureTest, ALanguageCanTranslateTheTexts)
+{
     game.messages.Set(Msg::RecordingNotSaved, u"Pas sauvegardé : %s (%s)");
     game.messages.Set(Msg::DiskFull, u"Disque plein.");
     EXPECT_EQ(Utf8(FileFailureText(game.messages, Msg::RecordingNotSaved, "/a/b.zpb", ENOSPC)),

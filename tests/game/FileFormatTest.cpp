@@ -13,7 +13,8 @@ using namespace ZbGame;
 
 namespace {
 
-std::string LevelBytes(const char* name, const char* author, uint16_t difficulty, uint8_t cell0) {
+std::string LevelBytes(const char* name, const char* author, uint16_t difficulty, uint8_t cell0)
+{
     std::string bytes(kLevelRecordSize, '\0');
     bytes[0] = static_cast<char>(cell0);
     std::memcpy(&bytes[256], name, std::strlen(name));
@@ -24,7 +25,8 @@ std::string LevelBytes(const char* name, const char* author, uint16_t difficulty
     return bytes;
 }
 
-TEST(LevelFormat, FieldsSitAtTheirPlacesAndRoundTrip) {
+TEST(LevelFormat, FieldsSitAtTheirPlacesAndRoundTrip)
+{
     const std::string bytes = LevelBytes("Cold Start", "Zentrobox team", 0x0110, 1) +
                               LevelBytes("Second", "", 16, 4) + "tail";
     const LevelFile file = SplitLevelFile(bytes);
@@ -39,7 +41,8 @@ TEST(LevelFormat, FieldsSitAtTheirPlacesAndRoundTrip) {
     EXPECT_EQ(JoinLevelFile(file), bytes);
 }
 
-TEST(LevelFormat, StreamReadsWholeRecordsOnlyAndWritesInPlace) {
+TEST(LevelFormat, StreamReadsWholeRecordsOnlyAndWritesInPlace)
+{
     std::string bytes = LevelBytes("One", "", 1, 0) + LevelBytes("Two", "", 2, 0);
     bytes.resize(bytes.size() - 1);  // the second record is cut short
     const Orbwright::Ref<Orbwright::MemoryStream> stream(
@@ -53,7 +56,8 @@ TEST(LevelFormat, StreamReadsWholeRecordsOnlyAndWritesInPlace) {
     EXPECT_EQ(std::memcmp(&untouched, &record, sizeof record), 0);
 }
 
-TEST(PlaybackFormat, HeaderNumbersAreLittleEndian) {
+TEST(PlaybackFormat, HeaderNumbersAreLittleEndian)
+{
     uint8_t bytes[kPlaybackHeaderSize] = {};
     std::memcpy(bytes, "Level", 5);
     std::memcpy(bytes + 31, "ABC -Me", 7);

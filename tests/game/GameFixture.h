@@ -26,8 +26,8 @@
 static_assert(std::endian::native == std::endian::little);
 
 uint8_t CodeOfSymbol(char symbol);
-ZbGame::LevelRecord MakeLevel(const std::vector<std::string>& rows, const std::string& name = "Level",
-                      uint16_t difficulty = 0);
+ZbGame::LevelRecord MakeLevel(const std::vector<std::string>& rows,
+                              const std::string& name = "Level", uint16_t difficulty = 0);
 // Key string: U D L R arrows, F fire.
 std::vector<uint8_t> Keys(const std::string& keys);
 

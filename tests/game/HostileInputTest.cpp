@@ -12,11 +12,13 @@ namespace {
 
 using HostileInputTest = GameTest;
 
-TEST_F(HostileInputTest, EveryByteValueOnTheBoardSurvivesPreparationAndPlay) {
+TEST_F(HostileInputTest, EveryByteValueOnTheBoardSurvivesPreparationAndPlay)
+{
     std::vector<LevelRecord> levels;
     for (int v = 0; v < 256; v += 1) {
         LevelRecord rec{};
-        for (int i = 0; i < kCellCount; ++i) rec.board[i] = static_cast<uint8_t>((v + i * 37) & 0xFF);
+        for (int i = 0; i < kCellCount; ++i)
+            rec.board[i] = static_cast<uint8_t>((v + i * 37) & 0xFF);
         rec.board[CellIndex(7, 7)] = static_cast<uint8_t>(v);
         rec.board[CellIndex(8, 8)] = 1;
         levels.push_back(rec);
@@ -33,10 +35,13 @@ TEST_F(HostileInputTest, EveryByteValueOnTheBoardSurvivesPreparationAndPlay) {
             ASSERT_TRUE(c <= 25 || (c >= 64 && c <= 78 && c % 2 == 0)) << int(c);
         }
         for (int t = 0; t < 60; ++t) {
-            if (t % 2 == 0) game.AppendKey(keys[rng() % std::size(keys)]);
-            if (t % 17 == 0) game.QueueClick(int(rng() % 600), int(rng() % 600), int(rng() % 3));
+            if (t % 2 == 0)
+                game.AppendKey(keys[rng() % std::size(keys)]);
+            if (t % 17 == 0)
+                game.QueueClick(int(rng() % 600), int(rng() % 600), int(rng() % 3));
             game.GameTick();
-            if (!game.running) game.Restart();
+            if (!game.running)
+                game.Restart();
         }
         ASSERT_TRUE(OnBoard(game.board.tankX, game.board.tankY));
         ASSERT_GE(game.slideCount, 0);
@@ -44,7 +49,8 @@ TEST_F(HostileInputTest, EveryByteValueOnTheBoardSurvivesPreparationAndPlay) {
     }
 }
 
-TEST_F(HostileInputTest, TruncatedAndEmptyLevelFilesLoadNothing) {
+TEST_F(HostileInputTest, TruncatedAndEmptyLevelFilesLoadNothing)
+{
     for (size_t size : {size_t(0), size_t(1), size_t(575)}) {
         std::vector<unsigned char> bytes(size, 7);
         WriteFile(levelPath, bytes.data(), bytes.size());
@@ -58,7 +64,8 @@ TEST_F(HostileInputTest, TruncatedAndEmptyLevelFilesLoadNothing) {
     }
 }
 
-TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused) {
+TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused)
+{
     StartWith({MakeLevel({"T"})});
     for (int stored : {0, -5, 2, INT32_MIN, INT32_MAX, 1}) {
         host.SetSetting("DATA", "RLLLevel", stored);
@@ -68,7 +75,8 @@ TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused) {
     }
 }
 
-TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber) {
+TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber)
+{
     StartWith({MakeLevel({"T"}, "Level")});
     PlaybackHeader h{};
     std::memset(h.levelName, 'x', sizeof h.levelName);  // no terminator
@@ -76,7 +84,8 @@ TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber) {
     h.keyCount = 65535;
     std::vector<unsigned char> file(66 + 256);
     std::memcpy(file.data(), &h, 66);
-    for (int i = 0; i < 256; ++i) file[size_t(66 + i)] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 256; ++i)
+        file[size_t(66 + i)] = static_cast<unsigned char>(i);
     WriteFile(folder.Path("h.zpb"), file.data(), file.size());
     game.recordingPath = folder.Path("h.zpb");
     EXPECT_FALSE(game.LoadPlayback());
@@ -92,7 +101,8 @@ TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber) {
     EXPECT_LE(game.board.replayPos, 256u);
 }
 
-TEST_F(HostileInputTest, UnknownClickButtonsAndKindsAreHarmless) {
+TEST_F(HostileInputTest, UnknownClickButtonsAndKindsAreHarmless)
+{
     StartBoard({"T"});
     game.QueueClick(game.layout.boardLeft + 40, game.layout.boardTop + 40, 7);
     EXPECT_TRUE(game.ClickQueueEmpty());

@@ -8,7 +8,8 @@ namespace {
 
 class LevelSequenceTest : public GameTest {
 protected:
-    std::vector<LevelRecord> Rated(std::initializer_list<uint16_t> ratings) {
+    std::vector<LevelRecord> Rated(std::initializer_list<uint16_t> ratings)
+    {
         std::vector<LevelRecord> out;
         int n = 1;
         for (uint16_t r : ratings) {
@@ -18,14 +19,17 @@ protected:
         }
         return out;
     }
-    void WriteSolved(std::initializer_list<uint16_t> moves) {
+    void WriteSolved(std::initializer_list<uint16_t> moves)
+    {
         std::vector<ScoreRecord> recs;
-        for (uint16_t m : moves) recs.push_back({m, 1, "X"});
+        for (uint16_t m : moves)
+            recs.push_back({m, 1, "X"});
         WriteFile(folder.Path("set.hs"), recs.data(), recs.size() * sizeof(ScoreRecord));
     }
 };
 
-TEST(DeriveFileNames, ExtensionIsReplacedOrAppended) {
+TEST(DeriveFileNames, ExtensionIsReplacedOrAppended)
+{
     struct Case {
         const char *level, *hs, *ghs, *zpb;
     } cases[] = {
@@ -43,7 +47,8 @@ TEST(DeriveFileNames, ExtensionIsReplacedOrAppended) {
     }
 }
 
-TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated) {
+TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated)
+{
     host.SetSetting("DATA", "Diff_Setting", 2);
     StartWith(Rated({1, 0, 4, 2}));
     EXPECT_EQ(game.levelNumber, 1);
@@ -57,14 +62,16 @@ TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated) {
     EXPECT_FALSE(game.running);
 }
 
-TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties) {
+TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties)
+{
     StartWith(Rated({16, 8}));
     EXPECT_EQ(game.options.difficultyMask, 31u);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
     EXPECT_EQ(game.levelNumber, 2);
 }
 
-TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches) {
+TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches)
+{
     host.SetSetting("OPT", "SkipComLev", 1);
     WriteSolved({0, 7, 0});
     StartWith(Rated({2, 2, 2, 2}));
@@ -74,7 +81,8 @@ TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches
     EXPECT_EQ(game.levelNumber, 4) << "no record: unsolved";
 }
 
-TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst) {
+TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst)
+{
     host.SetSetting("DATA", "Diff_Setting", 2);
     StartWith(Rated({4, 4, 2, 4, 2}));
     ASSERT_TRUE(game.JumpToLevel(5));
@@ -86,13 +94,15 @@ TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst) {
     EXPECT_EQ(game.levelNumber, 1);
 }
 
-TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack) {
+TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack)
+{
     std::vector<LevelRecord> levels = Rated({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     StartWith(levels);
     ASSERT_TRUE(game.JumpToLevel(3));
     ASSERT_TRUE(game.JumpToLevel(3));
     int filled = 0;
-    for (int v : game.lastLevels) filled += v != 0;
+    for (int v : game.lastLevels)
+        filled += v != 0;
     EXPECT_EQ(filled, 2) << "1 and 3";
     EXPECT_FALSE(host.MenuGrayed(Command::LastLevelPlayed));
 
@@ -100,7 +110,8 @@ TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack) {
     EXPECT_EQ(game.levelNumber, 1);
     EXPECT_TRUE(host.MenuGrayed(Command::LastLevelPlayed));
 
-    for (int n = 2; n <= 12; ++n) ASSERT_TRUE(game.JumpToLevel(n));
+    for (int n = 2; n <= 12; ++n)
+        ASSERT_TRUE(game.JumpToLevel(n));
     // Eleven distinct loads after 1: the oldest slots are overwritten.
     std::vector<int> ring(game.lastLevels, game.lastLevels + 10);
     std::sort(ring.begin(), ring.end());
@@ -109,7 +120,8 @@ TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack) {
     EXPECT_EQ(game.levelNumber, 11);
 }
 
-TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt) {
+TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt)
+{
     StartWith(Rated({0, 0}));
     Play("F");
     game.SavePosition();
@@ -125,7 +137,8 @@ TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt) {
     EXPECT_EQ(game.undoCapacity, 200);
 }
 
-TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo) {
+TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
+{
     StartWith(Rated({0, 0, 0}));
     Play("F");
     host.answers = {BoxResult::Cancel};
@@ -147,7 +160,8 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo) {
     EXPECT_EQ(host.boxes.size(), 2u);
 }
 
-TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother) {
+TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother)
+{
     StartWith(Rated({0}));
     game.levelFilePath = folder.Path("gone.lvl");
     host.ClearRecords();
@@ -160,7 +174,8 @@ TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother) {
     EXPECT_EQ(game.levelNumber, 1);
 }
 
-TEST_F(LevelSequenceTest, RememberedLevelAndNewGame) {
+TEST_F(LevelSequenceTest, RememberedLevelAndNewGame)
+{
     host.SetSetting("DATA", "RLLLevel", 2);
     StartWith(Rated({0, 0, 0}));
     EXPECT_EQ(game.levelNumber, 2);
@@ -171,7 +186,8 @@ TEST_F(LevelSequenceTest, RememberedLevelAndNewGame) {
     EXPECT_EQ(game.levelNumber, 3);
 }
 
-TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel) {
+TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel)
+{
     std::vector<LevelRecord> levels = Rated({0, 0});
     WriteFile(levelPath, levels.data(), sizeof(LevelRecord) + 300);
     host.SetSetting("DATA", "RLLFilename", levelPath);
@@ -182,7 +198,8 @@ TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel) {
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 0) << "quiet";
 }
 
-TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad) {
+TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad)
+{
     host.SetSetting("OPT", "Auto_Record", 1);
     StartWith(Rated({0, 0}));
     EXPECT_TRUE(game.recording);

@@ -8,20 +8,24 @@ namespace {
 
 using DeathTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
+{
     std::vector<std::string> out(16);
-    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    for (auto& [y, text] : rows)
+        out[size_t(y)] = text;
     return out;
 }
 
 // The beam kills the tank while a key is still pending: the tick must end
 // there, so the pending key is not carried out by the dead tank.
-TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey) {
+TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey)
+{
     // Gun at (6,5) facing left; the tank steps into its row.
     StartBoard(Rows({{5, "......<"}, {6, "T"}}));
     host.sounds.clear();
     Type("UR");  // step into row 5 (the gun fires), then a key that waits
-    for (int i = 0; i < 20; ++i) Tick();
+    for (int i = 0; i < 20; ++i)
+        Tick();
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_EQ(host.CountSounds(Snd::Die), 1);
     ASSERT_FALSE(host.sounds.empty());
@@ -32,7 +36,8 @@ TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey) {
 
 // A tank swallowed by a lone tunnel next to a gun facing it: the line
 // check after the key must not fire at the destroyed tank.
-TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed) {
+TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed)
+{
     StartBoard(Rows({{4, "..v"}, {5, "..p"}, {6, "..T"}}));
     Type("U");
     Tick(10);
@@ -45,7 +50,8 @@ TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed) {
 // The death flow's Undo cuts the key log back to the fatal key while that
 // key is being carried out; replayPos must not run past the log, or every
 // later key and click would be ignored.
-TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog) {
+TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog)
+{
     StartBoard(Rows({{4, "..p"}, {5, "..T"}}));
     host.deathChoice = DeathChoice::UndoLastMove;
     Type("U");
@@ -62,7 +68,8 @@ TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog) {
 
 // Fast replay: the beam kills the tank and the death flow cuts the log;
 // the key that was cut must not be carried out in the same round.
-TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath) {
+TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath)
+{
     // Fire right; mirrors bring the beam back onto the tank. Then a step.
     StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
     const auto keys = Keys("RFU");
@@ -80,7 +87,8 @@ TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath) {
 
 // Fast replay with a gun next to the tank, facing it: the death flow cuts
 // the log, and the gun must not fire again and again at the dead tank.
-TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce) {
+TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce)
+{
     StartBoard(Rows({{4, "..v"}, {5, "..."}, {6, "..T"}}));
     const auto keys = Keys("URR");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());
@@ -95,7 +103,8 @@ TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce) {
 // A sliding gun stops next to the tank and kills it from inside the slide
 // step; the death flow's restart empties the slide list, which must stay
 // empty (not drop below zero).
-TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList) {
+TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList)
+{
     // Tank (5,5) faces left: mirrors at (0,5) and (0,6) bring the beam
     // onto the gun's left side; it slides along the ice and stops at (5,6),
     // right below the tank, facing up.
@@ -103,7 +112,8 @@ TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList) {
     host.deathChoice = DeathChoice::Restart;
     Play("L");
     Type("F");
-    for (int i = 0; i < 40 && host.CountEvents(GameEvent::TankDestroyed) == 0; ++i) Tick();
+    for (int i = 0; i < 40 && host.CountEvents(GameEvent::TankDestroyed) == 0; ++i)
+        Tick();
     ASSERT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_EQ(game.slideCount, 0);
     EXPECT_TRUE(game.running);
@@ -122,7 +132,8 @@ TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList) {
 
 // The tank leaves a waiting tunnel just as the undo ring wraps: the index
 // steps back to the top of the ring, never to -1, and Undo still works.
-TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop) {
+TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop)
+{
     // Tank enters tunnel p at (2,4); the partner (2,1) is covered by a block.
     // Then the tank shoots the block off the partner from the waiting cell
     // (facing up): the tank comes out at (2,1).
@@ -152,7 +163,8 @@ TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop) {
 
 // When the key log cannot grow it is emptied, and what was carried out of
 // it is forgotten too, so keys typed afterwards are carried out.
-TEST_F(DeathTest, KeyLogThatCannotGrowIsEmptiedAndRewound) {
+TEST_F(DeathTest, KeyLogThatCannotGrowIsEmptiedAndRewound)
+{
     StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
     game.RecordGameCommand();
     ASSERT_TRUE(game.recording);

@@ -7,13 +7,16 @@ namespace {
 
 using MotionTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
+{
     std::vector<std::string> out(16);
-    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    for (auto& [y, text] : rows)
+        out[size_t(y)] = text;
     return out;
 }
 
-TEST_F(MotionTest, SlidingBlockStopsInFrontOfTheTank) {
+TEST_F(MotionTest, SlidingBlockStopsInFrontOfTheTank)
+{
     // Pushed onto a row of ice: it stops on the first cell that is not ice.
     StartBoard(Rows({{4, "TBiiiiii"}}));
     Play("RF");
@@ -35,7 +38,8 @@ TEST_F(MotionTest, SlidingBlockStopsInFrontOfTheTank) {
     EXPECT_FALSE(game.ObjectsSliding());
 }
 
-TEST_F(MotionTest, BlockOnThinIceNextToAWallSinksIntoABridge) {
+TEST_F(MotionTest, BlockOnThinIceNextToAWallSinksIntoABridge)
+{
     StartBoard(Rows({{4, "TBt#"}}));
     Play("RF");
     Settle();
@@ -47,14 +51,17 @@ TEST_F(MotionTest, BlockOnThinIceNextToAWallSinksIntoABridge) {
     EXPECT_TRUE(game.CanEnter(2, 4));
 }
 
-TEST_F(MotionTest, MirrorOverThinIceLeavesWaterAndSinksWhereItStops) {
+TEST_F(MotionTest, MirrorOverThinIceLeavesWaterAndSinksWhereItStops)
+{
     StartBoard(Rows({{4, "T3ttt#"}}));
     Play("RF");
     Settle();
-    for (int x = 2; x <= 4; ++x) EXPECT_EQ(At(x, 4), ObjWater) << x;
+    for (int x = 2; x <= 4; ++x)
+        EXPECT_EQ(At(x, 4), ObjWater) << x;
 }
 
-TEST_F(MotionTest, BlockIntoWaterBecomesABridgeOtherObjectsAreLost) {
+TEST_F(MotionTest, BlockIntoWaterBecomesABridgeOtherObjectsAreLost)
+{
     StartBoard(Rows({{4, "TB~"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjGround);
@@ -65,7 +72,8 @@ TEST_F(MotionTest, BlockIntoWaterBecomesABridgeOtherObjectsAreLost) {
     EXPECT_EQ(At(1, 4), ObjGround);
 }
 
-TEST_F(MotionTest, PushIntoTunnelWithFreePartnerComesOutThere) {
+TEST_F(MotionTest, PushIntoTunnelWithFreePartnerComesOutThere)
+{
     StartBoard(Rows({{4, "TBp.....p."}}));
     Play("RF");
     EXPECT_EQ(At(8, 4), ObjBlock);
@@ -74,7 +82,8 @@ TEST_F(MotionTest, PushIntoTunnelWithFreePartnerComesOutThere) {
     EXPECT_EQ(At(2, 4), 64);
 }
 
-TEST_F(MotionTest, ObjectPushedOffATunnelExitLeavesTheTunnel) {
+TEST_F(MotionTest, ObjectPushedOffATunnelExitLeavesTheTunnel)
+{
     StartBoard(Rows({{4, "TBp.....p."}}));
     Play("RF");
     ASSERT_EQ(At(8, 4), ObjBlock);
@@ -84,7 +93,8 @@ TEST_F(MotionTest, ObjectPushedOffATunnelExitLeavesTheTunnel) {
     EXPECT_EQ(game.ObjectSprite(8, 4), 55);
 }
 
-TEST_F(MotionTest, CoveredPartnerKeepsTheObjectWaitingUntilItIsFreed) {
+TEST_F(MotionTest, CoveredPartnerKeepsTheObjectWaitingUntilItIsFreed)
+{
     StartBoard(Rows({{4, "TBp.....p."}}));
     // A block stands on the partner at (8,4).
     game.Object(8, 4) = ObjBlock;
@@ -104,7 +114,8 @@ TEST_F(MotionTest, CoveredPartnerKeepsTheObjectWaitingUntilItIsFreed) {
     EXPECT_EQ(game.ObjectSprite(2, 4), 55);
 }
 
-TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep) {
+TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep)
+{
     StartBoard(Rows({{1, "..B"}, {4, "..p"}, {5, "..T"}}));
     game.Object(2, 1) = ObjBlock;
     game.Floor(2, 1) = 64;
@@ -122,7 +133,8 @@ TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep) {
     EXPECT_EQ(At(2, 0), ObjBlock);
 }
 
-TEST_F(MotionTest, LoneTunnelSwallowsObjectsAndDestroysTheTank) {
+TEST_F(MotionTest, LoneTunnelSwallowsObjectsAndDestroysTheTank)
+{
     StartBoard(Rows({{4, "TBp"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), 64);
@@ -132,9 +144,11 @@ TEST_F(MotionTest, LoneTunnelSwallowsObjectsAndDestroysTheTank) {
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
 }
 
-TEST_F(MotionTest, SixteenthSlidingObjectStaysWherePushed) {
+TEST_F(MotionTest, SixteenthSlidingObjectStaysWherePushed)
+{
     StartBoard(Rows({{4, "TBii"}}));
-    for (int i = 0; i < 15; ++i) game.AddSlide({i, 10, 0, 0, 1});
+    for (int i = 0; i < 15; ++i)
+        game.AddSlide({i, 10, 0, 0, 1});
     ASSERT_EQ(game.slideCount, 15);
     game.AddSlide({3, 3, 1, 0, 1});
     EXPECT_EQ(game.slideCount, 15);
@@ -145,7 +159,8 @@ TEST_F(MotionTest, SixteenthSlidingObjectStaysWherePushed) {
     EXPECT_EQ(game.slides[1].dx, 1);
 }
 
-TEST_F(MotionTest, TankMoverPushesTheTankAndTheTickTakesNoKeyMeanwhile) {
+TEST_F(MotionTest, TankMoverPushesTheTankAndTheTickTakesNoKeyMeanwhile)
+{
     StartBoard(Rows({{4, "RRR."}, {5, "T"}}));
     Type("UL");
     Tick();  // step onto the mover at (0,4); the cell rule pushes at once

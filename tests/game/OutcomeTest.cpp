@@ -9,25 +9,28 @@ namespace {
 
 using OutcomeTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows) {
+std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
+{
     std::vector<std::string> out(16);
-    for (auto& [y, text] : rows) out[size_t(y)] = text;
+    for (auto& [y, text] : rows)
+        out[size_t(y)] = text;
     return out;
 }
 
-TEST_F(OutcomeTest, LineOfFire) {
+TEST_F(OutcomeTest, LineOfFire)
+{
     struct Case {
         std::vector<std::string> rows;
         bool fires;
         int beamDir;
     } cases[] = {
-        {Rows({{4, "....<"}, {5, "T"}}), true, DirLeft},       // in the row after the step
-        {Rows({{4, ".C..<"}, {5, "T"}}), false, 0},            // behind a crystal block
-        {Rows({{4, ".~it<"}, {5, "T"}}), true, DirLeft},       // water and ice are looked through
-        {Rows({{4, "....^"}, {5, "T"}}), false, 0},            // facing sideways
-        {Rows({{4, "....>"}, {5, "T"}}), false, 0},            // facing away
-        {Rows({{2, "v"}, {3, "B"}, {5, "T"}}), false, 0},      // a block in between
-        {Rows({{1, "v"}, {5, "T"}}), true, DirDown},           // above, facing down
+        {Rows({{4, "....<"}, {5, "T"}}), true, DirLeft},   // in the row after the step
+        {Rows({{4, ".C..<"}, {5, "T"}}), false, 0},        // behind a crystal block
+        {Rows({{4, ".~it<"}, {5, "T"}}), true, DirLeft},   // water and ice are looked through
+        {Rows({{4, "....^"}, {5, "T"}}), false, 0},        // facing sideways
+        {Rows({{4, "....>"}, {5, "T"}}), false, 0},        // facing away
+        {Rows({{2, "v"}, {3, "B"}, {5, "T"}}), false, 0},  // a block in between
+        {Rows({{1, "v"}, {5, "T"}}), true, DirDown},       // above, facing down
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         StartBoard(cases[i].rows);
@@ -43,7 +46,8 @@ TEST_F(OutcomeTest, LineOfFire) {
     }
 }
 
-TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires) {
+TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires)
+{
     // One gun to the right facing left, one below facing up.
     StartBoard(Rows({{4, "T...<"}, {8, "^"}}));
     game.CheckAntiTanks();
@@ -51,7 +55,8 @@ TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires) {
     EXPECT_EQ(game.beam.dir, DirLeft);
 }
 
-TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot) {
+TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot)
+{
     // Gun far right in row 5; the tank steps onto a mover that carries it up.
     StartBoard(Rows({{5, "U..........<"}, {6, "T"}}));
     Play("U");
@@ -63,7 +68,8 @@ TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot) {
 // The gun fires while the tank slides across its line; the slide goes on
 // (the cell entered was ice, whatever the beam's first step did), so the
 // tank is gone before the beam arrives.
-TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives) {
+TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives)
+{
     StartBoard(Rows({{0, "..v"}, {5, "Tiii."}}));
     Play("RR");
     Settle();
@@ -76,12 +82,14 @@ TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives) {
 
 // A gun pushed onto ice slides into the tank's column and fires from there;
 // it slides on to the end of the ice, and its beam still finds the tank.
-TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn) {
+TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn)
+{
     StartBoard(Rows({{2, "3..viiii."}, {8, "2....T"}}));
     Play("LF");
     Settle();
     EXPECT_EQ(At(8, 2), ObjAntiDown);
-    for (int x = 4; x <= 7; ++x) EXPECT_EQ(At(x, 2), ObjIce) << x;
+    for (int x = 4; x <= 7; ++x)
+        EXPECT_EQ(At(x, 2), ObjIce) << x;
     const std::vector<int> expected = {Snd::Turn,  Snd::Fire,  Snd::Deflect, Snd::Deflect,
                                        Snd::Push3, Snd::Push2, Snd::Anti2,   Snd::Push2,
                                        Snd::Push2, Snd::Push2, Snd::Die};
@@ -89,14 +97,16 @@ TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn) {
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
 }
 
-TEST_F(OutcomeTest, WaterDestroysTheTank) {
+TEST_F(OutcomeTest, WaterDestroysTheTank)
+{
     StartBoard(Rows({{4, "~"}, {5, "T"}}));
     Play("U");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_FALSE(game.running);
 }
 
-TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel) {
+TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel)
+{
     StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}}), "One"), MakeLevel({"T"}, "Two")});
     Play("U");
     EXPECT_EQ(host.CountSounds(Snd::EndLevel), 1);
@@ -112,12 +122,13 @@ TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel) {
     EXPECT_STREQ(rec.initials, "TST");
 }
 
-TEST_F(OutcomeTest, NewBestRule) {
+TEST_F(OutcomeTest, NewBestRule)
+{
     struct Case {
         uint16_t storedMoves, storedShots, moves, shots;
         bool best;
     } cases[] = {
-        {0, 0, 5, 5, true}, {6, 0, 5, 9, true}, {5, 3, 5, 2, true},
+        {0, 0, 5, 5, true},  {6, 0, 5, 9, true},  {5, 3, 5, 2, true},
         {5, 3, 5, 3, false}, {4, 0, 5, 0, false}, {5, 2, 5, 3, false},
     };
     for (const Case& c : cases) {
@@ -137,7 +148,8 @@ TEST_F(OutcomeTest, NewBestRule) {
     }
 }
 
-TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords) {
+TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords)
+{
     std::vector<LevelRecord> levels(5, MakeLevel({"T"}));
     StartWith(levels);
     ASSERT_TRUE(game.JumpToLevel(5));
@@ -149,13 +161,16 @@ TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords) {
     game.RecordResult();
     const auto out = ReadFile(folder.Path("set.hs"));
     ASSERT_EQ(out.size(), 50u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(out[size_t(i)], 0xAB);
-    for (int i = 20; i < 40; ++i) EXPECT_EQ(out[size_t(i)], 0) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(out[size_t(i)], 0xAB);
+    for (int i = 20; i < 40; ++i)
+        EXPECT_EQ(out[size_t(i)], 0) << i;
     EXPECT_EQ(out[40], 12);
     EXPECT_EQ(out[42], 3);
 }
 
-TEST_F(OutcomeTest, MissingScoreFileIsCreated) {
+TEST_F(OutcomeTest, MissingScoreFileIsCreated)
+{
     StartBoard({"T"});
     game.board.moves = 1;
     game.RecordResult();
@@ -166,7 +181,8 @@ TEST_F(OutcomeTest, MissingScoreFileIsCreated) {
     EXPECT_EQ(host.boxes.size(), 1u);
 }
 
-TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult) {
+TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult)
+{
     StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
     game.keyLog[0] = KeyUp;
     game.keyLogLength = 1;
@@ -180,7 +196,8 @@ TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult) {
     EXPECT_EQ(host.sounds.back(), Snd::EndLevel);
 }
 
-TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst) {
+TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst)
+{
     StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
     game.RecordGameCommand();
     host.saveRecordingPath = folder.Path("won.zpb");
@@ -188,12 +205,14 @@ TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst) {
     // The win itself is reported first (the shell's moment), then the save
     // question, before the new best.
     ASSERT_GE(host.events.size(), 3u);
-    EXPECT_EQ(std::vector<int>(host.events.begin(), host.events.begin() + 3),
-              (std::vector<int>{GameEvent::LevelWon, GameEvent::SaveRecording, GameEvent::NewBest}));
+    EXPECT_EQ(
+        std::vector<int>(host.events.begin(), host.events.begin() + 3),
+        (std::vector<int>{GameEvent::LevelWon, GameEvent::SaveRecording, GameEvent::NewBest}));
     EXPECT_EQ(ReadFile(folder.Path("won.zpb")).size(), 67u);
 }
 
-TEST_F(OutcomeTest, FlagIsInertDuringFastReplay) {
+TEST_F(OutcomeTest, FlagIsInertDuringFastReplay)
+{
     StartWith({MakeLevel(Rows({{3, "."}, {4, "F"}, {5, "T"}})), MakeLevel({"T"})});
     const auto keys = Keys("UU");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());

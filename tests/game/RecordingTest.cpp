@@ -28,7 +28,8 @@ std::vector<unsigned char> PlaybackFile(const char* levelName, uint16_t level, u
     return file;
 }
 
-TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader) {
+TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader)
+{
     StartWith({MakeLevel(Open(), "First"), MakeLevel(Open(), "Second")});
     ASSERT_TRUE(game.JumpToLevel(2));
     Play("UURF");
@@ -63,12 +64,14 @@ TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader) {
     EXPECT_EQ(other.levelNumber, 2);
     EXPECT_EQ(other.keyLogLength, 4);
     other.playing = true;
-    for (int i = 0; i < 60; ++i) other.GameTick();
+    for (int i = 0; i < 60; ++i)
+        other.GameTick();
     EXPECT_EQ(other.board.tankY, 8);
     EXPECT_EQ(other.board.shots, 1);
 }
 
-TEST_F(RecordingTest, AuthorFieldWithoutPlayerNameHoldsOnlyTheRecorder) {
+TEST_F(RecordingTest, AuthorFieldWithoutPlayerNameHoldsOnlyTheRecorder)
+{
     StartBoard(Open());
     std::memcpy(game.outgoingHeader.author, "CD", 3);
     game.PrepareRecordingSave();
@@ -77,7 +80,8 @@ TEST_F(RecordingTest, AuthorFieldWithoutPlayerNameHoldsOnlyTheRecorder) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()) + 31), "CD");
 }
 
-TEST_F(RecordingTest, LongPlayerNameIsCutToFourAndStoredBack) {
+TEST_F(RecordingTest, LongPlayerNameIsCutToFourAndStoredBack)
+{
     StartBoard(Open());
     host.SetSetting("DATA", "Player", "ABCDEFG");
     game.PrepareRecordingSave();
@@ -87,7 +91,8 @@ TEST_F(RecordingTest, LongPlayerNameIsCutToFourAndStoredBack) {
     EXPECT_EQ(std::get<std::string>(host.settings["DATA/Player"]), "ABCD");
 }
 
-TEST_F(RecordingTest, SavingAfterTwoUndosWritesOnlyTheKeysUpToTheRestoredPosition) {
+TEST_F(RecordingTest, SavingAfterTwoUndosWritesOnlyTheKeysUpToTheRestoredPosition)
+{
     StartBoard(Open());
     Play("UUUU");
     game.Undo();
@@ -97,7 +102,8 @@ TEST_F(RecordingTest, SavingAfterTwoUndosWritesOnlyTheKeysUpToTheRestoredPositio
     EXPECT_EQ(ReadFile(folder.Path("u.zpb")).size(), 66u + 2u);
 }
 
-TEST_F(RecordingTest, RecordingNameCarriesTheLevelNumber) {
+TEST_F(RecordingTest, RecordingNameCarriesTheLevelNumber)
+{
     StartBoard(Open());
     EXPECT_EQ(game.recordingPath, folder.Path("set_0000.zpb"));
     game.levelNumber = 12;
@@ -109,7 +115,8 @@ TEST_F(RecordingTest, RecordingNameCarriesTheLevelNumber) {
     EXPECT_EQ(game.recordingPath, "plain.zpb");
 }
 
-TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere) {
+TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere)
+{
     // Recorded on level 12 of another file; here the level is number 3.
     std::vector<LevelRecord> levels = {MakeLevel(Open(), "A"), MakeLevel(Open(), "B"),
                                        MakeLevel(Open(), "Target")};
@@ -123,7 +130,8 @@ TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere) {
     EXPECT_EQ(game.keyLogLength, 1);
 }
 
-TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame) {
+TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame)
+{
     StartWith({MakeLevel(Open(), "A"), MakeLevel(Open(), "B")});
     ASSERT_TRUE(game.JumpToLevel(2));
     PlaybackHeader h{};
@@ -141,7 +149,8 @@ TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame) {
     EXPECT_EQ(host.commands.back(), Command::New);
 }
 
-TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly) {
+TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly)
+{
     StartBoard(Open());
     const auto file = PlaybackFile("Level", 1, 500, {KeyUp, KeyUp, KeyFire});
     for (size_t cut : {size_t(0), size_t(10), size_t(65)}) {
@@ -157,7 +166,8 @@ TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly) {
     EXPECT_FALSE(game.LoadPlayback());
 }
 
-TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion) {
+TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion)
+{
     StartBoard({"", "", "", "", "TBiiiiiiiii"});
     Play("R");
     Type("F");
@@ -172,7 +182,8 @@ TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion) {
     EXPECT_EQ(game.board.replayPos, 2u);
 }
 
-TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey) {
+TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey)
+{
     StartBoard({"", "", "", "", "..p", "..T"});
     // The last Up goes into the lone tunnel.
     const auto file = PlaybackFile("Level", 1, 3, {KeyLeft, KeyUp, KeyUp});
@@ -188,7 +199,8 @@ TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey) 
     EXPECT_TRUE(game.running);
 }
 
-TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark) {
+TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark)
+{
     StartBoard(Open());
     game.RecordGameCommand();
     EXPECT_TRUE(game.recording);
@@ -204,7 +216,8 @@ TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark) {
     EXPECT_EQ(host.titleUpdates, 3);
 }
 
-TEST_F(RecordingTest, SeventyThousandKeysSaveSixtyFiveThousandFiveHundred) {
+TEST_F(RecordingTest, SeventyThousandKeysSaveSixtyFiveThousandFiveHundred)
+{
     StartBoard(Open());
     game.keyLog.resize(80000);
     game.keyLogCapacity = 80000;
@@ -216,7 +229,8 @@ TEST_F(RecordingTest, SeventyThousandKeysSaveSixtyFiveThousandFiveHundred) {
     EXPECT_EQ(ReadFile(folder.Path("big.zpb")).size(), 66u + 65500u);
 }
 
-TEST_F(RecordingTest, PlaybackPacingSlowAndStep) {
+TEST_F(RecordingTest, PlaybackPacingSlowAndStep)
+{
     StartBoard(Open());
     const auto keys = Keys("UUUU");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());

@@ -7,15 +7,16 @@ namespace {
 
 using TankMoveTest = GameTest;
 
-TEST_F(TankMoveTest, ArrowOfFacingMovesOtherArrowOnlyTurns) {
+TEST_F(TankMoveTest, ArrowOfFacingMovesOtherArrowOnlyTurns)
+{
     StartBoard({"", "", "", "", "", "..T"});
     struct Step {
         const char* key;
         int x, y, dir, moves, sound;
     } steps[] = {
-        {"U", 2, 4, DirUp, 1, Snd::Move},     {"R", 2, 4, DirRight, 1, Snd::Turn},
-        {"R", 3, 4, DirRight, 2, Snd::Move},  {"D", 3, 4, DirDown, 2, Snd::Turn},
-        {"L", 3, 4, DirLeft, 2, Snd::Turn},   {"L", 2, 4, DirLeft, 3, Snd::Move},
+        {"U", 2, 4, DirUp, 1, Snd::Move},    {"R", 2, 4, DirRight, 1, Snd::Turn},
+        {"R", 3, 4, DirRight, 2, Snd::Move}, {"D", 3, 4, DirDown, 2, Snd::Turn},
+        {"L", 3, 4, DirLeft, 2, Snd::Turn},  {"L", 2, 4, DirLeft, 3, Snd::Move},
     };
     for (const Step& s : steps) {
         host.sounds.clear();
@@ -29,15 +30,16 @@ TEST_F(TankMoveTest, ArrowOfFacingMovesOtherArrowOnlyTurns) {
     }
 }
 
-TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides) {
+TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides)
+{
     struct Case {
         std::vector<std::string> rows;
         const char* keys;
     } cases[] = {
-        {{"T"}, "U"},                 // board edge
-        {{"#", "T"}, "U"},            // solid block
-        {{"iiiiB", "iiiiT"}, "U"},    // block, with ice around
-        {{"C", "T"}, "U"},            // crystal block
+        {{"T"}, "U"},               // board edge
+        {{"#", "T"}, "U"},          // solid block
+        {{"iiiiB", "iiiiT"}, "U"},  // block, with ice around
+        {{"C", "T"}, "U"},          // crystal block
     };
     for (const Case& c : cases) {
         StartBoard(c.rows);
@@ -50,7 +52,8 @@ TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides) {
     }
 }
 
-TEST_F(TankMoveTest, KeysWaitWhileABeamFlies) {
+TEST_F(TankMoveTest, KeysWaitWhileABeamFlies)
+{
     StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
     Type("FUU");
     Tick();  // fire: the beam starts
@@ -64,7 +67,8 @@ TEST_F(TankMoveTest, KeysWaitWhileABeamFlies) {
     EXPECT_EQ(game.board.shots, 1);
 }
 
-TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp) {
+TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp)
+{
     StartBoard({"T"});
     game.options.quickHelp = true;
     game.AppendKey(KeyUp);
@@ -74,7 +78,8 @@ TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp) {
     EXPECT_EQ(game.keyLogLength, 0);
 }
 
-TEST_F(TankMoveTest, QuickHelpFreezesTheTick) {
+TEST_F(TankMoveTest, QuickHelpFreezesTheTick)
+{
     StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
     Type("F");
     Tick();
@@ -84,21 +89,25 @@ TEST_F(TankMoveTest, QuickHelpFreezesTheTick) {
     EXPECT_EQ(game.beam.y, beamY);
 }
 
-TEST_F(TankMoveTest, KeyLogGrowsByTenThousandWhenFull) {
+TEST_F(TankMoveTest, KeyLogGrowsByTenThousandWhenFull)
+{
     StartBoard({"T"});
-    for (int i = 0; i < 10000; ++i) game.AppendKey(KeyUp);
+    for (int i = 0; i < 10000; ++i)
+        game.AppendKey(KeyUp);
     EXPECT_EQ(game.keyLogLength, 10000);
     EXPECT_EQ(game.keyLogCapacity, 20000);
 }
 
-TEST_F(TankMoveTest, MovesAndShotsWrapAtSixteenBits) {
+TEST_F(TankMoveTest, MovesAndShotsWrapAtSixteenBits)
+{
     StartBoard({"", "", "", "", "", "..T"});
     game.board.moves = 65535;
     Play("U");
     EXPECT_EQ(game.board.moves, 0);
 }
 
-TEST_F(TankMoveTest, SteppingOntoIceSlidesToTheFirstNonIceCell) {
+TEST_F(TankMoveTest, SteppingOntoIceSlidesToTheFirstNonIceCell)
+{
     StartBoard({"Tiii.."});
     game.board.tankDir = DirRight;
     Play("R");
@@ -106,7 +115,8 @@ TEST_F(TankMoveTest, SteppingOntoIceSlidesToTheFirstNonIceCell) {
     EXPECT_EQ(game.board.moves, 1);
 }
 
-TEST_F(TankMoveTest, CrossingThinIceLeavesWaterAndStoppingOnItDrowns) {
+TEST_F(TankMoveTest, CrossingThinIceLeavesWaterAndStoppingOnItDrowns)
+{
     StartBoard({"Ttt.", "", "", "Tt#"});
     // The later tank start (row 3) wins; first the trail case on row 3 ends
     // on thin ice in front of the wall.
@@ -116,7 +126,8 @@ TEST_F(TankMoveTest, CrossingThinIceLeavesWaterAndStoppingOnItDrowns) {
     EXPECT_EQ(game.Object(1, 3), ObjWater);
 }
 
-TEST_F(TankMoveTest, SlideOverThinIceLeavesATrailOfWater) {
+TEST_F(TankMoveTest, SlideOverThinIceLeavesATrailOfWater)
+{
     StartBoard({"Ttt."});
     game.board.tankDir = DirRight;
     Play("R");

@@ -12,7 +12,8 @@ protected:
     std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
 };
 
-TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey) {
+TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey)
+{
     StartBoard(Open());
     const BoardState before = game.board;
     game.Undo();
@@ -20,7 +21,8 @@ TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey) {
     EXPECT_TRUE(host.MenuGrayed(Command::Undo));
 }
 
-TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes) {
+TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes)
+{
     StartBoard(Open());
     Play("URRF");  // move up, turn right, move right, shoot
     EXPECT_EQ(game.undoIndex, 3);
@@ -37,7 +39,8 @@ TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes) {
     EXPECT_TRUE(host.MenuGrayed(Command::Undo));
 }
 
-TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys) {
+TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys)
+{
     StartBoard(Open());
     Play("UU");
     Type("UUU");
@@ -48,7 +51,8 @@ TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys) {
     EXPECT_EQ(game.board.tankY, 9);
 }
 
-TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone) {
+TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone)
+{
     StartBoard(Open());
     Play("UUU");
     game.Restart();
@@ -61,7 +65,8 @@ TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone) {
     EXPECT_EQ(game.keyLogLength, 3);
 }
 
-TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel) {
+TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel)
+{
     StartWith({MakeLevel(Open()), MakeLevel(Open())});
     game.RestorePosition();
     EXPECT_EQ(game.board.tankY, 10);
@@ -83,7 +88,8 @@ TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel) {
     EXPECT_EQ(game.board.moves, 1);
 }
 
-TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop) {
+TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop)
+{
     StartBoard({"", "", "", "", "", "", "", "", "", "", "T"});
     for (int i = 0; i < 10003; ++i) {
         game.board.moves = static_cast<uint16_t>(i + 1);
@@ -100,7 +106,8 @@ TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop) {
     }
 }
 
-TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly) {
+TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly)
+{
     StartBoard(Open());
     game.undoGrowLimit = 200;
     for (int i = 1; i <= 201; ++i) {
@@ -116,7 +123,8 @@ TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly) {
     EXPECT_EQ(game.board.moves, 199);
 }
 
-TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot) {
+TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot)
+{
     StartBoard(Open());
     game.undoGrowLimit = 200;
     for (int i = 1; i <= 201; ++i) {
@@ -125,7 +133,8 @@ TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot) {
     }
     int undone = 0;
     for (int i = 0; i < 400; ++i) {
-        if (!game.UndoSlotEmpty(game.undoIndex)) ++undone;
+        if (!game.UndoSlotEmpty(game.undoIndex))
+            ++undone;
         game.Undo();
     }
     EXPECT_EQ(undone, 200) << "every slot once, then the emptied slot stops it";

@@ -40,7 +40,8 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& s
     if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
-            if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            if (name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
                 names.push_back(name);
         }
         closedir(dir);
@@ -66,8 +67,14 @@ struct BitmapFile {
     std::vector<uint8_t> Bytes() const
     {
         std::vector<uint8_t> out;
-        auto u16 = [&](uint32_t v) { out.push_back(v & 0xFF); out.push_back((v >> 8) & 0xFF); };
-        auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+        auto u16 = [&](uint32_t v) {
+            out.push_back(v & 0xFF);
+            out.push_back((v >> 8) & 0xFF);
+        };
+        auto u32 = [&](uint32_t v) {
+            u16(v & 0xFFFF);
+            u16(v >> 16);
+        };
         const uint32_t offset = 54 + static_cast<uint32_t>(palette.size()) * 4;
         out.push_back('B');
         out.push_back('M');
@@ -101,15 +108,15 @@ uint32_t Pixel(const Image& image, uint64_t x, uint64_t y)
 
 // Formats this reader takes; the rest of the valid suite it refuses.
 const std::vector<std::string> kSupported = {
-    "pal1.bmp", "pal1bg.bmp", "pal1wb.bmp", "pal4.bmp", "pal4gs.bmp", "pal4rle.bmp",
-    "pal8-0.bmp", "pal8.bmp", "pal8gs.bmp", "pal8nonsquare.bmp", "pal8rle.bmp",
-    "pal8topdown.bmp", "pal8v4.bmp", "pal8v5.bmp", "pal8w124.bmp", "pal8w125.bmp",
-    "pal8w126.bmp", "rgb24.bmp", "rgb24pal.bmp", "rgb32.bmp",
+    "pal1.bmp",     "pal1bg.bmp",      "pal1wb.bmp", "pal4.bmp",     "pal4gs.bmp",
+    "pal4rle.bmp",  "pal8-0.bmp",      "pal8.bmp",   "pal8gs.bmp",   "pal8nonsquare.bmp",
+    "pal8rle.bmp",  "pal8topdown.bmp", "pal8v4.bmp", "pal8v5.bmp",   "pal8w124.bmp",
+    "pal8w125.bmp", "pal8w126.bmp",    "rgb24.bmp",  "rgb24pal.bmp", "rgb32.bmp",
 };
 const std::vector<std::string> kRefused = {
-    "pal8os2.bmp",                                   // OS/2 header
+    "pal8os2.bmp",                                                       // OS/2 header
     "rgb16-565.bmp", "rgb16-565pal.bmp", "rgb16.bmp", "rgb16bfdef.bmp",  // 16 bits
-    "rgb32bf.bmp", "rgb32bfdef.bmp",                 // bit fields
+    "rgb32bf.bmp",   "rgb32bfdef.bmp",                                   // bit fields
 };
 
 }  // namespace
@@ -134,11 +141,12 @@ TEST_P(ValidBitmap, MatchesReferenceDecoder)
         for (uint64_t x = 0; x < image.GetWidth() && mismatches < 5; ++x) {
             const uint8_t* want = &reference.rgba[(y * reference.width + x) * 4];
             const uint32_t got = Pixel(image, x, y);
-            const uint32_t expected = 0xFF000000u | uint32_t{want[0]} << 16 | uint32_t{want[1]} << 8 | want[2];
+            const uint32_t expected =
+                0xFF000000u | uint32_t{want[0]} << 16 | uint32_t{want[1]} << 8 | want[2];
             if (got != expected) {
                 ++mismatches;
-                ADD_FAILURE() << GetParam() << " at " << x << "," << y << std::hex << ": got " << got
-                              << " want " << expected;
+                ADD_FAILURE() << GetParam() << " at " << x << "," << y << std::hex << ": got "
+                              << got << " want " << expected;
             }
         }
     }
@@ -199,7 +207,7 @@ TEST(BitmapReader, PaddedRowsOfA24BitPicture)
 {
     BitmapFile file{3, 2, 24};
     // Bottom row first; each row 9 bytes of pixels and 3 of padding.
-    file.pixelData = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0xEE, 0xEE, 0xEE,
+    file.pixelData = {1,  2,  3,  4,  5,  6,  7,  8,  9,  0xEE, 0xEE, 0xEE,
                       10, 11, 12, 13, 14, 15, 16, 17, 18, 0xEE, 0xEE, 0xEE};
     Image image;
     ASSERT_TRUE(ReadBitmapBytes(file.Bytes(), &image));
@@ -266,7 +274,11 @@ TEST(BitmapReader, RunLengthDataIsClippedToThePicture)
         {"8-bit lines past the bottom", 1, 8, {0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 0, 1}, true},
         {"no end-of-picture marker", 1, 8, {2, 1}, false},
         {"4-bit run longer than the row", 2, 4, {255, 0x12, 0, 1}, true},
-        {"4-bit absolute run off the row", 2, 4, {0, 9, 0x11, 0x11, 0x11, 0x11, 0x10, 0, 0, 1}, true},
+        {"4-bit absolute run off the row",
+         2,
+         4,
+         {0, 9, 0x11, 0x11, 0x11, 0x11, 0x10, 0, 0, 1},
+         true},
     };
     for (const Case& c : cases) {
         BitmapFile file{2, 2, c.bits, c.compression};

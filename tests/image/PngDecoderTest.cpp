@@ -85,7 +85,8 @@ TEST_P(SuitePng, MatchesReferenceDecoder)
             uint32_t got;
             ASSERT_TRUE(image.GetPixel(x, y, &got));
             const uint8_t* want = &reference.rgba[(y * reference.width + x) * 4];
-            const int channels[4] = {int(got >> 16 & 255), int(got >> 8 & 255), int(got & 255), int(got >> 24)};
+            const int channels[4] = {int(got >> 16 & 255), int(got >> 8 & 255), int(got & 255),
+                                     int(got >> 24)};
             anyTransparent |= want[3] != 255;
             // Fully transparent pixels may carry any colour.
             const int compared = want[3] == 0 ? 0 : 3;
@@ -126,13 +127,13 @@ TEST(PngDecoder, ColourTypesAndAlpha)
         bool hasAlpha;
     };
     const Case cases[] = {
-        {"pngsuite/basn0g08.png", false},   // grey
-        {"pngsuite/basn2c08.png", false},   // RGB
-        {"pngsuite/basn3p08.png", false},   // palette
-        {"pngsuite/basn4a08.png", true},    // grey + alpha
-        {"pngsuite/basn6a08.png", true},    // RGBA
-        {"pngsuite/ftbbn3p08.png", true},   // palette with a transparency chunk
-        {"pngsuite/ftbbn0g04.png", true},   // grey with a transparent value
+        {"pngsuite/basn0g08.png", false},  // grey
+        {"pngsuite/basn2c08.png", false},  // RGB
+        {"pngsuite/basn3p08.png", false},  // palette
+        {"pngsuite/basn4a08.png", true},   // grey + alpha
+        {"pngsuite/basn6a08.png", true},   // RGBA
+        {"pngsuite/ftbbn3p08.png", true},  // palette with a transparency chunk
+        {"pngsuite/ftbbn0g04.png", true},  // grey with a transparent value
     };
     for (const Case& c : cases) {
         Image image;
@@ -162,7 +163,8 @@ TEST(PngDecoder, DamagedFilesAreRefused)
     const std::vector<uint8_t> good = FileBytes("pngsuite/basn6a08.png");
     ASSERT_GT(good.size(), 100u);
     std::vector<std::vector<uint8_t>> damaged;
-    for (size_t cut : {size_t{0}, size_t{4}, size_t{8}, size_t{20}, size_t{40}, good.size() / 2, good.size() - 13})
+    for (size_t cut : {size_t{0}, size_t{4}, size_t{8}, size_t{20}, size_t{40}, good.size() / 2,
+                       good.size() - 13})
         damaged.emplace_back(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut));
     auto flipped = good;
     flipped[0] ^= 0xFF;  // not a signature
@@ -221,7 +223,8 @@ TEST(PngDecoder, ChunkLengthsBeyondTheFileAreRefusedBeforeLibpng)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         ASSERT_FALSE(cases[i].bytes.empty()) << i;
-        const Ref<MemoryStream> stream(new MemoryStream(cases[i].bytes.data(), cases[i].bytes.size()));
+        const Ref<MemoryStream> stream(
+            new MemoryStream(cases[i].bytes.data(), cases[i].bytes.size()));
         ASSERT_TRUE(stream->Seek(3, SeekBegin));
         EXPECT_EQ(PngChunksFitStream(stream.get(), 3), cases[i].fits) << "case " << i;
         EXPECT_EQ(stream->Tell(), 3u) << "case " << i;

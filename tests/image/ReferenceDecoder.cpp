@@ -46,7 +46,8 @@ bool DecodeWithReference(const std::string& path, ReferencePicture* out)
     out->rgba.clear();
     // The samples as stored: a gamma chunk makes convert turn linear
     // pictures into sRGB, which the game's decoders never do.
-    if (!RunAndCapture("convert " + Quoted(path) + " -set colorspace sRGB -depth 8 rgba:- 2>/dev/null",
+    if (!RunAndCapture("convert " + Quoted(path) +
+                           " -set colorspace sRGB -depth 8 rgba:- 2>/dev/null",
                        &out->rgba))
         return false;
     return out->rgba.size() == w * h * 4;

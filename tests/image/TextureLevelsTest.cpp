@@ -37,7 +37,7 @@ TEST(TextureLevels, PngLevels)
         ASSERT_TRUE(ReadWholeFile(&fs, TestDataPath(file).c_str(), &level->data));
     }
     texture.AddChild("", kResourceKindLevel)->data = {0x89, 'P', 'N', 'G', 1, 2};  // broken
-    texture.AddChild("", kResourceKindLevel)->data = {'G', 'I', 'F', '8'};        // not a PNG
+    texture.AddChild("", kResourceKindLevel)->data = {'G', 'I', 'F', '8'};         // not a PNG
 
     std::vector<Image> images;
     ASSERT_TRUE(DecodeTextureNode(texture, &images));
@@ -58,7 +58,8 @@ TEST(TextureLevels, RawLevelsHalveAndNeedTheirBytes)
         level0[i] = static_cast<uint8_t>(i);
     texture.AddChild("", kResourceKindLevel)->data = level0;
     texture.AddChild("", kResourceKindLevel)->data = std::vector<uint8_t>(2 * 1 * 4, 0xAB);
-    texture.AddChild("", kResourceKindLevel)->data = std::vector<uint8_t>(3, 0);  // too short for 1 x 0... and empty
+    texture.AddChild("", kResourceKindLevel)->data =
+        std::vector<uint8_t>(3, 0);  // too short for 1 x 0... and empty
 
     std::vector<Image> images;
     ASSERT_TRUE(DecodeTextureNode(texture, &images));

@@ -137,10 +137,10 @@ TEST(AtomicFileWriter, StaleTemporariesAreOnlyOurOwn)
         {"Settings.conf.tmp-ZZZZZZ", true},
         {"Settings.conf", false},
         {"Settings.conf.bad", false},
-        {"Settings.conf.tmp-abc", false},      // not six characters
-        {"Settings.conf.tmp-abc-de", false},   // not the random alphabet
+        {"Settings.conf.tmp-abc", false},     // not six characters
+        {"Settings.conf.tmp-abc-de", false},  // not the random alphabet
         {"Settings.conf.backup", false},
-        {"Other.conf.tmp-a1B2c3", false},      // another target's
+        {"Other.conf.tmp-a1B2c3", false},  // another target's
         {"xSettings.conf.tmp-a1B2c3", false},
     };
     for (const auto& c : cases)

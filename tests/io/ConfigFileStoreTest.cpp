@@ -202,7 +202,8 @@ TEST(ConfigFileStore, DefaultPathFollowsXdgConfigHome)
     setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') {
-        EXPECT_EQ(ConfigFileStore::DefaultPath(), std::string(home) + "/.config/Quillmarsh/Zentrobox/Settings.conf");
+        EXPECT_EQ(ConfigFileStore::DefaultPath(),
+                  std::string(home) + "/.config/Quillmarsh/Zentrobox/Settings.conf");
     }
     if (old)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

@@ -145,15 +145,18 @@ TEST(Log, FileSinkAppendsLines)
 
 TEST(Utf, RoundTripsAndRepairs)
 {
-    const std::string text = "Fran\xC3\xA7" "ais \xE2\x98\x85 \xF0\x9F\x98\x80";
+    const std::string text = "Fran\xC3\xA7"
+                             "ais \xE2\x98\x85 \xF0\x9F\x98\x80";
     const std::u16string wide = Utf8ToUtf16(text);
     EXPECT_EQ(wide, u"Français ★ 😀");
     EXPECT_EQ(Utf16ToUtf8(wide), text);
 
-    EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
-    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");        // overlong
-    EXPECT_EQ(Utf8ToUtf16("\xE2\x98"), u"\uFFFD");        // cut short at the end
-    EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD");    // a surrogate
+    EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                          "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");      // overlong
+    EXPECT_EQ(Utf8ToUtf16("\xE2\x98"), u"\uFFFD");      // cut short at the end
+    EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD");  // a surrogate
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, u'\xD800') + u"x"), "\xEF\xBF\xBDx");
 
     size_t length = 99;
@@ -215,8 +218,9 @@ int AnswerNo(int, int buttons, const char*, const char*, bool)
 
 TEST(ShowMessage, HandlerCanBeReplaced)
 {
-    EXPECT_EQ(ShowMessage(MessageWarning, ButtonsClose, "Unable to create a renderer!", nullptr, false),
-              ResultClose);  // the default answers with the set's first button
+    EXPECT_EQ(
+        ShowMessage(MessageWarning, ButtonsClose, "Unable to create a renderer!", nullptr, false),
+        ResultClose);  // the default answers with the set's first button
     const MessageHandler previous = SetMessageHandler(AnswerNo);
     EXPECT_EQ(ShowMessage(MessageInformation, ButtonsYesNo, "Sure?", "Zentrobox", true), ResultNo);
     EXPECT_EQ(g_seenButtons, ButtonsYesNo);
@@ -248,7 +252,8 @@ TEST(Application, InitMountsTheUserFolders)
     EXPECT_TRUE(vfs->Exists("/User", false, true));
     EXPECT_TRUE(vfs->Exists("/Documents", false, true));
     ASSERT_TRUE(WriteWholeFile(vfs, "/Documents/note.txt", "n", 1));
-    EXPECT_TRUE(native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox/note.txt").c_str(), true, false));
+    EXPECT_TRUE(
+        native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox/note.txt").c_str(), true, false));
 
     // No store was installed: the game's own store is made on the user
     // folder's file, and a change is on disk at once.
@@ -284,5 +289,6 @@ TEST(Application, InstalledStoreStaysAndNoSettingsFileIsWritten)
     app.Shutdown();
     EXPECT_EQ(destroyed, 1);  // back-ends are released at shutdown
     NativeFileSystem native;
-    EXPECT_FALSE(native.Exists((dir / "data/Quillmarsh/Zentrobox/Settings.conf").c_str(), true, true));
+    EXPECT_FALSE(
+        native.Exists((dir / "data/Quillmarsh/Zentrobox/Settings.conf").c_str(), true, true));
 }

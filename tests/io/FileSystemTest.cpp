@@ -24,7 +24,8 @@ namespace {
 // Remembers every call and answers with a marker stream for paths it knows.
 class RecordingFileSystem : public FileSystem {
 public:
-    explicit RecordingFileSystem(std::vector<std::string>* calls, std::string tag, std::string knows = "")
+    explicit RecordingFileSystem(std::vector<std::string>* calls, std::string tag,
+                                 std::string knows = "")
         : calls_(calls), tag_(std::move(tag)), knows_(std::move(knows))
     {
     }
@@ -145,17 +146,20 @@ TEST(VirtualFileSystem, DispatchesByFirstComponent)
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Contents(level), "root2");
     level->Release();
-    EXPECT_EQ(calls, (std::vector<std::string>{"root1 open /levels/a.lvl", "root2 open /levels/a.lvl"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"root1 open /levels/a.lvl", "root2 open /levels/a.lvl"}));
 
     calls.clear();
     Stream* created = vfs.Create("levels/a.lvl");  // no leading "/": one is added for the roots
     ASSERT_NE(created, nullptr);
     created->Release();
-    EXPECT_EQ(calls, (std::vector<std::string>{"root1 create /levels/a.lvl", "root2 create /levels/a.lvl"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"root1 create /levels/a.lvl",
+                                               "root2 create /levels/a.lvl"}));
 
     calls.clear();
     EXPECT_FALSE(vfs.Exists("/User/missing", true, true));
-    EXPECT_EQ(calls, std::vector<std::string>{"user exists /missing"});  // no fall-back to the roots
+    EXPECT_EQ(calls,
+              std::vector<std::string>{"user exists /missing"});  // no fall-back to the roots
     calls.clear();
     EXPECT_EQ(vfs.OpenReadWrite("/User"), nullptr);
     EXPECT_EQ(calls, std::vector<std::string>{"user update "});

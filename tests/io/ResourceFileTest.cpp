@@ -24,7 +24,8 @@ public:
     }
     std::vector<uint8_t> Take(Stream* writer)
     {
-        std::vector<uint8_t> out(bytes_.begin(), bytes_.begin() + static_cast<ptrdiff_t>(writer->Tell()));
+        std::vector<uint8_t> out(bytes_.begin(),
+                                 bytes_.begin() + static_cast<ptrdiff_t>(writer->Tell()));
         writer->Release();
         return out;
     }
@@ -33,7 +34,8 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-std::vector<uint8_t> Write(const ResourceNode& root, uint32_t version, bool compress, int32_t extra = -1)
+std::vector<uint8_t> Write(const ResourceNode& root, uint32_t version, bool compress,
+                           int32_t extra = -1)
 {
     Buffer buffer;
     Stream* writer = buffer.Writer();
@@ -104,11 +106,11 @@ TEST(ResourceFile, StoredLayoutByteForByte)
     const std::vector<uint8_t> bytes = Write(root, 8, false);
     std::vector<uint8_t> expected = {'K', 'R', 'T', 0xFF};
     PutU32(expected, 8);
-    PutU32(expected, 1);  // the root's child count
-    PutU32(expected, 1);  // root kind
+    PutU32(expected, 1);    // the root's child count
+    PutU32(expected, 1);    // root kind
     expected.push_back(0);  // empty name
-    PutU32(expected, 0);  // no data
-    PutU32(expected, 1);  // one child
+    PutU32(expected, 0);    // no data
+    PutU32(expected, 1);    // one child
     PutU32(expected, 72);
     expected.push_back(0xAC);  // 300 in base 128, low bits first
     expected.push_back(0x02);
@@ -132,9 +134,11 @@ TEST(ResourceFile, VersionSixLayout)
 {
     std::vector<uint8_t> bytes = {'K', 'R', 'T', 0xFF};
     PutU32(bytes, 6);
-    auto node = [&](uint32_t kind, const std::string& name, std::vector<uint8_t> data, uint16_t children) {
+    auto node = [&](uint32_t kind, const std::string& name, std::vector<uint8_t> data,
+                    uint16_t children) {
         PutU32(bytes, kind);
-        const uint16_t namePart = static_cast<uint16_t>(1 + name.size() + 3);  // three bytes of slack
+        const uint16_t namePart =
+            static_cast<uint16_t>(1 + name.size() + 3);  // three bytes of slack
         bytes.push_back(namePart & 0xFF);
         bytes.push_back(namePart >> 8);
         bytes.push_back(static_cast<uint8_t>(name.size()));
@@ -182,7 +186,9 @@ TEST(ResourceFile, RefusesBadHeaders)
     }
     for (size_t cut = 0; cut < good.size(); cut += 7) {
         ResourceNode root;
-        EXPECT_FALSE(Read(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)), &root)) << cut;
+        EXPECT_FALSE(Read(
+            std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)), &root))
+            << cut;
     }
 }
 

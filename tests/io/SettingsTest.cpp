@@ -14,14 +14,13 @@ TEST(SettingsText, WritesTheDocumentedLayout)
     screen->AddChild("Size", SettingsKind::Int)->SetInt(2);
     tree.Root().AddChild("Name", SettingsKind::String)->SetString("Zentrobox");
     tree.Root().AddChild("On", SettingsKind::Bool)->SetBool(true);
-    EXPECT_EQ(tree.FormatText(),
-              "{\r\n"
-              "\t\"SCREEN\" : {\r\n"
-              "\t\t\"Size\" : (int) 2,\r\n"
-              "\t}\r\n"
-              "\t\"Name\" : (string) \"Zentrobox\",\r\n"
-              "\t\"On\" : (bool) true,\r\n"
-              "}\r\n");
+    EXPECT_EQ(tree.FormatText(), "{\r\n"
+                                 "\t\"SCREEN\" : {\r\n"
+                                 "\t\t\"Size\" : (int) 2,\r\n"
+                                 "\t}\r\n"
+                                 "\t\"Name\" : (string) \"Zentrobox\",\r\n"
+                                 "\t\"On\" : (bool) true,\r\n"
+                                 "}\r\n");
 }
 
 TEST(SettingsText, RoundTrip)
@@ -85,8 +84,18 @@ TEST(SettingsText, ReaderRules)
 TEST(SettingsText, GarbageNeverCrashes)
 {
     const char* samples[] = {
-        "", "}}}}", "{{{{", "\"", "((((", ")))", ":::", "{ \"a\" : }", "{ : (int) 5 }",
-        "{ \"a\" : (int) }", "\"a\" : (int) 5", "{ \"a\" : { \"b\" : { } } } } }",
+        "",
+        "}}}}",
+        "{{{{",
+        "\"",
+        "((((",
+        ")))",
+        ":::",
+        "{ \"a\" : }",
+        "{ : (int) 5 }",
+        "{ \"a\" : (int) }",
+        "\"a\" : (int) 5",
+        "{ \"a\" : { \"b\" : { } } } } }",
     };
     for (const char* text : samples) {
         SettingsTree tree;

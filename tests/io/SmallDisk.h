@@ -46,10 +46,10 @@ private:
     bool mounted_ = false;
 };
 
-#define SKIP_WITHOUT_SMALL_DISK(disk)                                        \
-    do {                                                                     \
-        if (!(disk).Mounted())                                               \
-            GTEST_SKIP() << "a small tmpfs cannot be mounted here (not root)"; \
+#define SKIP_WITHOUT_SMALL_DISK(disk)                                                              \
+    do {                                                                                           \
+        if (!(disk).Mounted())                                                                     \
+            GTEST_SKIP() << "a small tmpfs cannot be mounted here (not root)";                     \
     } while (0)
 
 // Takes every byte left on the disk in one file, so that the next write of
@@ -60,7 +60,7 @@ inline void FillDisk(const SmallDisk& disk)
     if (!filler)
         return;
     static const char block[4096] = {};
-    while (std::fwrite(block, 1, sizeof block, filler) == sizeof block && std::fflush(filler) == 0) {
-    }
+    while (std::fwrite(block, 1, sizeof block, filler) == sizeof block &&
+           std::fflush(filler) == 0) {}
     std::fclose(filler);
 }

@@ -64,7 +64,8 @@ TEST(MemoryStream, SeekOrigins)
 TEST(MemoryStream, PositionsFarOutsideNeverReach)
 {
     auto bytes = Bytes(16);
-    const Ref<MemoryStream> stream(new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessReadWrite));
+    const Ref<MemoryStream> stream(
+        new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessReadWrite));
     uint8_t buffer[4] = {};
     for (int64_t offset : {int64_t{-1}, int64_t{-4}, INT64_MAX, INT64_MIN, int64_t{17}}) {
         ASSERT_TRUE(stream->Seek(offset, SeekBegin));
@@ -81,7 +82,8 @@ TEST(MemoryStream, AccessBitsAndNoGrowth)
     EXPECT_EQ(bytes[0], 0);
     readOnly->Release();
 
-    const Ref<MemoryStream> writeOnly(new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessWrite));
+    const Ref<MemoryStream> writeOnly(
+        new MemoryStream(bytes.data(), bytes.size(), MemoryStream::AccessWrite));
     uint8_t b;
     EXPECT_EQ(writeOnly->Read(&b, 1), 0u);
     ASSERT_TRUE(writeOnly->Seek(6, SeekBegin));

@@ -23,6 +23,9 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    static int Remove(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+    static int Remove(const char* path, const struct stat*, int, struct FTW*)
+    {
+        return ::remove(path);
+    }
     std::string path_;
 };

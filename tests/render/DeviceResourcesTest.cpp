@@ -11,7 +11,8 @@ namespace {
 
 class CountingCounterpart : public HardwareResource {
 public:
-    CountingCounterpart(RenderDevice* d, Resource* r, int* alive) : HardwareResource(d, r), alive_(alive)
+    CountingCounterpart(RenderDevice* d, Resource* r, int* alive)
+        : HardwareResource(d, r), alive_(alive)
     {
         ++*alive_;
     }

@@ -94,7 +94,8 @@ TEST(Ownership, DrawerHoldsItsDefaultMaterialAndGivesTheCurrentOneBackAtEnd)
         drawer->SetRect(pos, size);
         ASSERT_TRUE(drawer->Begin(device.get()));
         EXPECT_EQ(standard->GetRefCount(), 3u);  // the default and the current one
-        ASSERT_TRUE(drawer->DrawSprite(nullptr, pos, size, 0xFFFFFFFFu, nullptr, nullptr, other.get()));
+        ASSERT_TRUE(
+            drawer->DrawSprite(nullptr, pos, size, 0xFFFFFFFFu, nullptr, nullptr, other.get()));
         EXPECT_EQ(standard->GetRefCount(), 2u);
         EXPECT_EQ(other->GetRefCount(), 2u);
         drawer->End();

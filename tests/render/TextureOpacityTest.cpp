@@ -29,18 +29,16 @@ TEST(TextureOpacityTest, RectanglesAroundTheTranslucentTexel)
         bool opaque;
     };
     const Case cases[] = {
-        {0, 0, 15, 7, false},   // the whole picture
-        {9, 5, 9, 5, false},    // the texel alone
-        {0, 0, 8, 7, true},     // left of it
-        {10, 0, 15, 7, true},   // right of it
-        {0, 0, 15, 4, true},    // above it
-        {0, 6, 15, 7, true},    // below it
-        {8, 4, 10, 6, false},   // around it
-        {9, 0, 9, 7, false},    // its column
-        {-1, 0, 8, 7, false},   // reaching outside
-        {0, 0, 16, 7, false},
-        {0, 0, 8, 8, false},
-        {8, 0, 2, 7, false},    // inverted
+        {0, 0, 15, 7, false},                                            // the whole picture
+        {9, 5, 9, 5, false},                                             // the texel alone
+        {0, 0, 8, 7, true},                                              // left of it
+        {10, 0, 15, 7, true},                                            // right of it
+        {0, 0, 15, 4, true},                                             // above it
+        {0, 6, 15, 7, true},                                             // below it
+        {8, 4, 10, 6, false},                                            // around it
+        {9, 0, 9, 7, false},                                             // its column
+        {-1, 0, 8, 7, false},                                            // reaching outside
+        {0, 0, 16, 7, false}, {0, 0, 8, 8, false}, {8, 0, 2, 7, false},  // inverted
     };
     for (const Case& c : cases)
         EXPECT_EQ(t->RegionOpaque(c.x0, c.y0, c.x1, c.y1), c.opaque)

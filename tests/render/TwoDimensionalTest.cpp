@@ -81,11 +81,7 @@ TEST_F(TwoDimensionalTest, SpritesOfOneTextureShareDrawsOf255)
         std::vector<uint64_t> indexCounts;
     };
     const Case cases[] = {
-        {1, {6}},
-        {255, {1530}},
-        {256, {1530, 6}},
-        {300, {1530, 270}},
-        {510, {1530, 1530}},
+        {1, {6}}, {255, {1530}}, {256, {1530, 6}}, {300, {1530, 270}}, {510, {1530, 1530}},
     };
     for (const Case& c : cases) {
         device->draws.clear();
@@ -106,10 +102,10 @@ TEST_F(TwoDimensionalTest, TextureOrTranslucencyChangeStartsANewDraw)
     drawer->Begin(device);
     Sprite(a.get(), 0, 0);
     Sprite(a.get(), 32, 0);
-    Sprite(b.get(), 64, 0);                  // texture change
-    Sprite(b.get(), 96, 0, 0x80FFFFFFu);     // translucency change
+    Sprite(b.get(), 64, 0);               // texture change
+    Sprite(b.get(), 96, 0, 0x80FFFFFFu);  // translucency change
     Sprite(b.get(), 128, 0, 0x80FFFFFFu);
-    Sprite(b.get(), 160, 0);                 // back to opaque
+    Sprite(b.get(), 160, 0);  // back to opaque
     drawer->End();
     ASSERT_EQ(device->draws.size(), 4u);
     EXPECT_EQ(device->draws[0].texture, a.get());
@@ -153,8 +149,8 @@ TEST_F(TwoDimensionalTest, SpritesOfOpaqueTexelsDrawFirstWithBlendingOff)
 {
     const Ref<Texture> t(MakeHalfTransparentTexture());
     drawer->Begin(device);
-    Columns(t.get(), 0, 0, 8, 24);     // opaque texels
-    Columns(t.get(), 24, 0, 40, 56);   // transparent texels
+    Columns(t.get(), 0, 0, 8, 24);    // opaque texels
+    Columns(t.get(), 24, 0, 40, 56);  // transparent texels
     Columns(t.get(), 48, 0, 8, 24);
     Columns(t.get(), 72, 0, 40, 56);
     Columns(t.get(), 96, 0, 16, 32);

@@ -286,13 +286,17 @@ TEST_F(Commands, PausingDialogsStopTheGameWhileOpen)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
     std::vector<std::pair<std::string, bool>> seen;
-    ui_.onDialog = [&](const std::string& name, CZbox& game) { seen.emplace_back(name, game.running); };
+    ui_.onDialog = [&](const std::string& name, CZbox& game) {
+        seen.emplace_back(name, game.running);
+    };
     shell_->Command(225);
     shell_->Command(901);
     shell_->Command(113);
     shell_->Command(906);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                        {"DIFFBOX", false}, {"ABOUTBOX", false}, {"HIGHLIST", true}, {"GHIGHLIST", true}}));
+    EXPECT_EQ(
+        seen,
+        (std::vector<std::pair<std::string, bool>>{
+            {"DIFFBOX", false}, {"ABOUTBOX", false}, {"HIGHLIST", true}, {"GHIGHLIST", true}}));
     EXPECT_TRUE(game_.running);
 }
 
@@ -315,8 +319,8 @@ TEST_F(Commands, ExitAsksOnlyWhenAGameIsInProgress)
     shell_->Command(103);
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0], "box:Game in Progress ...|"
-                              // The English file writes its line break as CR LF.
-                              "You will lose game data.\r\nDo you want to save the game ?|" +
+                          // The English file writes its line break as CR LF.
+                          "You will lose game data.\r\nDo you want to save the game ?|" +
                               std::to_string(MB_YESNO | MB_ICONQUESTION));
     EXPECT_TRUE(window_.quit);
 
@@ -334,8 +338,8 @@ TEST_F(Commands, ExitWithYesSavesTheRecordingFirst)
     ui_.boxAnswers = {IDYES};
     ui_.filePicks = {Path("saved.zpb")};
     shell_->Command(103);
-    EXPECT_EQ(ui_.log, (std::vector<std::string>{
-                           ui_.log[0], "dialog:RECBOX", "save:Save Playback File"}));
+    EXPECT_EQ(ui_.log,
+              (std::vector<std::string>{ui_.log[0], "dialog:RECBOX", "save:Save Playback File"}));
     EXPECT_TRUE(std::filesystem::exists(Path("saved.zpb")));
     EXPECT_TRUE(window_.quit);
 }

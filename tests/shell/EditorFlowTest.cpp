@@ -92,7 +92,7 @@ TEST_F(EditorFlow, KeysAndClicksEditTheBoardAndUndoRedoWalkTheHistory)
     Click(5, 5, 0);
     EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjSolid);
     EXPECT_EQ(game_.Object(5, 5), ObjSolid);  // the board shows the edit
-    Key(kPageDown);  // movable block
+    Key(kPageDown);                           // movable block
     Key(ScanCode::Right);
     Key(ScanCode::Space);
     EXPECT_EQ(Editor().Level().CodeAt(6, 5), ObjBlock);
@@ -161,7 +161,7 @@ TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
     EXPECT_EQ(game_.board.tankY, 3);
     EXPECT_TRUE(::Editor::SameRecord(Editor().Level().Record(), edited));
     EXPECT_FALSE(std::filesystem::exists(Path("Test.hs")));  // no result recorded
-    EXPECT_TRUE(ui_.log.empty());  // no win or high-score box
+    EXPECT_TRUE(ui_.log.empty());                            // no win or high-score box
 }
 
 TEST_F(EditorFlow, CommandsThatLoadLevelsWaitWhileTheEditorRuns)

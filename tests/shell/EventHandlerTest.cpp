@@ -15,10 +15,7 @@ class Events : public ShellTest {
 protected:
     // Level 1 of the deadly file, then the two keys that walk into the
     // anti-tank's line of fire; the beam then destroys the tank.
-    void DieOnce()
-    {
-        PlayKeys({KeyRight, KeyRight});
-    }
+    void DieOnce() { PlayKeys({KeyRight, KeyRight}); }
 };
 
 TEST_F(Events, DeathPlaysTheSoundThenShowsTheDeathBox)
@@ -177,7 +174,8 @@ TEST_F(Events, CloseAsksTheQuestionOnlyDuringAGame)
     // A language that empties the question shows an empty text.
     game_.messages.Set(45, u"");
     shell_->OnWindowMessage(WM_CLOSE, 0);
-    EXPECT_EQ(ui_.log.back(), "box:Game in Progress ...||" + std::to_string(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(ui_.log.back(),
+              "box:Game in Progress ...||" + std::to_string(MB_YESNO | MB_ICONQUESTION));
 }
 
 TEST_F(Events, CloseWithTheTankOnTheFlagAsksNothing)

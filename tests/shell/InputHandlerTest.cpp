@@ -21,7 +21,8 @@ protected:
     }
     std::vector<uint8_t> KeyLog() const
     {
-        return std::vector<uint8_t>(game_.keyLog.begin(), game_.keyLog.begin() + game_.keyLogLength);
+        return std::vector<uint8_t>(game_.keyLog.begin(),
+                                    game_.keyLog.begin() + game_.keyLogLength);
     }
 };
 
@@ -55,9 +56,13 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
         const char* expected;  // the box or dialog the command opens
     };
     const Case cases[] = {
-        {38, "dialog:LOADLEV"},  {32, "dialog:DIFFBOX"},   {34, "dialog:GHIGHLIST"},
-        {47, "dialog:HIGHLIST"}, {24, "open:Pick Zentrobox Level File"},
-        {65, "open:Open Playback file"}, {66, "open:Open Playback file for Resume"},
+        {38, "dialog:LOADLEV"},
+        {32, "dialog:DIFFBOX"},
+        {34, "dialog:GHIGHLIST"},
+        {47, "dialog:HIGHLIST"},
+        {24, "open:Pick Zentrobox Level File"},
+        {65, "open:Open Playback file"},
+        {66, "open:Open Playback file for Resume"},
     };
     ASSERT_TRUE(game_.JumpToLevel(1));
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 using namespace Orbwright::Win32;
 
-std::string ItemText(const Orbwright::Menu& menu, unsigned position, const Orbwright::Menu* sub = nullptr)
+std::string ItemText(const Orbwright::Menu& menu, unsigned position,
+                     const Orbwright::Menu* sub = nullptr)
 {
     Orbwright::MenuItemInfo info;
     info.mask = MIIM_STRING;
@@ -53,8 +54,12 @@ TEST(MenuLines, AddressItemsByPosition)
         {u"00 00 -- Nouveau", 101, "Nouveau"},
         {u"00 18 -- Quitter", 103, "Quitter"},
         {u"02 07 01 Moyenne", 121, "Moyenne"},
-        {u"02 10 01 Fran\u00E7ais!", 501, "Fran\xC3\xA7" "ais!"},
-        {u"03 -- -- \u00C9diteur", 201, "\xC3\x89" "diteur"},
+        {u"02 10 01 Fran\u00E7ais!", 501,
+         "Fran\xC3\xA7"
+         "ais!"},
+        {u"03 -- -- \u00C9diteur", 201,
+         "\xC3\x89"
+         "diteur"},
         {u"04 06 -- \u00C0 propos\tF12", 901, "\xC3\x80 propos\tF12"},
     };
     for (const Case& c : cases) {
@@ -74,7 +79,7 @@ TEST(MenuLines, LinesThatAddressNothingChangeNothing)
 {
     auto menu = MakeMainMenu();
     const char16_t* lines[] = {
-        u"00 05 -- separator",   // a separator
+        u"00 05 -- separator",  // a separator
         u"00 19 -- past the end",
         u"03 00 -- not a popup",  // the Editor item has no popup
         u"02 07 05 no such size",
@@ -132,7 +137,8 @@ TEST(LanguageLinesApply, ALongLineShiftsTheFollowingEntries)
 TEST(LanguageLinesApply, EscapedLineBreakMakesATwoLineMessage)
 {
     MessageTable table;
-    ApplyLanguageLines(LanguageFile::ParseBytes(Padding(73) + Padding(45) + "One\\nTwo\n"), nullptr, table);
+    ApplyLanguageLines(LanguageFile::ParseBytes(Padding(73) + Padding(45) + "One\\nTwo\n"), nullptr,
+                       table);
     EXPECT_EQ(table.Get(45), u"One\r\nTwo");
 }
 
@@ -158,9 +164,10 @@ TEST_F(LanguageFiles, CommentOnlyFileLeavesMenusAndDefaults)
     StartWithOwnLanguages();
     EXPECT_EQ(CommandText(*menu_, 101), "&New\tF2");
     EXPECT_EQ(game_.messages.Get(44), u"Game in Progress ...");
-    EXPECT_EQ(shell_->Languages().TextFilePath(), (dir_ / "Languages" / "US" / "Language.dat").string());
-    EXPECT_EQ(window_.pictures, (std::vector<std::string>{"/Languages/US/Opening.bmp",
-                                                         "/Languages/US/Control.bmp"}));
+    EXPECT_EQ(shell_->Languages().TextFilePath(),
+              (dir_ / "Languages" / "US" / "Language.dat").string());
+    EXPECT_EQ(window_.pictures,
+              (std::vector<std::string>{"/Languages/US/Opening.bmp", "/Languages/US/Control.bmp"}));
 }
 
 TEST_F(LanguageFiles, SwitchingBackToALanguageWithoutAFileKeepsMenuTexts)
@@ -191,15 +198,21 @@ TEST_F(LanguageFiles, TheInterfaceWordsFollowTheLanguage)
     EXPECT_EQ(question.buttons[2].label, "Annuler");
     shell_->Command(500);
     EXPECT_EQ(Orbwright::CurrentUiLanguage(), Orbwright::UiLanguage::English);
-    EXPECT_EQ(Orbwright::MessageBoxFromType("?", "", Orbwright::Win32::MB_OK, "Zentrobox").buttons[0].label, "&OK");
+    EXPECT_EQ(Orbwright::MessageBoxFromType("?", "", Orbwright::Win32::MB_OK, "Zentrobox")
+                  .buttons[0]
+                  .label,
+              "&OK");
 }
 
 TEST_F(LanguageFiles, Latin1FileReadsLikeUtf8)
 {
-    WriteLanguage("Fr", "02 10 01 Fran\xE7" "ais\n" + Padding(72) + "\xC0 propos\n");
+    WriteLanguage("Fr", "02 10 01 Fran\xE7"
+                        "ais\n" +
+                            Padding(72) + "\xC0 propos\n");
     StartWithOwnLanguages();
     shell_->Command(501);
-    EXPECT_EQ(CommandText(*menu_, 501), "Fran\xC3\xA7" "ais");
+    EXPECT_EQ(CommandText(*menu_, 501), "Fran\xC3\xA7"
+                                        "ais");
     EXPECT_EQ(game_.messages.Get(0), u"\u00C0 propos");
 }
 
@@ -217,7 +230,7 @@ TEST_F(LanguageFiles, StoredIndexOutOfRangeReadsAsEnglish)
         EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
         EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
         EXPECT_EQ(window_.pictures, (std::vector<std::string>{"/Languages/US/Opening.bmp",
-                                                             "/Languages/US/Control.bmp"}));
+                                                              "/Languages/US/Control.bmp"}));
         int kept = 0;
         ASSERT_TRUE(ReloadedStore()->GetInt("OPT", "Language", &kept));
         EXPECT_EQ(kept, stored);

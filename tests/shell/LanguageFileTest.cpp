@@ -18,7 +18,10 @@ namespace {
 using LanguageFile::ParseBytes;
 using Lines = std::vector<std::u16string>;
 
-std::u16string Repeat(char16_t c, size_t n) { return std::u16string(n, c); }
+std::u16string Repeat(char16_t c, size_t n)
+{
+    return std::u16string(n, c);
+}
 
 TEST(LanguageFile, CommentsAndEmptyLinesAreNotCounted)
 {
@@ -51,8 +54,8 @@ TEST(LanguageFile, CarriageReturnBeforeLineFeedIsDropped)
 TEST(LanguageFile, LongLinesSplitInto299CharacterPieces)
 {
     struct Case {
-        size_t length;           // characters before the line feed
-        std::vector<size_t> out; // lengths of the counted lines
+        size_t length;            // characters before the line feed
+        std::vector<size_t> out;  // lengths of the counted lines
     };
     const Case cases[] = {
         {298, {298}},          // the line feed is the 299th character
@@ -105,12 +108,17 @@ TEST(LanguageFile, EscapesDoNotTurnALineIntoAComment)
 
 TEST(LanguageFile, Latin1AndUtf8ReadTheSame)
 {
-    const Lines latin1 = ParseBytes("Fran\xE7" "ais\n\xC0 propos\n");
-    const Lines utf8 = ParseBytes("Fran\xC3\xA7" "ais\n\xC3\x80 propos\n");
+    const Lines latin1 = ParseBytes("Fran\xE7"
+                                    "ais\n\xC0 propos\n");
+    const Lines utf8 = ParseBytes("Fran\xC3\xA7"
+                                  "ais\n\xC3\x80 propos\n");
     const Lines expected{u"Fran\u00E7ais", u"\u00C0 propos"};
     EXPECT_EQ(latin1, expected);
     EXPECT_EQ(utf8, expected);
-    EXPECT_EQ(ParseBytes("\xEF\xBB\xBF" "Fran\xC3\xA7" "ais\n"), (Lines{u"Fran\u00E7ais"}));
+    EXPECT_EQ(ParseBytes("\xEF\xBB\xBF"
+                         "Fran\xC3\xA7"
+                         "ais\n"),
+              (Lines{u"Fran\u00E7ais"}));
 }
 
 TEST(LanguageFile, InvalidUtf8FallsBackToLatin1ForTheWholeFile)
@@ -127,7 +135,8 @@ TEST(LanguageFile, CharactersOutsideTheBasicPlaneAreNeverSplit)
 {
     // 298 letters and then a two-unit character: the pair does not fit in the
     // first piece and goes to the next one whole.
-    const std::string text = std::string(298, 'a') + "\xF0\x9F\x98\x80" "\n";
+    const std::string text = std::string(298, 'a') + "\xF0\x9F\x98\x80"
+                                                     "\n";
     const Lines lines = ParseBytes(text);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], Repeat(u'a', 297));
@@ -162,9 +171,9 @@ TEST(LanguageMenuLine, PositionFields)
         int expected;
     };
     const Case cases[] = {
-        {u"00", 0}, {u"07", 7}, {u"09", 9}, {u"10", 10}, {u"12", 12}, {u"19", 19},
-        {u"20", -1}, {u"--", -1}, {u"0a", -1}, {u"1x", -1}, {u" 1", -1},
-        {u"1 ", -1}, {u"a0", -1}, {u"\u00B20", -1},
+        {u"00", 0},  {u"07", 7},  {u"09", 9},  {u"10", 10},      {u"12", 12},
+        {u"19", 19}, {u"20", -1}, {u"--", -1}, {u"0a", -1},      {u"1x", -1},
+        {u" 1", -1}, {u"1 ", -1}, {u"a0", -1}, {u"\u00B20", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageLines::PositionField(c.field[0], c.field[1]), c.expected)
@@ -201,7 +210,8 @@ TEST(LanguageMenuLine, ShorterThanTenCharactersIsNoMenuLine)
 Lines ReadShipped(const char* code)
 {
     Lines lines;
-    const std::string path = std::string(ZB_SOURCE_DIR) + "/resources/languages/" + code + "/Language.dat";
+    const std::string path =
+        std::string(ZB_SOURCE_DIR) + "/resources/languages/" + code + "/Language.dat";
     EXPECT_TRUE(LanguageFile::ReadFile(path, lines)) << path;
     return lines;
 }
@@ -252,9 +262,14 @@ TEST(ShippedLanguages, FrenchCoversEveryLine)
     EXPECT_EQ(lines[first + 17].front(), u' ');
     EXPECT_EQ(lines[first + 21].substr(0, 2), u"\r\n");
     // Column headings line up with the lists they head.
-    EXPECT_EQ(lines[first + 87].size(), std::u16string(u"Lev#   Name                           Author").size());
-    EXPECT_EQ(lines[first + 126].find(u"Coups"), std::u16string(u"Lev#  Name                          Moves").find(u"Moves"));
-    EXPECT_EQ(lines[first + 129].size(), std::u16string(u"Lev#  Name                             M      S   Init   M     S  Init").size());
+    EXPECT_EQ(lines[first + 87].size(),
+              std::u16string(u"Lev#   Name                           Author").size());
+    EXPECT_EQ(lines[first + 126].find(u"Coups"),
+              std::u16string(u"Lev#  Name                          Moves").find(u"Moves"));
+    EXPECT_EQ(
+        lines[first + 129].size(),
+        std::u16string(u"Lev#  Name                             M      S   Init   M     S  Init")
+            .size());
     EXPECT_FALSE(lines[first + 153].empty());
 }
 

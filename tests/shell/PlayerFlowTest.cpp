@@ -27,7 +27,8 @@ protected:
     }
     std::string GameInProgressBox() const
     {
-        return "box:Game in Progress ...|You will lose game data.\r\nDo you want to save the game ?|" +
+        return "box:Game in Progress ...|You will lose game data.\r\nDo you want to save the game "
+               "?|" +
                std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION);
     }
 };
@@ -48,7 +49,8 @@ TEST_F(PlayerFlow, NewWithNoRememberedLevelStartsTheFirstLevel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ThreeLevels();
-        store_ = std::make_unique<Orbwright::ConfigFileStore>(Path(std::string(c.what) + ".conf").c_str());
+        store_ = std::make_unique<Orbwright::ConfigFileStore>(
+            Path(std::string(c.what) + ".conf").c_str());
         if (!c.rememberLastLevel)
             store_->SetBool("OPT", "RLL", false);
         if (c.stored)
@@ -100,7 +102,9 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
         c.start();
 
         ASSERT_GE(ui_.log.size(), 2u);
-        EXPECT_EQ(ui_.log[ui_.log.size() - 2].rfind("box:Zentrobox Error|The Level file can not be found", 0), 0u);
+        EXPECT_EQ(ui_.log[ui_.log.size() - 2].rfind(
+                      "box:Zentrobox Error|The Level file can not be found", 0),
+                  0u);
         EXPECT_EQ(ui_.log.back(), "open:Pick Zentrobox Level File");
         EXPECT_EQ(game_.levelFilePath, levelPath_);
         EXPECT_EQ(game_.levelNumber, 1);

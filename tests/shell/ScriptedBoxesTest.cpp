@@ -80,7 +80,8 @@ TEST_F(ScriptedBoxes, DeathBoxShowsTheFrenchTextsAndRestarts)
         .Click(DeadBox::Restart);
     PlayKeys({KeyRight, KeyRight});
     EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
-    EXPECT_EQ(shown, "VOUS \xC3\x8A" "TES MORT ! ! !");
+    EXPECT_EQ(shown, "VOUS \xC3\x8A"
+                     "TES MORT ! ! !");
     EXPECT_TRUE(game_.running);
     EXPECT_EQ(game_.board.replayPos, 0u);
 }
@@ -140,8 +141,8 @@ TEST_F(ScriptedBoxes, ShippedLanguagesFitTheRealMenuBar)
                 EXPECT_EQ(a->id, b->id);
                 if (same) {
                     EXPECT_EQ(a->text, b->text);
-                } else if (b->type == MFT_STRING && b->text != "&Options" && b->text != "&Animation\tA" &&
-                           b->text != "English" && b->id != 501) {
+                } else if (b->type == MFT_STRING && b->text != "&Options" &&
+                           b->text != "&Animation\tA" && b->text != "English" && b->id != 501) {
                     EXPECT_NE(a->text, b->text) << b->text;
                 }
                 if (a->popup && b->popup)

@@ -188,7 +188,8 @@ void ShellTest::PlayKeys(const std::vector<uint8_t>& keys)
     for (uint8_t key : keys)
         game_.AppendKey(key);
     for (int i = 0; i < 400 && game_.running; ++i) {
-        const bool idle = game_.board.replayPos >= static_cast<uint32_t>(game_.keyLogLength) && game_.AtRest();
+        const bool idle =
+            game_.board.replayPos >= static_cast<uint32_t>(game_.keyLogLength) && game_.AtRest();
         if (idle)
             break;
         game_.GameTick();

@@ -35,12 +35,12 @@ namespace shelltest {
 // "dialog:<name>", "modeless:<name>", "open:<title>", "save:<title>".
 struct ScriptedUi : ZbApp::ShellUi {
     std::vector<std::string> log;
-    std::deque<int> boxAnswers;                 // message boxes, in order
-    int defaultBoxAnswer = 7;                   // IDNO
-    std::map<std::string, std::deque<intptr_t>> dialogResults;  // by template
-    intptr_t defaultDialogResult = -1;          // the box cannot be created
+    std::deque<int> boxAnswers;                                        // message boxes, in order
+    int defaultBoxAnswer = 7;                                          // IDNO
+    std::map<std::string, std::deque<intptr_t>> dialogResults;         // by template
+    intptr_t defaultDialogResult = -1;                                 // the box cannot be created
     std::function<void(const std::string&, ZbGame::CZbox&)> onDialog;  // runs inside a box
-    std::deque<std::string> filePicks;          // "" cancels
+    std::deque<std::string> filePicks;                                 // "" cancels
     std::vector<ZbApp::FileRequest> fileRequests;
     std::vector<std::string> openModeless;
     std::vector<std::pair<std::string, int>> sentCommands;

@@ -56,7 +56,8 @@ std::vector<uint8_t> ToneWav(double seconds, double hz, int16_t amplitude)
     Put32(v, samples * 2);
     for (uint32_t i = 0; i < samples; ++i) {
         const double t = static_cast<double>(i) / rate;
-        Put16(v, static_cast<uint16_t>(static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hz * t))));
+        Put16(v,
+              static_cast<uint16_t>(static_cast<int16_t>(amplitude * std::sin(2 * M_PI * hz * t))));
     }
     return v;
 }

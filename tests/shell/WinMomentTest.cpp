@@ -47,7 +47,8 @@ protected:
         };
         EXPECT_TRUE(game_.JumpToLevel(1));
         PlayKeys({KeyRight, KeyRight, KeyRight});
-        EXPECT_EQ(shell_->Context().moment.kind, Moment::Kind::None) << "the moment outlived its wait";
+        EXPECT_EQ(shell_->Context().moment.kind, Moment::Kind::None)
+            << "the moment outlived its wait";
         return shown;
     }
 };
@@ -113,9 +114,11 @@ TEST_F(WinMoment, SpeaksTheChosenLanguage)
     EXPECT_EQ(Win(), (std::vector<std::string>{"Niveau réussi", "Near", "Coups 2   Tirs 0",
                                                "nouveau record !", "par 1 / 0"}));
     // The first start's welcome line too.
-    EXPECT_EQ(shell_->Context().texts.Get(ShellText::Welcome), "Nouveau ? F1 montre la légende du plateau.");
+    EXPECT_EQ(shell_->Context().texts.Get(ShellText::Welcome),
+              "Nouveau ? F1 montre la légende du plateau.");
     shell_->Command(500);
-    EXPECT_EQ(shell_->Context().texts.Get(ShellText::Welcome), "New here? Press F1 for the legend of the board.");
+    EXPECT_EQ(shell_->Context().texts.Get(ShellText::Welcome),
+              "New here? Press F1 for the legend of the board.");
 }
 
 TEST_F(WinMoment, PlaybackAndInstantReplaySkipIt)

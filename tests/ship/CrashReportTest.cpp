@@ -64,9 +64,9 @@ protected:
         if (!script.empty())
             add.push_back("ZENTROBOX_CRASH_SCRIPT=" + script);
         // No display: should the script not be read, no box may wait for a click.
-        const auto env = EnvironmentWith({"HOME", "XDG_DOCUMENTS_DIR", "ZENTROBOX_CRASH_SCRIPT", "DISPLAY",
-                                          "WAYLAND_DISPLAY"},
-                                         add);
+        const auto env = EnvironmentWith(
+            {"HOME", "XDG_DOCUMENTS_DIR", "ZENTROBOX_CRASH_SCRIPT", "DISPLAY", "WAYLAND_DISPLAY"},
+            add);
         return RunProgram({ZB_CRASHING_PROGRAM, helper, how}, env, root.Path());
     }
 
@@ -94,7 +94,8 @@ TEST_F(CrashReportTest, TheDumpShowsTheCrashingFunctionInLldb)
     EXPECT_EQ(run.signal, SIGSEGV) << run.output;
     EXPECT_EQ(run.output, "");
     ASSERT_TRUE(fs::exists(dump));
-    EXPECT_EQ(fs::status(dump).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(fs::status(dump).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
 
     const std::string bytes = ReadTextFile(dump);
     ASSERT_GE(bytes.size(), 32u);
@@ -111,10 +112,11 @@ TEST_F(CrashReportTest, TheDumpShowsTheCrashingFunctionInLldb)
     const std::string lldb = FindLldb();
     if (lldb.empty())
         GTEST_SKIP() << "lldb is not installed";
-    const ProgramResult trace =
-        RunProgram({lldb, "--batch", "--no-lldbinit", ZB_CRASHING_PROGRAM, "-c", dump, "-o", "thread backtrace all"},
-                   EnvironmentWith({}, {}), root.Path());
-    EXPECT_NE(trace.output.find("ZentroboxCrashTestDereferenceNull"), std::string::npos) << trace.output;
+    const ProgramResult trace = RunProgram({lldb, "--batch", "--no-lldbinit", ZB_CRASHING_PROGRAM,
+                                            "-c", dump, "-o", "thread backtrace all"},
+                                           EnvironmentWith({}, {}), root.Path());
+    EXPECT_NE(trace.output.find("ZentroboxCrashTestDereferenceNull"), std::string::npos)
+        << trace.output;
     EXPECT_NE(trace.output.find("main"), std::string::npos) << trace.output;
     EXPECT_NE(trace.output.find("SIGSEGV"), std::string::npos) << trace.output;
 }
@@ -132,9 +134,9 @@ TEST_F(CrashReportTest, AbortIsReportedAndStillEndsTheProgramWithItsSignal)
     const std::string lldb = FindLldb();
     if (lldb.empty())
         GTEST_SKIP() << "lldb is not installed";
-    const ProgramResult trace =
-        RunProgram({lldb, "--batch", "--no-lldbinit", ZB_CRASHING_PROGRAM, "-c", dump, "-o", "thread backtrace all"},
-                   EnvironmentWith({}, {}), root.Path());
+    const ProgramResult trace = RunProgram({lldb, "--batch", "--no-lldbinit", ZB_CRASHING_PROGRAM,
+                                            "-c", dump, "-o", "thread backtrace all"},
+                                           EnvironmentWith({}, {}), root.Path());
     EXPECT_NE(trace.output.find("ZentroboxCrashTestCallAbort"), std::string::npos) << trace.output;
 }
 
@@ -152,7 +154,8 @@ TEST_F(CrashReportTest, TheProposedNameGoesToTheDocumentsFolder)
         const auto names = DumpsInDocuments();
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind("Zentrobox ", 0), 0u) << names[0];
-        EXPECT_EQ(names[0].size(), std::strlen("Zentrobox 2024-01-02 03-04-05.678.dmp")) << names[0];
+        EXPECT_EQ(names[0].size(), std::strlen("Zentrobox 2024-01-02 03-04-05.678.dmp"))
+            << names[0];
         EXPECT_EQ(ReadTextFile(documents + "/" + names[0]).substr(0, 4), "MDMP");
         const std::string told = "the crash dump was saved as " + documents + "/" + names[0] + "\n";
         if (script.empty())
@@ -185,15 +188,19 @@ TEST(DumpName, CandidatesCountUpWhileNamesAreTaken)
 {
     TempFolder folder;
     const ZbApp::DumpTime time{2024, 3, 9, 7, 5, 2, 41};
-    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041.dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time),
+              "Zentrobox 2024-03-09 07-05-02.041.dmp");
     WriteTextFile(folder / "Zentrobox 2024-03-09 07-05-02.041.dmp", "first");
     // A second dump in the same millisecond.
-    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (2).dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time),
+              "Zentrobox 2024-03-09 07-05-02.041 (2).dmp");
     WriteTextFile(folder / "Zentrobox 2024-03-09 07-05-02.041 (2).dmp", "second");
-    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time), "Zentrobox 2024-03-09 07-05-02.041 (3).dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), time),
+              "Zentrobox 2024-03-09 07-05-02.041 (3).dmp");
     // Another millisecond is free again.
     const ZbApp::DumpTime later{2024, 3, 9, 7, 5, 2, 42};
-    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), later), "Zentrobox 2024-03-09 07-05-02.042.dmp");
+    EXPECT_EQ(ZbApp::ProposeDumpFileName(folder.Path(), later),
+              "Zentrobox 2024-03-09 07-05-02.042.dmp");
 }
 
 TEST(DumpName, FieldsAreZeroPadded)

@@ -21,7 +21,8 @@ bool IsExecutableFile(const std::string& path)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
+    return fs::is_regular_file(status) &&
+           (status.permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
 std::string FindTool(const std::string& name)
@@ -36,7 +37,8 @@ std::string FindTool(const std::string& name)
 std::pair<unsigned, unsigned> PngSize(const std::string& path)
 {
     const std::string bytes = ReadTextFile(path);
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
         return {0, 0};
     auto be32 = [&](size_t at) {
         unsigned value = 0;
@@ -138,7 +140,8 @@ TEST_F(InstallTest, TheAppStreamDataIsValid)
     const std::string validator = FindTool("appstreamcli");
     if (validator.empty())
         GTEST_SKIP() << "appstreamcli is not installed (package appstream)";
-    const ProgramResult check = RunProgram({validator, "validate", "--no-net", metainfo}, EnvironmentWith({}, {}), "");
+    const ProgramResult check =
+        RunProgram({validator, "validate", "--no-net", metainfo}, EnvironmentWith({}, {}), "");
     EXPECT_EQ(check.exitCode, 0) << check.output;
 }
 
@@ -146,7 +149,8 @@ TEST_F(InstallTest, TheIconIsThereInEverySize)
 {
     for (unsigned size : {48u, 64u, 128u, 256u}) {
         const std::string dim = std::to_string(size) + "x" + std::to_string(size);
-        const std::string icon = Installed("share/icons/hicolor/" + dim + "/apps/" + kAppId + ".png");
+        const std::string icon =
+            Installed("share/icons/hicolor/" + dim + "/apps/" + kAppId + ".png");
         EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
     }
 }
@@ -172,17 +176,20 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
     const std::string folder = home + "/.local/share/Quillmarsh/Zentrobox";
     EXPECT_TRUE(fs::is_directory(folder));
     if (fs::exists(Installed("share/zentrobox/Zentrobox.lvl"))) {
-        EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"), ReadTextFile(Installed("share/zentrobox/Zentrobox.lvl")));
+        EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"),
+                  ReadTextFile(Installed("share/zentrobox/Zentrobox.lvl")));
     }
     if (fs::exists(Installed("share/zentrobox/Zentrobox.ghs"))) {
-        EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.ghs"), ReadTextFile(Installed("share/zentrobox/Zentrobox.ghs")));
+        EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.ghs"),
+                  ReadTextFile(Installed("share/zentrobox/Zentrobox.ghs")));
     }
     if (fs::exists(Installed("share/zentrobox/Languages/US/Language.dat"))) {
         EXPECT_TRUE(fs::exists(folder + "/Languages/US/Language.dat"));
     }
     EXPECT_FALSE(fs::exists(player / "record"));
 
-    WriteTextFile(game, "#!/bin/sh\npwd > \"$ZB_GAME_RECORD.tmp\" && mv \"$ZB_GAME_RECORD.tmp\" \"$ZB_GAME_RECORD\"\n");
+    WriteTextFile(game, "#!/bin/sh\npwd > \"$ZB_GAME_RECORD.tmp\" && mv \"$ZB_GAME_RECORD.tmp\" "
+                        "\"$ZB_GAME_RECORD\"\n");
     fs::permissions(game, fs::perms::owner_all);
     const ProgramResult started = RunProgram({Installed("bin/zentrobox")}, env, elsewhere);
     EXPECT_EQ(started.exitCode, 0);

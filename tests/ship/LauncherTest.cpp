@@ -19,8 +19,11 @@ const char* const kRecordVariable = "ZB_FAKE_GAME_RECORD";
 std::string FakeGameScript(const std::string& tag)
 {
     return "#!/bin/sh\n"
-           "{ pwd; echo \"$#\"; echo " + tag + "; } > \"$" + kRecordVariable + ".tmp\"\n"
-           "mv \"$" + kRecordVariable + ".tmp\" \"$" + kRecordVariable + "\"\n";
+           "{ pwd; echo \"$#\"; echo " +
+           tag + "; } > \"$" + kRecordVariable +
+           ".tmp\"\n"
+           "mv \"$" +
+           kRecordVariable + ".tmp\" \"$" + kRecordVariable + "\"\n";
 }
 
 void WriteExecutable(const std::string& path, const std::string& text)
@@ -64,11 +67,15 @@ protected:
         WriteExecutable(elsewhere + "/zentrobox-game", FakeGameScript("decoy-cwd"));
     }
 
-    void InstallGame() { WriteExecutable(root / "prefix/bin/zentrobox-game", FakeGameScript("game")); }
+    void InstallGame()
+    {
+        WriteExecutable(root / "prefix/bin/zentrobox-game", FakeGameScript("game"));
+    }
 
     ProgramResult RunLauncher(const std::vector<std::string>& extraEnv)
     {
-        std::vector<std::string> env = {"HOME=" + home, "PATH=" + (root / "path") + ":/usr/bin:/bin",
+        std::vector<std::string> env = {"HOME=" + home,
+                                        "PATH=" + (root / "path") + ":/usr/bin:/bin",
                                         std::string(kRecordVariable) + "=" + record};
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         return RunProgram({launcher, "--level", "other.lvl"}, env, elsewhere);
@@ -128,7 +135,8 @@ TEST_F(LauncherTest, ThePlayersOwnFilesAreNeverOverwritten)
         EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
     EXPECT_FALSE(fs::exists(home + "/.local"));
 
-    EXPECT_EQ(AwaitRecord(record, std::chrono::seconds(10)), fs::canonical(folder).string() + "\n0\ngame\n");
+    EXPECT_EQ(AwaitRecord(record, std::chrono::seconds(10)),
+              fs::canonical(folder).string() + "\n0\ngame\n");
 }
 
 TEST_F(LauncherTest, WithoutTheGameItStartsNothingAndSaysNothing)

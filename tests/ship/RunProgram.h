@@ -7,9 +7,9 @@
 
 struct ProgramResult {
     bool started = false;
-    int exitCode = -1;      // -1 unless it exited normally
-    int signal = 0;         // the signal that ended it, if any
-    std::string output;     // standard output and standard error together
+    int exitCode = -1;   // -1 unless it exited normally
+    int signal = 0;      // the signal that ended it, if any
+    std::string output;  // standard output and standard error together
 };
 
 // argv[0] is the program's path. env replaces the whole environment.

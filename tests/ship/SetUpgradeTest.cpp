@@ -51,8 +51,9 @@ TEST(SetUpgrade, ResultsFollowTheirBoardsIntoTheNewOrder)
               Score(30, 3, "ME") + kEmpty + Score(10, 1, "ME"));
     // Only whole records count, and nothing is invented past the last result.
     EXPECT_EQ(Launcher::MoveScoreRecords(oldSet, Score(10, 1, "ME").substr(0, 7), newSet), "");
-    EXPECT_EQ(Launcher::MoveScoreRecords(oldSet, Score(10, 1, "ME"), Level('a', "A") + Level('y', "Y")),
-              Score(10, 1, "ME"));
+    EXPECT_EQ(
+        Launcher::MoveScoreRecords(oldSet, Score(10, 1, "ME"), Level('a', "A") + Level('y', "Y")),
+        Score(10, 1, "ME"));
 }
 
 class SetUpgradeFolders : public ::testing::Test {
@@ -75,8 +76,10 @@ TEST_F(SetUpgradeFolders, AnUnchangedEarlierCopyIsReplacedAndTheResultsMove)
     const Launcher::FileVersion earlier[] = {VersionOf(oldSet)};
     EXPECT_TRUE(Launcher::UpgradeLevelSet(data, game, earlier));
     EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), newSet);
-    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"), kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"));
-    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs.before-update"), Score(10, 1, "ME") + Score(20, 2, "ME"));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+              kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs.before-update"),
+              Score(10, 1, "ME") + Score(20, 2, "ME"));
     // Once up to date, a second start changes nothing.
     EXPECT_FALSE(Launcher::UpgradeLevelSet(data, game, earlier));
     for (const auto& entry : fs::directory_iterator(game))

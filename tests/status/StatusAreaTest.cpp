@@ -32,9 +32,8 @@ BoardLayout LayoutFor(int size, int dpi, int& clientW, int& clientH)
 TEST(StatusArea, BelowThePanelForEverySizeAndDpi)
 {
     const SizeCase cases[] = {
-        {1, 96, {419, 253, 180, 150}},   // 150 pixels under the Small panel
-        {2, 96, {550, 253, 180, 278}},
-        {3, 96, {680, 253, 180, 406}},
+        {1, 96, {419, 253, 180, 150}},  // 150 pixels under the Small panel
+        {2, 96, {550, 253, 180, 278}},   {3, 96, {680, 253, 180, 406}},
         {1, 120, {523, 316, 225, 187}},  // panel 225 x 306 from (523, 10)
         {3, 144, {1020, 379, 270, 609}},
     };
@@ -42,8 +41,8 @@ TEST(StatusArea, BelowThePanelForEverySizeAndDpi)
         int w = 0, h = 0;
         const BoardLayout layout = LayoutFor(c.size, c.dpi, w, h);
         const StatusRect r = StatusArea(layout, c.dpi, c.dpi, w, h);
-        EXPECT_EQ(r, c.expected) << "size " << c.size << " dpi " << c.dpi << ": " << r.x << "," << r.y
-                                 << " " << r.width << "x" << r.height;
+        EXPECT_EQ(r, c.expected) << "size " << c.size << " dpi " << c.dpi << ": " << r.x << ","
+                                 << r.y << " " << r.width << "x" << r.height;
         // Never over the board, never outside the client.
         EXPECT_GE(r.x, layout.boardLeft + 16 * layout.tileWidth);
         EXPECT_LE(r.x + r.width, w);

@@ -88,10 +88,13 @@ TEST_F(StatusLinesTest, EnglishLinesInOrder)
 TEST_F(StatusLinesTest, DifficultyByRating)
 {
     const std::pair<uint16_t, const char*> cases[] = {
-        {1, "Cold Start - Kids"},  {2, "Cold Start - Easy"},  {4, "Cold Start - Medium"},
-        {8, "Cold Start - Hard"},  {16, "Cold Start - Deadly"},
-        {0, "Cold Start"},         // unrated
-        {6, "Cold Start"},         // several bits: no single rating
+        {1, "Cold Start - Kids"},
+        {2, "Cold Start - Easy"},
+        {4, "Cold Start - Medium"},
+        {8, "Cold Start - Hard"},
+        {16, "Cold Start - Deadly"},
+        {0, "Cold Start"},  // unrated
+        {6, "Cold Start"},  // several bits: no single rating
         {kDifficultySolvedMark, "Cold Start"},
     };
     for (const auto& [difficulty, text] : cases) {
@@ -183,7 +186,8 @@ TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
     game.board.replayPos = 3;
     game.level.difficulty = 16;
     const ScoreRecord best = Solved(57, 12, "ABC");
-    EXPECT_EQ(Text(StatusRole::LevelNumber, best), "Zentrobox niveau n\xC2\xB0" "12");
+    EXPECT_EQ(Text(StatusRole::LevelNumber, best), "Zentrobox niveau n\xC2\xB0"
+                                                   "12");
     EXPECT_EQ(Text(StatusRole::LevelName, best), "Cold Start - Redoutable");
     EXPECT_EQ(Text(StatusRole::Counters, best), "C: 57 T: 12");
     EXPECT_EQ(Text(StatusRole::Best, best), "Ancien record > C:57 T: 12 I: ABC");

@@ -54,7 +54,7 @@ TEST_F(StatusModelTest, TankMovesChangeTheLinesWithoutReadingTheFileAgain)
     const int reads = model.ScoreReads();
 
     EXPECT_FALSE(model.Update(game));  // nothing changed
-    Play("RRF");  // turn, move, fire
+    Play("RRF");                       // turn, move, fire
     EXPECT_TRUE(model.Update(game));
     EXPECT_EQ(Line(StatusRole::Counters), "M: 1 S: 1");
     for (int frame = 0; frame < 100; ++frame)

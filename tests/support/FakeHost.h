@@ -29,14 +29,14 @@ public:
     void Attach(ZbGame::CZbox* game);
 
     // --- Script -------------------------------------------------------------
-    std::deque<int> answers;          // answers to question boxes, in order
-    int defaultAnswer = ZbGame::BoxResult::No; // when the script has run out
+    std::deque<int> answers;                    // answers to question boxes, in order
+    int defaultAnswer = ZbGame::BoxResult::No;  // when the script has run out
     ZbGame::DeathChoice deathChoice = ZbGame::DeathChoice::NoBox;
-    std::string saveRecordingPath;    // event 1028 saves here when not empty
-    bool fillNewBest = true;          // event 1027 fills the result buffer
+    std::string saveRecordingPath;  // event 1028 saves here when not empty
+    bool fillNewBest = true;        // event 1027 fills the result buffer
     std::string newBestInitials = "TST";
-    bool runCommands = true;          // carry out 101, 105, 110, 123
-    int failSoundId = 0;              // LoadSound fails for this id
+    bool runCommands = true;  // carry out 101, 105, 110, 123
+    int failSoundId = 0;      // LoadSound fails for this id
 
     // --- Records ------------------------------------------------------------
     struct Box {
@@ -60,7 +60,8 @@ public:
     // Settings store: integers (also bools) and strings.
     using Value = std::variant<int, std::string>;
     std::map<std::string, Value> settings;
-    void SetSetting(const std::string& section, const std::string& name, Value v) {
+    void SetSetting(const std::string& section, const std::string& name, Value v)
+    {
         settings[section + "/" + name] = std::move(v);
     }
 

@@ -17,14 +17,19 @@ namespace {
 
 // Three records covering every byte value in the board and in each text
 // field (also after the first NUL and with no NUL at all), then a tail.
-std::string HostileLevelBytes() {
+std::string HostileLevelBytes()
+{
     std::string bytes;
     for (int r = 0; r < 3; ++r) {
         LevelRecord rec{};
-        for (int i = 0; i < kCellCount; ++i) rec.board[i] = static_cast<uint8_t>(i * (r + 1) + r);
-        for (size_t i = 0; i < sizeof rec.hint; ++i) rec.hint[i] = static_cast<char>(255 - i - r);
-        for (size_t i = 0; i < sizeof rec.name; ++i) rec.name[i] = static_cast<char>(i * 8 + r);
-        for (size_t i = 0; i < sizeof rec.author; ++i) rec.author[i] = static_cast<char>(' ' + i + r);
+        for (int i = 0; i < kCellCount; ++i)
+            rec.board[i] = static_cast<uint8_t>(i * (r + 1) + r);
+        for (size_t i = 0; i < sizeof rec.hint; ++i)
+            rec.hint[i] = static_cast<char>(255 - i - r);
+        for (size_t i = 0; i < sizeof rec.name; ++i)
+            rec.name[i] = static_cast<char>(i * 8 + r);
+        for (size_t i = 0; i < sizeof rec.author; ++i)
+            rec.author[i] = static_cast<char>(' ' + i + r);
         rec.difficulty = static_cast<uint16_t>(0xBEEF + r);
         bytes.append(reinterpret_cast<const char*>(&rec), sizeof rec);
     }
@@ -37,11 +42,13 @@ std::string HostileLevelBytes() {
     std::memset(second->hint, 0, sizeof second->hint);
     std::strcpy(second->hint, " \\ two blanks  ");
     std::memset(second->author, 'A', sizeof second->author);
-    for (int i = 0; i < 575; ++i) bytes += static_cast<char>((i * 7) & 0xFF);
+    for (int i = 0; i < 575; ++i)
+        bytes += static_cast<char>((i * 7) & 0xFF);
     return bytes;
 }
 
-std::string RoundTrip(const std::string& bytes) {
+std::string RoundTrip(const std::string& bytes)
+{
     const std::string text = FormatLevelText(SplitLevelFile(bytes));
     LevelFile parsed;
     std::string error;
@@ -49,26 +56,31 @@ std::string RoundTrip(const std::string& bytes) {
     return JoinLevelFile(parsed);
 }
 
-std::string Board(const std::string& firstRow) {
+std::string Board(const std::string& firstRow)
+{
     std::string rows = firstRow + "\n";
-    for (int y = 1; y < 16; ++y) rows += ". . . . . . . . . . . . . . . .\n";
+    for (int y = 1; y < 16; ++y)
+        rows += ". . . . . . . . . . . . . . . .\n";
     return rows;
 }
 
 }  // namespace
 
-TEST(LevelText, EveryByteSurvivesTheRoundTrip) {
+TEST(LevelText, EveryByteSurvivesTheRoundTrip)
+{
     const std::string bytes = HostileLevelBytes();
     EXPECT_EQ(RoundTrip(bytes), bytes);
 }
 
-TEST(LevelText, EmptyAndTailOnlyFilesRoundTrip) {
+TEST(LevelText, EmptyAndTailOnlyFilesRoundTrip)
+{
     EXPECT_EQ(RoundTrip(""), "");
     EXPECT_EQ(RoundTrip(std::string(1, '\0')), std::string(1, '\0'));
     EXPECT_EQ(RoundTrip(std::string(575, '\xff')), std::string(575, '\xff'));
 }
 
-TEST(LevelText, WrittenTextIsReadable) {
+TEST(LevelText, WrittenTextIsReadable)
+{
     LevelFile file;
     file.records.resize(1);
     LevelRecord& r = file.records[0];
@@ -87,7 +99,8 @@ TEST(LevelText, WrittenTextIsReadable) {
     EXPECT_NE(text.find("\n@  .  "), std::string::npos) << text;
 }
 
-TEST(LevelText, EveryNamedTokenReadsBackAsItsCode) {
+TEST(LevelText, EveryNamedTokenReadsBackAsItsCode)
+{
     for (int code = 0; code < 256; ++code) {
         const std::string token = CellToken(static_cast<uint8_t>(code));
         ASSERT_EQ(CodeFromToken(token), code) << token;
@@ -99,9 +112,11 @@ TEST(LevelText, EveryNamedTokenReadsBackAsItsCode) {
     EXPECT_FALSE(CodeFromToken("b"));
 }
 
-TEST(LevelText, PackedFieldsLandAtTheirOffsets) {
+TEST(LevelText, PackedFieldsLandAtTheirOffsets)
+{
     const std::string text = "level 1\nname: Caf\xc3\xa9\nauthor: Q\\x01\nhint: a\\nb\n"
-                             "difficulty: 0x10\nboard:\n" + Board("@ F T0 x1a M1 R4 A< ^ v > < I i C % ~");
+                             "difficulty: 0x10\nboard:\n" +
+                             Board("@ F T0 x1a M1 R4 A< ^ v > < I i C % ~");
     LevelFile file;
     std::string error;
     ASSERT_TRUE(ParseLevelText(text, "t.txt", file, error)) << error;
@@ -112,19 +127,24 @@ TEST(LevelText, PackedFieldsLandAtTheirOffsets) {
     EXPECT_STREQ(r.hint, "a\nb");
     EXPECT_EQ(r.difficulty, 16);
     const uint8_t row[16] = {1, 2, 64, 26, 11, 23, 10, 15, 17, 16, 18, 24, 25, 19, 6, 3};
-    for (int x = 0; x < 16; ++x) EXPECT_EQ(r.board[CellIndex(x, 0)], row[x]) << x;
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(r.board[CellIndex(x, 0)], row[x]) << x;
 }
 
-TEST(LevelText, MistakesAreReportedWithTheirLine) {
+TEST(LevelText, MistakesAreReportedWithTheirLine)
+{
     const std::string good = Board(". . . . . . . . . . . . . . . .");
     const struct {
         std::string text;
         std::string expected;
     } cases[] = {
-        {"level 1\nboard:\n" + Board(". . Q . . . . . . . . . . . . ."), "t.txt:3: unknown cell \"Q\""},
-        {"level 1\nboard:\n" + Board(". . . . . . . . . . . . . . ."), "t.txt:3: a board row holds 16"},
+        {"level 1\nboard:\n" + Board(". . Q . . . . . . . . . . . . ."),
+         "t.txt:3: unknown cell \"Q\""},
+        {"level 1\nboard:\n" + Board(". . . . . . . . . . . . . . ."),
+         "t.txt:3: a board row holds 16"},
         {"level 1\nboard:\n. . . . . . . . . . . . . . . .\n", "the board ends after 1 of 16"},
-        {"level 1\nname: 0123456789012345678901234567890x\nboard:\n" + good, "t.txt:2: name holds 32"},
+        {"level 1\nname: 0123456789012345678901234567890x\nboard:\n" + good,
+         "t.txt:2: name holds 32"},
         {"level 1\nhint: bad \\q\nboard:\n" + good, "t.txt:2: hint: unknown escape"},
         {"level 1\nauthor: \\x4\nboard:\n" + good, "t.txt:2: author: \\x needs two"},
         {"level 2\nboard:\n" + good, "t.txt:1: this is level 1, not 2"},
@@ -144,9 +164,11 @@ TEST(LevelText, MistakesAreReportedWithTheirLine) {
     }
 }
 
-TEST(LevelText, CommentsAndBlankLinesMayStandAnywhere) {
+TEST(LevelText, CommentsAndBlankLinesMayStandAnywhere)
+{
     const std::string text = "// a set\n\nlevel\n  // between fields\nname: a // not a comment\n"
-                             "board:\n// above the first row\n" + Board("# . . . . . . . . . . . . . . #");
+                             "board:\n// above the first row\n" +
+                             Board("# . . . . . . . . . . . . . . #");
     LevelFile file;
     std::string error;
     ASSERT_TRUE(ParseLevelText(text, "t.txt", file, error)) << error;
@@ -155,9 +177,11 @@ TEST(LevelText, CommentsAndBlankLinesMayStandAnywhere) {
     EXPECT_EQ(file.records[0].board[CellIndex(15, 0)], 4);
 }
 
-TEST(LevelText, WindowsLineEndsAndAByteOrderMarkAreRead) {
+TEST(LevelText, WindowsLineEndsAndAByteOrderMarkAreRead)
+{
     std::string text = "\xEF\xBB\xBFlevel 1\r\nname: a\r\nboard:\r\n";
-    for (int y = 0; y < 16; ++y) text += "~ . . . . . . . . . . . . . . .\r\n";
+    for (int y = 0; y < 16; ++y)
+        text += "~ . . . . . . . . . . . . . . .\r\n";
     LevelFile file;
     std::string error;
     ASSERT_TRUE(ParseLevelText(text, "t.txt", file, error)) << error;
@@ -165,7 +189,8 @@ TEST(LevelText, WindowsLineEndsAndAByteOrderMarkAreRead) {
     EXPECT_EQ(file.records[0].board[CellIndex(0, 15)], 3);
 }
 
-TEST(TextEscape, BlanksAtTheEndsAndBadUtf8AreEscaped) {
+TEST(TextEscape, BlanksAtTheEndsAndBadUtf8AreEscaped)
+{
     EXPECT_EQ(EscapeBytes(" a b "), "\\x20a b\\x20");
     EXPECT_EQ(EscapeBytes("\xc3\xa9\xc3"), "\xc3\xa9\\xc3");
     EXPECT_EQ(EscapeBytes("\xed\xa0\x80"), "\\xed\\xa0\\x80");  // a surrogate

@@ -25,7 +25,6 @@
 
 using namespace ZbGame;
 
-
 namespace {
 
 // 1. Fixtures -------------------------------------------------------------------
@@ -35,20 +34,27 @@ struct Level {
     std::vector<std::string> rows;  // 16 rows of 16 cells
 };
 
-std::string Ground() { return ". . . . . . . . . . . . . . . ."; }
+std::string Ground()
+{
+    return ". . . . . . . . . . . . . . . .";
+}
 
 // A board of ground with the given rows replaced.
-Level MakeLevel(const std::string& name, const std::map<int, std::string>& rows) {
+Level MakeLevel(const std::string& name, const std::map<int, std::string>& rows)
+{
     Level level{name, std::vector<std::string>(16, Ground())};
-    for (const auto& [y, row] : rows) level.rows[y] = row;
+    for (const auto& [y, row] : rows)
+        level.rows[y] = row;
     return level;
 }
 
-std::string LevelBytes(const std::vector<Level>& levels) {
+std::string LevelBytes(const std::vector<Level>& levels)
+{
     std::string text;
     for (const Level& level : levels) {
         text += "level\nname: " + level.name + "\nauthor: Test\ndifficulty: easy\nboard:\n";
-        for (const std::string& row : level.rows) text += row + "\n";
+        for (const std::string& row : level.rows)
+            text += row + "\n";
     }
     LevelFile file;
     std::string error;
@@ -57,20 +63,34 @@ std::string LevelBytes(const std::vector<Level>& levels) {
 }
 
 // Tank at (7,14) facing up, flag two cells above.
-Level Walk() { return MakeLevel("Walk", {{12, ". . . . . . . F . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}}); }
+Level Walk()
+{
+    return MakeLevel(
+        "Walk", {{12, ". . . . . . . F . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}});
+}
 // One step up puts the tank in the row of a gun facing left.
-Level Gun() { return MakeLevel("Gun", {{13, ". . . . . . . . . . . . A< . . ."}, {14, ". . @ . . . . . . . . . . . . ."}}); }
+Level Gun()
+{
+    return MakeLevel(
+        "Gun", {{13, ". . . . . . . . . . . . A< . . ."}, {14, ". . @ . . . . . . . . . . . . ."}});
+}
 // Water straight ahead.
-Level Pool() { return MakeLevel("Pool", {{13, ". . . . . . . ~ . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}}); }
+Level Pool()
+{
+    return MakeLevel(
+        "Pool", {{13, ". . . . . . . ~ . . . . . . . ."}, {14, ". . . . . . . @ . . . . . . . ."}});
+}
 // Four tank movers in a ring: once on it the tank never comes to rest.
-Level Ring() {
+Level Ring()
+{
     return MakeLevel("Ring", {{11, ". . . . . . . > v . . . . . . ."},
                               {12, ". . . . . . . ^ < . . . . . . ."},
                               {14, ". . . . . . . @ . . . . . . . ."}});
 }
 
 std::string Recording(const std::string& levelName, uint16_t level, uint16_t keyCount,
-                      const std::string& keys) {
+                      const std::string& keys)
+{
     std::string bytes(66, '\0');
     std::memcpy(bytes.data(), levelName.data(), std::min<size_t>(levelName.size(), 30));
     std::memcpy(bytes.data() + 31, "Test", 4);
@@ -90,27 +110,36 @@ struct Report {
     bool ok = false;
 };
 
-Report ParseReport(const std::string& text) {
+Report ParseReport(const std::string& text)
+{
     Report r;
     size_t i = 0;
-    const auto skip = [&] { while (i < text.size() && (text[i] == ' ' || text[i] == '\n')) ++i; };
+    const auto skip = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\n'))
+            ++i;
+    };
     const auto readString = [&](std::string& out) {
-        if (text[i] != '"') return false;
+        if (text[i] != '"')
+            return false;
         for (++i; i < text.size() && text[i] != '"'; ++i) {
-            if (text[i] == '\\') ++i;
+            if (text[i] == '\\')
+                ++i;
             out += text[i];
         }
         ++i;
         return true;
     };
     skip();
-    if (i >= text.size() || text[i++] != '{') return r;
+    if (i >= text.size() || text[i++] != '{')
+        return r;
     for (;;) {
         skip();
         std::string key;
-        if (i >= text.size() || !readString(key)) return r;
+        if (i >= text.size() || !readString(key))
+            return r;
         skip();
-        if (text[i++] != ':') return r;
+        if (text[i++] != ':')
+            return r;
         skip();
         r.order.push_back(key);
         if (text[i] == '[') {
@@ -118,12 +147,16 @@ Report ParseReport(const std::string& text) {
             ++i;
             for (;;) {
                 skip();
-                if (text[i] == ']') { ++i; break; }
+                if (text[i] == ']') {
+                    ++i;
+                    break;
+                }
                 size_t used = 0;
                 values.push_back(std::stol(text.substr(i), &used));
                 i += used;
                 skip();
-                if (text[i] == ',') ++i;
+                if (text[i] == ',')
+                    ++i;
             }
             r.arrays[key] = values;
         } else if (text[i] == '"') {
@@ -132,13 +165,18 @@ Report ParseReport(const std::string& text) {
             r.scalars[key] = value;
         } else {
             const size_t end = text.find_first_of(",}", i);
-            if (end == std::string::npos) return r;
+            if (end == std::string::npos)
+                return r;
             r.scalars[key] = text.substr(i, end - i);
             i = end;
         }
         skip();
-        if (text[i] == ',') { ++i; continue; }
-        if (text[i] == '}') break;
+        if (text[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (text[i] == '}')
+            break;
         return r;
     }
     r.ok = true;
@@ -147,12 +185,14 @@ Report ParseReport(const std::string& text) {
 
 class ToolTest : public ::testing::Test {
 protected:
-    std::string LevelFileOf(const std::vector<Level>& levels, const std::string& name = "set.lvl") {
+    std::string LevelFileOf(const std::vector<Level>& levels, const std::string& name = "set.lvl")
+    {
         dir.Write(name, LevelBytes(levels));
         return dir.Path(name);
     }
 
-    Report RunJson(const std::vector<std::string>& args) {
+    Report RunJson(const std::vector<std::string>& args)
+    {
         const ToolOutput o = RunTool(args);
         EXPECT_EQ(o.exitCode, 0) << o.err;
         EXPECT_EQ(LineCount(o.out), 1) << o.out;
@@ -164,11 +204,15 @@ protected:
     ScratchDir dir;
 };
 
-long Count(const std::vector<long>& v, long x) { return std::count(v.begin(), v.end(), x); }
+long Count(const std::vector<long>& v, long x)
+{
+    return std::count(v.begin(), v.end(), x);
+}
 
 // 2. run / replay / verify / record -------------------------------------------
 
-TEST_F(ToolTest, RunReportHasTheContractKeysInOrder) {
+TEST_F(ToolTest, RunReportHasTheContractKeysInOrder)
+{
     const std::string lvl = LevelFileOf({Walk()});
     const Report r = RunJson({"run", lvl, "1", "UU", "--json"});
     const std::vector<std::string> expected = {"outcome", "moves",   "shots",  "keysCarriedOut",
@@ -179,7 +223,8 @@ TEST_F(ToolTest, RunReportHasTheContractKeysInOrder) {
     EXPECT_EQ(r.arrays.at("floors").size(), 256u);
 }
 
-TEST_F(ToolTest, WalkingOntoTheFlagWinsAndEndsWithEndLevel) {
+TEST_F(ToolTest, WalkingOntoTheFlagWinsAndEndsWithEndLevel)
+{
     const std::string lvl = LevelFileOf({Walk()});
     const Report r = RunJson({"run", lvl, "1", "UUUU", "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "won");
@@ -193,7 +238,8 @@ TEST_F(ToolTest, WalkingOntoTheFlagWinsAndEndsWithEndLevel) {
     EXPECT_EQ(r.arrays.at("objects")[7 * 16 + 12], 2);
 }
 
-TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound) {
+TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound)
+{
     const std::string lvl = LevelFileOf({Gun(), Pool()});
     for (const char* level : {"1", "2"}) {
         const Report r = RunJson({"run", lvl, level, "UUUUF", "--json"});
@@ -205,9 +251,10 @@ TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound) {
         EXPECT_EQ(Count(sounds, 7), 1) << level;
     }
     // A tunnel with no partner destroys the tank during its move.
-    const std::string lone = LevelFileOf({MakeLevel("Lone", {{13, ". . . . . . . T2 . . . . . . . ."},
-                                                           {14, ". . . . . . . @ . . . . . . . ."}})},
-                                         "lone.lvl");
+    const std::string lone =
+        LevelFileOf({MakeLevel("Lone", {{13, ". . . . . . . T2 . . . . . . . ."},
+                                        {14, ". . . . . . . @ . . . . . . . ."}})},
+                    "lone.lvl");
     const Report tunnel = RunJson({"run", lone, "1", "UUR", "--json"});
     EXPECT_EQ(tunnel.scalars.at("outcome"), "dead");
     EXPECT_EQ(tunnel.scalars.at("keysCarriedOut"), "1");
@@ -217,7 +264,8 @@ TEST_F(ToolTest, DeathsEndWithExactlyOneDieSound) {
     EXPECT_EQ(Count(gun.arrays.at("sounds"), 9), 1);
 }
 
-TEST_F(ToolTest, NoKeysMeansNoTick) {
+TEST_F(ToolTest, NoKeysMeansNoTick)
+{
     const std::string lvl = LevelFileOf({Walk()});
     const Report r = RunJson({"run", lvl, "1", "", "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
@@ -227,7 +275,8 @@ TEST_F(ToolTest, NoKeysMeansNoTick) {
     EXPECT_EQ(r.arrays.at("tank"), (std::vector<long>{7, 14, 1}));
 }
 
-TEST_F(ToolTest, KeysThatLeaveTheWorldAtRestStopAtOnce) {
+TEST_F(ToolTest, KeysThatLeaveTheWorldAtRestStopAtOnce)
+{
     const std::string lvl = LevelFileOf({Walk()});
     const Report r = RunJson({"run", lvl, "1", "LR", "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
@@ -236,7 +285,8 @@ TEST_F(ToolTest, KeysThatLeaveTheWorldAtRestStopAtOnce) {
     EXPECT_EQ(r.arrays.at("tank"), (std::vector<long>{7, 14, 2}));
 }
 
-TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound) {
+TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound)
+{
     const std::string lvl = LevelFileOf({Ring()});
     const Report r = RunJson({"run", lvl, "1", "UU", "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
@@ -244,7 +294,8 @@ TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound) {
     EXPECT_EQ(r.scalars.at("ticks"), "100000");
 }
 
-TEST_F(ToolTest, RecordOnAFullDiskFailsInOneLineAndKeepsTheOldFile) {
+TEST_F(ToolTest, RecordOnAFullDiskFailsInOneLineAndKeepsTheOldFile)
+{
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
     const std::string lvl = LevelFileOf({Walk()});
@@ -270,7 +321,8 @@ TEST_F(ToolTest, RecordOnAFullDiskFailsInOneLineAndKeepsTheOldFile) {
     EXPECT_EQ(now, old);
 }
 
-TEST_F(ToolTest, RecordThenReplayGivesTheSameReport) {
+TEST_F(ToolTest, RecordThenReplayGivesTheSameReport)
+{
     const std::string lvl = LevelFileOf({Pool(), Walk()});
     const std::string zpb = dir.Path("walk.zpb");
     const ToolOutput rec = RunTool({"record", lvl, "2", "UUU", zpb, "--author", "Me"});
@@ -298,7 +350,8 @@ TEST_F(ToolTest, RecordThenReplayGivesTheSameReport) {
 
 // Recordings the tool writes carry the level record's whole name field,
 // bytes after the name included, as they always have.
-TEST_F(ToolTest, RecordKeepsTheWholeLevelNameField) {
+TEST_F(ToolTest, RecordKeepsTheWholeLevelNameField)
+{
     LevelFile set = SplitLevelFile(LevelBytes({Walk()}));
     ASSERT_EQ(set.records.size(), 1u);
     char* name = set.records[0].name;
@@ -311,7 +364,8 @@ TEST_F(ToolTest, RecordKeepsTheWholeLevelNameField) {
     EXPECT_EQ(file.substr(0, 31), std::string(name, 31));
 }
 
-TEST_F(ToolTest, ReplayFindsAMovedLevelByName) {
+TEST_F(ToolTest, ReplayFindsAMovedLevelByName)
+{
     const std::string lvl = LevelFileOf({Pool(), Gun(), Walk()});
     dir.Write("walk.zpb", Recording("Walk", 3, 2, "\x26\x26"));
     const std::string moved = LevelFileOf({Walk()}, "moved.lvl");
@@ -323,7 +377,8 @@ TEST_F(ToolTest, ReplayFindsAMovedLevelByName) {
     EXPECT_EQ(RunJson({"replay", lvl, dir.Path("zero.zpb"), "--json"}).scalars.at("level"), "3");
 }
 
-TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin) {
+TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin)
+{
     const std::string lvl = LevelFileOf({Walk(), Gun()});
     dir.Write("win.zpb", Recording("Walk", 1, 3, "\x26\x26\x26"));
     dir.Write("dead.zpb", Recording("Gun", 2, 3, "\x26\x26\x26"));
@@ -344,7 +399,8 @@ TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin) {
     }
 }
 
-TEST_F(ToolTest, SolveFindsTheShortestWinningKeys) {
+TEST_F(ToolTest, SolveFindsTheShortestWinningKeys)
+{
     // The direct way up is walled off: around the wall, or burn the bricks.
     const Level detour = MakeLevel("Detour", {{10, ". . . . . . . F . . . . . . . ."},
                                               {12, ". . . . . . # % # . . . . . . ."},
@@ -362,7 +418,8 @@ TEST_F(ToolTest, SolveFindsTheShortestWinningKeys) {
     EXPECT_EQ(none.out.rfind("no solution", 0), 0u) << none.out;
 }
 
-TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames) {
+TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames)
+{
     // A gun in the top corner that looks up at nothing: it plays no part.
     const Level idle = MakeLevel("Idle Gun", {{0, "A^ . . . . . . . . . . . . . . ."},
                                               {12, ". . . . . . . F . . . . . . . ."},
@@ -380,7 +437,8 @@ TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames) {
     o = RunTool({"audit", lvl, "2"});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.out.find("FAIL: decoration: the anti-tank at 0,0"), std::string::npos) << o.out;
-    dir.Write("allow.list", "# kept on purpose\nIdle Gun | 0 0 | the gun shows what a gun looks like\n");
+    dir.Write("allow.list",
+              "# kept on purpose\nIdle Gun | 0 0 | the gun shows what a gun looks like\n");
     o = RunTool({"audit", lvl, "2", "--allow", dir.Path("allow.list")});
     EXPECT_EQ(o.exitCode, 0) << o.out;
     EXPECT_NE(o.out.find("kept: the gun shows"), std::string::npos) << o.out;
@@ -395,7 +453,8 @@ TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames) {
     EXPECT_NE(o.out.find("is worse than the best score"), std::string::npos) << o.out;
 }
 
-TEST_F(ToolTest, ScoresWritesTheParOfEveryLevel) {
+TEST_F(ToolTest, ScoresWritesTheParOfEveryLevel)
+{
     const std::string lvl = LevelFileOf({Walk(), Walk()});
     ASSERT_EQ(RunTool({"scores", lvl, dir.Path("set.ghs")}).exitCode, 0);
     const std::string ghs = dir.Read("set.ghs");
@@ -405,13 +464,15 @@ TEST_F(ToolTest, ScoresWritesTheParOfEveryLevel) {
     // With solutions, a solution that does not win is refused.
     std::filesystem::create_directories(dir.Path("sol"));
     dir.Write("sol/002.keys", "DD\n");
-    EXPECT_EQ(RunTool({"scores", lvl, dir.Path("s.ghs"), "--solutions", dir.Path("sol")}).exitCode, 2);
+    EXPECT_EQ(RunTool({"scores", lvl, dir.Path("s.ghs"), "--solutions", dir.Path("sol")}).exitCode,
+              2);
     EXPECT_EQ(RunTool({"scores", lvl, dir.Path("s.ghs"), "--initials", "TOOLONG"}).exitCode, 2);
 }
 
 // 3. Errors and hostile files ------------------------------------------------------
 
-TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo) {
+TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo)
+{
     const std::string lvl = LevelFileOf({Walk()});
     dir.Write("partial.lvl", LevelBytes({Walk()}) + std::string(300, '\0'));
     dir.Write("short.zpb", Recording("Walk", 1, 0, "").substr(0, 40));
@@ -446,7 +507,8 @@ TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo) {
     };
     for (const auto& args : cases) {
         std::string shown;
-        for (const std::string& a : args) shown += a + " ";
+        for (const std::string& a : args)
+            shown += a + " ";
         const ToolOutput o = RunTool(args);
         EXPECT_EQ(o.exitCode, 2) << shown << o.err;
         EXPECT_EQ(LineCount(o.err), 1) << shown << o.err;
@@ -454,7 +516,8 @@ TEST_F(ToolTest, BadInputGivesOneLineOnStderrAndExitTwo) {
     }
 }
 
-TEST_F(ToolTest, HostileFilesAreReadWithoutHarm) {
+TEST_F(ToolTest, HostileFilesAreReadWithoutHarm)
+{
     // Every byte 0xFF: tunnels everywhere, texts without a terminator.
     dir.Write("ff.lvl", std::string(576, '\xff') + std::string(100, '\x01'));
     const std::string ff = dir.Path("ff.lvl");
@@ -491,16 +554,19 @@ TEST_F(ToolTest, HostileFilesAreReadWithoutHarm) {
 
 // 4. levels / show / pack / unpack -------------------------------------------------
 
-TEST_F(ToolTest, LevelsListsEveryWholeRecordTabSeparated) {
+TEST_F(ToolTest, LevelsListsEveryWholeRecordTabSeparated)
+{
     dir.Write("two.lvl", LevelBytes({Walk(), Gun()}) + std::string(575, 'x'));
     const ToolOutput o = RunTool({"levels", dir.Path("two.lvl")});
     EXPECT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.out, "1\tEasy\tWalk\tTest\n2\tEasy\tGun\tTest\n");
 }
 
-TEST_F(ToolTest, ShowDrawsThePreparedBoardWithTheTank) {
-    const std::string lvl = LevelFileOf({MakeLevel("Odd", {{0, "x1a T0 x41 A< . . . . . . . . . . . ."},
-                                                         {3, ". @ . . . . . . . . . . . . . ."}})});
+TEST_F(ToolTest, ShowDrawsThePreparedBoardWithTheTank)
+{
+    const std::string lvl =
+        LevelFileOf({MakeLevel("Odd", {{0, "x1a T0 x41 A< . . . . . . . . . . . ."},
+                                       {3, ". @ . . . . . . . . . . . . . ."}})});
     const ToolOutput o = RunTool({"show", lvl, "1"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     std::vector<std::string> lines;
@@ -518,12 +584,15 @@ TEST_F(ToolTest, ShowDrawsThePreparedBoardWithTheTank) {
     EXPECT_NE(o.out.find("anti-tank facing left"), std::string::npos);
 }
 
-TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte) {
+TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte)
+{
     std::string bytes;
     for (int r = 0; r < 2; ++r) {
-        for (int i = 0; i < 576; ++i) bytes += static_cast<char>((i * (r * 2 + 1) + r * 77) & 0xFF);
+        for (int i = 0; i < 576; ++i)
+            bytes += static_cast<char>((i * (r * 2 + 1) + r * 77) & 0xFF);
     }
-    for (int i = 0; i < 333; ++i) bytes += static_cast<char>(255 - i % 256);
+    for (int i = 0; i < 333; ++i)
+        bytes += static_cast<char>(255 - i % 256);
     dir.Write("all.lvl", bytes);
     const ToolOutput text = RunTool({"unpack", dir.Path("all.lvl")});
     ASSERT_EQ(text.exitCode, 0) << text.err;
@@ -536,7 +605,8 @@ TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte) {
 // Random records unpack to about 3.5 times their size in text: a level file
 // well inside what unpack reads gives a text beyond any whole-file limit,
 // and pack must still give back every byte (it reads the text as a stream).
-TEST_F(ToolTest, PackReadsEveryTextUnpackWrites) {
+TEST_F(ToolTest, PackReadsEveryTextUnpackWrites)
+{
     std::string bytes(80u << 20, '\0');
     uint64_t x = 0x9E3779B97F4A7C15ull;
     for (char& c : bytes) {
@@ -556,24 +626,29 @@ TEST_F(ToolTest, PackReadsEveryTextUnpackWrites) {
     EXPECT_TRUE(dir.Read("again.lvl") == bytes);
 }
 
-TEST_F(ToolTest, PackOfAFifoOrDeviceIsRefusedAndKeepsTheOldOutput) {
+TEST_F(ToolTest, PackOfAFifoOrDeviceIsRefusedAndKeepsTheOldOutput)
+{
     const std::string fifo = dir.Path("levels.txt");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     dir.Write("out.lvl", "old");
     for (const std::string& input : {fifo, std::string("/dev/zero")}) {
-        const ToolOutput o = RunTool({"pack", input, dir.Path("out.lvl")});  // would wait or never end
+        const ToolOutput o =
+            RunTool({"pack", input, dir.Path("out.lvl")});  // would wait or never end
         EXPECT_EQ(o.exitCode, 2) << input;
         EXPECT_NE(o.err.find("not a regular file"), std::string::npos) << o.err;
         EXPECT_EQ(dir.Read("out.lvl"), "old");
     }
 }
 
-TEST_F(ToolTest, PackJoinsSeveralTextsInOrder) {
+TEST_F(ToolTest, PackJoinsSeveralTextsInOrder)
+{
     std::string board;
-    for (int y = 0; y < 16; ++y) board += Ground() + "\n";
+    for (int y = 0; y < 16; ++y)
+        board += Ground() + "\n";
     dir.Write("a.txt", "level 1\nname: A\nboard:\n" + board);
     dir.Write("b.txt", "level 2\nname: B\nboard:\n" + board + "tail: 01 02\n");
-    const ToolOutput o = RunTool({"pack", dir.Path("a.txt"), dir.Path("b.txt"), dir.Path("ab.lvl")});
+    const ToolOutput o =
+        RunTool({"pack", dir.Path("a.txt"), dir.Path("b.txt"), dir.Path("ab.lvl")});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::string bytes = dir.Read("ab.lvl");
     ASSERT_EQ(bytes.size(), 2 * 576u + 2);

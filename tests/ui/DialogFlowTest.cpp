@@ -53,7 +53,8 @@ intptr_t SampleProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lP
             EndDialog(dialog, IDCANCEL);
         } else if (id == 120 && code == LBN_DBLCLK) {
             g_log->nestedResult = static_cast<int>(DialogBoxParam("NoCaption", SampleProc, 7));
-            g_log->messageResult = MessageBox(dialog, "Sure?", "Question", MB_YESNO | MB_ICONQUESTION);
+            g_log->messageResult =
+                MessageBox(dialog, "Sure?", "Question", MB_YESNO | MB_ICONQUESTION);
         } else if (id == 103) {
             EnableDlgItem(dialog, 130, IsDlgButtonChecked(dialog, 103) == BST_CHECKED);
         } else if (id == 61 || id == 63) {
@@ -62,13 +63,15 @@ intptr_t SampleProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lP
         return 1;
     }
     case WM_VKEYTOITEM: {
-        Note("key " + std::to_string(LowWord(wParam)) + " at " + std::to_string(static_cast<int>(static_cast<int16_t>(HighWord(wParam)))));
+        Note("key " + std::to_string(LowWord(wParam)) + " at " +
+             std::to_string(static_cast<int>(static_cast<int16_t>(HighWord(wParam)))));
         if (LowWord(wParam) == VK_ESCAPE) {
             EndDialog(dialog, 0);
             return VKEY_HANDLED;
         }
         if (LowWord(wParam) == VK_END) {
-            ListSetCurSel(dialog, static_cast<int>(lParam), ListGetCount(dialog, static_cast<int>(lParam)) - 1);
+            ListSetCurSel(dialog, static_cast<int>(lParam),
+                          ListGetCount(dialog, static_cast<int>(lParam)) - 1);
             return VKEY_HANDLED;
         }
         return VKEY_DEFAULT;
@@ -124,8 +127,8 @@ TEST_F(DialogFlow, TypedNumberEditKeepsDigitsAndEnterTakesTheDefaultButton)
 {
     host->ExpectBox("sample").Type(102, "4x2").PressEnter();
     EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 0), 142);
-    const std::vector<std::string> expected = {
-        "init", "command 102/768", "command 1/0", "destroy Sample"};
+    const std::vector<std::string> expected = {"init", "command 102/768", "command 1/0",
+                                               "destroy Sample"};
     EXPECT_EQ(log.events, expected);
 }
 
@@ -135,8 +138,8 @@ TEST_F(DialogFlow, EscapeAndTheCloseBoxBothCancel)
     EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 0), IDCANCEL);
     host->ExpectBox("Sample").CloseBox();
     EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 0), IDCANCEL);
-    const std::vector<std::string> expected = {
-        "init", "command 2/0", "destroy Sample", "init", "close", "command 2/0", "destroy Sample"};
+    const std::vector<std::string> expected = {"init",  "command 2/0", "destroy Sample", "init",
+                                               "close", "command 2/0", "destroy Sample"};
     EXPECT_EQ(log.events, expected);
 }
 
@@ -207,13 +210,14 @@ TEST_F(DialogFlow, ListKeysGoToTheProcedureFirst)
 {
     host->ExpectBox("Sample")
         .Select(120, 0)
-        .ListKey(120, VK_DOWN)    // the procedure leaves it to the list
-        .ListKey(120, VK_END)     // the procedure selects the last line itself
+        .ListKey(120, VK_DOWN)  // the procedure leaves it to the list
+        .ListKey(120, VK_END)   // the procedure selects the last line itself
         .Inspect([](HDLG d) { EXPECT_EQ(ListGetCurSel(d, 120), 2); })
-        .ListKey(120, VK_ESCAPE); // the procedure ends the box
+        .ListKey(120, VK_ESCAPE);  // the procedure ends the box
     EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 0), 0);
-    const std::vector<std::string> expected = {
-        "init", "command 120/1", "key 40 at 0", "command 120/1", "key 35 at 1", "key 27 at 2", "destroy Sample"};
+    const std::vector<std::string> expected = {"init",          "command 120/1", "key 40 at 0",
+                                               "command 120/1", "key 35 at 1",   "key 27 at 2",
+                                               "destroy Sample"};
     EXPECT_EQ(log.events, expected);
 }
 
@@ -222,7 +226,7 @@ TEST_F(DialogFlow, ProcedureOpensANestedBoxAndAMessageBoxFromANotification)
     host->ExpectBox("Sample")
         .DoubleClick(120, 1)
         .ExpectBox("NoCaption")
-        .PressEnter()            // default button 61
+        .PressEnter()  // default button 61
         .AnswerMessage(IDNO)
         .Click(1);
     EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 0), 100);
@@ -268,12 +272,11 @@ TEST_F(DialogFlow, EndDialogDuringInitReturnsAtOnce)
 
 TEST_F(DialogFlow, OnlyTheFirstEndCounts)
 {
-    host->ExpectBox("NoCaption")
-        .Inspect([](HDLG d) {
-            // Two presses queued in one frame: the box ends with the first.
-            UserClick(d, 61);
-            UserClick(d, 63);
-        });
+    host->ExpectBox("NoCaption").Inspect([](HDLG d) {
+        // Two presses queued in one frame: the box ends with the first.
+        UserClick(d, 61);
+        UserClick(d, 63);
+    });
     EXPECT_EQ(DialogBoxParam("NoCaption", SampleProc, 0), 61);
 }
 

@@ -25,7 +25,8 @@ TEST(DialogTemplate, SampleFileReads)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->kind, ControlKind::ListBox);
     EXPECT_EQ(list->rect, (DialogRect{8, 126, 200, 80}));
-    EXPECT_EQ(list->style, ControlStyle::Notify | ControlStyle::WantKeys | ControlStyle::Colored | ControlStyle::Mono);
+    EXPECT_EQ(list->style, ControlStyle::Notify | ControlStyle::WantKeys | ControlStyle::Colored |
+                               ControlStyle::Mono);
     EXPECT_EQ(box->Control(-1)->text, "Name:");
     EXPECT_EQ(box->Control(1)->kind, ControlKind::DefButton);
     EXPECT_TRUE(box->Control(130)->style & ControlStyle::Disabled);
@@ -47,11 +48,14 @@ TEST(DialogTemplate, BrokenDescriptionsAreRefused)
         {"CAPTION \"x\"", "line 1: CAPTION outside a dialog"},
         {"DIALOG A\nCONTROL SLIDER 1 \"\" 0 0 1 1", "line 2: unknown control kind SLIDER"},
         {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 -5 1", "line 2: bad rectangle value -5"},
-        {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 5", "line 2: CONTROL takes a kind, an id, a text and x y width height"},
+        {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 5",
+         "line 2: CONTROL takes a kind, an id, a text and x y width height"},
         {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 5 5 SHINY", "line 2: unknown control style SHINY"},
-        {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 5 5\nCONTROL LABEL 1 \"\" 0 0 5 5", "line 3: control id 1 used twice"},
+        {"DIALOG A\nCONTROL BUTTON 1 \"\" 0 0 5 5\nCONTROL LABEL 1 \"\" 0 0 5 5",
+         "line 3: control id 1 used twice"},
         {"DIALOG A\nSIZE 0 10", "line 2: SIZE takes a width and a height"},
-        {"DIALOG A\nFONT 10 Courier", "line 2: FONT takes a size of 1 to 72 points and a face in quotes"},
+        {"DIALOG A\nFONT 10 Courier",
+         "line 2: FONT takes a size of 1 to 72 points and a face in quotes"},
         {"DIALOG A\nCONTROL BUTTON 99999 \"\" 0 0 5 5", "line 2: bad control id 99999"},
         {"DIALOG A\nCAPTION \"x\"", "dialog A is not closed with END"},
         {"DIALOG A\nDIALOG B", "line 2: DIALOG inside a dialog (END missing)"},
@@ -68,8 +72,10 @@ TEST(DialogTemplate, LabelsMayShareTheNoIdValue)
 {
     std::vector<DialogTemplate> out;
     std::string error;
-    ASSERT_TRUE(ParseDialogTemplates("DIALOG A\nCONTROL LABEL -1 \"a\" 0 0 5 5\nCONTROL LABEL -1 \"b\" 0 9 5 5\nEND",
-                                     out, &error)) << error;
+    ASSERT_TRUE(ParseDialogTemplates(
+        "DIALOG A\nCONTROL LABEL -1 \"a\" 0 0 5 5\nCONTROL LABEL -1 \"b\" 0 9 5 5\nEND", out,
+        &error))
+        << error;
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].controls.size(), 2u);
 }

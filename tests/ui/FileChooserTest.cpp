@@ -21,11 +21,13 @@ class FileChooser : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / ("zb_ui_files_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("zb_ui_files_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Levels");
-        for (const char* name : {"Zentrobox.lvl", "Other.LVL", "notes.txt", "run_0001.zpb", ".hidden.lvl"})
+        for (const char* name :
+             {"Zentrobox.lvl", "Other.LVL", "notes.txt", "run_0001.zpb", ".hidden.lvl"})
             std::ofstream(root / name) << "x";
         host = std::make_unique<ScriptedUiHost>(&templates);
         SetUiHost(host.get());
@@ -51,8 +53,10 @@ protected:
     std::unique_ptr<ScriptedUiHost> host;
 };
 
-constexpr unsigned kOpenFlags = OFN_DONTADDTORECENT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-constexpr unsigned kSaveFlags = OFN_DONTADDTORECENT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr unsigned kOpenFlags =
+    OFN_DONTADDTORECENT | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+constexpr unsigned kSaveFlags =
+    OFN_DONTADDTORECENT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
 std::vector<std::string> Names(const FileChooserModel& model)
 {
@@ -109,7 +113,8 @@ TEST_F(FileChooser, MissingFileIsRefusedThenAnotherNameIsTaken)
     ASSERT_TRUE(GetOpenFileName(r));
     EXPECT_EQ(r.file, (root / "Zentrobox.lvl").string());
     ASSERT_EQ(host->Messages().size(), 1u);
-    EXPECT_EQ(host->Messages()[0].request.text, "Nothing.lvl\nFile not found.\nCheck the file name and try again.");
+    EXPECT_EQ(host->Messages()[0].request.text,
+              "Nothing.lvl\nFile not found.\nCheck the file name and try again.");
     EXPECT_TRUE(host->Errors().empty()) << host->ErrorText();
 }
 
@@ -125,7 +130,8 @@ TEST_F(FileChooser, FrenchChosenSpeaksFrench)
     SetUiLanguage(UiLanguage::English);
     ASSERT_EQ(host->Messages().size(), 1u);
     EXPECT_EQ(host->Messages()[0].request.text,
-              "Rien.lvl\nFichier introuvable.\nV\xC3\xA9rifiez le nom du fichier et r\xC3\xA9" "essayez.");
+              "Rien.lvl\nFichier introuvable.\nV\xC3\xA9rifiez le nom du fichier et r\xC3\xA9"
+              "essayez.");
     EXPECT_EQ(host->Messages()[0].request.buttons[0].label, "&OK");
     EXPECT_EQ(model.Title(), "Enregistrer sous");
     EXPECT_EQ(model.Filters()[0].description, "Tous les fichiers (*.*)");
@@ -152,11 +158,15 @@ TEST_F(FileChooser, SaveOverAnExistingFileAsksFirst)
     r.file = "run_0001.zpb";
     r.flags = kSaveFlags;
     EXPECT_EQ(r.flags, 0x2080006u);
-    host->AnswerFile("run_0001.zpb").AnswerMessage(IDNO).AnswerFile("run_0001").AnswerMessage(IDYES);
+    host->AnswerFile("run_0001.zpb")
+        .AnswerMessage(IDNO)
+        .AnswerFile("run_0001")
+        .AnswerMessage(IDYES);
     ASSERT_TRUE(GetSaveFileName(r));
     EXPECT_EQ(r.file, (root / "run_0001.zpb").string());
     ASSERT_EQ(host->Messages().size(), 2u);
-    EXPECT_EQ(host->Messages()[0].request.text, "run_0001.zpb already exists.\nDo you want to replace it?");
+    EXPECT_EQ(host->Messages()[0].request.text,
+              "run_0001.zpb already exists.\nDo you want to replace it?");
     EXPECT_EQ(host->Messages()[0].request.defaultButton, 1);  // No
     EXPECT_TRUE(host->Errors().empty()) << host->ErrorText();
 }

@@ -62,24 +62,42 @@ TEST_F(MainMenu, MenuBarHasFourPopupsAndTheEditorItemAtPosition3)
 
 TEST_F(MainMenu, GamePopup)
 {
-    ExpectItems(menu->GetSubMenu(0), {
-        {101, "&New\tF2", 0}, {106, "&Load Level...\tL", 0}, {107, "&Skip Level\tS", 0},
-        {119, "&Previous Level\tP", 0}, {118, "Last Level Playe&d\tBkSp", MF_GRAYED}, {0, "", 0},
-        {108, "&Open Data File...\tO", 0}, {0, "", 0},
-        {113, "&View High Scores\tV", 0}, {906, "&Global High Score List\tG", 0}, {0, "", 0},
-        {123, "&Record Game\tF5", 0}, {117, "S&ave Recording\tF6", MF_GRAYED},
-        {125, "Resume Re&cording\tF8", 0}, {114, "Play&back Game...\tF7", 0}, {0, "", 0},
-        {126, "Pr&int GameBoard", 0}, {0, "", 0}, {103, "&Exit", 0},
-    }, "Game");
+    ExpectItems(menu->GetSubMenu(0),
+                {
+                    {101, "&New\tF2", 0},
+                    {106, "&Load Level...\tL", 0},
+                    {107, "&Skip Level\tS", 0},
+                    {119, "&Previous Level\tP", 0},
+                    {118, "Last Level Playe&d\tBkSp", MF_GRAYED},
+                    {0, "", 0},
+                    {108, "&Open Data File...\tO", 0},
+                    {0, "", 0},
+                    {113, "&View High Scores\tV", 0},
+                    {906, "&Global High Score List\tG", 0},
+                    {0, "", 0},
+                    {123, "&Record Game\tF5", 0},
+                    {117, "S&ave Recording\tF6", MF_GRAYED},
+                    {125, "Resume Re&cording\tF8", 0},
+                    {114, "Play&back Game...\tF7", 0},
+                    {0, "", 0},
+                    {126, "Pr&int GameBoard", 0},
+                    {0, "", 0},
+                    {103, "&Exit", 0},
+                },
+                "Game");
 }
 
 TEST_F(MainMenu, MovePopup)
 {
-    ExpectItems(menu->GetSubMenu(1), {
-        {105, "&ReStart\tR", 0}, {110, "&Undo Last Move/Shot\tU", MF_GRAYED},
-        {111, "&Save Position\tCtrl+C", 0}, {112, "Restore &Position\tCrtl+V", MF_GRAYED},
-        {124, "RePla&y\tF4", 0},
-    }, "Move");
+    ExpectItems(menu->GetSubMenu(1),
+                {
+                    {105, "&ReStart\tR", 0},
+                    {110, "&Undo Last Move/Shot\tU", MF_GRAYED},
+                    {111, "&Save Position\tCtrl+C", 0},
+                    {112, "Restore &Position\tCrtl+V", MF_GRAYED},
+                    {124, "RePla&y\tF4", 0},
+                },
+                "Move");
 }
 
 TEST_F(MainMenu, OptionsPopupWithSizeAtPosition7)
@@ -87,15 +105,23 @@ TEST_F(MainMenu, OptionsPopupWithSizeAtPosition7)
     const Menu* options = menu->GetSubMenu(2);
     ASSERT_NE(options, nullptr);
     ASSERT_EQ(options->GetItemCount(), 10);
-    ExpectItems(options->GetSubMenu(7), {
-        {120, "&Small", MF_CHECKED}, {121, "&Medium", 0}, {122, "&Large", 0},
-    }, "Size");
+    ExpectItems(options->GetSubMenu(7),
+                {
+                    {120, "&Small", MF_CHECKED},
+                    {121, "&Medium", 0},
+                    {122, "&Large", 0},
+                },
+                "Size");
     EXPECT_EQ(options->ItemAt(7)->text, "&Size");
     const std::vector<std::pair<int, Expected>> items = {
-        {0, {104, "&Animation\tA", MF_CHECKED}}, {1, {102, "Soun&d\tN", MF_CHECKED}},
-        {2, {109, "&Remember Last Level", MF_CHECKED}}, {3, {116, "S&kip Completed Levels", 0}},
-        {4, {115, "Au&toRecord", 0}}, {5, {127, "Disable &Warnings", 0}},
-        {8, {225, "Change &Difficulty...\tD", 0}}, {9, {226, "Change &Graphics ...\tCtrl+G", 0}},
+        {0, {104, "&Animation\tA", MF_CHECKED}},
+        {1, {102, "Soun&d\tN", MF_CHECKED}},
+        {2, {109, "&Remember Last Level", MF_CHECKED}},
+        {3, {116, "S&kip Completed Levels", 0}},
+        {4, {115, "Au&toRecord", 0}},
+        {5, {127, "Disable &Warnings", 0}},
+        {8, {225, "Change &Difficulty...\tD", 0}},
+        {9, {226, "Change &Graphics ...\tCtrl+G", 0}},
     };
     for (const auto& [position, e] : items) {
         EXPECT_EQ(options->GetMenuItemID(position), e.id) << position;
@@ -118,10 +144,17 @@ TEST_F(MainMenu, LanguagePopupAppendedAtStartLandsAtPosition10)
 
 TEST_F(MainMenu, HelpPopup)
 {
-    ExpectItems(menu->GetSubMenu(4), {
-        {301, "&Hint\tH", 0}, {0, "", 0}, {902, "&Index", 0}, {907, "&Quick Help\tF1", 0},
-        {904, "&Revisions (History)", 0}, {0, "", 0}, {901, "&About", 0},
-    }, "Help");
+    ExpectItems(menu->GetSubMenu(4),
+                {
+                    {301, "&Hint\tH", 0},
+                    {0, "", 0},
+                    {902, "&Index", 0},
+                    {907, "&Quick Help\tF1", 0},
+                    {904, "&Revisions (History)", 0},
+                    {0, "", 0},
+                    {901, "&About", 0},
+                },
+                "Help");
 }
 
 TEST_F(MainMenu, EmbeddedCopyMatchesTheSourceFile)
@@ -161,7 +194,8 @@ TEST(MenuDescription, EscapesAndCommentsAndCrLf)
 {
     std::string error;
     MenuDescription parsed = ParseMenuDescription(
-        "MENU X # the name\r\nITEM 7 \"a\\tb \\\"q\\\" # not a comment\" CHECKED GRAYED\r\n", &error);
+        "MENU X # the name\r\nITEM 7 \"a\\tb \\\"q\\\" # not a comment\" CHECKED GRAYED\r\n",
+        &error);
     ASSERT_NE(parsed.menu, nullptr) << error;
     EXPECT_EQ(parsed.name, "X");
     EXPECT_EQ(parsed.menu->ItemAt(0)->text, "a\tb \"q\" # not a comment");

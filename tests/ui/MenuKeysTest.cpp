@@ -36,7 +36,8 @@ protected:
 
 TEST_F(MenuKeysTest, GameKeysPassWhileNoMenuIsOpen)
 {
-    for (unsigned key : {VK_UP, VK_DOWN, VK_SPACE, VK_RETURN, VK_ESCAPE, unsigned('L'), unsigned('G')})
+    for (unsigned key :
+         {VK_UP, VK_DOWN, VK_SPACE, VK_RETURN, VK_ESCAPE, unsigned('L'), unsigned('G')})
         EXPECT_FALSE(Key(key)) << key;
     EXPECT_FALSE(Key('Z', true));  // no title has "Z"
     EXPECT_FALSE(ui.MenuKeyboard().Active());
@@ -46,40 +47,40 @@ TEST_F(MenuKeysTest, GameKeysPassWhileNoMenuIsOpen)
 TEST_F(MenuKeysTest, F10ArrowsAndEnterReachACommand)
 {
     EXPECT_TRUE(Key(VK_F10));
-    EXPECT_EQ(ui.MenuKeyboard().Title(), 0);       // "&Game" lit, no menu open
+    EXPECT_EQ(ui.MenuKeyboard().Title(), 0);  // "&Game" lit, no menu open
     EXPECT_EQ(ui.MenuKeyboard().OpenDepth(), 0);
     EXPECT_TRUE(Key(VK_RIGHT));
     EXPECT_TRUE(Key(VK_RIGHT));
-    EXPECT_TRUE(Key(VK_DOWN));                     // "&Options" opens on its first item
+    EXPECT_TRUE(Key(VK_DOWN));  // "&Options" opens on its first item
     EXPECT_EQ(ui.MenuKeyboard().Title(), 2);
     EXPECT_EQ(ui.MenuKeyboard().Highlighted(1), 0);
     for (int i = 0; i < 6; ++i)
-        Key(VK_DOWN);                              // over the separator to "&Size"
+        Key(VK_DOWN);  // over the separator to "&Size"
     EXPECT_EQ(ui.MenuKeyboard().Highlighted(1), 7);
-    EXPECT_TRUE(Key(VK_RIGHT));                    // into the submenu
+    EXPECT_TRUE(Key(VK_RIGHT));  // into the submenu
     EXPECT_EQ(ui.MenuKeyboard().OpenDepth(), 2);
     Key(VK_DOWN);
-    EXPECT_TRUE(Key(VK_RETURN));                   // "&Medium"
+    EXPECT_TRUE(Key(VK_RETURN));  // "&Medium"
     EXPECT_EQ(Commands(), std::vector<unsigned>{121});
     EXPECT_FALSE(ui.MenuKeyboard().Active());
 }
 
 TEST_F(MenuKeysTest, AltLetterOpensAMenuAndALetterChoosesItsItem)
 {
-    EXPECT_TRUE(Key('H', true));                   // Alt+H: "&Help"
+    EXPECT_TRUE(Key('H', true));  // Alt+H: "&Help"
     EXPECT_EQ(ui.MenuKeyboard().Title(), 4);
     EXPECT_EQ(ui.MenuKeyboard().OpenDepth(), 1);
-    EXPECT_TRUE(Key('A'));                         // "&About"
+    EXPECT_TRUE(Key('A'));  // "&About"
     EXPECT_TRUE(Key('G', true));
-    EXPECT_TRUE(Key('L'));                         // "&Load Level..."
-    EXPECT_TRUE(Key('E', true));                   // "&Editor [F9]" has no menu: chosen
+    EXPECT_TRUE(Key('L'));        // "&Load Level..."
+    EXPECT_TRUE(Key('E', true));  // "&Editor [F9]" has no menu: chosen
     EXPECT_EQ(Commands(), (std::vector<unsigned>{901, 106, 201}));
     EXPECT_FALSE(ui.MenuKeyboard().Active());
 }
 
 TEST_F(MenuKeysTest, ALetterSharedByTwoItemsMovesBetweenThem)
 {
-    Key('O', true);                                // "&Options": "Soun&d" and "Change &Difficulty..."
+    Key('O', true);  // "&Options": "Soun&d" and "Change &Difficulty..."
     EXPECT_TRUE(Key('D'));
     EXPECT_EQ(ui.MenuKeyboard().Highlighted(1), 1);
     EXPECT_TRUE(Key('D'));
@@ -93,39 +94,39 @@ TEST_F(MenuKeysTest, EscapeClosesOneLevelAtATime)
 {
     Key('O', true);
     for (int i = 0; i < 6; ++i)
-        Key(VK_DOWN);                              // "&Size"
+        Key(VK_DOWN);  // "&Size"
     Key(VK_RIGHT);
     ASSERT_EQ(ui.MenuKeyboard().OpenDepth(), 2);
     EXPECT_TRUE(Key(VK_ESCAPE));
     EXPECT_EQ(ui.MenuKeyboard().OpenDepth(), 1);
     EXPECT_TRUE(Key(VK_ESCAPE));
     EXPECT_EQ(ui.MenuKeyboard().OpenDepth(), 0);
-    EXPECT_TRUE(ui.MenuKeyboard().Active());       // the title stays lit
-    EXPECT_TRUE(Key('L'));                         // no title marked "L": nothing, still the menu's
+    EXPECT_TRUE(ui.MenuKeyboard().Active());  // the title stays lit
+    EXPECT_TRUE(Key('L'));                    // no title marked "L": nothing, still the menu's
     EXPECT_TRUE(Key(VK_ESCAPE));
     EXPECT_FALSE(ui.MenuKeyboard().Active());
-    EXPECT_FALSE(Key(VK_ESCAPE));                  // the game's again
+    EXPECT_FALSE(Key(VK_ESCAPE));  // the game's again
     EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MenuKeysTest, GrayedItemsAreLitButNotChosenAndArrowsWrap)
 {
     Key('G', true);
-    Key(VK_UP);                                    // wraps to "&Exit"
+    Key(VK_UP);  // wraps to "&Exit"
     EXPECT_EQ(ui.MenuKeyboard().Highlighted(1), 18);
-    Key(VK_LEFT);                                  // from "&Game" round to "&Help"
+    Key(VK_LEFT);  // from "&Game" round to "&Help"
     EXPECT_EQ(ui.MenuKeyboard().Title(), 4);
     Key(VK_RIGHT);
-    Key(VK_RIGHT);                                 // "&Move"
-    Key(VK_DOWN);                                  // "&Undo Last Move/Shot", grayed
+    Key(VK_RIGHT);  // "&Move"
+    Key(VK_DOWN);   // "&Undo Last Move/Shot", grayed
     EXPECT_EQ(ui.MenuKeyboard().Highlighted(1), 1);
     EXPECT_TRUE(Key(VK_RETURN));
     EXPECT_TRUE(Commands().empty());
     EXPECT_TRUE(ui.MenuKeyboard().Active());
-    Key(VK_RIGHT);                                 // the bar's own command item
+    Key(VK_RIGHT);  // the bar's own command item
     Key(VK_RIGHT);
     EXPECT_EQ(ui.MenuKeyboard().Title(), 3);
-    Key(VK_RETURN);                                // "&Editor [F9]"
+    Key(VK_RETURN);  // "&Editor [F9]"
     EXPECT_EQ(Commands(), std::vector<unsigned>{201});
 }
 

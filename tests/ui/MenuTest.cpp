@@ -78,7 +78,8 @@ TEST(Menu, PopupBuiltAtRunTimeIsAppendedWithOwnership)
     Menu* language = CreatePopupMenu();
     ASSERT_TRUE(AppendMenu(language, MF_STRING, 500, "English"));
     ASSERT_TRUE(AppendMenu(language, MF_STRING, 501, "Français"));
-    ASSERT_TRUE(AppendMenu(bar->GetSubMenu(0), MF_POPUP, reinterpret_cast<uintptr_t>(language), "Language"));
+    ASSERT_TRUE(AppendMenu(bar->GetSubMenu(0), MF_POPUP, reinterpret_cast<uintptr_t>(language),
+                           "Language"));
     EXPECT_EQ(GetMenuItemCount(bar->GetSubMenu(0)), 5);
     EXPECT_EQ(GetSubMenu(bar->GetSubMenu(0), 4), language);
     EXPECT_EQ(CheckMenuItem(bar.get(), 501, MF_CHECKED), MF_UNCHECKED);

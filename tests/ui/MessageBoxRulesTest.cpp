@@ -45,7 +45,7 @@ TEST(MessageBoxRules, ClassicTypes)
         {MB_CANCELTRYCONTINUE, {IDCANCEL, IDTRYAGAIN, IDCONTINUE}, IDCANCEL, IDCANCEL},
         {MB_YESNO | MB_DEFBUTTON2, {IDYES, IDNO}, IDNO, kNone},
         {MB_OK | MB_DEFBUTTON3, {IDOK}, IDOK, IDOK},  // no third button: the first
-        {0x0F, {IDOK}, IDOK, IDOK},                  // unknown type: OK
+        {0x0F, {IDOK}, IDOK, IDOK},                   // unknown type: OK
     };
     for (const Case& c : cases) {
         const MessageBoxRequest r = MessageBoxFromType("text", "caption", c.type, "App");
@@ -77,13 +77,14 @@ TEST(MessageBoxRules, ShowMessageSets)
     };
     // Results: 0 OK, 1 Cancel, 2 Close, 3 Yes, 4 No, 5 Abort, 6 Retry, 7 Ignore.
     const Case cases[] = {
-        {0, {0}, kNone},         {1, {0, 1}, 1},    {2, {0, 2}, 2},    {3, {3, 4}, kNone},
-        {4, {3, 2}, 2},          {5, {3, 4, 1}, 1}, {6, {3, 4, 2}, 2}, {7, {7, 5, 6}, kNone},
-        {8, {7, 6, 2}, 2},       {9, {6, 1}, 1},    {10, {6, 2}, 2},   {11, {2}, 2},
-        {12, {0}, kNone},        {-3, {0}, kNone},
+        {0, {0}, kNone},   {1, {0, 1}, 1},    {2, {0, 2}, 2},    {3, {3, 4}, kNone},
+        {4, {3, 2}, 2},    {5, {3, 4, 1}, 1}, {6, {3, 4, 2}, 2}, {7, {7, 5, 6}, kNone},
+        {8, {7, 6, 2}, 2}, {9, {6, 1}, 1},    {10, {6, 2}, 2},   {11, {2}, 2},
+        {12, {0}, kNone},  {-3, {0}, kNone},
     };
     for (const Case& c : cases) {
-        const MessageBoxRequest r = MessageBoxFromShowMessage(1, c.set, "t", "c", true, "Zentrobox");
+        const MessageBoxRequest r =
+            MessageBoxFromShowMessage(1, c.set, "t", "c", true, "Zentrobox");
         EXPECT_EQ(Results(r), c.results) << c.set;
         EXPECT_EQ(r.escapeResult.value_or(kNone), c.escape) << c.set;
         int focus = -1;
@@ -93,12 +94,13 @@ TEST(MessageBoxRules, ShowMessageSets)
 
 TEST(MessageBoxRules, ShowMessageTitleAndHeading)
 {
-    const MessageBoxRequest asTitle = MessageBoxFromShowMessage(0, 0, "text", "Caption", true, "Zentrobox");
+    const MessageBoxRequest asTitle =
+        MessageBoxFromShowMessage(0, 0, "text", "Caption", true, "Zentrobox");
     EXPECT_EQ(asTitle.title, "Caption");
     EXPECT_EQ(asTitle.heading, "");
     EXPECT_EQ(asTitle.icon, MessageIcon::Error);
-    const MessageBoxRequest asHeading = MessageBoxFromShowMessage(1, 11, "Unable to create a renderer!", nullptr,
-                                                                  false, "Zentrobox");
+    const MessageBoxRequest asHeading = MessageBoxFromShowMessage(
+        1, 11, "Unable to create a renderer!", nullptr, false, "Zentrobox");
     EXPECT_EQ(asHeading.title, "Zentrobox");
     EXPECT_EQ(asHeading.heading, "");
     EXPECT_EQ(asHeading.text, "Unable to create a renderer!");

@@ -134,7 +134,8 @@ size_t LightPixelsInTitleRows(const Frame& f, const CZbox& game, int top, int bo
     const int y0 = game.layout.boardTop + top * game.layout.tileHeight / TitleLayout::kTile;
     const int y1 = game.layout.boardTop + bottom * game.layout.tileHeight / TitleLayout::kTile;
     for (int y = y0; y < y1; ++y)
-        for (int x = game.layout.boardLeft; x < game.layout.boardLeft + 16 * game.layout.tileWidth; ++x) {
+        for (int x = game.layout.boardLeft; x < game.layout.boardLeft + 16 * game.layout.tileWidth;
+             ++x) {
             const size_t i = (size_t(kHeight - 1 - y) * kWidth + size_t(x)) * 4;
             if (f.pixels[i] > 150 && f.pixels[i + 1] > 150 && f.pixels[i + 2] > 150)
                 ++n;
@@ -163,14 +164,17 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     Frame above = opening, helpAbove = help;
     const size_t rowBytes = size_t(kWidth) * 4;
     const int coverTop = game.layout.boardTop + kStartLineTop * game.layout.tileHeight / kTile;
-    const int coverBottom = game.layout.boardTop + kStartLineBottom * game.layout.tileHeight / kTile + 1;
+    const int coverBottom =
+        game.layout.boardTop + kStartLineBottom * game.layout.tileHeight / kTile + 1;
     for (int y = coverTop - 1; y <= coverBottom; ++y) {
         const size_t at = size_t(kHeight - 1 - y) * rowBytes;
         std::fill(above.pixels.begin() + long(at), above.pixels.begin() + long(at + rowBytes), 0);
-        std::fill(helpAbove.pixels.begin() + long(at), helpAbove.pixels.begin() + long(at + rowBytes), 0);
+        std::fill(helpAbove.pixels.begin() + long(at),
+                  helpAbove.pixels.begin() + long(at + rowBytes), 0);
     }
     EXPECT_EQ(Differences(above, helpAbove, &first), 0u)
-        << "first differing pixel at x " << first % kWidth << ", y from the bottom " << first / kWidth;
+        << "first differing pixel at x " << first % kWidth << ", y from the bottom "
+        << first / kWidth;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AtlasPixelTest,
@@ -197,11 +201,13 @@ int main(int argc, char** argv)
         const char* dri = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
         if (access(dri, R_OK) == 0) {
             const char* preload = std::getenv("LD_PRELOAD");
-            setenv("LD_PRELOAD", (std::string(dri) + (preload ? ":" : "") + (preload ? preload : "")).c_str(), 1);
+            setenv("LD_PRELOAD",
+                   (std::string(dri) + (preload ? ":" : "") + (preload ? preload : "")).c_str(), 1);
             const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS",
-                   (std::string(asan ? asan : "detect_leaks=1") + ":verify_asan_link_order=0").c_str(),
-                   1);
+            setenv(
+                "ASAN_OPTIONS",
+                (std::string(asan ? asan : "detect_leaks=1") + ":verify_asan_link_order=0").c_str(),
+                1);
         }
         execv("/proc/self/exe", argv);
         // Without the re-start the tests still run, only less well attributed.

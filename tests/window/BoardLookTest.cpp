@@ -106,10 +106,12 @@ TEST_F(BoardLook, TunnelPairsDifferInGreyAndPartnersMatch)
         const Cells cells{frame, tile};
         const int pipOutline = 4 * (tile / 7);
         for (int a = 0; a < 8; ++a) {
-            EXPECT_EQ(cells.StrongGreyDifferences(a, 2, a, 5), 0) << "tile " << tile << ": partners " << a << " differ";
+            EXPECT_EQ(cells.StrongGreyDifferences(a, 2, a, 5), 0)
+                << "tile " << tile << ": partners " << a << " differ";
             for (int b = a + 1; b < 8; ++b)
                 EXPECT_GE(cells.StrongGreyDifferences(a, 2, b, 2), pipOutline)
-                    << "tile " << tile << ": tunnels " << a << " and " << b << " look alike in grey";
+                    << "tile " << tile << ": tunnels " << a << " and " << b
+                    << " look alike in grey";
         }
     }
 }

@@ -42,7 +42,8 @@ inline void FillBusyBoard(ZbGame::CZbox& game)
     game.beam.x = 9;
     game.beam.y = 9;
     game.beam.colour = ZbGame::kTankBeamColour;
-    const int t = game.layout.tileWidth, l = game.layout.boardLeft, top = game.layout.boardTop, in = game.layout.beamInset;
+    const int t = game.layout.tileWidth, l = game.layout.boardLeft, top = game.layout.boardTop,
+              in = game.layout.beamInset;
     game.beam.segment1 = {l + 9 * t, top + 9 * t + in, l + 10 * t - in, top + 10 * t - in};
     game.beam.segment2 = {l + 9 * t + in, top + 9 * t + in, l + 10 * t - in, top + 10 * t};
 }

@@ -138,7 +138,8 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         {"panel picture", true, [&] { painter.SetSlot(2, Plain(0xFF2040A0u)); }},
         {"panel, idle", false, idle},
         // A new texture counts as a new picture, whatever its pixels.
-        {"another panel picture, same colours", true, [&] { painter.SetSlot(2, Plain(0xFF2040A0u)); }},
+        {"another panel picture, same colours", true,
+         [&] { painter.SetSlot(2, Plain(0xFF2040A0u)); }},
         {"panel picture in a new colour", true, [&] { painter.SetSlot(2, Plain(0xFF10A040u)); }},
         {"medium layout", true, [&] { game.layout.tileWidth = game.layout.tileHeight = 16; }},
         {"back to the title", true, [&] { game.levelNumber = 0; }},

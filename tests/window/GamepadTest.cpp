@@ -18,10 +18,7 @@ using Orbwright::GamepadPress;
 
 class GamepadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-    }
+    void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
     void TearDown() override
     {
         if (joystick_)
@@ -33,8 +30,8 @@ protected:
     // Plugs a virtual controller in and lets the gamepad see it arrive.
     void PlugIn()
     {
-        device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                            SDL_CONTROLLER_BUTTON_MAX, 0);
+        device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(device_, 0) << SDL_GetError();
         ASSERT_TRUE(SDL_IsGameController(device_));
         joystick_ = SDL_JoystickOpen(device_);  // the test's own handle, to move the virtual parts
@@ -76,10 +73,14 @@ TEST_F(GamepadTest, ButtonsBecomeActionsOncePerPress)
         int button;
         GamepadAction action;
     } cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, GamepadAction::A},         {SDL_CONTROLLER_BUTTON_B, GamepadAction::B},
-        {SDL_CONTROLLER_BUTTON_X, GamepadAction::X},         {SDL_CONTROLLER_BUTTON_Y, GamepadAction::Y},
-        {SDL_CONTROLLER_BUTTON_START, GamepadAction::Start}, {SDL_CONTROLLER_BUTTON_BACK, GamepadAction::Back},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadAction::Up},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadAction::Left},
+        {SDL_CONTROLLER_BUTTON_A, GamepadAction::A},
+        {SDL_CONTROLLER_BUTTON_B, GamepadAction::B},
+        {SDL_CONTROLLER_BUTTON_X, GamepadAction::X},
+        {SDL_CONTROLLER_BUTTON_Y, GamepadAction::Y},
+        {SDL_CONTROLLER_BUTTON_START, GamepadAction::Start},
+        {SDL_CONTROLLER_BUTTON_BACK, GamepadAction::Back},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, GamepadAction::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, GamepadAction::Left},
     };
     uint32_t now = 1000;
     for (const auto& c : cases) {
@@ -128,7 +129,8 @@ TEST_F(GamepadTest, TheLeftStickLeansIntoDirectionsWithoutChatter)
     auto left = Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000, 1600);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].action, GamepadAction::Left);
-    EXPECT_TRUE(Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000, 1700).empty()) << "the right stick is not used";
+    EXPECT_TRUE(Axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000, 1700).empty())
+        << "the right stick is not used";
 }
 
 TEST_F(GamepadTest, HotPluggingOpensAndClosesControllers)
@@ -157,12 +159,18 @@ TEST(GamepadKeys, EachActionIsTheKeyOfItsCommand)
         GamepadContext context;
         SDL_Keycode key;
     } cases[] = {
-        {GamepadAction::Up, GamepadContext::Play, SDLK_UP},       {GamepadAction::Left, GamepadContext::Ui, SDLK_LEFT},
-        {GamepadAction::A, GamepadContext::Play, SDLK_SPACE},     {GamepadAction::B, GamepadContext::Play, SDLK_u},
-        {GamepadAction::X, GamepadContext::Play, SDLK_r},         {GamepadAction::Y, GamepadContext::Play, SDLK_h},
-        {GamepadAction::Back, GamepadContext::Play, SDLK_l},      {GamepadAction::Start, GamepadContext::Title, SDLK_F2},
-        {GamepadAction::Start, GamepadContext::Play, SDLK_F10},   {GamepadAction::A, GamepadContext::Ui, SDLK_RETURN},
-        {GamepadAction::B, GamepadContext::Ui, SDLK_ESCAPE},      {GamepadAction::X, GamepadContext::Ui, SDLK_UNKNOWN},
+        {GamepadAction::Up, GamepadContext::Play, SDLK_UP},
+        {GamepadAction::Left, GamepadContext::Ui, SDLK_LEFT},
+        {GamepadAction::A, GamepadContext::Play, SDLK_SPACE},
+        {GamepadAction::B, GamepadContext::Play, SDLK_u},
+        {GamepadAction::X, GamepadContext::Play, SDLK_r},
+        {GamepadAction::Y, GamepadContext::Play, SDLK_h},
+        {GamepadAction::Back, GamepadContext::Play, SDLK_l},
+        {GamepadAction::Start, GamepadContext::Title, SDLK_F2},
+        {GamepadAction::Start, GamepadContext::Play, SDLK_F10},
+        {GamepadAction::A, GamepadContext::Ui, SDLK_RETURN},
+        {GamepadAction::B, GamepadContext::Ui, SDLK_ESCAPE},
+        {GamepadAction::X, GamepadContext::Ui, SDLK_UNKNOWN},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GamepadKeyFor(c.action, c.context), c.key)

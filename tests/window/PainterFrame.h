@@ -17,8 +17,10 @@ inline bool LoadPackage(ZbGame::BoardPainter& painter, const char* name, bool sp
     const auto bytes = Orbwright::FindEmbeddedResource(name);
     if (bytes.empty())
         return false;
-    const Orbwright::Ref<Orbwright::MemoryStream> stream(new Orbwright::MemoryStream(bytes.data(), bytes.size()));
-    return sprites ? painter.LoadSpritePackage(stream.get()) : painter.LoadOpeningPackage(stream.get());
+    const Orbwright::Ref<Orbwright::MemoryStream> stream(
+        new Orbwright::MemoryStream(bytes.data(), bytes.size()));
+    return sprites ? painter.LoadSpritePackage(stream.get())
+                   : painter.LoadOpeningPackage(stream.get());
 }
 
 // The drawer the game uses: the default material without culling.

@@ -10,8 +10,11 @@ namespace AssetGen {
 Canvas DrawAppIcon(int size)
 {
     Canvas icon(size, size, {}, size / 32.0f);
-    Fill(icon, RoundBox(0.5f, 0.5f, 31.5f, 31.5f, 6), VerticalGradient(Hex(0x23406e), 0, Hex(0x0e1a30), 32));
-    Fill(icon, Subtract(RoundBox(0.5f, 0.5f, 31.5f, 31.5f, 6), RoundBox(1.7f, 1.7f, 30.3f, 30.3f, 5)), Hex(0xf2c35a));
+    Fill(icon, RoundBox(0.5f, 0.5f, 31.5f, 31.5f, 6),
+         VerticalGradient(Hex(0x23406e), 0, Hex(0x0e1a30), 32));
+    Fill(icon,
+         Subtract(RoundBox(0.5f, 0.5f, 31.5f, 31.5f, 6), RoundBox(1.7f, 1.7f, 30.3f, 30.3f, 5)),
+         Hex(0xf2c35a));
     // The tank, a little smaller than the icon, at the bottom.
     const int tankSize = size * 26 / 32;
     Canvas tank = DrawSprite(2, tankSize);

@@ -25,7 +25,8 @@ PremulPixel Premultiply(Rgba c)
 
 Rgba Unpremultiply(PremulPixel p)
 {
-    if (p.a <= 0.001f) return {};
+    if (p.a <= 0.001f)
+        return {};
     float a = p.a / 255.0f;
     return {ToByte(p.r / a), ToByte(p.g / a), ToByte(p.b / a), ToByte(p.a)};
 }
@@ -76,21 +77,25 @@ Canvas::Canvas(int width, int height, Rgba fill, float scale)
 
 Rgba Canvas::Get(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return {};
     return pixels_[std::size_t(y) * width_ + x];
 }
 
 void Canvas::Set(int x, int y, Rgba c)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
     pixels_[std::size_t(y) * width_ + x] = c;
 }
 
 void Canvas::Blend(int x, int y, Rgba c, float coverage)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
     float sa = c.a / 255.0f * std::clamp(coverage, 0.0f, 1.0f);
-    if (sa <= 0.0f) return;
+    if (sa <= 0.0f)
+        return;
     Rgba& d = pixels_[std::size_t(y) * width_ + x];
     float da = d.a / 255.0f;
     float oa = sa + da * (1.0f - sa);
@@ -108,7 +113,8 @@ void Fill(Canvas& canvas, const Shape& shape, const Paint& paint)
         for (int x = 0; x < canvas.Width(); ++x) {
             float ux = (x + 0.5f) / s, uy = (y + 0.5f) / s;
             float coverage = std::clamp(0.5f - shape(ux, uy) * s, 0.0f, 1.0f);
-            if (coverage > 0.0f) canvas.Blend(x, y, paint(ux, uy), coverage);
+            if (coverage > 0.0f)
+                canvas.Blend(x, y, paint(ux, uy), coverage);
         }
     }
 }
@@ -132,7 +138,8 @@ Paint DiagonalGradient(Rgba topLeft, Rgba bottomRight, float size)
 void Compose(Canvas& below, const Canvas& above, int ox, int oy)
 {
     for (int y = 0; y < above.Height(); ++y)
-        for (int x = 0; x < above.Width(); ++x) below.Blend(x + ox, y + oy, above.Get(x, y));
+        for (int x = 0; x < above.Width(); ++x)
+            below.Blend(x + ox, y + oy, above.Get(x, y));
 }
 
 Canvas Rotated(const Canvas& src, int quarterTurns)
@@ -156,12 +163,15 @@ void AddOutline(Canvas& layer, Rgba colour, int thickness)
         Canvas before = layer;
         for (int y = 0; y < layer.Height(); ++y) {
             for (int x = 0; x < layer.Width(); ++x) {
-                if (before.Get(x, y).a >= 128) continue;
+                if (before.Get(x, y).a >= 128)
+                    continue;
                 int strongest = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        if (dx || dy) strongest = std::max<int>(strongest, before.Get(x + dx, y + dy).a);
-                if (strongest < 128) continue;
+                        if (dx || dy)
+                            strongest = std::max<int>(strongest, before.Get(x + dx, y + dy).a);
+                if (strongest < 128)
+                    continue;
                 // Put the ring under whatever soft edge is already there.
                 Rgba edge = before.Get(x, y);
                 Canvas one(1, 1, colour);
@@ -179,9 +189,11 @@ Canvas ShadowOf(const Canvas& layer, int dx, int dy, float opacity)
         for (int x = 0; x < layer.Width(); ++x) {
             float a = layer.Get(x - dx, y - dy).a / 255.0f;
             // A little softening from the neighbours of the shifted silhouette.
-            float soft = (layer.Get(x - dx - 1, y - dy).a + layer.Get(x - dx, y - dy - 1).a) / 510.0f;
+            float soft =
+                (layer.Get(x - dx - 1, y - dy).a + layer.Get(x - dx, y - dy - 1).a) / 510.0f;
             float v = std::max(a, soft * 0.5f) * opacity;
-            if (v > 0) out.Set(x, y, Rgba{0, 0, 0, ToByte(v * 255.0f)});
+            if (v > 0)
+                out.Set(x, y, Rgba{0, 0, 0, ToByte(v * 255.0f)});
         }
     }
     return out;
@@ -193,7 +205,8 @@ void Tint(Canvas& layer, const Paint& paint)
     for (int y = 0; y < layer.Height(); ++y) {
         for (int x = 0; x < layer.Width(); ++x) {
             Rgba c = layer.Get(x, y);
-            if (!c.a) continue;
+            if (!c.a)
+                continue;
             Rgba p = paint((x + 0.5f) / s, (y + 0.5f) / s);
             layer.Set(x, y, WithAlpha(Rgba{p.r, p.g, p.b, c.a}, p.a / 255.0f));
         }
@@ -205,7 +218,8 @@ Canvas ScaledNearest(const Canvas& src, int factor)
 {
     Canvas out(src.Width() * factor, src.Height() * factor, {}, src.Scale() * factor);
     for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) out.Set(x, y, src.Get(x / factor, y / factor));
+        for (int x = 0; x < out.Width(); ++x)
+            out.Set(x, y, src.Get(x / factor, y / factor));
     return out;
 }
 
@@ -229,9 +243,15 @@ Canvas ScaledSmooth(const Canvas& src, int width, int height)
                 for (int yy = y0; yy < y1; ++yy)
                     for (int xx = x0; xx < x1; ++xx, ++n) {
                         PremulPixel p = sample(xx, yy);
-                        sum.r += p.r; sum.g += p.g; sum.b += p.b; sum.a += p.a;
+                        sum.r += p.r;
+                        sum.g += p.g;
+                        sum.b += p.b;
+                        sum.a += p.a;
                     }
-                sum.r /= n; sum.g /= n; sum.b /= n; sum.a /= n;
+                sum.r /= n;
+                sum.g /= n;
+                sum.b /= n;
+                sum.a /= n;
             } else {
                 float fx = (x + 0.5f) * sx - 0.5f, fy = (y + 0.5f) * sy - 0.5f;
                 int ix = int(std::floor(fx)), iy = int(std::floor(fy));
@@ -242,7 +262,8 @@ Canvas ScaledSmooth(const Canvas& src, int width, int height)
                 auto bil = [&](float PremulPixel::*c) {
                     return lerp(lerp(p00.*c, p10.*c, tx), lerp(p01.*c, p11.*c, tx), ty);
                 };
-                sum = {bil(&PremulPixel::r), bil(&PremulPixel::g), bil(&PremulPixel::b), bil(&PremulPixel::a)};
+                sum = {bil(&PremulPixel::r), bil(&PremulPixel::g), bil(&PremulPixel::b),
+                       bil(&PremulPixel::a)};
             }
             out.Set(x, y, Unpremultiply(sum));
         }
@@ -258,7 +279,10 @@ Canvas HalvedBox(const Canvas& src)
             PremulPixel sum;
             for (int k = 0; k < 4; ++k) {
                 PremulPixel p = Premultiply(src.Get(2 * x + (k & 1), 2 * y + (k >> 1)));
-                sum.r += p.r / 4; sum.g += p.g / 4; sum.b += p.b / 4; sum.a += p.a / 4;
+                sum.r += p.r / 4;
+                sum.g += p.g / 4;
+                sum.b += p.b / 4;
+                sum.a += p.a / 4;
             }
             out.Set(x, y, Unpremultiply(sum));
         }

@@ -25,10 +25,10 @@ constexpr Rgba Hex(std::uint32_t rgb, std::uint8_t alpha = 255)
     return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), alpha};
 }
 
-Rgba Mix(Rgba a, Rgba b, float t);       // t = 0 gives a, 1 gives b (alpha too)
-Rgba Lighter(Rgba c, float amount);      // towards white
-Rgba Darker(Rgba c, float amount);       // towards black
-Rgba WithAlpha(Rgba c, float alpha);     // alpha scaled by the factor
+Rgba Mix(Rgba a, Rgba b, float t);    // t = 0 gives a, 1 gives b (alpha too)
+Rgba Lighter(Rgba c, float amount);   // towards white
+Rgba Darker(Rgba c, float amount);    // towards black
+Rgba WithAlpha(Rgba c, float alpha);  // alpha scaled by the factor
 
 // Deterministic noise in [0, 1) for speckles and variation.
 float Noise(int x, int y, int seed);
@@ -41,11 +41,11 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    float Scale() const { return scale_; }      // pixels per design unit
+    float Scale() const { return scale_; }  // pixels per design unit
     void SetScale(float s) { scale_ = s; }
 
-    Rgba Get(int x, int y) const;               // outside: transparent
-    void Set(int x, int y, Rgba c);             // outside: ignored
+    Rgba Get(int x, int y) const;    // outside: transparent
+    void Set(int x, int y, Rgba c);  // outside: ignored
     // Source-over blend of c at the given coverage (0..1).
     void Blend(int x, int y, Rgba c, float coverage = 1.0f);
 

@@ -13,8 +13,10 @@ Canvas DrawControlPanel(const Fonts& fonts, const PictureTexts& texts)
 {
     const int w = 180, h = 245;
     Canvas panel(w, h, Hex(0xc3c3c3));
-    Fill(panel, RoundBox(0, 0, float(w), float(h), 8), VerticalGradient(Hex(0x1b2b48), 0, Hex(0x0c1526), float(h)));
-    Fill(panel, Subtract(RoundBox(1, 1, w - 1.0f, h - 1.0f, 7), RoundBox(3, 3, w - 3.0f, h - 3.0f, 5)),
+    Fill(panel, RoundBox(0, 0, float(w), float(h), 8),
+         VerticalGradient(Hex(0x1b2b48), 0, Hex(0x0c1526), float(h)));
+    Fill(panel,
+         Subtract(RoundBox(1, 1, w - 1.0f, h - 1.0f, 7), RoundBox(3, 3, w - 3.0f, h - 3.0f, 5)),
          VerticalGradient(Hex(0xf2cf72), 0, Hex(0x9a6f22), float(h)));
 
     // Name.
@@ -34,8 +36,10 @@ Canvas DrawControlPanel(const Fonts& fonts, const PictureTexts& texts)
         const float capWidth = std::max(20.0f, std::ceil(capText) + 8);
         const float cx = 12;
         Fill(panel, RoundBox(cx, y + 1, cx + capWidth, y + 15, 3), Hex(0x05080e));
-        Fill(panel, RoundBox(cx, y, cx + capWidth, y + 14, 3), VerticalGradient(Hex(0xf2f4f7), y, Hex(0xaab2bd), y + 14));
-        fonts.condensedBold.Draw(panel, cx + (capWidth - capText) / 2, y + 10.8f, 10.5f, Hex(0x1a2330), key.cap);
+        Fill(panel, RoundBox(cx, y, cx + capWidth, y + 14, 3),
+             VerticalGradient(Hex(0xf2f4f7), y, Hex(0xaab2bd), y + 14));
+        fonts.condensedBold.Draw(panel, cx + (capWidth - capText) / 2, y + 10.8f, 10.5f,
+                                 Hex(0x1a2330), key.cap);
         fonts.condensed.Draw(panel, 66, y + 11, 12, Hex(0xe6edf7), key.action);
     }
 

@@ -16,7 +16,8 @@ bool WritePng(const std::string& path, const Canvas& canvas)
     image.format = PNG_FORMAT_RGBA;
     static_assert(sizeof(Rgba) == 4);
     int ok = png_image_write_to_file(&image, path.c_str(), 0, canvas.Pixels().data(), 0, nullptr);
-    if (!ok) std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), image.message);
+    if (!ok)
+        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(), image.message);
     png_image_free(&image);
     return ok != 0;
 }
@@ -31,7 +32,8 @@ void PutU16(std::vector<std::uint8_t>& out, unsigned v)
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 }  // namespace
@@ -67,7 +69,8 @@ bool WriteBmp(const std::string& path, const Canvas& canvas)
             out.push_back(c.g);
             out.push_back(c.r);
         }
-        for (std::uint32_t pad = w * 3; pad < stride; ++pad) out.push_back(0);
+        for (std::uint32_t pad = w * 3; pad < stride; ++pad)
+            out.push_back(0);
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {

@@ -15,28 +15,16 @@ namespace {
 
 // One character per cell, row by row.
 constexpr std::array<std::string_view, 16> kBoard = {
-    "################",
-    "#F...%%%...~~~.#",
-    "#....%.%...~=~.#",
-    "#.c..%%%..v~~~.#",
-    "#.g.......rrrd.#",
-    "#/...iiiiik...d#",
-    "#....ittti.2..d#",
-    "#.<..iiiii.....#",
-    "#..A....b...B..#",
-    "#.....\\..L..x..#",
-    "#.uu..J.....Y..#",
-    "#.u..q.4.3..Z..#",
-    "#.u..........>.#",
-    "#.^..1..l.ll.W.#",
-    "#..A.......B...#",
-    "################",
+    "################", "#F...%%%...~~~.#",  "#....%.%...~=~.#", "#.c..%%%..v~~~.#",
+    "#.g.......rrrd.#", "#/...iiiiik...d#",  "#....ittti.2..d#", "#.<..iiiii.....#",
+    "#..A....b...B..#", "#.....\\..L..x..#", "#.uu..J.....Y..#", "#.u..q.4.3..Z..#",
+    "#.u..........>.#", "#.^..1..l.ll.W.#",  "#..A.......B...#", "################",
 };
 
 struct CellLook {
-    int floor = 1;        // floor sprite drawn first (0: none)
+    int floor = 1;  // floor sprite drawn first (0: none)
     int sprite = 1;
-    int tunnel = -1;      // tunnel id whose colour fills the tile first
+    int tunnel = -1;  // tunnel id whose colour fills the tile first
 };
 
 CellLook Look(char c)
@@ -95,8 +83,10 @@ struct Layout {
 
 Layout LayoutFor(int tile)
 {
-    if (tile == 24) return {24, 10, 8, 419, 609, 403};
-    if (tile == 40) return {40, 17, 8, 680, 870, 659};
+    if (tile == 24)
+        return {24, 10, 8, 419, 609, 403};
+    if (tile == 40)
+        return {40, 17, 8, 680, 870, 659};
     return {32, 13, 8, 550, 740, 531};
 }
 
@@ -108,15 +98,18 @@ Canvas DrawMockWindow(int tile, const Canvas& panel)
     Canvas window(l.width, l.height, Hex(0xc3c3c3));
     Compose(window, panel, l.panelLeft, l.boardLeft);
     auto draw = [&](int n, int px, int py) {
-        Compose(window, tile == 32 ? DrawSprite(n) : ScaledSmooth(DrawSprite(n), tile, tile), px, py);
+        Compose(window, tile == 32 ? DrawSprite(n) : ScaledSmooth(DrawSprite(n), tile, tile), px,
+                py);
     };
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const CellLook look = Look(kBoard[y][x]);
             const int px = l.boardLeft + x * tile, py = l.boardLeft + y * tile;
             if (look.tunnel >= 0)
-                Fill(window, Box(float(px), float(py), float(px + tile), float(py + tile)), Hex(kTunnelColours[look.tunnel]));
-            if (IsTransparentSprite(look.sprite) && look.floor) draw(look.floor, px, py);
+                Fill(window, Box(float(px), float(py), float(px + tile), float(py + tile)),
+                     Hex(kTunnelColours[look.tunnel]));
+            if (IsTransparentSprite(look.sprite) && look.floor)
+                draw(look.floor, px, py);
             draw(look.sprite, px, py);
         }
     }
@@ -136,9 +129,11 @@ Canvas DrawTitleWindow(int tile, const Canvas& title, const Canvas& panel)
     const Layout l = LayoutFor(tile);
     Canvas window(l.width, l.height, Hex(0xc3c3c3));
     Compose(window, panel, l.panelLeft, l.boardLeft);
-    Compose(window, tile == 24 ? title : ScaledSmooth(title, 16 * tile, 16 * tile), l.boardLeft, l.boardLeft);
+    Compose(window, tile == 24 ? title : ScaledSmooth(title, 16 * tile, 16 * tile), l.boardLeft,
+            l.boardLeft);
     for (int i = 0; i < 16; ++i) {
-        const int px = l.boardLeft + 3 + (i % 4) * 4 * tile, py = l.boardLeft + 8 * tile + (i / 4) * 2 * tile;
+        const int px = l.boardLeft + 3 + (i % 4) * 4 * tile,
+                  py = l.boardLeft + 8 * tile + (i / 4) * 2 * tile;
         Compose(window, TileSprite(kLegendSprites[i], tile), px, py);
     }
     return window;

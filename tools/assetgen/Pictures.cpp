@@ -26,10 +26,18 @@ const PictureTexts& EnglishTexts()
         "A laser logic puzzle",
         "Click the board or press F2 to play",
         {"Tank", "Flag", "Ground", "Water", "Ice", "Thin ice", "Tank mover", "Bridge", "Anti-tank",
-         "Solid block", "Movable block", "Crystal block", "Bricks", "Tunnel", "Mirror", "Rotary mirror"},
-        {KeyLine{"\xE2\x86\x90\xE2\x86\x91\xE2\x86\x92\xE2\x86\x93", "Move / turn"}, {"Space", "Fire laser"},
-         {"U", "Undo"}, {"R", "Restart level"}, {"H", "Hint"}, {"L", "Load level"}, {"S", "Skip level"},
-         {"F1", "Quick help"}, {"F2", "New game"}, {"F5", "Record game"}},
+         "Solid block", "Movable block", "Crystal block", "Bricks", "Tunnel", "Mirror",
+         "Rotary mirror"},
+        {KeyLine{"\xE2\x86\x90\xE2\x86\x91\xE2\x86\x92\xE2\x86\x93", "Move / turn"},
+         {"Space", "Fire laser"},
+         {"U", "Undo"},
+         {"R", "Restart level"},
+         {"H", "Hint"},
+         {"L", "Load level"},
+         {"S", "Skip level"},
+         {"F1", "Quick help"},
+         {"F2", "New game"},
+         {"F5", "Record game"}},
         "Reach the flag!",
     };
     return texts;
@@ -41,11 +49,19 @@ const PictureTexts& FrenchTexts()
         "Fr",
         "Un casse-t\xC3\xAAte au laser",
         "Cliquez sur le plateau ou appuyez sur F2",
-        {"Char", "Drapeau", "Sol", "Eau", "Glace", "Glace fine", "Tapis roulant", "Pont", "Anti-char",
-         "Bloc fixe", "Bloc mobile", "Bloc de cristal", "Briques", "Tunnel", "Miroir", "Miroir rotatif"},
-        {KeyLine{"\xE2\x86\x90\xE2\x86\x91\xE2\x86\x92\xE2\x86\x93", "Avancer / tourner"}, {"Espace", "Tirer"},
-         {"U", "Annuler"}, {"R", "Recommencer"}, {"H", "Indice"}, {"L", "Choisir un niveau"},
-         {"S", "Passer le niveau"}, {"F1", "Aide rapide"}, {"F2", "Nouvelle partie"}, {"F5", "Enregistrer"}},
+        {"Char", "Drapeau", "Sol", "Eau", "Glace", "Glace fine", "Tapis roulant", "Pont",
+         "Anti-char", "Bloc fixe", "Bloc mobile", "Bloc de cristal", "Briques", "Tunnel", "Miroir",
+         "Miroir rotatif"},
+        {KeyLine{"\xE2\x86\x90\xE2\x86\x91\xE2\x86\x92\xE2\x86\x93", "Avancer / tourner"},
+         {"Espace", "Tirer"},
+         {"U", "Annuler"},
+         {"R", "Recommencer"},
+         {"H", "Indice"},
+         {"L", "Choisir un niveau"},
+         {"S", "Passer le niveau"},
+         {"F1", "Aide rapide"},
+         {"F2", "Nouvelle partie"},
+         {"F5", "Enregistrer"}},
         "Atteignez le drapeau\xC2\xA0!",
     };
     return texts;
@@ -63,7 +79,8 @@ Canvas TextLayer(const Font& font, const char* utf8, float pixelHeight, Rgba col
 Canvas TileSprite(int n, int tile)
 {
     Canvas out(tile, tile);
-    if (IsTransparentSprite(n)) Compose(out, ScaledSmooth(DrawSprite(1), tile, tile));
+    if (IsTransparentSprite(n))
+        Compose(out, ScaledSmooth(DrawSprite(1), tile, tile));
     Compose(out, tile == 32 ? DrawSprite(n) : ScaledSmooth(DrawSprite(n), tile, tile));
     return out;
 }
@@ -74,7 +91,8 @@ bool WriteTextureLevels(const std::string& stem, const Canvas& picture)
 {
     Canvas level = PaddedToSquare(picture, 512);
     for (int size = 512; size >= 64; size /= 2) {
-        if (!WritePng(stem + "_" + std::to_string(size) + ".png", level)) return false;
+        if (!WritePng(stem + "_" + std::to_string(size) + ".png", level))
+            return false;
         level = HalvedBox(level);
     }
     return true;
@@ -88,7 +106,8 @@ bool WriteAllAssets(const Options& options)
     const std::string out = options.outDir;
     std::error_code ec;
     for (const char* sub : {"sprites", "Languages/US", "Languages/Fr", "preview"}) {
-        if (std::string(sub) == "preview" && !options.preview) continue;
+        if (std::string(sub) == "preview" && !options.preview)
+            continue;
         fs::create_directories(out + "/" + sub, ec);
         if (ec) {
             std::fprintf(stderr, "zb-assetgen: cannot create %s/%s\n", out.c_str(), sub);
@@ -96,16 +115,19 @@ bool WriteAllAssets(const Options& options)
         }
     }
     Fonts fonts;
-    if (!fonts.Load(options.fontDir)) return false;
+    if (!fonts.Load(options.fontDir))
+        return false;
 
     bool ok = true;
-    for (int n = 1; n <= kSpriteCount; ++n) ok = WritePng(out + "/sprites/" + std::to_string(n) + ".png", DrawSprite(n)) && ok;
+    for (int n = 1; n <= kSpriteCount; ++n)
+        ok = WritePng(out + "/sprites/" + std::to_string(n) + ".png", DrawSprite(n)) && ok;
     const Canvas sheet = DrawSpriteSheet();
     ok = WritePng(out + "/Sprites.png", sheet) && ok;
 
     // The built-in title texture is the English picture; the plain "Opening"
     // texture is the same art without the legend.
-    ok = WriteTextureLevels(out + "/OpeningPC", DrawTitlePicture(fonts, EnglishTexts(), true)) && ok;
+    ok =
+        WriteTextureLevels(out + "/OpeningPC", DrawTitlePicture(fonts, EnglishTexts(), true)) && ok;
     ok = WriteTextureLevels(out + "/Opening", DrawTitlePicture(fonts, EnglishTexts(), false)) && ok;
 
     for (const PictureTexts* texts : {&EnglishTexts(), &FrenchTexts()}) {
@@ -119,18 +141,24 @@ bool WriteAllAssets(const Options& options)
             ok = WritePng(out + "/preview/title_" + tag + ".png", ScaledNearest(title, 2)) && ok;
             ok = WritePng(out + "/preview/panel_" + tag + ".png", ScaledNearest(panel, 2)) && ok;
             for (int tile : {24, 32, 40}) {
-                ok = WritePng(out + "/preview/board_" + tag + "_" + std::to_string(tile) + ".png", DrawMockWindow(tile, panel)) && ok;
-                ok = WritePng(out + "/preview/titlewindow_" + tag + "_" + std::to_string(tile) + ".png",
-                              DrawTitleWindow(tile, title, panel)) && ok;
+                ok = WritePng(out + "/preview/board_" + tag + "_" + std::to_string(tile) + ".png",
+                              DrawMockWindow(tile, panel)) &&
+                     ok;
+                ok = WritePng(out + "/preview/titlewindow_" + tag + "_" + std::to_string(tile) +
+                                  ".png",
+                              DrawTitleWindow(tile, title, panel)) &&
+                     ok;
             }
         }
     }
 
-    for (int size : {48, 64, 128, 256}) ok = WritePng(out + "/icon_" + std::to_string(size) + ".png", DrawAppIcon(size)) && ok;
+    for (int size : {48, 64, 128, 256})
+        ok = WritePng(out + "/icon_" + std::to_string(size) + ".png", DrawAppIcon(size)) && ok;
     if (options.preview) {
         ok = WritePng(out + "/preview/sheet_x3.png", ScaledNearest(sheet, 3)) && ok;
         Canvas big(57 * 0 + 10 * 100, 6 * 100, Hex(0x404040));
-        for (int n = 1; n <= kSpriteCount; ++n) Compose(big, DrawSprite(n, 96), (n - 1) % 10 * 100 + 2, (n - 1) / 10 * 100 + 2);
+        for (int n = 1; n <= kSpriteCount; ++n)
+            Compose(big, DrawSprite(n, 96), (n - 1) % 10 * 100 + 2, (n - 1) / 10 * 100 + 2);
         ok = WritePng(out + "/preview/sheet_vector_96.png", big) && ok;
     }
     return ok;

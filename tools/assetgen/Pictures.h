@@ -29,10 +29,10 @@ struct KeyLine {
 
 // Every text the pictures show, in one language (UTF-8).
 struct PictureTexts {
-    const char* folder;                    // "US" or "Fr"
+    const char* folder;  // "US" or "Fr"
     const char* subtitle;
     const char* startHint;
-    std::array<const char*, 16> legend;    // in the legend order of the title
+    std::array<const char*, 16> legend;  // in the legend order of the title
     std::array<KeyLine, 10> keys;
     const char* panelFooter;
 };

@@ -67,7 +67,8 @@ inline Shape Polygon(std::vector<std::pair<float, float>> pts)
             float len2 = vx * vx + vy * vy;
             float t = len2 > 0 ? std::clamp((px * vx + py * vy) / len2, 0.0f, 1.0f) : 0.0f;
             d = std::min(d, std::hypot(px - vx * t, py - vy * t));
-            if ((ay > y) != (by > y) && x < ax + (y - ay) * vx / vy) inside = !inside;
+            if ((ay > y) != (by > y) && x < ax + (y - ay) * vx / vy)
+                inside = !inside;
         }
         return inside ? -d : d;
     };
@@ -75,7 +76,8 @@ inline Shape Polygon(std::vector<std::pair<float, float>> pts)
 
 inline Shape Ring(float cx, float cy, float r, float thickness)
 {
-    return [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - thickness / 2; };
+    return
+        [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - thickness / 2; };
 }
 
 inline Shape Union(Shape a, Shape b)

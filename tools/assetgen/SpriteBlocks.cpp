@@ -20,10 +20,13 @@ void DrawMirrorStrip(Canvas& layer, const Shape& clip, float thickness)
         float d = (x + y - 32) / s2 / thickness;
         return Mix(Hex(0xffffff), Hex(0x6aa6c8), d * d + 0.15f);
     });
-    Fill(layer, Intersect(clip, [=](float x, float y) {
-        float d = (x + y - 32) / s2;
-        return std::abs(d - thickness - 0.4f) - 0.6f;
-    }), Hex(0x1c2530));
+    Fill(layer,
+         Intersect(clip,
+                   [=](float x, float y) {
+                       float d = (x + y - 32) / s2;
+                       return std::abs(d - thickness - 0.4f) - 0.6f;
+                   }),
+         Hex(0x1c2530));
 }
 
 struct CrystalColours {
@@ -90,7 +93,8 @@ void DrawMirror(Canvas& tile, int orientation)
     Canvas mirror = NewTile(tile.Width());
     Shape back = Polygon({{28, 2.5f}, {28, 28}, {2.5f, 28}});
     Fill(mirror, back, DiagonalGradient(Hex(0x56647a), Hex(0x2a313c), 32));
-    Fill(mirror, Polygon({{25, 13}, {25, 25}, {13, 25}}), DiagonalGradient(Hex(0x7a88a0), Hex(0x445064), 32));
+    Fill(mirror, Polygon({{25, 13}, {25, 25}, {13, 25}}),
+         DiagonalGradient(Hex(0x7a88a0), Hex(0x445064), 32));
     Fill(mirror, Circle(22, 22, 1.6f), Hex(0xc0c8d4));
     DrawMirrorStrip(mirror, back, 5.0f);
     Compose(tile, FinishObject(Rotated(mirror, orientation)));
@@ -106,7 +110,8 @@ void DrawRotaryMirror(Canvas& tile, int orientation)
     // The brass ring says "turnable".
     Fill(table, Ring(c, c, 11.6f, 2.6f), DiagonalGradient(Hex(0xf2cf72), Hex(0x96701f), 32));
     for (auto [dx, dy] : {std::pair{0.0f, -1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}})
-        Fill(table, Segment(c + dx * 10.4f, c + dy * 10.4f, c + dx * 12.8f, c + dy * 12.8f, 1.6f), Hex(0x4a360e));
+        Fill(table, Segment(c + dx * 10.4f, c + dy * 10.4f, c + dx * 12.8f, c + dy * 12.8f, 1.6f),
+             Hex(0x4a360e));
     // The reflecting half is bright and the back half nearly black, so the
     // side that bounces a beam reads at a glance at every size; the silver
     // face sits on the diameter between them.
@@ -115,7 +120,11 @@ void DrawRotaryMirror(Canvas& tile, int orientation)
     Shape back = Intersect(disc, HalfPlane(c, c, -1, -1));
     Fill(table, back, DiagonalGradient(Hex(0x23272f), Hex(0x0c0e12), 32));
     for (float k : {4.0f, 8.0f})  // ribs on the back, so it never looks like glass
-        Fill(table, Intersect(back, [=](float x, float y) { return std::abs((x + y - 32) / std::sqrt(2.0f) - k) - 0.5f; }),
+        Fill(table,
+             Intersect(back,
+                       [=](float x, float y) {
+                           return std::abs((x + y - 32) / std::sqrt(2.0f) - k) - 0.5f;
+                       }),
              Hex(0x3a404a));
     DrawMirrorStrip(table, disc, 3.6f);
     // Pivot.
@@ -126,13 +135,18 @@ void DrawRotaryMirror(Canvas& tile, int orientation)
 
 void DrawCrystal(Canvas& tile, CrystalLight light)
 {
-    static const CrystalColours kPlain{Hex(0xeef9ff), Hex(0xbfe2f4), Hex(0x84b6d8), Hex(0x6494bd),
-                                       Hex(0xd6efff), Hex(0x98c8e8), Hex(0x2c4a66), Hex(0x000000, 0)};
-    static const CrystalColours kGreen{Hex(0xe2ffe6), Hex(0x92f2a4), Hex(0x3fc45e), Hex(0x279a44),
-                                       Hex(0xd0ffd8), Hex(0x5ff07c), Hex(0x145c24), Hex(0x5cff74, 150)};
-    static const CrystalColours kRed{Hex(0xffe6e2), Hex(0xff9a8e), Hex(0xe24a3a), Hex(0xb0281c),
-                                     Hex(0xffd6d0), Hex(0xff6a58), Hex(0x5c140c), Hex(0xff5a46, 150)};
-    const CrystalColours& k = light == CrystalLight::Tank ? kGreen : light == CrystalLight::AntiTank ? kRed : kPlain;
+    static const CrystalColours kPlain{Hex(0xeef9ff), Hex(0xbfe2f4),   Hex(0x84b6d8),
+                                       Hex(0x6494bd), Hex(0xd6efff),   Hex(0x98c8e8),
+                                       Hex(0x2c4a66), Hex(0x000000, 0)};
+    static const CrystalColours kGreen{Hex(0xe2ffe6), Hex(0x92f2a4),     Hex(0x3fc45e),
+                                       Hex(0x279a44), Hex(0xd0ffd8),     Hex(0x5ff07c),
+                                       Hex(0x145c24), Hex(0x5cff74, 150)};
+    static const CrystalColours kRed{Hex(0xffe6e2), Hex(0xff9a8e),     Hex(0xe24a3a),
+                                     Hex(0xb0281c), Hex(0xffd6d0),     Hex(0xff6a58),
+                                     Hex(0x5c140c), Hex(0xff5a46, 150)};
+    const CrystalColours& k = light == CrystalLight::Tank       ? kGreen
+                              : light == CrystalLight::AntiTank ? kRed
+                                                                : kPlain;
     DrawGround(tile);
     if (k.halo.a) {
         Fill(tile, Circle(16, 16, 16), [&](float x, float y) {
@@ -142,20 +156,34 @@ void DrawCrystal(Canvas& tile, CrystalLight light)
     }
     Canvas gem = NewTile(tile.Width());
     const float a = 3.5f, b = 28.5f, ch = 4.5f, t0 = 10.5f, t1 = 21.5f;
-    Fill(gem, Polygon({{a + ch, a}, {b - ch, a}, {b, a + ch}, {b, b - ch}, {b - ch, b}, {a + ch, b}, {a, b - ch}, {a, a + ch}}),
+    Fill(gem,
+         Polygon({{a + ch, a},
+                  {b - ch, a},
+                  {b, a + ch},
+                  {b, b - ch},
+                  {b - ch, b},
+                  {a + ch, b},
+                  {a, b - ch},
+                  {a, a + ch}}),
          k.right);
-    Fill(gem, Polygon({{a + ch, a}, {b - ch, a}, {b, a + ch}, {t1, t0}, {t0, t0}, {a, a + ch}}), k.top);
+    Fill(gem, Polygon({{a + ch, a}, {b - ch, a}, {b, a + ch}, {t1, t0}, {t0, t0}, {a, a + ch}}),
+         k.top);
     Fill(gem, Polygon({{a, a + ch}, {t0, t0}, {t0, t1}, {a, b - ch}}), k.left);
-    Fill(gem, Polygon({{a, b - ch}, {t0, t1}, {t1, t1}, {b, b - ch}, {b - ch, b}, {a + ch, b}}), k.bottom);
+    Fill(gem, Polygon({{a, b - ch}, {t0, t1}, {t1, t1}, {b, b - ch}, {b - ch, b}, {a + ch, b}}),
+         k.bottom);
     Fill(gem, Box(t0, t0, t1, t1), DiagonalGradient(k.tableLit, k.tableDeep, 32));
     // Facet edges and a sparkle.
-    for (auto [x0, y0, x1, y1] : {std::array<float, 4>{a, a + ch, t0, t0}, {b, a + ch, t1, t0}, {a, b - ch, t0, t1}, {b, b - ch, t1, t1}})
+    for (auto [x0, y0, x1, y1] : {std::array<float, 4>{a, a + ch, t0, t0},
+                                  {b, a + ch, t1, t0},
+                                  {a, b - ch, t0, t1},
+                                  {b, b - ch, t1, t1}})
         Fill(gem, Segment(x0, y0, x1, y1, 1.0f), WithAlpha(k.edge, 0.45f));
     Fill(gem, Segment(11.5f, 14, 14, 11.5f, 2.0f), Hex(0xffffff, 230));
     Fill(gem, Circle(19, 18, 1.1f), Hex(0xffffff, 160));
     Canvas finished = gem;
     AddOutline(finished, k.edge, std::max(1, int(std::lround(tile.Scale()))));
-    Compose(tile, ShadowOf(gem, int(std::lround(2 * tile.Scale())), int(std::lround(2 * tile.Scale())), 0.3f));
+    Compose(tile, ShadowOf(gem, int(std::lround(2 * tile.Scale())),
+                           int(std::lround(2 * tile.Scale())), 0.3f));
     Compose(tile, finished);
 }
 

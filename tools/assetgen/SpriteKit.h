@@ -10,7 +10,10 @@
 namespace AssetGen {
 
 // A fresh transparent tile of `size` pixels on the 32-unit design grid.
-inline Canvas NewTile(int size) { return Canvas(size, size, {}, size / 32.0f); }
+inline Canvas NewTile(int size)
+{
+    return Canvas(size, size, {}, size / 32.0f);
+}
 
 // Outline and drop shadow for a free-standing object drawn on a clear layer.
 inline Canvas FinishObject(const Canvas& object, float shadowOpacity = 0.38f)
@@ -27,7 +30,7 @@ inline Canvas FinishObject(const Canvas& object, float shadowOpacity = 0.38f)
 void DrawGround(Canvas& tile);
 void DrawWater(Canvas& tile, int frame);
 void DrawIce(Canvas& tile, bool thin);
-void DrawTankMover(Canvas& tile, int direction, int frame);   // 1 up .. 4 left
+void DrawTankMover(Canvas& tile, int direction, int frame);  // 1 up .. 4 left
 void DrawBridge(Canvas& tile);
 void DrawTunnel(Canvas& tile);
 void DrawFlag(Canvas& tile, int frame);

@@ -8,15 +8,22 @@ namespace {
 // Steel barrel from the turret to the tile edge, lit from the left.
 void DrawBarrel(Canvas& layer, float x0, float x1, float top, float bottom, Rgba lit, Rgba shaded)
 {
-    Fill(layer, Box(x0, top, x1, bottom), [=](float x, float) { return Mix(lit, shaded, (x - x0) / (x1 - x0)); });
+    Fill(layer, Box(x0, top, x1, bottom),
+         [=](float x, float) { return Mix(lit, shaded, (x - x0) / (x1 - x0)); });
 }
 
 // Anti-tank base: an octagonal emplacement.
 Shape Octagon(float inset, float chamfer)
 {
     const float a = inset, b = 32 - inset;
-    return Polygon({{a + chamfer, a}, {b - chamfer, a}, {b, a + chamfer}, {b, b - chamfer},
-                    {b - chamfer, b}, {a + chamfer, b}, {a, b - chamfer}, {a, a + chamfer}});
+    return Polygon({{a + chamfer, a},
+                    {b - chamfer, a},
+                    {b, a + chamfer},
+                    {b, b - chamfer},
+                    {b - chamfer, b},
+                    {a + chamfer, b},
+                    {a, b - chamfer},
+                    {a, a + chamfer}});
 }
 
 }  // namespace
@@ -27,7 +34,8 @@ void DrawTank(Canvas& tile, int direction)
     // Tracks.
     for (float x0 : {3.0f, 22.0f}) {
         Fill(up, RoundBox(x0, 3, x0 + 7, 29, 2.5f), Hex(0x2a2d31));
-        for (float y = 4.5f; y < 27.5f; y += 4) Fill(up, Box(x0 + 1, y, x0 + 6, y + 2), Hex(0x565c64));
+        for (float y = 4.5f; y < 27.5f; y += 4)
+            Fill(up, Box(x0 + 1, y, x0 + 6, y + 2), Hex(0x565c64));
     }
     // Hull.
     Fill(up, RoundBox(8, 6, 24, 27, 3), VerticalGradient(Hex(0x6aa3ee), 6, Hex(0x2c5cae), 27));
@@ -85,7 +93,14 @@ void DrawDestroyedAntiTank(Canvas& tile, int direction)
     // A cracked turret and a torn-off barrel stub that still shows the facing.
     Fill(up, Circle(16, 17.5f, 7.6f), Hex(0x151618));
     Fill(up, Circle(16, 17.5f, 6.6f), DiagonalGradient(Hex(0x7a7f87), Hex(0x3a3d42), 32));
-    Fill(up, Polygon({{12.5f, 13}, {12.5f, 6.5f}, {14.6f, 3.8f}, {16.4f, 6.8f}, {18.4f, 3.2f}, {19.5f, 6}, {19.5f, 13}}),
+    Fill(up,
+         Polygon({{12.5f, 13},
+                  {12.5f, 6.5f},
+                  {14.6f, 3.8f},
+                  {16.4f, 6.8f},
+                  {18.4f, 3.2f},
+                  {19.5f, 6},
+                  {19.5f, 13}}),
          [](float x, float) { return Mix(Hex(0xa9aeb5), Hex(0x4a4e55), (x - 12.5f) / 7); });
     Fill(up, Box(12.5f, 9, 19.5f, 10.5f), Hex(0x1a1a1c, 160));
     Fill(up, Segment(12, 15, 16.5f, 19, 1.3f), Hex(0x0e0e10));

@@ -30,7 +30,8 @@ std::vector<int> Codepoints(std::string_view s)
             continue;
         }
         int cp = c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += std::size_t(extra) + 1;
     }
@@ -56,9 +57,11 @@ bool Font::Load(const std::string& path)
     }
     unsigned char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) impl_->data.insert(impl_->data.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        impl_->data.insert(impl_->data.end(), buffer, buffer + n);
     std::fclose(f);
-    if (!stbtt_InitFont(&impl_->info, impl_->data.data(), stbtt_GetFontOffsetForIndex(impl_->data.data(), 0))) {
+    if (!stbtt_InitFont(&impl_->info, impl_->data.data(),
+                        stbtt_GetFontOffsetForIndex(impl_->data.data(), 0))) {
         std::fprintf(stderr, "assetgen: %s is not a TrueType font\n", path.c_str());
         return false;
     }
@@ -81,7 +84,8 @@ float Font::Measure(std::string_view utf8, float pixelHeight) const
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&impl_->info, cps[i], &advance, &bearing);
         x += advance * scale;
-        if (i + 1 < cps.size()) x += scale * stbtt_GetCodepointKernAdvance(&impl_->info, cps[i], cps[i + 1]);
+        if (i + 1 < cps.size())
+            x += scale * stbtt_GetCodepointKernAdvance(&impl_->info, cps[i], cps[i + 1]);
     }
     return x;
 }
@@ -97,19 +101,23 @@ void Font::Draw(Canvas& canvas, float x, float baseline, float pixelHeight, Rgba
         const float bx = std::floor(x);
         const float shiftX = x - bx;
         int x0, y0, x1, y1;
-        stbtt_GetCodepointBitmapBoxSubpixel(&impl_->info, cps[i], scale, scale, shiftX, shiftY, &x0, &y0, &x1, &y1);
+        stbtt_GetCodepointBitmapBoxSubpixel(&impl_->info, cps[i], scale, scale, shiftX, shiftY, &x0,
+                                            &y0, &x1, &y1);
         int w = x1 - x0, h = y1 - y0;
         if (w > 0 && h > 0) {
             std::vector<unsigned char> bitmap(std::size_t(w) * h);
-            stbtt_MakeCodepointBitmapSubpixel(&impl_->info, bitmap.data(), w, h, w, scale, scale, shiftX, shiftY, cps[i]);
+            stbtt_MakeCodepointBitmapSubpixel(&impl_->info, bitmap.data(), w, h, w, scale, scale,
+                                              shiftX, shiftY, cps[i]);
             for (int yy = 0; yy < h; ++yy)
                 for (int xx = 0; xx < w; ++xx)
-                    canvas.Blend(int(bx) + x0 + xx, int(by) + y0 + yy, colour, bitmap[std::size_t(yy) * w + xx] / 255.0f);
+                    canvas.Blend(int(bx) + x0 + xx, int(by) + y0 + yy, colour,
+                                 bitmap[std::size_t(yy) * w + xx] / 255.0f);
         }
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&impl_->info, cps[i], &advance, &bearing);
         x += advance * scale;
-        if (i + 1 < cps.size()) x += scale * stbtt_GetCodepointKernAdvance(&impl_->info, cps[i], cps[i + 1]);
+        if (i + 1 < cps.size())
+            x += scale * stbtt_GetCodepointKernAdvance(&impl_->info, cps[i], cps[i + 1]);
     }
 }
 

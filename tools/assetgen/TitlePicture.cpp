@@ -35,7 +35,8 @@ void DrawName(Canvas& pic, const Fonts& fonts)
     const float top = 6, bottom = 6 + height;
     Tint(name, [=](float, float y) {
         float t = (y - top) / (bottom - top);
-        return t < 0.5f ? Mix(Hex(0xfff1b0), Hex(0xf6b232), t * 2) : Mix(Hex(0xf6b232), Hex(0xc0601a), (t - 0.5f) * 2);
+        return t < 0.5f ? Mix(Hex(0xfff1b0), Hex(0xf6b232), t * 2)
+                        : Mix(Hex(0xf6b232), Hex(0xc0601a), (t - 0.5f) * 2);
     });
     AddOutline(name, Hex(0x2a1506), 2);
     const int x = (kSize - name.Width()) / 2, y = 10;
@@ -43,7 +44,8 @@ void DrawName(Canvas& pic, const Fonts& fonts)
     Compose(pic, name, x, y);
 }
 
-void DrawCentredText(Canvas& pic, const Font& font, const char* text, float height, Rgba colour, int top)
+void DrawCentredText(Canvas& pic, const Font& font, const char* text, float height, Rgba colour,
+                     int top)
 {
     Canvas layer = TextLayer(font, text, height, colour, 2);
     Compose(pic, ShadowOf(layer, 1, 1, 0.7f), (kSize - layer.Width()) / 2, top);
@@ -55,20 +57,27 @@ void DrawScene(Canvas& pic)
 {
     const int tile = 32, left = 0, top = 108;
     const int sprites[12] = {9, 3, 1, 1, 46, 1, 1, 42, 1, 14, 6, 10};
-    for (int i = 0; i < 12; ++i) Compose(pic, TileSprite(sprites[i], tile), left + i * tile, top);
+    for (int i = 0; i < 12; ++i)
+        Compose(pic, TileSprite(sprites[i], tile), left + i * tile, top);
     // The beam as the game draws it: a bar with a black rim.
     const int inset = 13;
     const int x0 = left + 2 * tile - 4, x1 = left + 7 * tile + 8;
-    Fill(pic, Box(float(x0), float(top + inset), float(x1), float(top + tile - inset)), Hex(0x000000));
-    Fill(pic, Box(x0 + 1.0f, top + inset + 1.0f, x1 - 1.0f, top + tile - inset - 1.0f), Hex(0x00ff00));
+    Fill(pic, Box(float(x0), float(top + inset), float(x1), float(top + tile - inset)),
+         Hex(0x000000));
+    Fill(pic, Box(x0 + 1.0f, top + inset + 1.0f, x1 - 1.0f, top + tile - inset - 1.0f),
+         Hex(0x00ff00));
     Compose(pic, TileSprite(46, tile), left + 4 * tile, top);
-    Fill(pic, Box(left + 4 * tile + 0.0f, float(top + inset), left + 5 * tile + 0.0f, float(top + tile - inset)), Hex(0x00ff00, 110));
+    Fill(pic,
+         Box(left + 4 * tile + 0.0f, float(top + inset), left + 5 * tile + 0.0f,
+             float(top + tile - inset)),
+         Hex(0x00ff00, 110));
     // A spark where the beam meets the gun.
     const float sx = left + 7 * tile + 8, sy = top + tile / 2.0f;
     Fill(pic, Circle(sx, sy, 6), Hex(0xfff6a0, 150));
     Fill(pic, Circle(sx, sy, 3), Hex(0xffffff, 230));
     Fill(pic, Box(float(left), float(top) - 1, float(kSize), float(top)), Hex(0x000000, 160));
-    Fill(pic, Box(float(left), float(top + tile), float(kSize), float(top + tile) + 1), Hex(0x000000, 160));
+    Fill(pic, Box(float(left), float(top + tile), float(kSize), float(top + tile) + 1),
+         Hex(0x000000, 160));
 }
 
 void DrawLegend(Canvas& pic, const Fonts& fonts, const PictureTexts& texts)
@@ -81,7 +90,8 @@ void DrawLegend(Canvas& pic, const Fonts& fonts, const PictureTexts& texts)
         Fill(pic, RoundBox(x - 2.5f, y - 2.5f, x + 26.5f, y + 26.5f, 3), Hex(0x5c7fb4));
         Fill(pic, Box(x - 1, y - 1, x + 25, y + 25), Hex(0x000000));
         // The tunnel sprite has a window: show a tunnel colour through it.
-        if (kLegendSprites[i] == 55) Fill(pic, Box(x, y, x + 24, y + 24), Hex(0xffff00));
+        if (kLegendSprites[i] == 55)
+            Fill(pic, Box(x, y, x + 24, y + 24), Hex(0xffff00));
         Compose(pic, TileSprite(kLegendSprites[i], 24), int(x), int(y));
 
         // Label: one line if it fits, else two lines split at a space.
@@ -95,9 +105,11 @@ void DrawLegend(Canvas& pic, const Fonts& fonts, const PictureTexts& texts)
             continue;
         }
         std::size_t split = text.rfind(' ');
-        while (split != std::string::npos && font.Measure(text.substr(0, split), 11) > room) split = text.rfind(' ', split - 1);
+        while (split != std::string::npos && font.Measure(text.substr(0, split), 11) > room)
+            split = text.rfind(' ', split - 1);
         if (split == std::string::npos) {
-            while (h > 8 && font.Measure(text, h) > room) h -= 0.5f;
+            while (h > 8 && font.Measure(text, h) > room)
+                h -= 0.5f;
             font.Draw(pic, lx, mid + 4, h, Hex(0xe9f0fa), text);
             continue;
         }
@@ -116,8 +128,10 @@ Canvas DrawTitlePicture(const Fonts& fonts, const PictureTexts& texts, bool with
     DrawName(pic, fonts);
     DrawCentredText(pic, fonts.sans, texts.subtitle, 16, Hex(0xbcd2ee), 78);
     DrawScene(pic);
-    DrawCentredText(pic, fonts.sans, texts.startHint, 13, Hex(0xf2f6fc), TitleLayout::kStartLineText);
-    if (withLegend) DrawLegend(pic, fonts, texts);
+    DrawCentredText(pic, fonts.sans, texts.startHint, 13, Hex(0xf2f6fc),
+                    TitleLayout::kStartLineText);
+    if (withLegend)
+        DrawLegend(pic, fonts, texts);
     return pic;
 }
 

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     options.outDir = argv[1];
     options.fontDir = argv[2];
     for (int i = 3; i < argc; ++i) {
-        if (std::string(argv[i]) == "--preview") options.preview = true;
+        if (std::string(argv[i]) == "--preview")
+            options.preview = true;
         else {
             std::fprintf(stderr, "zb-assetgen: unknown option %s\n", argv[i]);
             return 2;

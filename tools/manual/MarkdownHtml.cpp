@@ -71,10 +71,11 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
             lines.push_back(line);
         }
     }
-    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escape(title) +
-                       "</title>\n<style>body{font-family:sans-serif;max-width:50em;margin:2em auto;"
-                       "padding:0 1em}table{border-collapse:collapse}td,th{border:1px solid #999;"
-                       "padding:.2em .5em}pre{background:#eee;padding:.5em}</style></head><body>\n";
+    std::string html =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escape(title) +
+        "</title>\n<style>body{font-family:sans-serif;max-width:50em;margin:2em auto;"
+        "padding:0 1em}table{border-collapse:collapse}td,th{border:1px solid #999;"
+        "padding:.2em .5em}pre{background:#eee;padding:.5em}</style></head><body>\n";
     std::string paragraph;
     auto endParagraph = [&] {
         if (!paragraph.empty())
@@ -94,12 +95,17 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
             level = level > 6 ? 6 : level;
             std::string tag = "h";
             tag += std::to_string(level);
-            html.append("<").append(tag).append(">") += Inline(text.substr(text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '))) + "</" + tag + ">\n";
+            html.append("<").append(tag).append(">") +=
+                Inline(text.substr(text.find_first_not_of(' ') == std::string::npos
+                                       ? text.size()
+                                       : text.find_first_not_of(' '))) +
+                "</" + tag + ">\n";
             ++i;
         } else if (line.rfind("    ", 0) == 0 && paragraph.empty()) {
             html += "<pre>";
             while (i < lines.size() && (lines[i].rfind("    ", 0) == 0 || lines[i].empty())) {
-                if (lines[i].empty() && (i + 1 >= lines.size() || lines[i + 1].rfind("    ", 0) != 0))
+                if (lines[i].empty() &&
+                    (i + 1 >= lines.size() || lines[i + 1].rfind("    ", 0) != 0))
                     break;
                 html += Escape(lines[i].size() >= 4 ? lines[i].substr(4) : "") + "\n";
                 ++i;
@@ -110,7 +116,8 @@ std::string MarkdownToHtml(std::string_view markdown, std::string_view title)
             html += "<table>\n";
             bool head = true;
             for (; i < lines.size() && !lines[i].empty() && lines[i][0] == '|'; ++i) {
-                if (lines[i].find("---") != std::string::npos && lines[i].find_first_not_of("|-: ") == std::string::npos)
+                if (lines[i].find("---") != std::string::npos &&
+                    lines[i].find_first_not_of("|-: ") == std::string::npos)
                     continue;  // the line under the heading
                 html += "<tr>";
                 for (const std::string& cell : Cells(lines[i]))

@@ -17,7 +17,8 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v)
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(v >> (8 * i)));
 }
 
 // Unsigned base-128, low 7 bits first, top bit set while more bytes follow.
@@ -26,7 +27,8 @@ void PutLength(std::vector<std::uint8_t>& out, std::uint32_t v)
     do {
         std::uint8_t byte = v & 0x7F;
         v >>= 7;
-        if (v) byte |= 0x80;
+        if (v)
+            byte |= 0x80;
         out.push_back(byte);
     } while (v);
 }
@@ -46,7 +48,8 @@ void AppendNode(const Node& node, std::vector<std::uint8_t>& out)
     PutU32(out, std::uint32_t(node.data.size()));
     out.insert(out.end(), node.data.begin(), node.data.end());
     PutU32(out, std::uint32_t(node.children.size()));
-    for (const Node& child : node.children) AppendNode(child, out);
+    for (const Node& child : node.children)
+        AppendNode(child, out);
 }
 
 bool BuildResourceFile(const Node& root, std::vector<std::uint8_t>& out)
@@ -55,11 +58,14 @@ bool BuildResourceFile(const Node& root, std::vector<std::uint8_t>& out)
     AppendNode(root, body);
     uLongf packedSize = compressBound(uLong(body.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, body.data(), uLong(body.size()), Z_BEST_COMPRESSION) != Z_OK) return false;
+    if (compress2(packed.data(), &packedSize, body.data(), uLong(body.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        return false;
     packed.resize(packedSize);
 
     out.clear();
-    for (char c : {'K', 'R', 'T'}) out.push_back(std::uint8_t(c));
+    for (char c : {'K', 'R', 'T'})
+        out.push_back(std::uint8_t(c));
     out.push_back(0x5A);  // compressed body
     PutU32(out, kFileVersion);
     PutU32(out, std::uint32_t(root.children.size()));
@@ -70,8 +76,9 @@ bool BuildResourceFile(const Node& root, std::vector<std::uint8_t>& out)
     return true;
 }
 
-bool MakeTextureNode(const std::string& name, const std::vector<std::vector<std::uint8_t>>& pngLevels,
-                     Node& out, std::string& error)
+bool MakeTextureNode(const std::string& name,
+                     const std::vector<std::vector<std::uint8_t>>& pngLevels, Node& out,
+                     std::string& error)
 {
     static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     out = Node{};
@@ -80,7 +87,8 @@ bool MakeTextureNode(const std::string& name, const std::vector<std::vector<std:
     std::uint32_t width = 0, height = 0;
     for (std::size_t i = 0; i < pngLevels.size(); ++i) {
         const std::vector<std::uint8_t>& png = pngLevels[i];
-        if (png.size() < 24 || std::memcmp(png.data(), kSignature, 8) != 0 || std::memcmp(png.data() + 12, "IHDR", 4) != 0) {
+        if (png.size() < 24 || std::memcmp(png.data(), kSignature, 8) != 0 ||
+            std::memcmp(png.data() + 12, "IHDR", 4) != 0) {
             error = "level " + std::to_string(i) + " of " + name + " is not a PNG file";
             return false;
         }
@@ -89,7 +97,8 @@ bool MakeTextureNode(const std::string& name, const std::vector<std::vector<std:
             width = w;
             height = h;
         } else if (w != std::max(1u, width >> i) || h != std::max(1u, height >> i)) {
-            error = "level " + std::to_string(i) + " of " + name + " is not half the size of the one before";
+            error = "level " + std::to_string(i) + " of " + name +
+                    " is not half the size of the one before";
             return false;
         }
         Node level;

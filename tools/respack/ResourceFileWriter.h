@@ -26,7 +26,8 @@ bool BuildResourceFile(const Node& root, std::vector<std::uint8_t>& out);
 
 // A texture node over PNG levels (level 0 first, each half the last).
 // Fails with a message when a file is no PNG or the sizes do not halve.
-bool MakeTextureNode(const std::string& name, const std::vector<std::vector<std::uint8_t>>& pngLevels,
-                     Node& out, std::string& error);
+bool MakeTextureNode(const std::string& name,
+                     const std::vector<std::vector<std::uint8_t>>& pngLevels, Node& out,
+                     std::string& error);
 
 }  // namespace ResPack

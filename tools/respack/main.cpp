@@ -13,7 +13,8 @@ namespace {
 bool ReadFile(const char* path, std::vector<std::uint8_t>& out)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -23,7 +24,8 @@ bool ReadFile(const char* path, std::vector<std::uint8_t>& out)
 int main(int argc, char** argv)
 {
     if (argc < 4 || std::strcmp(argv[2], "--texture") != 0) {
-        std::fprintf(stderr, "usage: zb-respack OUT.krt --texture NAME LEVEL0.png [...] [--texture ...]\n");
+        std::fprintf(stderr,
+                     "usage: zb-respack OUT.krt --texture NAME LEVEL0.png [...] [--texture ...]\n");
         return 2;
     }
     ResPack::Node root;

@@ -8,8 +8,8 @@
 namespace SoundGen {
 
 struct Effect {
-    std::string name;                 // the name the game looks the sound up by
-    std::vector<std::int16_t> pcm;    // mono, kSampleRate
+    std::string name;               // the name the game looks the sound up by
+    std::vector<std::int16_t> pcm;  // mono, kSampleRate
 };
 
 // The 16 game sounds in their numbered order (BRICKS .. SINK), then BEEP.

@@ -28,7 +28,8 @@ float PolyBlep(float phase, float step)
 float Rms(const std::vector<float>& s)
 {
     double sum = 0;
-    for (float v : s) sum += double(v) * v;
+    for (float v : s)
+        sum += double(v) * v;
     return s.empty() ? 0.0f : float(std::sqrt(sum / double(s.size())));
 }
 
@@ -43,11 +44,13 @@ void Limit(std::vector<float>& s, float ceiling)
     std::vector<float> need(s.size(), 1.0f), held(s.size(), 1.0f);
     for (int i = 0; i < n; ++i) {
         const float a = std::abs(s[std::size_t(i)]);
-        if (a > ceiling) need[std::size_t(i)] = ceiling / a;
+        if (a > ceiling)
+            need[std::size_t(i)] = ceiling / a;
     }
     for (int i = 0; i < n; ++i) {
         float m = 1;
-        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j) m = std::min(m, need[std::size_t(j)]);
+        for (int j = std::max(0, i - half); j <= std::min(n - 1, i + half); ++j)
+            m = std::min(m, need[std::size_t(j)]);
         held[std::size_t(i)] = m;
     }
     for (int i = 0; i < n; ++i) {
@@ -81,7 +84,8 @@ void Mix::Tone(float start, float length, Wave wave, const Curve& frequency, con
     float phase = 0;
     for (int i = 0; i < count; ++i) {
         const int at = first + i;
-        if (at < 0 || at >= int(samples_.size())) continue;
+        if (at < 0 || at >= int(samples_.size()))
+            continue;
         const float t = i / float(kSampleRate);
         const float step = std::min(0.5f, frequency(t) / kSampleRate);
         phase += step;
@@ -102,7 +106,8 @@ void Mix::Tone(float start, float length, Wave wave, const Curve& frequency, con
     }
 }
 
-void Mix::Noise(float start, float length, const Curve& amplitude, const Curve& lowpass, float highpass, std::uint32_t seed)
+void Mix::Noise(float start, float length, const Curve& amplitude, const Curve& lowpass,
+                float highpass, std::uint32_t seed)
 {
     Random random(seed);
     const int first = int(start * kSampleRate);
@@ -120,7 +125,8 @@ void Mix::Noise(float start, float length, const Curve& amplitude, const Curve& 
             v = low - slow;
         }
         const int at = first + i;
-        if (at >= 0 && at < int(samples_.size())) samples_[std::size_t(at)] += v * amplitude(t);
+        if (at >= 0 && at < int(samples_.size()))
+            samples_[std::size_t(at)] += v * amplitude(t);
     }
 }
 
@@ -129,15 +135,19 @@ std::vector<std::int16_t> Mix::Finish(float loudnessDb, float fadeIn, float fade
     std::vector<float> s = samples_;
     // Remove any offset so the fades end at silence.
     double mean = 0;
-    for (float v : s) mean += v;
+    for (float v : s)
+        mean += v;
     mean /= std::max<std::size_t>(1, s.size());
-    for (float& v : s) v -= float(mean);
+    for (float& v : s)
+        v -= float(mean);
     const int in = int(fadeIn * kSampleRate), out = int(fadeOut * kSampleRate);
     const int n = int(s.size());
     for (int i = 0; i < n; ++i) {
         float g = 1;
-        if (i < in) g = std::min(g, i / float(in));
-        if (i >= n - out) g = std::min(g, (n - 1 - i) / float(out));
+        if (i < in)
+            g = std::min(g, i / float(in));
+        if (i >= n - out)
+            g = std::min(g, (n - 1 - i) / float(out));
         s[std::size_t(i)] *= g * g * (3 - 2 * g);  // smooth step
     }
     // Level by loudness (RMS over the whole sound), not by peak, so that every
@@ -146,16 +156,22 @@ std::vector<std::int16_t> Mix::Finish(float loudnessDb, float fadeIn, float fade
     const float target = std::pow(10.0f, loudnessDb / 20);
     for (int round = 0; round < 6; ++round) {
         const float rms = Rms(s);
-        if (rms <= 0) break;
-        for (float& v : s) v *= target / rms;
+        if (rms <= 0)
+            break;
+        for (float& v : s)
+            v *= target / rms;
         Limit(s, kPeakCeiling);
     }
     std::vector<std::int16_t> pcm(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) pcm[i] = std::int16_t(std::lround(std::clamp(s[i] * 32767, -32767.0f, 32767.0f)));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        pcm[i] = std::int16_t(std::lround(std::clamp(s[i] * 32767, -32767.0f, 32767.0f)));
     return pcm;
 }
 
-float Decay(float t, float tau) { return std::exp(-t / tau); }
+float Decay(float t, float tau)
+{
+    return std::exp(-t / tau);
+}
 
 float AttackDecay(float t, float attack, float tau)
 {

@@ -28,23 +28,28 @@ public:
     void Tone(float start, float length, Wave wave, const Curve& frequency, const Curve& amplitude);
     // White noise through a one-pole low-pass (cut-off curve, Hz) and an
     // optional one-pole high-pass (0 = none).
-    void Noise(float start, float length, const Curve& amplitude, const Curve& lowpass, float highpass, std::uint32_t seed);
+    void Noise(float start, float length, const Curve& amplitude, const Curve& lowpass,
+               float highpass, std::uint32_t seed);
 
     // Fades of the given lengths at both ends, then levelled to the given
     // loudness (RMS in dBFS) with the peaks limited to kPeakCeiling.
-    std::vector<std::int16_t> Finish(float loudnessDb = kLoudnessDb, float fadeIn = 0.004f, float fadeOut = 0.02f) const;
+    std::vector<std::int16_t> Finish(float loudnessDb = kLoudnessDb, float fadeIn = 0.004f,
+                                     float fadeOut = 0.02f) const;
 
 private:
     std::vector<float> samples_;
 };
 
 // Envelope shapes.
-float Decay(float t, float tau);                     // exp(-t / tau)
-float AttackDecay(float t, float attack, float tau); // linear rise, then exponential fall
-float Hump(float t, float length);                   // half a sine over the length
+float Decay(float t, float tau);                      // exp(-t / tau)
+float AttackDecay(float t, float attack, float tau);  // linear rise, then exponential fall
+float Hump(float t, float length);                    // half a sine over the length
 // Exponential glide from f0 to f1 over the length, holding f1 afterwards.
 Curve Glide(float f0, float f1, float length);
-inline Curve Constant(float v) { return [v](float) { return v; }; }
+inline Curve Constant(float v)
+{
+    return [v](float) { return v; };
+}
 
 // Deterministic random numbers in [0, 1).
 class Random {

@@ -76,7 +76,8 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     std::ofstream outFile(path, std::ios::binary | std::ios::trunc);
     if (!outFile)
         return false;
-    outFile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    outFile.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(outFile);
 }
 

@@ -9,9 +9,18 @@ namespace {
 
 constexpr int kCell = 32;
 
-uint8_t Clamp(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
-double Luma(const Rgba& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; }
-bool Opaque(const Rgba& p) { return p.a >= 128; }
+uint8_t Clamp(double v)
+{
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+double Luma(const Rgba& p)
+{
+    return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+}
+bool Opaque(const Rgba& p)
+{
+    return p.a >= 128;
+}
 // 0 for grey, 1 for a pure colour: strongly coloured parts (lit crystals,
 // beams of light on guns) keep more of their hue so they still tell apart.
 double Saturation(const Rgba& p)
@@ -41,7 +50,8 @@ void Moonlight(SheetPicture& sheet)
 
 void Woodcut(SheetPicture& sheet)
 {
-    static const Rgba kInk[4] = {{42, 26, 16, 255}, {112, 72, 40, 255}, {186, 142, 90, 255}, {242, 224, 184, 255}};
+    static const Rgba kInk[4] = {
+        {42, 26, 16, 255}, {112, 72, 40, 255}, {186, 142, 90, 255}, {242, 224, 184, 255}};
     const SheetPicture source = sheet;
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = 0; x < sheet.width; ++x) {

@@ -42,23 +42,31 @@ constexpr std::array<NamedCode, 26> kNamed = {{
 }};
 
 constexpr const char* kTunnelMeaning[8] = {
-    "tunnel 0", "tunnel 1", "tunnel 2", "tunnel 3",
-    "tunnel 4", "tunnel 5", "tunnel 6", "tunnel 7",
+    "tunnel 0", "tunnel 1", "tunnel 2", "tunnel 3", "tunnel 4", "tunnel 5", "tunnel 6", "tunnel 7",
 };
 
-bool IsCanonicalTunnel(uint8_t code) { return code >= 64 && code <= 78 && (code & 1) == 0; }
+bool IsCanonicalTunnel(uint8_t code)
+{
+    return code >= 64 && code <= 78 && (code & 1) == 0;
+}
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 }  // namespace
 
-std::string CellToken(uint8_t code) {
-    if (code < kNamed.size()) return kNamed[code].token;
+std::string CellToken(uint8_t code)
+{
+    if (code < kNamed.size())
+        return kNamed[code].token;
     if (IsCanonicalTunnel(code)) {
         std::string token(1, 'T');
         token += std::to_string((code - 64) / 2);
@@ -69,9 +77,11 @@ std::string CellToken(uint8_t code) {
     return buffer;
 }
 
-std::optional<uint8_t> CodeFromToken(std::string_view token) {
+std::optional<uint8_t> CodeFromToken(std::string_view token)
+{
     for (size_t i = 0; i < kNamed.size(); ++i) {
-        if (token == kNamed[i].token) return static_cast<uint8_t>(i);
+        if (token == kNamed[i].token)
+            return static_cast<uint8_t>(i);
     }
     if (token.size() == 2 && token[0] == 'T' && token[1] >= '0' && token[1] <= '7') {
         return static_cast<uint8_t>(64 + 2 * (token[1] - '0'));
@@ -79,24 +89,29 @@ std::optional<uint8_t> CodeFromToken(std::string_view token) {
     if (token.size() == 3 && token[0] == 'x') {
         const int hi = HexDigit(token[1]);
         const int lo = HexDigit(token[2]);
-        if (hi >= 0 && lo >= 0) return static_cast<uint8_t>(hi * 16 + lo);
+        if (hi >= 0 && lo >= 0)
+            return static_cast<uint8_t>(hi * 16 + lo);
     }
     return std::nullopt;
 }
 
-std::string_view TokenMeaning(uint8_t code) {
-    if (code < kNamed.size()) return kNamed[code].meaning;
-    if (IsCanonicalTunnel(code)) return kTunnelMeaning[(code - 64) / 2];
+std::string_view TokenMeaning(uint8_t code)
+{
+    if (code < kNamed.size())
+        return kNamed[code].meaning;
+    if (IsCanonicalTunnel(code))
+        return kTunnelMeaning[(code - 64) / 2];
     return {};
 }
 
-std::string TankToken(int dir) {
+std::string TankToken(int dir)
+{
     switch (dir) {
-        case 1: return "@^";
-        case 2: return "@>";
-        case 3: return "@v";
-        case 4: return "@<";
-        default: return "@?";
+    case 1: return "@^";
+    case 2: return "@>";
+    case 3: return "@v";
+    case 4: return "@<";
+    default: return "@?";
     }
 }
 

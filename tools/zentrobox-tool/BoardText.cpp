@@ -10,13 +10,15 @@ using namespace ZbGame;
 namespace ZbTool {
 namespace {
 
-bool IsTankCell(const CZbox& game, int x, int y) {
+bool IsTankCell(const CZbox& game, int x, int y)
+{
     return game.board.tankX == x && game.board.tankY == y;
 }
 
 }  // namespace
 
-std::string BoardRows(const CZbox& game) {
+std::string BoardRows(const CZbox& game)
+{
     std::string out;
     for (int y = 0; y < kBoardSize; ++y) {
         std::string row;
@@ -35,11 +37,13 @@ std::string BoardRows(const CZbox& game) {
     return out;
 }
 
-std::string BoardLegend(const CZbox& game) {
+std::string BoardLegend(const CZbox& game)
+{
     std::set<int> codes;
     for (int x = 0; x < kBoardSize; ++x) {
         for (int y = 0; y < kBoardSize; ++y) {
-            if (!IsTankCell(game, x, y)) codes.insert(game.board.objects[CellIndex(x, y)]);
+            if (!IsTankCell(game, x, y))
+                codes.insert(game.board.objects[CellIndex(x, y)]);
         }
     }
     static const char* const kFacing[] = {"?", "up", "right", "down", "left"};
@@ -52,7 +56,8 @@ std::string BoardLegend(const CZbox& game) {
         std::string token = CellToken(static_cast<uint8_t>(code));
         token.resize(std::max<size_t>(token.size() + 1, 4), ' ');
         std::string meaning(TokenMeaning(static_cast<uint8_t>(code)));
-        if (meaning.empty()) meaning = "object code " + std::to_string(code);
+        if (meaning.empty())
+            meaning = "object code " + std::to_string(code);
         out += "  " + token + meaning + "\n";
     }
     return out;

@@ -24,21 +24,27 @@ namespace {
 
 constexpr size_t kDefaultMemoryMiB = 1024;
 
-const char* ObjectWord(uint8_t code) {
-    if (code >= ObjAntiUp && code <= ObjAntiLeft) return "anti-tank";
-    if (code >= ObjMirror1 && code <= ObjMirror4) return "mirror";
-    if (code >= ObjRotary1 && code <= ObjRotary4) return "rotary mirror";
-    if (code >= ObjMoverUp && code <= ObjMoverLeft) return "tank mover";
-    if (IsTunnel(code) || code > ObjThinIce) return "tunnel";
+const char* ObjectWord(uint8_t code)
+{
+    if (code >= ObjAntiUp && code <= ObjAntiLeft)
+        return "anti-tank";
+    if (code >= ObjMirror1 && code <= ObjMirror4)
+        return "mirror";
+    if (code >= ObjRotary1 && code <= ObjRotary4)
+        return "rotary mirror";
+    if (code >= ObjMoverUp && code <= ObjMoverLeft)
+        return "tank mover";
+    if (IsTunnel(code) || code > ObjThinIce)
+        return "tunnel";
     switch (code) {
-        case ObjGround: return "ground";
-        case ObjSolid: return "wall";
-        case ObjBlock: return "movable block";
-        case ObjBricks: return "bricks";
-        case ObjCrystal: return "crystal";
-        case ObjIce: return "ice";
-        case ObjThinIce: return "thin ice";
-        default: return "element";
+    case ObjGround: return "ground";
+    case ObjSolid: return "wall";
+    case ObjBlock: return "movable block";
+    case ObjBricks: return "bricks";
+    case ObjCrystal: return "crystal";
+    case ObjIce: return "ice";
+    case ObjThinIce: return "thin ice";
+    default: return "element";
     }
 }
 
@@ -49,38 +55,43 @@ struct Allowance {
     std::string reason;
 };
 
-std::string Trim(const std::string& s) {
+std::string Trim(const std::string& s)
+{
     const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return {};
+    if (a == std::string::npos)
+        return {};
     const size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
 }
 
 // Lines "LEVEL NAME | X Y | REASON"; blank lines and "#" lines are comments.
-bool ReadAllowList(const std::string& path, std::vector<Allowance>& out, std::string& error) {
+bool ReadAllowList(const std::string& path, std::vector<Allowance>& out, std::string& error)
+{
     std::string text;
-    if (!ReadWholeFile(path, text, error)) return false;
+    if (!ReadWholeFile(path, text, error))
+        return false;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
         const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#') continue;
+        if (t.empty() || t[0] == '#')
+            continue;
         const size_t bar1 = t.find('|');
         const size_t bar2 = bar1 == std::string::npos ? bar1 : t.find('|', bar1 + 1);
         Allowance a;
         char extra = 0;
-        if (bar2 == std::string::npos ||
-            std::sscanf(t.substr(bar1 + 1, bar2 - bar1 - 1).c_str(), "%d %d %c", &a.x, &a.y,
-                        &extra) != 2) {
+        if (bar2 == std::string::npos || std::sscanf(t.substr(bar1 + 1, bar2 - bar1 - 1).c_str(),
+                                                     "%d %d %c", &a.x, &a.y, &extra) != 2) {
             error = path + ":" + std::to_string(number) + ": expected LEVEL NAME | X Y | REASON";
             return false;
         }
         a.level = Trim(t.substr(0, bar1));
         a.reason = Trim(t.substr(bar2 + 1));
         if (a.level.empty() || a.reason.empty()) {
-            error = path + ":" + std::to_string(number) + ": every entry needs a level name and a reason";
+            error = path + ":" + std::to_string(number) +
+                    ": every entry needs a level name and a reason";
             return false;
         }
         out.push_back(a);
@@ -88,16 +99,20 @@ bool ReadAllowList(const std::string& path, std::vector<Allowance>& out, std::st
     return true;
 }
 
-bool ReadSolution(const std::string& path, std::string& letters) {
+bool ReadSolution(const std::string& path, std::string& letters)
+{
     std::string content, error;
-    if (!ReadWholeFile(path, content, error)) return false;
+    if (!ReadWholeFile(path, content, error))
+        return false;
     std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
         const std::string t = Trim(line);
-        if (t.starts_with("//")) continue;
+        if (t.starts_with("//"))
+            continue;
         for (char c : t)
-            if (c != ' ' && c != '\t') letters += c;
+            if (c != ' ' && c != '\t')
+                letters += c;
     }
     return true;
 }
@@ -111,7 +126,8 @@ struct AuditArgs {
     bool quiet = false;
 };
 
-bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error) {
+bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error)
+{
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -149,7 +165,8 @@ bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error) {
     return true;
 }
 
-std::string SolutionPath(const std::string& dir, size_t number) {
+std::string SolutionPath(const std::string& dir, size_t number)
+{
     char name[32];
     std::snprintf(name, sizeof name, "/%03zu.keys", number);
     return dir + name;
@@ -157,8 +174,8 @@ std::string SolutionPath(const std::string& dir, size_t number) {
 
 // The faults that make the audit fail, one line each.
 std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbGame::Audit::AuditReport& r,
-                                     const std::string& name,
-                                     const std::vector<Allowance>& allowed) {
+                                     const std::string& name, const std::vector<Allowance>& allowed)
+{
     std::vector<std::string> faults;
     if (r.status == ZbGame::Audit::AuditStatus::MemoryCapped)
         faults.push_back("the search reached its memory cap: nothing is proven");
@@ -171,34 +188,38 @@ std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbGame::Au
     if (label < 0) {
         faults.push_back("no difficulty label");
     } else if (label - measured > 1 || measured - label > 1) {
-        faults.push_back(std::string("labelled ") + ZbGame::Audit::BandWord(ZbGame::Audit::BandOfIndex(label)) +
+        faults.push_back(std::string("labelled ") +
+                         ZbGame::Audit::BandWord(ZbGame::Audit::BandOfIndex(label)) +
                          " but measures " + ZbGame::Audit::BandWord(r.suggestedBand));
     }
     if (label >= 2 && !r.tankCanDie && r.deadEnds == 0 &&
         r.status == ZbGame::Audit::AuditStatus::Complete)
-        faults.push_back("cannot be lost (no way to die, no dead end) but labelled medium or above");
+        faults.push_back(
+            "cannot be lost (no way to die, no dead end) but labelled medium or above");
     if (r.shipped.present) {
         if (!r.shipped.wins)
             faults.push_back("the shipped solution does not win");
-        else if (ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves, r.shipped.shots))
+        else if (ZbGame::Audit::BetterScore(r.bestMoves, r.bestShots, r.shipped.moves,
+                                            r.shipped.shots))
             faults.push_back("the shipped solution (" + std::to_string(r.shipped.moves) + "/" +
                              std::to_string(r.shipped.shots) + ") is worse than the best score");
     }
     for (const ZbGame::Audit::Decoration& d : r.decorations) {
         bool excused = false;
         for (const Allowance& a : allowed)
-            if (a.level == name && a.x == d.x && a.y == d.y) excused = true;
+            if (a.level == name && a.x == d.x && a.y == d.y)
+                excused = true;
         if (!excused)
             faults.push_back(std::string("decoration: the ") + ObjectWord(d.code) + " at " +
-                             std::to_string(d.x) + "," + std::to_string(d.y) +
-                             " plays no part");
+                             std::to_string(d.x) + "," + std::to_string(d.y) + " plays no part");
     }
     return faults;
 }
 
 void PrintReport(size_t number, const std::string& name, const LevelRecord& record,
                  const ZbGame::Audit::AuditReport& r, const std::vector<std::string>& faults,
-                 const std::vector<Allowance>& allowed) {
+                 const std::vector<Allowance>& allowed)
+{
     std::printf("level %zu \"%s\" (%s)\n", number, EscapeBytes(name).c_str(),
                 ZbGame::Audit::BandWord(record.difficulty & ~kDifficultySolvedMark));
     if (r.solvable)
@@ -213,40 +234,49 @@ void PrintReport(size_t number, const std::string& name, const LevelRecord& reco
                 r.tankCanDie ? "yes" : "no");
     std::printf("  positions to the first win: %llu, layouts before the win: %d\n",
                 static_cast<unsigned long long>(r.positionsToFirstWin), r.layoutsBeforeWin);
-    std::printf("  difficulty: %.2f, suggests %s\n", r.difficulty, ZbGame::Audit::BandWord(r.suggestedBand));
+    std::printf("  difficulty: %.2f, suggests %s\n", r.difficulty,
+                ZbGame::Audit::BandWord(r.suggestedBand));
     if (r.shipped.present)
-        std::printf("  shipped solution: %s, %u moves, %u shots\n", r.shipped.wins ? "wins" : "does not win",
-                    r.shipped.moves, r.shipped.shots);
+        std::printf("  shipped solution: %s, %u moves, %u shots\n",
+                    r.shipped.wins ? "wins" : "does not win", r.shipped.moves, r.shipped.shots);
     for (const ZbGame::Audit::Decoration& d : r.decorations) {
         std::string why;
         for (const Allowance& a : allowed)
-            if (a.level == name && a.x == d.x && a.y == d.y) why = a.reason;
+            if (a.level == name && a.x == d.x && a.y == d.y)
+                why = a.reason;
         std::printf("  decoration: %s at %d,%d (%d cell%s, tried as %s)%s%s\n", ObjectWord(d.code),
                     d.x, d.y, d.cells, d.cells == 1 ? "" : "s", ObjectWord(d.replacedBy),
                     why.empty() ? "" : ", kept: ", why.c_str());
     }
-    for (const std::string& f : faults) std::printf("  FAIL: %s\n", f.c_str());
+    for (const std::string& f : faults)
+        std::printf("  FAIL: %s\n", f.c_str());
 }
 
 }  // namespace
 
-int CmdAudit(const Args& args) {
+int CmdAudit(const Args& args)
+{
     AuditArgs a;
     std::string error;
-    if (!ParseAuditArgs(args, a, error)) return Fail(error);
+    if (!ParseAuditArgs(args, a, error))
+        return Fail(error);
     std::vector<Allowance> allowed;
-    if (!a.allowPath.empty() && !ReadAllowList(a.allowPath, allowed, error)) return Fail(error);
+    if (!a.allowPath.empty() && !ReadAllowList(a.allowPath, allowed, error))
+        return Fail(error);
     std::string bytes;
-    if (!ReadWholeFile(a.levelPath, bytes, error)) return Fail(error);
+    if (!ReadWholeFile(a.levelPath, bytes, error))
+        return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
-    if (file.records.empty()) return Fail(a.levelPath + " holds no whole level");
+    if (file.records.empty())
+        return Fail(a.levelPath + " holds no whole level");
     if (a.only > static_cast<long>(file.records.size()))
         return Fail(a.levelPath + " has no level " + std::to_string(a.only));
 
     int failed = 0;
     for (size_t i = 0; i < file.records.size(); ++i) {
         const size_t number = i + 1;
-        if (a.only != 0 && number != static_cast<size_t>(a.only)) continue;
+        if (a.only != 0 && number != static_cast<size_t>(a.only))
+            continue;
         const LevelRecord& record = file.records[i];
         const std::string name = FieldText(record.name, sizeof record.name);
         ZbGame::Audit::AuditOptions options;
@@ -256,8 +286,10 @@ int CmdAudit(const Args& args) {
             options.shippedKeys.clear();
         const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(record, options);
         const std::vector<std::string> faults = AuditFaults(record, r, name, allowed);
-        if (!faults.empty()) ++failed;
-        if (!a.quiet || !faults.empty()) PrintReport(number, name, record, r, faults, allowed);
+        if (!faults.empty())
+            ++failed;
+        if (!a.quiet || !faults.empty())
+            PrintReport(number, name, record, r, faults, allowed);
         std::fflush(stdout);
     }
     if (failed > 0) {
@@ -277,7 +309,8 @@ namespace ZbTool {
 // a level's record is what its shipped solution scores (a quick replay; the
 // audit proves separately that each one reaches the best score); levels
 // without one are searched.
-int CmdScores(const Args& args) {
+int CmdScores(const Args& args)
+{
     std::vector<std::string> positional;
     std::string initials = "ZBT";
     std::string solutionsDir;
@@ -305,7 +338,8 @@ int CmdScores(const Args& args) {
     if (initials.empty() || initials.size() >= sizeof(ScoreRecord::initials))
         return Fail("--initials needs 1 to 5 bytes");
     std::string bytes, error;
-    if (!ReadWholeFile(positional[0], bytes, error)) return Fail(error);
+    if (!ReadWholeFile(positional[0], bytes, error))
+        return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     std::vector<ScoreRecord> scores;
     ZbGame::Audit::RestingPlay play;
@@ -332,7 +366,8 @@ int CmdScores(const Args& args) {
         record.shots = r.bestShots;
         scores.push_back(record);
     }
-    if (!WriteWholeFile(positional[1], JoinScoreFile(scores, ""), error)) return Fail(error);
+    if (!WriteWholeFile(positional[1], JoinScoreFile(scores, ""), error))
+        return Fail(error);
     return kExitOk;
 }
 

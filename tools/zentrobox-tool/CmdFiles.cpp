@@ -14,10 +14,13 @@ using namespace ZbGame;
 
 namespace ZbTool {
 
-int CmdLevels(const Args& args) {
-    if (args.size() != 1) return Fail("usage: zentrobox-tool levels FILE.lvl");
+int CmdLevels(const Args& args)
+{
+    if (args.size() != 1)
+        return Fail("usage: zentrobox-tool levels FILE.lvl");
     std::string bytes, error;
-    if (!ReadWholeFile(args[0], bytes, error)) return Fail(error);
+    if (!ReadWholeFile(args[0], bytes, error))
+        return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     for (size_t i = 0; i < file.records.size(); ++i) {
         const LevelRecord& r = file.records[i];
@@ -28,10 +31,13 @@ int CmdLevels(const Args& args) {
     return kExitOk;
 }
 
-int CmdUnpack(const Args& args) {
-    if (args.size() != 1) return Fail("usage: zentrobox-tool unpack FILE.lvl");
+int CmdUnpack(const Args& args)
+{
+    if (args.size() != 1)
+        return Fail("usage: zentrobox-tool unpack FILE.lvl");
     std::string bytes, error;
-    if (!ReadWholeFile(args[0], bytes, error)) return Fail(error);
+    if (!ReadWholeFile(args[0], bytes, error))
+        return Fail(error);
     const std::string text = FormatLevelText(SplitLevelFile(bytes));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? kExitOk : Fail("cannot write the text");
@@ -40,11 +46,14 @@ int CmdUnpack(const Args& args) {
 // Streams: each level goes to the new file as soon as it is read, so any
 // text unpack writes packs again, whatever its size. The output replaces
 // the old file only once everything was read and written.
-int CmdPack(const Args& args) {
-    if (args.size() < 2) return Fail("usage: zentrobox-tool pack LEVELS.txt... OUT.lvl");
+int CmdPack(const Args& args)
+{
+    if (args.size() < 2)
+        return Fail("usage: zentrobox-tool pack LEVELS.txt... OUT.lvl");
     std::string error;
     Orbwright::AtomicFileWriter out;
-    if (!out.Begin(args.back(), &error)) return Fail(error);
+    if (!out.Begin(args.back(), &error))
+        return Fail(error);
     LevelTextState state;
     state.emit = [&](const LevelRecord& record) {
         return out.Append(std::string_view(reinterpret_cast<const char*>(&record), sizeof record),
@@ -52,11 +61,14 @@ int CmdPack(const Args& args) {
     };
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         std::ifstream in;
-        if (!OpenTextFile(args[i], in, error)) return Fail(error);
+        if (!OpenTextFile(args[i], in, error))
+            return Fail(error);
         std::string why;
-        if (!ParseLevelTextStream(in, args[i], state, why)) return Fail(error.empty() ? why : error);
+        if (!ParseLevelTextStream(in, args[i], state, why))
+            return Fail(error.empty() ? why : error);
     }
-    if (!out.Append(state.tail, &error) || !out.Commit(&error)) return Fail(error);
+    if (!out.Append(state.tail, &error) || !out.Commit(&error))
+        return Fail(error);
     return kExitOk;
 }
 

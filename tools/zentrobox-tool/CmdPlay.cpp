@@ -22,7 +22,8 @@ struct Options {
 };
 
 bool SplitOptions(const Args& args, bool allowJson, bool allowAuthor, Options& options,
-                  std::string& error) {
+                  std::string& error)
+{
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (allowJson && a == "--json") {
@@ -43,7 +44,8 @@ bool SplitOptions(const Args& args, bool allowJson, bool allowAuthor, Options& o
     return true;
 }
 
-std::string ResultJson(const ToolGame& game, const RunResult& result, bool withLevel) {
+std::string ResultJson(const ToolGame& game, const RunResult& result, bool withLevel)
+{
     JsonObject json;
     json.String("outcome", OutcomeWord(result.outcome));
     json.Number("moves", game.board.moves);
@@ -63,24 +65,25 @@ std::string ResultJson(const ToolGame& game, const RunResult& result, bool withL
     return json.Finish();
 }
 
-std::string OutcomeText(const ToolGame& game, const RunResult& result) {
+std::string OutcomeText(const ToolGame& game, const RunResult& result)
+{
     switch (result.outcome) {
-        case Outcome::Won:
-            return "won in " + std::to_string(game.board.moves) + " moves, " +
-                   std::to_string(game.board.shots) + " shots";
-        case Outcome::Dead:
-            return "dead after " + std::to_string(game.board.replayPos) + " keys";
-        default:
-            return "unfinished";
+    case Outcome::Won:
+        return "won in " + std::to_string(game.board.moves) + " moves, " +
+               std::to_string(game.board.shots) + " shots";
+    case Outcome::Dead: return "dead after " + std::to_string(game.board.replayPos) + " keys";
+    default: return "unfinished";
     }
 }
 
-std::string LevelLabel(const ToolGame& game) {
+std::string LevelLabel(const ToolGame& game)
+{
     return "level " + std::to_string(game.levelNumber) + " \"" +
            EscapeBytes(CurrentLevelName(game)) + "\"";
 }
 
-void PrintReport(const ToolGame& game, const RunResult& result, bool json, bool withLevel) {
+void PrintReport(const ToolGame& game, const RunResult& result, bool json, bool withLevel)
+{
     if (json) {
         std::printf("%s\n", ResultJson(game, result, withLevel).c_str());
         return;
@@ -93,14 +96,19 @@ void PrintReport(const ToolGame& game, const RunResult& result, bool json, bool 
 
 // Loads level N of FILE and appends the keys; shared by run and record.
 int LoadAndQueue(ToolGame& game, const std::string& levelPath, const std::string& number,
-                 const std::string& keyText) {
+                 const std::string& keyText)
+{
     long n = 0;
-    if (!ParseLevelNumber(number, n)) return Fail("level number expected, not \"" + number + "\"");
+    if (!ParseLevelNumber(number, n))
+        return Fail("level number expected, not \"" + number + "\"");
     std::vector<unsigned char> keys;
     std::string error;
-    if (!ReadKeyArgument(keyText, keys, error)) return Fail(error);
-    if (!LoadLevelForRun(game, levelPath, n, error)) return Fail(error);
-    for (unsigned char key : keys) game.AppendKey(key);
+    if (!ReadKeyArgument(keyText, keys, error))
+        return Fail(error);
+    if (!LoadLevelForRun(game, levelPath, n, error))
+        return Fail(error);
+    for (unsigned char key : keys)
+        game.AppendKey(key);
     if (game.keyLogLength != static_cast<int32_t>(keys.size())) {
         return Fail("the game took " + std::to_string(game.keyLogLength) + " of " +
                     std::to_string(keys.size()) + " keys");
@@ -110,34 +118,44 @@ int LoadAndQueue(ToolGame& game, const std::string& levelPath, const std::string
 
 }  // namespace
 
-int CmdShow(const Args& args) {
-    if (args.size() != 2) return Fail("usage: zentrobox-tool show FILE.lvl N");
+int CmdShow(const Args& args)
+{
+    if (args.size() != 2)
+        return Fail("usage: zentrobox-tool show FILE.lvl N");
     long n = 0;
-    if (!ParseLevelNumber(args[1], n)) return Fail("level number expected, not \"" + args[1] + "\"");
+    if (!ParseLevelNumber(args[1], n))
+        return Fail("level number expected, not \"" + args[1] + "\"");
     auto game = std::make_unique<ToolGame>();
     std::string error;
-    if (!LoadLevelForRun(*game, args[0], n, error)) return Fail(error);
+    if (!LoadLevelForRun(*game, args[0], n, error))
+        return Fail(error);
     std::printf("%s\n%s", BoardRows(*game).c_str(), BoardLegend(*game).c_str());
     return kExitOk;
 }
 
-int CmdRun(const Args& args) {
+int CmdRun(const Args& args)
+{
     Options options;
     std::string error;
-    if (!SplitOptions(args, true, false, options, error)) return Fail(error);
-    if (options.positional.size() != 3) return Fail("usage: zentrobox-tool run FILE.lvl N KEYS [--json]");
+    if (!SplitOptions(args, true, false, options, error))
+        return Fail(error);
+    if (options.positional.size() != 3)
+        return Fail("usage: zentrobox-tool run FILE.lvl N KEYS [--json]");
     auto game = std::make_unique<ToolGame>();
     const Args& p = options.positional;
-    if (const int rc = LoadAndQueue(*game, p[0], p[1], p[2]); rc != kExitOk) return rc;
+    if (const int rc = LoadAndQueue(*game, p[0], p[1], p[2]); rc != kExitOk)
+        return rc;
     const RunResult result = RunUntilStop(*game);
     PrintReport(*game, result, options.json, false);
     return kExitOk;
 }
 
-int CmdReplay(const Args& args) {
+int CmdReplay(const Args& args)
+{
     Options options;
     std::string error;
-    if (!SplitOptions(args, true, false, options, error)) return Fail(error);
+    if (!SplitOptions(args, true, false, options, error))
+        return Fail(error);
     if (options.positional.size() != 2) {
         return Fail("usage: zentrobox-tool replay FILE.lvl FILE.zpb [--json]");
     }
@@ -150,28 +168,35 @@ int CmdReplay(const Args& args) {
     return kExitOk;
 }
 
-int CmdVerify(const Args& args) {
-    if (args.size() != 2) return Fail("usage: zentrobox-tool verify FILE.lvl FILE.zpb");
+int CmdVerify(const Args& args)
+{
+    if (args.size() != 2)
+        return Fail("usage: zentrobox-tool verify FILE.lvl FILE.zpb");
     auto game = std::make_unique<ToolGame>();
     std::string error;
-    if (!LoadRecordingForRun(*game, args[0], args[1], error)) return Fail(error);
+    if (!LoadRecordingForRun(*game, args[0], args[1], error))
+        return Fail(error);
     const RunResult result = RunUntilStop(*game);
     std::printf("%s: %s\n", LevelLabel(*game).c_str(), OutcomeText(*game, result).c_str());
     return result.outcome == Outcome::Won ? kExitOk : kExitNotWon;
 }
 
-int CmdRecord(const Args& args) {
+int CmdRecord(const Args& args)
+{
     Options options;
     std::string error;
-    if (!SplitOptions(args, false, true, options, error)) return Fail(error);
+    if (!SplitOptions(args, false, true, options, error))
+        return Fail(error);
     if (options.positional.size() != 4) {
         return Fail("usage: zentrobox-tool record FILE.lvl N KEYS OUT.zpb [--author NAME]");
     }
     auto game = std::make_unique<ToolGame>();
     const Args& p = options.positional;
-    if (const int rc = LoadAndQueue(*game, p[0], p[1], p[2]); rc != kExitOk) return rc;
+    if (const int rc = LoadAndQueue(*game, p[0], p[1], p[2]); rc != kExitOk)
+        return rc;
     const RunResult result = RunUntilStop(*game);
-    if (!SaveRecording(*game, p[3], options.author, error)) return Fail(error);
+    if (!SaveRecording(*game, p[3], options.author, error))
+        return Fail(error);
     std::printf("%s: %s; %u keys saved to %s\n", LevelLabel(*game).c_str(),
                 OutcomeText(*game, result).c_str(), game->outgoingHeader.keyCount, p[3].c_str());
     return kExitOk;

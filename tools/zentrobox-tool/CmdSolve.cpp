@@ -45,7 +45,8 @@ std::string PositionKey(const Position& p)
     return key;
 }
 
-bool ParseCount(const Args& args, size_t& i, long& value, std::string& error) {
+bool ParseCount(const Args& args, size_t& i, long& value, std::string& error)
+{
     if (i + 1 >= args.size() || !ParseLevelNumber(args[i + 1], value) || value < 1) {
         error = args[i] + " needs a positive number";
         return false;
@@ -56,16 +57,19 @@ bool ParseCount(const Args& args, size_t& i, long& value, std::string& error) {
 
 }  // namespace
 
-int CmdSolve(const Args& args) {
+int CmdSolve(const Args& args)
+{
     Args positional;
     long maxKeys = kDefaultMaxKeys;
     long maxStates = kDefaultMaxStates;
     std::string error;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-keys") {
-            if (!ParseCount(args, i, maxKeys, error)) return Fail(error);
+            if (!ParseCount(args, i, maxKeys, error))
+                return Fail(error);
         } else if (args[i] == "--max-states") {
-            if (!ParseCount(args, i, maxStates, error)) return Fail(error);
+            if (!ParseCount(args, i, maxStates, error))
+                return Fail(error);
         } else if (args[i].starts_with("--")) {
             return Fail("unknown option " + args[i]);
         } else {
@@ -81,7 +85,8 @@ int CmdSolve(const Args& args) {
         return Fail("level number expected, not \"" + positional[1] + "\"");
     }
     auto game = std::make_unique<ToolGame>();
-    if (!LoadLevelForRun(*game, positional[0], number, error)) return Fail(error);
+    if (!LoadLevelForRun(*game, positional[0], number, error))
+        return Fail(error);
     ZbGame::Audit::RestingPlay play;
     std::vector<Node> nodes;
     nodes.push_back(Node{play.StartOf(game->level), -1, 0, 0});
@@ -98,14 +103,17 @@ int CmdSolve(const Args& args) {
             const ZbGame::Audit::PlayResult r = play.Play(nodes[next].position, key);
             if (r.outcome == PlayOutcome::Won) {
                 std::string keys(1, LetterOfKey(key));
-                for (int32_t i = static_cast<int32_t>(next); nodes[i].parent >= 0; i = nodes[i].parent) {
+                for (int32_t i = static_cast<int32_t>(next); nodes[i].parent >= 0;
+                     i = nodes[i].parent) {
                     keys.insert(keys.begin(), LetterOfKey(nodes[i].key));
                 }
                 std::printf("%s\n", keys.c_str());
                 return kExitOk;
             }
-            if (r.outcome != PlayOutcome::Rest) continue;
-            if (!seen.insert(PositionKey(r.after)).second) continue;
+            if (r.outcome != PlayOutcome::Rest)
+                continue;
+            if (!seen.insert(PositionKey(r.after)).second)
+                continue;
             if (static_cast<long>(nodes.size()) >= maxStates) {
                 limited = true;
                 continue;

@@ -33,7 +33,6 @@ int CmdScores(const Args& args);
 bool ParseLevelNumber(const std::string& text, long& number);
 // KEYS is a string over U R D L F, or "@FILE" naming a file that holds one
 // (white space and lines starting with "//" ignored there).
-bool ReadKeyArgument(const std::string& text, std::vector<unsigned char>& keys,
-                     std::string& error);
+bool ReadKeyArgument(const std::string& text, std::vector<unsigned char>& keys, std::string& error);
 
 }  // namespace ZbTool

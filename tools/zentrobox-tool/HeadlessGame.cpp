@@ -15,72 +15,86 @@ namespace ZbTool {
 
 // 1. ToolHost -------------------------------------------------------------------
 
-int ToolHost::ShowMessageBox(const std::u16string& text, const std::u16string&, unsigned type) {
+int ToolHost::ShowMessageBox(const std::u16string& text, const std::u16string&, unsigned type)
+{
     lastMessage = Orbwright::Utf16ToUtf8(text);
     // Nobody is there to answer: questions are declined, notices taken.
     switch (type & BoxType::ButtonMask) {
-        case BoxType::YesNo:
-        case BoxType::YesNoCancel: return BoxResult::No;
-        default: return BoxResult::Ok;
+    case BoxType::YesNo:
+    case BoxType::YesNoCancel: return BoxResult::No;
+    default: return BoxResult::Ok;
     }
 }
 
-void ToolHost::RaiseEvent(int code) {
+void ToolHost::RaiseEvent(int code)
+{
     events.push_back(code);
-    if (code != GameEvent::TankDestroyed) return;
+    if (code != GameEvent::TankDestroyed)
+        return;
     // The game's death flow, without its dialog box: the attempt stops here.
     ++deaths;
     game_.ResolveDeath(nullptr);
 }
 
-void ToolHost::IssueCommand(int command) {
+void ToolHost::IssueCommand(int command)
+{
     commands.push_back(command);
     // Record Game is the only command the rules rely on having an effect
     // (loading switches recording off before it reads the next level).
-    if (command == Command::RecordGame) game_.RecordGameCommand();
+    if (command == Command::RecordGame)
+        game_.RecordGameCommand();
 }
 
-std::string ToolHost::SettingKey(std::string_view section, std::string_view name) {
+std::string ToolHost::SettingKey(std::string_view section, std::string_view name)
+{
     std::string key(section);
     key += '/';
     key += name;
     return key;
 }
 
-bool ToolHost::ReadBool(std::string_view section, std::string_view name, bool& out) {
+bool ToolHost::ReadBool(std::string_view section, std::string_view name, bool& out)
+{
     int value = 0;
-    if (!ReadInt(section, name, value)) return false;
+    if (!ReadInt(section, name, value))
+        return false;
     out = value != 0;
     return true;
 }
 
-bool ToolHost::ReadInt(std::string_view section, std::string_view name, int& out) {
+bool ToolHost::ReadInt(std::string_view section, std::string_view name, int& out)
+{
     const auto it = settings_.find(SettingKey(section, name));
-    if (it == settings_.end() || it->second.kind != Value::Int) return false;
+    if (it == settings_.end() || it->second.kind != Value::Int)
+        return false;
     out = it->second.number;
     return true;
 }
 
 bool ToolHost::ReadString(std::string_view section, std::string_view name, size_t bufferSize,
-                          std::string& out) {
+                          std::string& out)
+{
     const auto it = settings_.find(SettingKey(section, name));
-    if (it == settings_.end() || it->second.kind != Value::Text) return false;
+    if (it == settings_.end() || it->second.kind != Value::Text)
+        return false;
     out = it->second.text.substr(0, bufferSize > 0 ? bufferSize - 1 : 0);
     return true;
 }
 
-void ToolHost::WriteBool(std::string_view section, std::string_view name, bool value) {
+void ToolHost::WriteBool(std::string_view section, std::string_view name, bool value)
+{
     WriteInt(section, name, value ? 1 : 0);
 }
 
-void ToolHost::WriteInt(std::string_view section, std::string_view name, int value) {
+void ToolHost::WriteInt(std::string_view section, std::string_view name, int value)
+{
     Value& v = settings_[SettingKey(section, name)];
     v.kind = Value::Int;
     v.number = value;
 }
 
-void ToolHost::WriteString(std::string_view section, std::string_view name,
-                           std::string_view value) {
+void ToolHost::WriteString(std::string_view section, std::string_view name, std::string_view value)
+{
     Value& v = settings_[SettingKey(section, name)];
     v.kind = Value::Text;
     v.text = std::string(value);
@@ -88,7 +102,8 @@ void ToolHost::WriteString(std::string_view section, std::string_view name,
 
 // 2. ToolGame -------------------------------------------------------------------
 
-ToolGame::ToolGame() : host(*this) {
+ToolGame::ToolGame() : host(*this)
+{
     SetHost(&host);
     // No settings are stored, so StartGame takes every default; the tool
     // never plays sound, and keeps no last-level memory.
@@ -96,24 +111,28 @@ ToolGame::ToolGame() : host(*this) {
     options.rememberLastLevel = false;
 }
 
-void ToolGame::PlayGameSound(int id) {
-    if (listening) sounds.push_back(id);
+void ToolGame::PlayGameSound(int id)
+{
+    if (listening)
+        sounds.push_back(id);
     CZbox::PlayGameSound(id);
 }
 
 // 3. Sessions -------------------------------------------------------------------
 
-const char* OutcomeWord(Outcome outcome) {
+const char* OutcomeWord(Outcome outcome)
+{
     switch (outcome) {
-        case Outcome::Won: return "won";
-        case Outcome::Dead: return "dead";
-        default: return "unfinished";
+    case Outcome::Won: return "won";
+    case Outcome::Dead: return "dead";
+    default: return "unfinished";
     }
 }
 
 namespace {
 
-void PrepareForPacedRun(ToolGame& game) {
+void PrepareForPacedRun(ToolGame& game)
+{
     // A playback at full pace: a key whenever the world is at rest, and a
     // reached flag ends the attempt without a score or a next level.
     game.PlayAtFullPace();
@@ -124,19 +143,22 @@ void PrepareForPacedRun(ToolGame& game) {
     game.listening = true;
 }
 
-bool FileSize(const std::string& path, uint64_t& size, std::string& error) {
+bool FileSize(const std::string& path, uint64_t& size, std::string& error)
+{
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (!ReadWholeFile(path, bytes, error))
+        return false;
     size = bytes.size();
     return true;
 }
 
 }  // namespace
 
-bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number,
-                     std::string& error) {
+bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number, std::string& error)
+{
     uint64_t size = 0;
-    if (!FileSize(levelPath, size, error)) return false;
+    if (!FileSize(levelPath, size, error))
+        return false;
     const uint64_t records = size / kRecordSize;
     if (number < 1 || static_cast<uint64_t>(number) > records) {
         error = levelPath + " holds " + std::to_string(records) + " whole level" +
@@ -153,9 +175,11 @@ bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number,
 }
 
 bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std::string& path,
-                         std::string& error) {
+                         std::string& error)
+{
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (!ReadWholeFile(path, bytes, error))
+        return false;
     if (bytes.size() < kPlaybackHeaderSize) {
         error = path + " is not a recording: " + std::to_string(bytes.size()) +
                 " bytes, shorter than the 66-byte header";
@@ -170,7 +194,8 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
         return false;
     }
     uint64_t levelSize = 0;
-    if (!FileSize(levelPath, levelSize, error)) return false;
+    if (!FileSize(levelPath, levelSize, error))
+        return false;
 
     game.UseLevelFile(levelPath);
     game.SetRecordingPath(path);
@@ -183,7 +208,8 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
     return true;
 }
 
-RunResult RunUntilStop(ToolGame& game, int64_t tickLimit) {
+RunResult RunUntilStop(ToolGame& game, int64_t tickLimit)
+{
     RunResult result;
     for (;;) {
         if (game.host.deaths > 0) {
@@ -209,7 +235,8 @@ RunResult RunUntilStop(ToolGame& game, int64_t tickLimit) {
 }
 
 bool SaveRecording(ToolGame& game, const std::string& path, const std::string& author,
-                   std::string& error) {
+                   std::string& error)
+{
     // As the game's save flow, with the level record's whole name field in
     // the header, then the carried-out keys at the path as given.
     game.SetRecordingAuthor(author);
@@ -222,11 +249,13 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
     return true;
 }
 
-std::string CurrentLevelName(const CZbox& game) {
+std::string CurrentLevelName(const CZbox& game)
+{
     return FieldText(game.level.name, sizeof game.level.name);
 }
 
-bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad) {
+bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad)
+{
     keys.clear();
     keys.reserve(letters.size());
     for (char c : letters) {
@@ -240,6 +269,9 @@ bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char&
     return true;
 }
 
-char LetterOfKey(uint8_t key) { return KeyLetter(key); }
+char LetterOfKey(uint8_t key)
+{
+    return KeyLetter(key);
+}
 
 }  // namespace ZbTool

@@ -86,8 +86,7 @@ inline constexpr int64_t kTickLimit = 100000;
 // Loads record `number` (1-based) of `levelPath` for a run in which a win
 // ends the attempt as during a playback. False with a reason when the file
 // holds no such whole record.
-bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number,
-                     std::string& error);
+bool LoadLevelForRun(ToolGame& game, const std::string& levelPath, long number, std::string& error);
 
 // Checks that `path` is a whole recording (header and every key byte), then
 // loads it as the game's LoadPlayback does, paced at full speed.

@@ -27,11 +27,13 @@ private:
 };
 
 template <typename Container>
-std::string JsonNumberArray(const Container& values) {
+std::string JsonNumberArray(const Container& values)
+{
     std::string out = "[";
     bool first = true;
     for (const auto& v : values) {
-        if (!first) out += ", ";
+        if (!first)
+            out += ", ";
         first = false;
         out += std::to_string(static_cast<int64_t>(v));
     }

@@ -19,7 +19,8 @@ namespace {
 // Opens without waiting (a FIFO would block until a writer came) and
 // refuses whatever is no regular file (a device such as /dev/zero would
 // never end). Returns the descriptor, or -1 with the reason.
-int OpenRegularFile(const std::string& path, std::string& error) {
+int OpenRegularFile(const std::string& path, std::string& error)
+{
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot open " + path + ": " + std::strerror(errno);
@@ -27,8 +28,8 @@ int OpenRegularFile(const std::string& path, std::string& error) {
     }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = "cannot read " + path + (S_ISDIR(info.st_mode) ? ": it is a directory"
-                                                                : ": it is not a regular file");
+        error = "cannot read " + path +
+                (S_ISDIR(info.st_mode) ? ": it is a directory" : ": it is not a regular file");
         close(fd);
         return -1;
     }
@@ -37,9 +38,11 @@ int OpenRegularFile(const std::string& path, std::string& error) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+{
     const int fd = OpenRegularFile(path, error);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     // Read only what the file holds now.
     struct stat info;
     const bool sized = fstat(fd, &info) == 0;
@@ -53,13 +56,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             error = "cannot read " + path + ": " + std::strerror(errno);
             close(fd);
             return false;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<size_t>(n);
     }
     close(fd);
@@ -67,9 +72,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error) {
+bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error)
+{
     const int fd = OpenRegularFile(path, error);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     close(fd);
     in.open(path, std::ios::binary);
     if (!in) {
@@ -80,19 +87,21 @@ bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error
 }
 
 // Through the atomic writer: a failed write leaves the old file as it was.
-bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
+bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
+{
     return Orbwright::WriteFileAtomically(path, bytes, &error);
 }
 
-std::string DifficultyWord(uint16_t difficulty) {
+std::string DifficultyWord(uint16_t difficulty)
+{
     switch (difficulty) {
-        case 0: return "Unrated";
-        case 1: return "Kids";
-        case 2: return "Easy";
-        case 4: return "Medium";
-        case 8: return "Hard";
-        case 16: return "Deadly";
-        default: return std::to_string(difficulty);
+    case 0: return "Unrated";
+    case 1: return "Kids";
+    case 2: return "Easy";
+    case 4: return "Medium";
+    case 8: return "Hard";
+    case 16: return "Deadly";
+    default: return std::to_string(difficulty);
     }
 }
 

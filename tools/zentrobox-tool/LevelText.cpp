@@ -21,19 +21,21 @@ constexpr size_t kTailBytesPerLine = 32;
 
 // 1. Writing ------------------------------------------------------------------
 
-std::string DifficultyText(uint16_t difficulty) {
+std::string DifficultyText(uint16_t difficulty)
+{
     switch (difficulty) {
-        case 0: return "unrated";
-        case 1: return "kids";
-        case 2: return "easy";
-        case 4: return "medium";
-        case 8: return "hard";
-        case 16: return "deadly";
-        default: return std::to_string(difficulty);
+    case 0: return "unrated";
+    case 1: return "kids";
+    case 2: return "easy";
+    case 4: return "medium";
+    case 8: return "hard";
+    case 16: return "deadly";
+    default: return std::to_string(difficulty);
     }
 }
 
-void FormatRecord(const LevelRecord& record, size_t number, std::string& out) {
+void FormatRecord(const LevelRecord& record, size_t number, std::string& out)
+{
     out += "level " + std::to_string(number) + "\n";
     out += "name: " + EscapeField(record.name, sizeof record.name) + "\n";
     out += "author: " + EscapeField(record.author, sizeof record.author) + "\n";
@@ -44,9 +46,11 @@ void FormatRecord(const LevelRecord& record, size_t number, std::string& out) {
         std::string row;
         for (int x = 0; x < kBoardSize; ++x) {
             std::string token = CellToken(record.board[CellIndex(x, y)]);
-            if (x + 1 < kBoardSize) token.resize(std::max<size_t>(token.size(), 2), ' ');
+            if (x + 1 < kBoardSize)
+                token.resize(std::max<size_t>(token.size(), 2), ' ');
             row += token;
-            if (x + 1 < kBoardSize) row += ' ';
+            if (x + 1 < kBoardSize)
+                row += ' ';
         }
         out += row + "\n";
     }
@@ -55,27 +59,36 @@ void FormatRecord(const LevelRecord& record, size_t number, std::string& out) {
 
 // 2. Reading ------------------------------------------------------------------
 
-std::string_view Trim(std::string_view s) {
+std::string_view Trim(std::string_view s)
+{
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view s) {
+std::vector<std::string_view> SplitWords(std::string_view s)
+{
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
         const size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
-        if (i > start) words.push_back(s.substr(start, i - start));
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(s.substr(start, i - start));
     }
     return words;
 }
 
-bool ParseUnsigned(std::string_view s, unsigned long max, unsigned long& value) {
-    if (s.empty() || s.size() > 12) return false;
+bool ParseUnsigned(std::string_view s, unsigned long max, unsigned long& value)
+{
+    if (s.empty() || s.size() > 12)
+        return false;
     int base = 10;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         base = 16;
@@ -84,74 +97,99 @@ bool ParseUnsigned(std::string_view s, unsigned long max, unsigned long& value) 
     unsigned long v = 0;
     for (char c : s) {
         int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else return false;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return false;
         v = v * base + digit;
-        if (v > max) return false;
+        if (v > max)
+            return false;
     }
     value = v;
     return true;
 }
 
-std::optional<uint16_t> ParseDifficulty(std::string_view s) {
+std::optional<uint16_t> ParseDifficulty(std::string_view s)
+{
     std::string lower(s);
-    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    static const struct { const char* word; uint16_t value; } kWords[] = {
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    static const struct {
+        const char* word;
+        uint16_t value;
+    } kWords[] = {
         {"unrated", 0}, {"kids", 1}, {"easy", 2}, {"medium", 4}, {"hard", 8}, {"deadly", 16},
     };
     for (const auto& w : kWords) {
-        if (lower == w.word) return w.value;
+        if (lower == w.word)
+            return w.value;
     }
     unsigned long value = 0;
-    if (ParseUnsigned(s, 0xFFFF, value)) return static_cast<uint16_t>(value);
+    if (ParseUnsigned(s, 0xFFFF, value))
+        return static_cast<uint16_t>(value);
     return std::nullopt;
 }
 
 class Parser {
 public:
-    Parser(const std::string& sourceName, LevelTextState& state) : source_(sourceName), file_(state) {}
+    Parser(const std::string& sourceName, LevelTextState& state) : source_(sourceName), file_(state)
+    {
+    }
 
-    bool Run(std::string_view text) {
+    bool Run(std::string_view text)
+    {
         size_t pos = 0;
         while (pos <= text.size()) {
             size_t end = text.find('\n', pos);
-            if (end == std::string_view::npos) end = text.size();
-            if (!Feed(text.substr(pos, end - pos))) return false;
-            if (end == text.size()) break;
+            if (end == std::string_view::npos)
+                end = text.size();
+            if (!Feed(text.substr(pos, end - pos)))
+                return false;
+            if (end == text.size())
+                break;
             pos = end + 1;
         }
         return End();
     }
 
     // One line, without its line feed.
-    bool Feed(std::string_view line) {
+    bool Feed(std::string_view line)
+    {
         ++lineNumber_;
         return Line(line);
     }
 
-    bool End() {
-        if (boardRows_ >= 0) return Fail("the board ends after " + std::to_string(boardRows_) +
-                                         " of 16 rows");
+    bool End()
+    {
+        if (boardRows_ >= 0)
+            return Fail("the board ends after " + std::to_string(boardRows_) + " of 16 rows");
         return FinishLevel();
     }
 
     const std::string& Error() const { return error_; }
 
 private:
-    bool Fail(const std::string& why) {
+    bool Fail(const std::string& why)
+    {
         error_ = source_ + ":" + std::to_string(lineNumber_) + ": " + why;
         return false;
     }
 
-    bool Line(std::string_view raw) {
+    bool Line(std::string_view raw)
+    {
         const std::string_view line = Trim(raw);
-        if (line.empty() || line.starts_with("//")) return true;
-        if (boardRows_ >= 0) return BoardRow(line);
+        if (line.empty() || line.starts_with("//"))
+            return true;
+        if (boardRows_ >= 0)
+            return BoardRow(line);
 
         const std::vector<std::string_view> words = SplitWords(line);
-        if (words[0] == "level") return StartLevel(words);
+        if (words[0] == "level")
+            return StartLevel(words);
 
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos) {
@@ -160,32 +198,39 @@ private:
         }
         const std::string_view key = Trim(line.substr(0, colon));
         const std::string_view value = Trim(line.substr(colon + 1));
-        if (key == "tail") return TailLine(value);
+        if (key == "tail")
+            return TailLine(value);
         if (!inLevel_) {
             std::string message(1, '"');
             message += key;
             message += ":\" outside a level";
             return Fail(message);
         }
-        if (key == "name") return TextField(key, value, record_.name, sizeof record_.name, seenName_);
+        if (key == "name")
+            return TextField(key, value, record_.name, sizeof record_.name, seenName_);
         if (key == "author") {
             return TextField(key, value, record_.author, sizeof record_.author, seenAuthor_);
         }
-        if (key == "hint") return TextField(key, value, record_.hint, sizeof record_.hint, seenHint_);
+        if (key == "hint")
+            return TextField(key, value, record_.hint, sizeof record_.hint, seenHint_);
         if (key == "difficulty") {
-            if (seenDifficulty_) return Fail("a second difficulty in this level");
+            if (seenDifficulty_)
+                return Fail("a second difficulty in this level");
             seenDifficulty_ = true;
             const std::optional<uint16_t> d = ParseDifficulty(value);
             if (!d) {
                 return Fail("difficulty must be kids, easy, medium, hard, deadly, unrated or a "
-                            "number 0..65535, not \"" + std::string(value) + "\"");
+                            "number 0..65535, not \"" +
+                            std::string(value) + "\"");
             }
             record_.difficulty = *d;
             return true;
         }
         if (key == "board") {
-            if (seenBoard_) return Fail("a second board in this level");
-            if (!value.empty()) return Fail("the board rows start on the line after \"board:\"");
+            if (seenBoard_)
+                return Fail("a second board in this level");
+            if (!value.empty())
+                return Fail("the board rows start on the line after \"board:\"");
             seenBoard_ = true;
             boardRows_ = 0;
             return true;
@@ -193,10 +238,14 @@ private:
         return Fail("unknown key \"" + std::string(key) + "\"");
     }
 
-    bool StartLevel(const std::vector<std::string_view>& words) {
-        if (!FinishLevel()) return false;
-        if (!file_.tail.empty()) return Fail("a level after the tail");
-        if (words.size() > 2) return Fail("\"level\" takes at most a number");
+    bool StartLevel(const std::vector<std::string_view>& words)
+    {
+        if (!FinishLevel())
+            return false;
+        if (!file_.tail.empty())
+            return Fail("a level after the tail");
+        if (words.size() > 2)
+            return Fail("\"level\" takes at most a number");
         const size_t number = file_.records + 1;
         if (words.size() == 2) {
             unsigned long given = 0;
@@ -214,22 +263,28 @@ private:
         return true;
     }
 
-    bool FinishLevel() {
-        if (!inLevel_) return true;
-        if (!seenBoard_) return Fail("level " + std::to_string(file_.records + 1) +
-                                     " has no board");
-        if (!file_.emit(record_)) return Fail("the level cannot be written");
+    bool FinishLevel()
+    {
+        if (!inLevel_)
+            return true;
+        if (!seenBoard_)
+            return Fail("level " + std::to_string(file_.records + 1) + " has no board");
+        if (!file_.emit(record_))
+            return Fail("the level cannot be written");
         ++file_.records;
         inLevel_ = false;
         return true;
     }
 
     bool TextField(std::string_view key, std::string_view value, char* field, size_t size,
-                   bool& seen) {
-        if (seen) return Fail("a second \"" + std::string(key) + ":\" in this level");
+                   bool& seen)
+    {
+        if (seen)
+            return Fail("a second \"" + std::string(key) + ":\" in this level");
         seen = true;
         std::string bytes, why;
-        if (!UnescapeBytes(value, bytes, why)) return Fail(std::string(key) + ": " + why);
+        if (!UnescapeBytes(value, bytes, why))
+            return Fail(std::string(key) + ": " + why);
         if (bytes.size() > size) {
             return Fail(std::string(key) + " holds " + std::to_string(bytes.size()) +
                         " bytes; the field has room for " + std::to_string(size));
@@ -239,7 +294,8 @@ private:
         return true;
     }
 
-    bool BoardRow(std::string_view line) {
+    bool BoardRow(std::string_view line)
+    {
         const std::vector<std::string_view> tokens = SplitWords(line);
         if (tokens.size() != kBoardSize) {
             return Fail("a board row holds 16 cells, this one " + std::to_string(tokens.size()));
@@ -253,12 +309,15 @@ private:
             }
             record_.board[CellIndex(x, y)] = *code;
         }
-        if (++boardRows_ == kBoardSize) boardRows_ = -1;
+        if (++boardRows_ == kBoardSize)
+            boardRows_ = -1;
         return true;
     }
 
-    bool TailLine(std::string_view value) {
-        if (!FinishLevel()) return false;
+    bool TailLine(std::string_view value)
+    {
+        if (!FinishLevel())
+            return false;
         for (std::string_view word : SplitWords(value)) {
             unsigned long byte = 0;
             if (word.size() != 2 || !ParseUnsigned("0x" + std::string(word), 0xFF, byte)) {
@@ -286,9 +345,11 @@ private:
 
 }  // namespace
 
-std::string FormatLevelText(const LevelFile& file) {
+std::string FormatLevelText(const LevelFile& file)
+{
     std::string out = "// Zentrobox levels in text form (see levels/FORMAT.md).\n\n";
-    for (size_t i = 0; i < file.records.size(); ++i) FormatRecord(file.records[i], i + 1, out);
+    for (size_t i = 0; i < file.records.size(); ++i)
+        FormatRecord(file.records[i], i + 1, out);
     for (size_t i = 0; i < file.tail.size(); i += kTailBytesPerLine) {
         out += "tail:";
         for (size_t k = i; k < file.tail.size() && k < i + kTailBytesPerLine; ++k) {
@@ -302,7 +363,8 @@ std::string FormatLevelText(const LevelFile& file) {
 }
 
 bool ParseLevelText(std::string_view text, const std::string& sourceName, LevelFile& file,
-                    std::string& error) {
+                    std::string& error)
+{
     LevelTextState state;
     state.records = file.records.size();
     state.tail = file.tail;
@@ -314,16 +376,19 @@ bool ParseLevelText(std::string_view text, const std::string& sourceName, LevelF
         error = sourceName + ": follows a text that ended with a tail";
         return false;
     }
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);  // a byte-order mark
     Parser parser(sourceName, state);
     const bool ok = parser.Run(text);
     file.tail = state.tail;
-    if (!ok) error = parser.Error();
+    if (!ok)
+        error = parser.Error();
     return ok;
 }
 
 bool ParseLevelTextStream(std::istream& in, const std::string& sourceName, LevelTextState& state,
-                          std::string& error) {
+                          std::string& error)
+{
     if (!state.tail.empty()) {
         error = sourceName + ": follows a text that ended with a tail";
         return false;
@@ -333,7 +398,8 @@ bool ParseLevelTextStream(std::istream& in, const std::string& sourceName, Level
     bool first = true;
     while (std::getline(in, line)) {
         std::string_view view = line;
-        if (first && view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
+        if (first && view.starts_with("\xEF\xBB\xBF"))
+            view.remove_prefix(3);
         first = false;
         if (!parser.Feed(view)) {
             error = parser.Error();

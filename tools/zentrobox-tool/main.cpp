@@ -37,14 +37,15 @@ const Command kCommands[] = {
     {"levels", ZbTool::CmdLevels}, {"show", ZbTool::CmdShow},     {"run", ZbTool::CmdRun},
     {"replay", ZbTool::CmdReplay}, {"verify", ZbTool::CmdVerify}, {"record", ZbTool::CmdRecord},
     {"pack", ZbTool::CmdPack},     {"unpack", ZbTool::CmdUnpack}, {"solve", ZbTool::CmdSolve},
-    {"audit", ZbTool::CmdAudit},
-    {"scores", ZbTool::CmdScores},
+    {"audit", ZbTool::CmdAudit},   {"scores", ZbTool::CmdScores},
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2) return ZbTool::Fail("no command given (try zentrobox-tool help)");
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return ZbTool::Fail("no command given (try zentrobox-tool help)");
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         std::fputs(kUsage, stdout);
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     }
     ZbTool::Args args(argv + 2, argv + argc);
     for (const Command& command : kCommands) {
-        if (name == command.name) return command.run(args);
+        if (name == command.name)
+            return command.run(args);
     }
     return ZbTool::Fail("unknown command \"" + name + "\" (try zentrobox-tool help)");
 }

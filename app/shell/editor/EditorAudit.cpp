@@ -16,7 +16,10 @@ void EditorAudit::Join()
         thread_.join();
 }
 
-void EditorAudit::Cancel() { cancel_ = true; }
+void EditorAudit::Cancel()
+{
+    cancel_ = true;
+}
 
 void EditorAudit::Clear()
 {
@@ -36,8 +39,8 @@ void EditorAudit::Start(const LevelRecord& level)
         ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = kMemoryCap;
         ZbGame::Audit::AuditReport report = ZbGame::Audit::AuditLevel(
-            level, options, [this](const ZbGame::Audit::AuditProgress& p) { positions_ = p.positions; },
-            &cancel_);
+            level, options,
+            [this](const ZbGame::Audit::AuditProgress& p) { positions_ = p.positions; }, &cancel_);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             report_ = std::move(report);

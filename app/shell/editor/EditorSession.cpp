@@ -99,7 +99,8 @@ void EditorSession::Enter()
         EditLevel(game.levelNumber - 1, set_.Level(game.levelNumber - 1));
     } else {
         LevelRecord empty = Editor::EmptyLevel();
-        Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+        Editor::WriteField(empty, Field::Author,
+                           ctx_.settings.StringOrDefault(Setting::RecordAuthor));
         EditLevel(set_.Count(), empty);
     }
     active_ = true;
@@ -114,8 +115,9 @@ bool EditorSession::Leave()
     if (testPlaying_)
         ToggleTestPlay();
     if (Modified() && !(IndexIsNew() && !editor_.Modified() && !set_.Modified())) {
-        const int answer = ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
-                                              MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer =
+            ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+                               MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || answer == 0)
             return false;
         if (answer == IDYES && !Save())
@@ -378,8 +380,9 @@ void EditorSession::SaveAs()
 void EditorSession::NewFile()
 {
     if (Modified() && editor_.Modified()) {
-        const int answer = ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
-                                              MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer =
+            ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+                               MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || answer == 0)
             return;
         if (answer == IDYES && !Save())
@@ -461,7 +464,10 @@ void EditorSession::CyclePiece(int delta)
     selected_ = codes[size_t(((i + delta) % n + n) % n)];
 }
 
-void EditorSession::TurnPiece() { selected_ = Editor::TurnedCode(selected_); }
+void EditorSession::TurnPiece()
+{
+    selected_ = Editor::TurnedCode(selected_);
+}
 
 void EditorSession::SetField(Field field, const std::string& text)
 {
@@ -496,13 +502,16 @@ std::vector<std::string> EditorSession::AuditLines() const
     std::vector<std::string> lines;
     switch (report->status) {
     case ZbGame::Audit::AuditStatus::Cancelled: return {texts_.Get(EdText::AuditCancelled)};
-    case ZbGame::Audit::AuditStatus::MemoryCapped: lines.push_back(texts_.Get(EdText::AuditCapped)); break;
+    case ZbGame::Audit::AuditStatus::MemoryCapped:
+        lines.push_back(texts_.Get(EdText::AuditCapped));
+        break;
     case ZbGame::Audit::AuditStatus::Complete: break;
     }
     if (!report->solvable) {
         lines.push_back(texts_.Get(EdText::AuditUnsolvable));
     } else {
-        lines.push_back(FillIn(texts_.Get(EdText::AuditBest), {report->bestMoves, report->bestShots}));
+        lines.push_back(
+            FillIn(texts_.Get(EdText::AuditBest), {report->bestMoves, report->bestShots}));
         lines.push_back(texts_.Get(EdText::AuditKeys) + " " + report->bestKeys);
     }
     lines.push_back(FillIn(texts_.Get(EdText::AuditDeadEnds),
@@ -554,7 +563,8 @@ std::vector<std::string> EditorSession::Warnings() const
         size_t start = 0;
         for (;;) {
             const size_t comma = all.find(',', start);
-            colours.push_back(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            colours.push_back(
+                all.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
             if (comma == std::string::npos)
                 break;
             start = comma + 1;
@@ -581,10 +591,12 @@ std::string EditorSession::PieceName(uint8_t code) const
     if (f < 0)
         return {};
     static constexpr EdText kLegendTexts[] = {
-        EdText::LegendTank, EdText::LegendFlag, EdText::LegendGround, EdText::LegendWater,
-        EdText::LegendIce, EdText::LegendThinIce, EdText::LegendTankMover, EdText::LegendBridge,
-        EdText::LegendAntiTank, EdText::LegendSolid, EdText::LegendMovable, EdText::LegendCrystal,
-        EdText::LegendBricks, EdText::LegendTunnel, EdText::LegendMirror, EdText::LegendRotary,
+        EdText::LegendTank,      EdText::LegendFlag,    EdText::LegendGround,
+        EdText::LegendWater,     EdText::LegendIce,     EdText::LegendThinIce,
+        EdText::LegendTankMover, EdText::LegendBridge,  EdText::LegendAntiTank,
+        EdText::LegendSolid,     EdText::LegendMovable, EdText::LegendCrystal,
+        EdText::LegendBricks,    EdText::LegendTunnel,  EdText::LegendMirror,
+        EdText::LegendRotary,
     };
     const Editor::PaletteFamily& family = Editor::Families()[size_t(f)];
     std::string name = texts_.Get(kLegendTexts[static_cast<int>(family.legend)]);
@@ -612,7 +624,8 @@ std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
     std::vector<PaletteCell> cells;
     int i = 0;
     for (uint8_t code : Editor::PaletteCodes()) {
-        cells.push_back({code, left + (i % kPaletteColumns) * size, top + (i / kPaletteColumns) * size, size});
+        cells.push_back(
+            {code, left + (i % kPaletteColumns) * size, top + (i / kPaletteColumns) * size, size});
         ++i;
     }
     return cells;

@@ -86,7 +86,7 @@ public:
     // State for the panel.
     const ZbGame::Editor::LevelEditor& Level() const { return editor_; }
     const ZbGame::Editor::LevelSet& Set() const { return set_; }
-    int Index() const { return index_; }          // 0-based; == Set().Count() for a new level
+    int Index() const { return index_; }  // 0-based; == Set().Count() for a new level
     bool IndexIsNew() const { return index_ >= set_.Count(); }
     bool Modified() const { return set_.Modified() || editor_.Modified() || IndexIsNew(); }
     uint8_t Selected() const { return selected_; }

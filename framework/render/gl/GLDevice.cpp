@@ -23,7 +23,10 @@ namespace {
 constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 enum CounterpartKind { KindTexture, KindVertexBuffer, KindIndexBuffer };
 
-GLint WrapMode(int w) { return w == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
+GLint WrapMode(int w)
+{
+    return w == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
 
 }  // namespace
 
@@ -125,8 +128,16 @@ void GLDevice::Shutdown()
 // call GL hashes a tag and its arguments instead.
 namespace {
 enum FingerprintTag : uint8_t {
-    TagClearColor = 1, TagClearStencil, TagClearDepth, TagPresent, TagFillMode, TagCullMode,
-    TagAlphaTest, TagViewport, TagDraw, TagDrawIndexed
+    TagClearColor = 1,
+    TagClearStencil,
+    TagClearDepth,
+    TagPresent,
+    TagFillMode,
+    TagCullMode,
+    TagAlphaTest,
+    TagViewport,
+    TagDraw,
+    TagDrawIndexed
 };
 }  // namespace
 
@@ -252,7 +263,8 @@ void GLDevice::SetBlendMode(int mode)
 {
     switch (mode) {
     case 0: blending_ = false, blendSource_ = GL_ONE, blendDest_ = GL_ZERO; break;
-    case 1: blending_ = true, blendSource_ = GL_SRC_ALPHA, blendDest_ = GL_ONE_MINUS_SRC_ALPHA;
+    case 1:
+        blending_ = true, blendSource_ = GL_SRC_ALPHA, blendDest_ = GL_ONE_MINUS_SRC_ALPHA;
         break;
     case 2:
     case 3: blending_ = true, blendSource_ = GL_SRC_ALPHA, blendDest_ = GL_ONE; break;
@@ -295,8 +307,14 @@ bool GLDevice::SetTexture(int stage, Texture* texture)
     return true;
 }
 
-void GLDevice::SetWorldMatrix(const float m[16]) { std::memcpy(world_, m, sizeof world_); }
-void GLDevice::SetViewMatrix(const float m[16]) { std::memcpy(view_, m, sizeof view_); }
+void GLDevice::SetWorldMatrix(const float m[16])
+{
+    std::memcpy(world_, m, sizeof world_);
+}
+void GLDevice::SetViewMatrix(const float m[16])
+{
+    std::memcpy(view_, m, sizeof view_);
+}
 void GLDevice::SetProjectionMatrix(const float m[16])
 {
     std::memcpy(projection_, m, sizeof projection_);
@@ -336,8 +354,7 @@ bool GLDevice::EnsureCounterpart(Resource* resource, int kind)
         hw = new (std::nothrow) GLTextureResource(this, static_cast<Texture*>(resource));
         break;
     case KindVertexBuffer:
-        hw = new (std::nothrow)
-            GLVertexBufferResource(this, static_cast<VertexBuffer*>(resource));
+        hw = new (std::nothrow) GLVertexBufferResource(this, static_cast<VertexBuffer*>(resource));
         message = "CreateHWVertexBuffer: %s";
         break;
     default:
@@ -393,8 +410,7 @@ bool GLDevice::PrepareDraw(VertexBuffer* vertices, GLenum* mode)
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    glColor4ub(ColourRed(colour_), ColourGreen(colour_), ColourBlue(colour_),
-               ColourAlpha(colour_));
+    glColor4ub(ColourRed(colour_), ColourGreen(colour_), ColourBlue(colour_), ColourAlpha(colour_));
     glBlendFunc(blendSource_, blendDest_);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

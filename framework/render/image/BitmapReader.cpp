@@ -29,8 +29,14 @@ struct Header {
     uint32_t coloursUsed;
 };
 
-uint32_t U32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24; }
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t* p)
+{
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+uint16_t U16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 bool ReadHeader(Stream* stream, Header* h)
 {
@@ -54,7 +60,11 @@ bool Supported(const Header& h)
     if (h.infoSize < 40 || h.width <= 0 || h.height == 0 || h.height == INT32_MIN)
         return false;
     switch (h.bitCount) {
-    case 1: case 4: case 8: case 24: case 32: break;
+    case 1:
+    case 4:
+    case 8:
+    case 24:
+    case 32: break;
     default: return false;
     }
     return h.compression == 0 || (h.compression == 1 && h.bitCount == 8) ||
@@ -111,8 +121,7 @@ public:
                 x_ = 0;
                 ++y_;
                 break;
-            case 1:
-                return true;
+            case 1: return true;
             case 2: {
                 uint8_t dx, dy;
                 if (!Next(&dx) || !Next(&dy))
@@ -177,15 +186,9 @@ void ConvertRow(const uint8_t* row, uint64_t width, unsigned bitCount,
 {
     for (uint64_t x = 0; x < width; ++x) {
         switch (bitCount) {
-        case 8:
-            out[x] = palette[row[x]];
-            break;
-        case 4:
-            out[x] = palette[(x & 1) ? row[x / 2] & 0x0F : row[x / 2] >> 4];
-            break;
-        case 1:
-            out[x] = palette[(row[x / 8] >> (7 - (x & 7))) & 1];
-            break;
+        case 8: out[x] = palette[row[x]]; break;
+        case 4: out[x] = palette[(x & 1) ? row[x / 2] & 0x0F : row[x / 2] >> 4]; break;
+        case 1: out[x] = palette[(row[x / 8] >> (7 - (x & 7))) & 1]; break;
         default: {
             const uint8_t* p = row + x * (bitCount / 8);
             out[x] = kOpaqueBlack | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
@@ -203,18 +206,20 @@ bool ReadBitmap(Stream* stream, Image* image)
 {
     if (!stream || !image)
         return false;
-    const Ref<Stream> hold = Ref<Stream>::Share(stream);  // held for the duration, as every loader does
+    const Ref<Stream> hold =
+        Ref<Stream>::Share(stream);  // held for the duration, as every loader does
 
     uint8_t magic[2];
     Header h;
-    if (stream->Read(magic, 2) != 2 || magic[0] != 'B' || magic[1] != 'M' || !ReadHeader(stream, &h) ||
-        !Supported(h))
+    if (stream->Read(magic, 2) != 2 || magic[0] != 'B' || magic[1] != 'M' ||
+        !ReadHeader(stream, &h) || !Supported(h))
         return false;
 
     const uint64_t width = static_cast<uint64_t>(h.width);
     const uint64_t height = static_cast<uint64_t>(std::llabs(static_cast<long long>(h.height)));
     const uint64_t streamSize = stream->GetSize();
-    if (h.dataOffset >= streamSize || width > Image::kMaxPixels || height > Image::kMaxPixels / width)
+    if (h.dataOffset >= streamSize || width > Image::kMaxPixels ||
+        height > Image::kMaxPixels / width)
         return false;
     const uint64_t available = streamSize - h.dataOffset;
     const uint64_t stride = ((width * h.bitCount + 31) / 32) * 4;

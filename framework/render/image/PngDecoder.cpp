@@ -91,10 +91,26 @@ bool Decode(png_structp png, png_infop info, Stream* stream, Image* image, uint8
             const uint8_t* p = row + x * static_cast<size_t>(channels);
             uint32_t b, g, r, a;
             switch (channels) {
-            case 1: b = g = r = p[0]; a = 255; break;
-            case 2: b = g = r = p[0]; a = p[1]; break;
-            case 3: b = p[0]; g = p[1]; r = p[2]; a = 255; break;
-            default: b = p[0]; g = p[1]; r = p[2]; a = p[3]; break;
+            case 1:
+                b = g = r = p[0];
+                a = 255;
+                break;
+            case 2:
+                b = g = r = p[0];
+                a = p[1];
+                break;
+            case 3:
+                b = p[0];
+                g = p[1];
+                r = p[2];
+                a = 255;
+                break;
+            default:
+                b = p[0];
+                g = p[1];
+                r = p[2];
+                a = p[3];
+                break;
             }
             out[x] = a << 24 | r << 16 | g << 8 | b;
         }

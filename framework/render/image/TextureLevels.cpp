@@ -12,7 +12,10 @@ namespace Orbwright {
 
 namespace {
 
-uint32_t U32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24; }
+uint32_t U32(const uint8_t* p)
+{
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
 
 void DecodePngLevel(const std::vector<uint8_t>& data, Image* image)
 {
@@ -66,12 +69,8 @@ bool DecodeTextureNode(const ResourceNode& node, Image* images, size_t count)
         const std::vector<uint8_t>& data = node.children[i]->data;
         Image* image = &images[i];
         switch (format) {
-        case kTextureLevelPng:
-            DecodePngLevel(data, image);
-            break;
-        case kTextureLevelRaw:
-            CopyRawLevel(data, width, height, image);
-            break;
+        case kTextureLevelPng: DecodePngLevel(data, image); break;
+        case kTextureLevelRaw: CopyRawLevel(data, width, height, image); break;
         default:
             LogPrintf(GetLog(), LogError, "Unknown texture format %d in texture %s!", format,
                       node.name.c_str());

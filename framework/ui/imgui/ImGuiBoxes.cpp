@@ -15,7 +15,10 @@ namespace Orbwright {
 
 namespace {
 
-bool Pressed(SDL_Scancode code) { return FrameKeyPressed(static_cast<int>(code)); }
+bool Pressed(SDL_Scancode code)
+{
+    return FrameKeyPressed(static_cast<int>(code));
+}
 
 // Icons ------------------------------------------------------------------------------------
 
@@ -29,18 +32,27 @@ void DrawIcon(MessageIcon icon, float size)
     ImU32 fill = IM_COL32(30, 110, 210, 255);
     const char* glyph = "i";
     switch (icon) {
-    case MessageIcon::Error: fill = IM_COL32(200, 30, 30, 255); glyph = "x"; break;
-    case MessageIcon::Warning: fill = IM_COL32(230, 170, 0, 255); glyph = "!"; break;
+    case MessageIcon::Error:
+        fill = IM_COL32(200, 30, 30, 255);
+        glyph = "x";
+        break;
+    case MessageIcon::Warning:
+        fill = IM_COL32(230, 170, 0, 255);
+        glyph = "!";
+        break;
     case MessageIcon::Question: glyph = "?"; break;
     default: break;
     }
     if (icon == MessageIcon::Warning)
-        draw->AddTriangleFilled(ImVec2(centre.x, at.y), ImVec2(at.x + size, at.y + size), ImVec2(at.x, at.y + size), fill);
+        draw->AddTriangleFilled(ImVec2(centre.x, at.y), ImVec2(at.x + size, at.y + size),
+                                ImVec2(at.x, at.y + size), fill);
     else
         draw->AddCircleFilled(centre, size * 0.5f, fill);
     const ImVec2 extent = ImGui::CalcTextSize(glyph);
-    draw->AddText(ImVec2(centre.x - extent.x * 0.5f, centre.y - extent.y * 0.5f + (icon == MessageIcon::Warning ? size * 0.12f : 0)),
-                  IM_COL32(255, 255, 255, 255), glyph);
+    draw->AddText(
+        ImVec2(centre.x - extent.x * 0.5f,
+               centre.y - extent.y * 0.5f + (icon == MessageIcon::Warning ? size * 0.12f : 0)),
+        IM_COL32(255, 255, 255, 255), glyph);
     ImGui::Dummy(ImVec2(size, size));
 }
 
@@ -55,7 +67,8 @@ void Centre(const std::string& title, ImVec2 size = ImVec2(0, 0))
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     if (size.x <= 0) {
         // Its first frame: centred on its size, whatever that turns out to be.
-        ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+        ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.5f), ImGuiCond_Always,
+                                ImVec2(0.5f, 0.5f));
         return;
     }
     const float y = std::max(BoxAreaTop(), (display.y - size.y) * 0.5f);
@@ -66,17 +79,21 @@ void Centre(const std::string& title, ImVec2 size = ImVec2(0, 0))
 
 // The message box -----------------------------------------------------------------------------
 
-void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts)
+void DrawMessageBox(MessageBoxView& view, bool interactive, float scale,
+                    const ImGuiUiHost::Fonts& fonts)
 {
     const MessageBoxRequest& r = view.request;
     if (view.focus < 0)
-        view.focus = std::clamp(r.defaultButton, 0, std::max(0, static_cast<int>(r.buttons.size()) - 1));
+        view.focus =
+            std::clamp(r.defaultButton, 0, std::max(0, static_cast<int>(r.buttons.size()) - 1));
     if (interactive)
         ImGui::SetNextWindowFocus();
-    ImGui::SetNextWindowSizeConstraints(ImVec2(260 * scale, 0), ImVec2(ImGui::GetIO().DisplaySize.x * 0.9f, FLT_MAX));
+    ImGui::SetNextWindowSizeConstraints(ImVec2(260 * scale, 0),
+                                        ImVec2(ImGui::GetIO().DisplaySize.x * 0.9f, FLT_MAX));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
-    const std::string title = r.title + "###message" + std::to_string(reinterpret_cast<uintptr_t>(&view));
+    const std::string title =
+        r.title + "###message" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     Centre(title);
     bool open = true;
     if (ImGui::Begin(title.c_str(), r.escapeResult ? &open : nullptr, flags)) {
@@ -114,7 +131,8 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
             const bool focused = static_cast<int>(i) == view.focus;
             if (focused)
                 ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 2.0f * scale);
-            const std::string label = MenuDisplayText(r.buttons[i].label) + "##b" + std::to_string(i);
+            const std::string label =
+                MenuDisplayText(r.buttons[i].label) + "##b" + std::to_string(i);
             if (ImGui::Button(label.c_str(), ImVec2(buttonWidth, 0)) && interactive)
                 view.answer = r.buttons[i].result;
             if (focused)
@@ -141,7 +159,8 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const I
             // Alt+letter presses the button of that letter too.
             for (const DialogKey& press : FrameDialogKeys())
                 if (!key && press.alt && press.virtualKey >= 'A' && press.virtualKey <= 'Z')
-                    key = MessageBoxKey(r, view.focus, BoxKey::Character, static_cast<char>(press.virtualKey - 'A' + 'a'));
+                    key = MessageBoxKey(r, view.focus, BoxKey::Character,
+                                        static_cast<char>(press.virtualKey - 'A' + 'a'));
             if (key)
                 view.answer = key;
         }
@@ -160,8 +179,10 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
     FileChooserModel& model = view.model;
     // As large as it is meant to be, as far as the client area has room.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const ImVec2 size(std::min(540 * scale, display.x), std::min(400 * scale, display.y - BoxAreaTop()));
-    const std::string title = model.Title() + "###files" + std::to_string(reinterpret_cast<uintptr_t>(&view));
+    const ImVec2 size(std::min(540 * scale, display.x),
+                      std::min(400 * scale, display.y - BoxAreaTop()));
+    const std::string title =
+        model.Title() + "###files" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     Centre(title, size);
     ImGui::SetNextWindowSize(size, ImGuiCond_Always);
     if (interactive)
@@ -175,7 +196,8 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
         ImGui::TextUnformatted(UiString(UiText::LookIn));
         ImGui::SameLine();
         ImGui::TextUnformatted(model.Folder().c_str());
-        const float upWidth = std::max(60 * scale, ImGui::CalcTextSize(UiString(UiText::Up)).x + 16 * scale);
+        const float upWidth =
+            std::max(60 * scale, ImGui::CalcTextSize(UiString(UiText::Up)).x + 16 * scale);
         ImGui::SameLine(ImGui::GetWindowContentRegionMax().x - upWidth);
         if (ImGui::Button(UiString(UiText::Up), ImVec2(upWidth, 0))) {
             model.GoUp();
@@ -187,8 +209,9 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
         const auto& entries = model.Entries();
         std::optional<size_t> open;
         for (size_t i = 0; i < entries.size(); ++i) {
-            const std::string label = (entries[i].folder ? "[" + entries[i].name + "]" : entries[i].name) + "##" +
-                                      std::to_string(i);
+            const std::string label =
+                (entries[i].folder ? "[" + entries[i].name + "]" : entries[i].name) + "##" +
+                std::to_string(i);
             if (ImGui::Selectable(label.c_str(), static_cast<int>(i) == view.selected,
                                   ImGuiSelectableFlags_AllowDoubleClick)) {
                 view.selected = static_cast<int>(i);
@@ -205,7 +228,8 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
                 if (entry.name == "..")
                     model.GoUp();
                 else
-                    model.SetFolder(model.Folder() + (model.Folder() == "/" ? "" : "/") + entry.name);
+                    model.SetFolder(model.Folder() + (model.Folder() == "/" ? "" : "/") +
+                                    entry.name);
                 view.selected = -1;
             } else {
                 view.submit = entry.name;
@@ -214,28 +238,35 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
 
         // The labels' column is as wide as the longer label in this language.
         const float labelColumn =
-            std::max(110 * scale, 10 * scale + std::max(ImGui::CalcTextSize(UiString(UiText::FileName)).x,
-                                                        ImGui::CalcTextSize(UiString(UiText::FilesOfType)).x));
+            std::max(110 * scale,
+                     10 * scale + std::max(ImGui::CalcTextSize(UiString(UiText::FileName)).x,
+                                           ImGui::CalcTextSize(UiString(UiText::FilesOfType)).x));
         ImGui::AlignTextToFramePadding();
         ImGui::TextUnformatted(UiString(UiText::FileName));
         ImGui::SameLine(labelColumn);
-        ImGui::SetNextItemWidth(-std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
+        ImGui::SetNextItemWidth(
+            -std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
         if (view.focusName && interactive) {
             ImGui::SetKeyboardFocusHere();
             view.focusName = false;
         }
-        const bool entered = ImGui::InputText("##name", &model.Name(), ImGuiInputTextFlags_EnterReturnsTrue);
+        const bool entered =
+            ImGui::InputText("##name", &model.Name(), ImGuiInputTextFlags_EnterReturnsTrue);
         ImGui::SameLine();
-        const bool confirm = ImGui::Button(UiString(model.IsSave() ? UiText::Save : UiText::Open), ImVec2(-1, 0));
+        const bool confirm =
+            ImGui::Button(UiString(model.IsSave() ? UiText::Save : UiText::Open), ImVec2(-1, 0));
 
         ImGui::AlignTextToFramePadding();
         ImGui::TextUnformatted(UiString(UiText::FilesOfType));
         ImGui::SameLine(labelColumn);
-        ImGui::SetNextItemWidth(-std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
+        ImGui::SetNextItemWidth(
+            -std::max(100 * scale, ImGui::CalcTextSize(UiString(UiText::Save)).x + 24 * scale));
         const auto& filters = model.Filters();
-        if (ImGui::BeginCombo("##type", filters[static_cast<size_t>(model.FilterIndex())].description.c_str())) {
+        if (ImGui::BeginCombo(
+                "##type", filters[static_cast<size_t>(model.FilterIndex())].description.c_str())) {
             for (size_t i = 0; i < filters.size(); ++i)
-                if (ImGui::Selectable(filters[i].description.c_str(), static_cast<int>(i) == model.FilterIndex()))
+                if (ImGui::Selectable(filters[i].description.c_str(),
+                                      static_cast<int>(i) == model.FilterIndex()))
                     model.SetFilterIndex(static_cast<int>(i));
             ImGui::EndCombo();
         }
@@ -243,7 +274,9 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
         const bool cancel = ImGui::Button(UiString(UiText::Cancel), ImVec2(-1, 0));
 
         if (interactive) {
-            if (entered || confirm || ((Pressed(SDL_SCANCODE_RETURN) || Pressed(SDL_SCANCODE_KP_ENTER)) && !view.submit)) {
+            if (entered || confirm ||
+                ((Pressed(SDL_SCANCODE_RETURN) || Pressed(SDL_SCANCODE_KP_ENTER)) &&
+                 !view.submit)) {
                 if (!view.submit)
                     view.submit = model.Name();
             }

@@ -27,7 +27,10 @@ ImU32 ToImColor(uint32_t argb)
     return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
 }
 
-ImVec4 ToVec4(uint32_t argb) { return ImGui::ColorConvertU32ToFloat4(ToImColor(argb)); }
+ImVec4 ToVec4(uint32_t argb)
+{
+    return ImGui::ColorConvertU32ToFloat4(ToImColor(argb));
+}
 
 bool WantsMono(const DialogState& box, const ControlState& c)
 {
@@ -66,9 +69,12 @@ void ForgetClosedBoxes()
 // The controls ---------------------------------------------------------------------------------
 
 struct Layout {
-    ImVec2 origin;   // window position of the client area's top-left corner
+    ImVec2 origin;  // window position of the client area's top-left corner
     float scale;
-    ImVec2 Pos(const DialogRect& r) const { return {origin.x + r.x * scale, origin.y + r.y * scale}; }
+    ImVec2 Pos(const DialogRect& r) const
+    {
+        return {origin.x + r.x * scale, origin.y + r.y * scale};
+    }
     ImVec2 Size(const DialogRect& r) const { return {r.width * scale, r.height * scale}; }
 };
 
@@ -98,8 +104,8 @@ void DrawLabel(const DialogState& box, const ControlState& c, const Layout& at)
     else if (c.tmpl.style & ControlStyle::Right)
         x = min.x + std::max(0.0f, size.x - extent.x);
     draw->PushClipRect(min, max, true);
-    draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(x, min.y), ToImColor(colour), text.c_str(),
-                  nullptr, wrap);
+    draw->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(x, min.y), ToImColor(colour),
+                  text.c_str(), nullptr, wrap);
     draw->PopClipRect();
 }
 
@@ -119,9 +125,11 @@ void DrawGroupBox(const DialogState& box, const ControlState& c, const Layout& a
     const ImVec2 extent = ImGui::CalcTextSize(label.c_str());
     const ImVec2 textPos(min.x + 8 * at.scale, screen.y + pos.y);
     const uint32_t back = box.customColors ? box.backColor : ImGui::GetColorU32(ImGuiCol_WindowBg);
-    draw->AddRectFilled(ImVec2(textPos.x - 2, textPos.y), ImVec2(textPos.x + extent.x + 2, textPos.y + extent.y),
+    draw->AddRectFilled(ImVec2(textPos.x - 2, textPos.y),
+                        ImVec2(textPos.x + extent.x + 2, textPos.y + extent.y),
                         box.customColors ? ToImColor(back) : back);
-    draw->AddText(textPos, box.customColors ? ToImColor(box.textColor) : ImGui::GetColorU32(ImGuiCol_Text),
+    draw->AddText(textPos,
+                  box.customColors ? ToImColor(box.textColor) : ImGui::GetColorU32(ImGuiCol_Text),
                   label.c_str());
 }
 
@@ -153,7 +161,8 @@ void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interact
         const bool focused = box.focusId == c.tmpl.id;
         if (!focused && ImGui::GetActiveID() == id)
             ImGui::ClearActiveID();
-        else if (focused && ImGui::GetActiveID() != id && !ImGui::IsMouseDown(ImGuiMouseButton_Left))
+        else if (focused && ImGui::GetActiveID() != id &&
+                 !ImGui::IsMouseDown(ImGuiMouseButton_Left))
             ImGui::SetKeyboardFocusHere();
     }
     if ((c.tmpl.style & ControlStyle::MultiLine) && (c.tmpl.style & ControlStyle::ReadOnly)) {
@@ -170,7 +179,8 @@ void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interact
     }
     bool changed;
     if (c.tmpl.style & ControlStyle::MultiLine) {
-        changed = ImGui::InputTextMultiline(label.c_str(), &buffer.text, at.Size(c.tmpl.rect), flags);
+        changed =
+            ImGui::InputTextMultiline(label.c_str(), &buffer.text, at.Size(c.tmpl.rect), flags);
     } else {
         ImGui::SetNextItemWidth(at.Size(c.tmpl.rect).x);
         changed = ImGui::InputText(label.c_str(), &buffer.text, flags);
@@ -184,7 +194,8 @@ void DrawEdit(DialogState& box, ControlState& c, const Layout& at, bool interact
     }
 }
 
-void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interactive, const ImGuiUiHost::Fonts& fonts)
+void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interactive,
+              const ImGuiUiHost::Fonts& fonts)
 {
     ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
     ImFont* font = WantsMono(box, c) ? fonts.mono : ImGui::GetFont();
@@ -198,8 +209,9 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
     const std::string name = "##list" + std::to_string(c.tmpl.id);
     // The content's height is known before the first frame, so a scroll asked
     // for on opening is not cut short.
-    ImGui::SetNextWindowContentSize(ImVec2(0.0f, std::max(0.0f, static_cast<float>(c.lines.size()) * pitch -
-                                                                   ImGui::GetStyle().ItemSpacing.y)));
+    ImGui::SetNextWindowContentSize(
+        ImVec2(0.0f, std::max(0.0f, static_cast<float>(c.lines.size()) * pitch -
+                                        ImGui::GetStyle().ItemSpacing.y)));
     ImGui::BeginChild(name.c_str(), at.Size(c.tmpl.rect), true, ImGuiWindowFlags_NoNav);
     if (c.scrollToSelection && c.selection >= 0) {
         // The whole selected line in view, moving the view as little as possible.
@@ -223,16 +235,18 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
             const float width = ImGui::GetContentRegionAvail().x;
             if (c.customLook) {
                 const ListItemLook& look = line.look;
-                ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
-                                                          ToImColor(selected ? look.selectedBack : look.back));
+                ImGui::GetWindowDrawList()->AddRectFilled(
+                    start, ImVec2(start.x + width, start.y + lineHeight),
+                    ToImColor(selected ? look.selectedBack : look.back));
                 // Hover only lifts the background a little: the darkest line
                 // colours must stay readable on it.
                 ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
                 ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(1, 1, 1, 0.05f));
                 ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(1, 1, 1, 0.07f));
             }
-            const bool clicked = ImGui::Selectable("##line", selected && !c.customLook,
-                                                   ImGuiSelectableFlags_AllowDoubleClick, ImVec2(width, lineHeight));
+            const bool clicked =
+                ImGui::Selectable("##line", selected && !c.customLook,
+                                  ImGuiSelectableFlags_AllowDoubleClick, ImVec2(width, lineHeight));
             if (c.customLook)
                 ImGui::PopStyleColor(3);
             const size_t hidden = std::min(line.look.hiddenPrefix, line.text.size());
@@ -250,12 +264,15 @@ void DrawList(DialogState& box, ControlState& c, const Layout& at, bool interact
                 list->AddRectFilled(ImVec2(x0, y0), ImVec2(x0 + t, y1), frame);
                 list->AddRectFilled(ImVec2(x1 - t, y0), ImVec2(x1, y1), frame);
             }
-            const uint32_t colour = c.customLook ? (selected ? line.look.selectedText : line.look.text)
-                                                 : LookListText(selected);
+            const uint32_t colour = c.customLook
+                                        ? (selected ? line.look.selectedText : line.look.text)
+                                        : LookListText(selected);
             if (!c.customLook && selected)
-                ImGui::GetWindowDrawList()->AddRectFilled(start, ImVec2(start.x + width, start.y + lineHeight),
-                                                          ToImColor(LookListSelectedBack()));
-            ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + (c.customLook ? 4 : 2), start.y), ToImColor(colour), text);
+                ImGui::GetWindowDrawList()->AddRectFilled(
+                    start, ImVec2(start.x + width, start.y + lineHeight),
+                    ToImColor(LookListSelectedBack()));
+            ImGui::GetWindowDrawList()->AddText(ImVec2(start.x + (c.customLook ? 4 : 2), start.y),
+                                                ToImColor(colour), text);
             if (clicked && interactive) {
                 if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
                     UserDoubleClick(box.handle, c.tmpl.id, i);
@@ -281,11 +298,13 @@ void DrawCombo(DialogState& box, ControlState& c, const Layout& at, bool interac
     ImGui::SetCursorPos(at.Pos(c.tmpl.rect));
     ImGui::SetNextItemWidth(at.Size(c.tmpl.rect).x);
     const std::string name = "##combo" + std::to_string(c.tmpl.id);
-    const std::string preview = c.selection >= 0 ? c.lines[static_cast<size_t>(c.selection)].text : c.text;
+    const std::string preview =
+        c.selection >= 0 ? c.lines[static_cast<size_t>(c.selection)].text : c.text;
     if (ImGui::BeginCombo(name.c_str(), preview.c_str())) {
         for (size_t i = 0; i < c.lines.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(c.lines[i].text.c_str(), static_cast<int>(i) == c.selection) && interactive)
+            if (ImGui::Selectable(c.lines[i].text.c_str(), static_cast<int>(i) == c.selection) &&
+                interactive)
                 UserSelect(box.handle, c.tmpl.id, static_cast<int>(i));
             ImGui::PopID();
         }
@@ -387,15 +406,16 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
         ImGui::SetNextWindowFocus();
         box.focusChanged = false;
     }
-    ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
-                             ImGuiWindowFlags_NoScrollWithMouse;
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse;
     if (!caption)
         flags |= ImGuiWindowFlags_NoTitleBar;
     if (box.customColors)
         ImGui::PushStyleColor(ImGuiCol_WindowBg, ToVec4(box.backColor));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    const std::string title = box.caption + "###box" + std::to_string(reinterpret_cast<uintptr_t>(box.handle));
+    const std::string title =
+        box.caption + "###box" + std::to_string(reinterpret_cast<uintptr_t>(box.handle));
     bool open = true;
     const bool closeBox = (box.tmpl.style & DialogStyle::SysMenu) != 0;
     const bool visible = ImGui::Begin(title.c_str(), closeBox ? &open : nullptr, flags);
@@ -405,7 +425,8 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
     if (visible) {
         // Keys first, as the desktop does: after Tab the next text belongs to
         // the control Tab moved to. ImGui's own tabbing is off; Tab is the box's.
-        if (interactive && (focusRequested || ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)))
+        if (interactive &&
+            (focusRequested || ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)))
             HandleKeys(box);
         if (!interactive)
             ImGui::BeginDisabled();

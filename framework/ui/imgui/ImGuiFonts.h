@@ -11,7 +11,8 @@
 namespace Orbwright {
 
 inline constexpr const char* kUiFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr const char* kUiMonoFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+inline constexpr const char* kUiMonoFontPath =
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 inline constexpr float kUiFontPixels = 14.0f;
 inline constexpr float kLargeFontPixels = 16.0f;

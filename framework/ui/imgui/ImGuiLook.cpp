@@ -73,7 +73,10 @@ void ApplyImGuiLook(UiLook look)
 }
 
 namespace {
-bool Classic() { return GetUiLook() == UiLook::Classic; }
+bool Classic()
+{
+    return GetUiLook() == UiLook::Classic;
+}
 }  // namespace
 
 uint32_t LookFocusFrame()

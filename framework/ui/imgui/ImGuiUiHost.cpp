@@ -115,12 +115,16 @@ namespace {
 float g_boxAreaTop = 0.0f;
 }  // namespace
 
-float BoxAreaTop() { return g_boxAreaTop; }
+float BoxAreaTop()
+{
+    return g_boxAreaTop;
+}
 
 bool FrameKeyPressed(int sdlScancode)
 {
-    return std::any_of(g_frameKeys.begin(), g_frameKeys.end(),
-                       [sdlScancode](const KeyPress& press) { return press.scancode == sdlScancode; });
+    return std::any_of(
+        g_frameKeys.begin(), g_frameKeys.end(),
+        [sdlScancode](const KeyPress& press) { return press.scancode == sdlScancode; });
 }
 
 std::vector<DialogKey> FrameDialogKeys()
@@ -132,7 +136,10 @@ std::vector<DialogKey> FrameDialogKeys()
     return keys;
 }
 
-const std::vector<std::string>& FrameText() { return g_frameText; }
+const std::vector<std::string>& FrameText()
+{
+    return g_frameText;
+}
 
 // Construction and fonts -----------------------------------------------------------------
 
@@ -159,7 +166,10 @@ ImGuiUiHost::~ImGuiUiHost()
     }
 }
 
-float ImGuiUiHost::Scale() const { return static_cast<float>(options_.dpiY) / 96.0f; }
+float ImGuiUiHost::Scale() const
+{
+    return static_cast<float>(options_.dpiY) / 96.0f;
+}
 
 int ImGuiUiHost::TopInset() const
 {
@@ -173,7 +183,8 @@ DialogRect ImGuiUiHost::GetMainWindowRect() const
     if (window_)
         SDL_GetWindowSize(window_, &w, &h);
     const float s = Scale();
-    return {0, 0, static_cast<int>(static_cast<float>(w) / s), static_cast<int>(static_cast<float>(h) / s)};
+    return {0, 0, static_cast<int>(static_cast<float>(w) / s),
+            static_cast<int>(static_cast<float>(h) / s)};
 }
 
 // Attaching to the window ------------------------------------------------------------------
@@ -291,7 +302,8 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN) {
         const SDL_Keysym& sym = event.key.keysym;
-        DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0, (sym.mod & KMOD_ALT) != 0};
+        DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0,
+                      (sym.mod & KMOD_ALT) != 0};
         g_pendingKeys.push_back({static_cast<int>(sym.scancode), key});
         if (!event.key.repeat)
             ++g_pendingPresses;
@@ -314,15 +326,12 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         return WantsInput() || event.button.y < TopInset() || ImGui::GetIO().WantCaptureMouse;
     case SDL_MOUSEWHEEL:
-    case SDL_MOUSEMOTION:
-        return WantsInput() || ImGui::GetIO().WantCaptureMouse;
+    case SDL_MOUSEMOTION: return WantsInput() || ImGui::GetIO().WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
-    case SDL_TEXTEDITING:
-        return WantsInput();
-    default:
-        return false;
+    case SDL_TEXTEDITING: return WantsInput();
+    default: return false;
     }
 }
 
@@ -425,7 +434,10 @@ void Post(const WindowLink& link, unsigned id)
         link.postMessage(WM_COMMAND, MakeWParam(id, 0), 0);
 }
 
-bool Enabled(const Menu::Item& item) { return !(item.state & (MF_GRAYED | MF_DISABLED)); }
+bool Enabled(const Menu::Item& item)
+{
+    return !(item.state & (MF_GRAYED | MF_DISABLED));
+}
 
 // The line under an item's "&" letter; `at` is where its text starts.
 void UnderlineMnemonic(const std::string& text, ImVec2 at)
@@ -437,7 +449,8 @@ void UnderlineMnemonic(const std::string& text, ImVec2 at)
     const float x0 = at.x + ImGui::CalcTextSize(shown.c_str(), shown.c_str() + offset).x;
     const float x1 = at.x + ImGui::CalcTextSize(shown.c_str(), shown.c_str() + offset + 1).x;
     const float y = at.y + ImGui::GetFontSize() - 1.0f;
-    ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y), ImGui::GetColorU32(ImGuiCol_Text), 1.0f);
+    ImGui::GetWindowDrawList()->AddLine(ImVec2(x0, y), ImVec2(x1, y),
+                                        ImGui::GetColorU32(ImGuiCol_Text), 1.0f);
 }
 
 // The label of a popup line. ImGui starts the shortcut column one item
@@ -448,7 +461,10 @@ std::string PopupItemLabel(const std::string& text, const char* idPrefix, int in
     return MenuDisplayText(text) + "   ##" + idPrefix + std::to_string(index);
 }
 
-bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+bool AltHeld()
+{
+    return (SDL_GetModState() & KMOD_ALT) != 0;
+}
 
 void DrawPopupItems(const Menu& menu, const WindowLink& link, bool underline)
 {
@@ -498,7 +514,8 @@ void ImGuiUiHost::RunMenuAction(MenuAction action)
         menuKeys_.Close();
         return;
     }
-    if (attached_ && !menuKeys_.Active() && pointerMenuTitle_ >= 0 && action != MenuAction::OpenBar) {
+    if (attached_ && !menuKeys_.Active() && pointerMenuTitle_ >= 0 &&
+        action != MenuAction::OpenBar) {
         // The keys take over a menu the pointer opened.
         ImGui::ClosePopupToLevel(0, true);
         menuKeys_.OpenTitle(*menu_, pointerMenuTitle_);
@@ -527,11 +544,13 @@ bool ImGuiUiHost::MenuKeyEvent(const SDL_Event& event)
             return menuKeys_.Active();
         }
         altAlone_ = false;
-        const DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0, (sym.mod & KMOD_ALT) != 0};
+        const DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0,
+                            (sym.mod & KMOD_ALT) != 0};
         if (!key.virtualKey && !menuKeys_.Active())
             return false;
         const bool pointerMenu =
-            pointerMenuTitle_ >= 0 && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+            pointerMenuTitle_ >= 0 &&
+            ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
         if (pointerMenu && !menuKeys_.Active()) {
             ImGui::ClosePopupToLevel(0, true);
             menuKeys_.OpenTitle(*menu_, pointerMenuTitle_);
@@ -555,7 +574,8 @@ bool ImGuiUiHost::MenuKeyEvent(const SDL_Event& event)
             // Alt pressed and let go alone: the bar takes the keyboard (or gives it back).
             altAlone_ = false;
             if (attached_ && pointerMenuTitle_ >= 0 &&
-                ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+                ImGui::IsPopupOpen(nullptr,
+                                   ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
                 ImGui::ClosePopupToLevel(0, true);
                 pointerMenuTitle_ = -1;
                 return true;
@@ -607,10 +627,12 @@ void ImGuiUiHost::DrawMenuBar(bool allowed)
                     ImGui::GetWindowDrawList()->AddRectFilled(
                         ImVec2(at.x - std::floor(spacing * 0.5f), 0.0f),
                         ImVec2(textAt.x + width + std::floor(spacing * 0.5f), inset),
-                        ImGui::GetColorU32(menuKeys_.OpenDepth() > 0 ? ImGuiCol_HeaderActive : ImGuiCol_HeaderHovered));
+                        ImGui::GetColorU32(menuKeys_.OpenDepth() > 0 ? ImGuiCol_HeaderActive
+                                                                     : ImGuiCol_HeaderHovered));
                 }
                 if (item->popup) {
-                    const bool open = !menuKeys_.Active() && ImGui::BeginMenu(label.c_str(), enabled);
+                    const bool open =
+                        !menuKeys_.Active() && ImGui::BeginMenu(label.c_str(), enabled);
                     if (menuKeys_.Active()) {
                         // The keyboard's menus are drawn below; the title only shows here.
                         ImGui::SetCursorScreenPos(at);
@@ -626,7 +648,8 @@ void ImGuiUiHost::DrawMenuBar(bool allowed)
                         ImGui::EndMenu();
                     }
                 } else {
-                    if (ImGui::MenuItem(label.c_str(), nullptr, (item->state & MF_CHECKED) != 0, enabled)) {
+                    if (ImGui::MenuItem(label.c_str(), nullptr, (item->state & MF_CHECKED) != 0,
+                                        enabled)) {
                         menuKeys_.Close();
                         Post(link_, item->id);
                     }
@@ -658,7 +681,8 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
                    ? titleX[static_cast<size_t>(menuKeys_.Title())]
                    : 0.0f,
                barBottom);
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
+                                   ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing;
     const int depth = menuKeys_.OpenDepth();
@@ -687,18 +711,21 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
             }
             const ImVec2 at = ImGui::GetCursorScreenPos();
             const std::string label = PopupItemLabel(item->text, "key", i);
-            const std::string shortcut = item->popup ? std::string(">") : MenuShortcutText(item->text);
+            const std::string shortcut =
+                item->popup ? std::string(">") : MenuShortcutText(item->text);
             if (ImGui::MenuItem(label.c_str(), shortcut.empty() ? nullptr : shortcut.c_str(),
                                 (item->state & MF_CHECKED) != 0, Enabled(*item)))
                 clicked = i;
-            if (ImGui::IsItemHovered() && (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
+            if (ImGui::IsItemHovered() &&
+                (ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0))
                 hovered = i;
             if (i == lit) {
                 draw->ChannelsSetCurrent(0);
                 draw->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                     ImGui::GetColorU32(ImGuiCol_HeaderHovered));
                 draw->ChannelsSetCurrent(1);
-                litCorner = ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(), ImGui::GetItemRectMin().y);
+                litCorner = ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
+                                   ImGui::GetItemRectMin().y);
             }
             UnderlineMnemonic(item->text, at);
         }
@@ -795,8 +822,9 @@ std::optional<int> SystemMessageBox(const MessageBoxRequest& r, SDL_Window* pare
         buttons[i].text = labels[i].c_str();
     const std::string text = r.heading.empty() ? r.text : r.heading + "\n\n" + r.text;
     SDL_MessageBoxData data{};
-    data.flags = r.icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR
-               : r.icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+    data.flags = r.icon == MessageIcon::Error     ? SDL_MESSAGEBOX_ERROR
+                 : r.icon == MessageIcon::Warning ? SDL_MESSAGEBOX_WARNING
+                                                  : SDL_MESSAGEBOX_INFORMATION;
     data.window = parent;
     data.title = r.title.c_str();
     data.message = text.c_str();
@@ -834,7 +862,9 @@ bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
     Surface surface{Surface::File, nullptr, nullptr, &view};
     modal_.push_back(&surface);
     bool accepted = false;
-    auto ask = [this](const MessageBoxRequest& question) { return RunMessageBox(question).value_or(0); };
+    auto ask = [this](const MessageBoxRequest& question) {
+        return RunMessageBox(question).value_or(0);
+    };
     RunModal([&] {
         if (view.cancelled)
             return true;

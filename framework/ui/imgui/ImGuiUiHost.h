@@ -73,7 +73,8 @@ public:
     void EnableMainWindow(bool enable) override { mainEnabled_ = enable; }
     bool IsMainWindowEnabled() const override { return mainEnabled_; }
     DialogRect GetMainWindowRect() const override;
-    intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
+    intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc,
+                            intptr_t param) override;
     HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
     std::optional<int> RunMessageBox(const MessageBoxRequest& request) override;
     bool ChooseFile(OpenFileName& request, bool save) override;
@@ -121,7 +122,7 @@ private:
     uint32_t wakeEvent_ = 0;
     bool wakePending_ = false;
     uint64_t changes_ = 0;
-    std::vector<Surface*> modal_;   // innermost last; owned by the runs on the stack
+    std::vector<Surface*> modal_;  // innermost last; owned by the runs on the stack
     MenuKeys menuKeys_;
     bool altAlone_ = false;         // Alt is down and no other key came since
     bool menuTextPending_ = false;  // the text of a key the menu took is the menu's too

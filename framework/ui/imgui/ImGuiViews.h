@@ -28,7 +28,7 @@ struct FileChooserView {
     FileChooserModel model;
     int selected = -1;
     bool focusName = true;
-    std::optional<std::string> submit;   // a name to try, between frames
+    std::optional<std::string> submit;  // a name to try, between frames
     bool cancelled = false;
 };
 
@@ -62,8 +62,10 @@ const std::vector<std::string>& FrameText();
 // The top of the client area in window pixels: boxes stay below the menu bar.
 float BoxAreaTop();
 
-void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
-void DrawMessageBox(MessageBoxView& view, bool interactive, float scale, const ImGuiUiHost::Fonts& fonts);
+void DrawDialogBox(DialogState& box, bool interactive, float scale,
+                   const ImGuiUiHost::Fonts& fonts);
+void DrawMessageBox(MessageBoxView& view, bool interactive, float scale,
+                    const ImGuiUiHost::Fonts& fonts);
 void DrawFileChooser(FileChooserView& view, bool interactive, float scale);
 
 }  // namespace Orbwright

@@ -25,28 +25,71 @@ ScriptedUiHost& ScriptedUiHost::Add(Step step)
     return *this;
 }
 
-ScriptedUiHost& ScriptedUiHost::AnswerMessage(int result) { return Add({Step::Message, 0, result, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::AnswerFile(std::string name) { return Add({Step::File, 0, 0, std::move(name), {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::CancelFile() { return Add({Step::FileCancel, 0, 0, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::ExpectBox(std::string name) { return Add({Step::Box, 0, 0, std::move(name), {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::Click(int id) { return Add({Step::Click, id, 0, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::Type(int id, std::string text) { return Add({Step::Type, id, 0, std::move(text), {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::Select(int id, int index) { return Add({Step::Select, id, index, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::DoubleClick(int id, int index) { return Add({Step::DoubleClick, id, index, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::ListKey(int id, unsigned key) { return Add({Step::ListKey, id, static_cast<int>(key), {}, {}, false, false}); }
+ScriptedUiHost& ScriptedUiHost::AnswerMessage(int result)
+{
+    return Add({Step::Message, 0, result, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::AnswerFile(std::string name)
+{
+    return Add({Step::File, 0, 0, std::move(name), {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::CancelFile()
+{
+    return Add({Step::FileCancel, 0, 0, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::ExpectBox(std::string name)
+{
+    return Add({Step::Box, 0, 0, std::move(name), {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::Click(int id)
+{
+    return Add({Step::Click, id, 0, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::Type(int id, std::string text)
+{
+    return Add({Step::Type, id, 0, std::move(text), {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::Select(int id, int index)
+{
+    return Add({Step::Select, id, index, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::DoubleClick(int id, int index)
+{
+    return Add({Step::DoubleClick, id, index, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::ListKey(int id, unsigned key)
+{
+    return Add({Step::ListKey, id, static_cast<int>(key), {}, {}, false, false});
+}
 ScriptedUiHost& ScriptedUiHost::PressKey(unsigned key, bool shift, bool alt)
 {
     return Add({Step::Key, 0, static_cast<int>(key), {}, {}, shift, alt});
 }
-ScriptedUiHost& ScriptedUiHost::TypeText(std::string text) { return Add({Step::Text, 0, 0, std::move(text), {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::PressEnter() { return Add({Step::Enter, 0, 0, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::PressEscape() { return Add({Step::Escape, 0, 0, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::CloseBox() { return Add({Step::Close, 0, 0, {}, {}, false, false}); }
-ScriptedUiHost& ScriptedUiHost::Inspect(std::function<void(HDLG)> look) { return Add({Step::Inspect, 0, 0, {}, std::move(look), false, false}); }
+ScriptedUiHost& ScriptedUiHost::TypeText(std::string text)
+{
+    return Add({Step::Text, 0, 0, std::move(text), {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::PressEnter()
+{
+    return Add({Step::Enter, 0, 0, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::PressEscape()
+{
+    return Add({Step::Escape, 0, 0, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::CloseBox()
+{
+    return Add({Step::Close, 0, 0, {}, {}, false, false});
+}
+ScriptedUiHost& ScriptedUiHost::Inspect(std::function<void(HDLG)> look)
+{
+    return Add({Step::Inspect, 0, 0, {}, std::move(look), false, false});
+}
 
 bool ScriptedUiHost::IsBoxAction(Step::Kind kind)
 {
-    return kind != Step::Message && kind != Step::File && kind != Step::FileCancel && kind != Step::Box;
+    return kind != Step::Message && kind != Step::File && kind != Step::FileCancel &&
+           kind != Step::Box;
 }
 
 std::string ScriptedUiHost::Describe(const Step& step)
@@ -76,7 +119,10 @@ std::string ScriptedUiHost::NextStepText() const
     return script_.empty() ? std::string("nothing left") : Describe(script_.front());
 }
 
-void ScriptedUiHost::Error(std::string text) { errors_.push_back(std::move(text)); }
+void ScriptedUiHost::Error(std::string text)
+{
+    errors_.push_back(std::move(text));
+}
 
 std::string ScriptedUiHost::ErrorText() const
 {
@@ -96,19 +142,34 @@ void ScriptedUiHost::Settle()
 InputResult ScriptedUiHost::Checked(InputResult result, const char* action, HDLG dialog, int id)
 {
     if (result != InputResult::Done)
-        Error(std::string(action) + " on " + GetDialogTemplateName(dialog) + " control " + std::to_string(id) +
-              ": " + InputResultName(result));
+        Error(std::string(action) + " on " + GetDialogTemplateName(dialog) + " control " +
+              std::to_string(id) + ": " + InputResultName(result));
     Settle();
     return result;
 }
 
 // Direct actions ---------------------------------------------------------------------------
 
-InputResult ScriptedUiHost::ClickNow(HDLG d, int id) { return Checked(UserClick(d, id), "click", d, id); }
-InputResult ScriptedUiHost::TypeNow(HDLG d, int id, std::string_view t) { return Checked(UserType(d, id, t), "typing", d, id); }
-InputResult ScriptedUiHost::SelectNow(HDLG d, int id, int i) { return Checked(UserSelect(d, id, i), "select", d, id); }
-InputResult ScriptedUiHost::DoubleClickNow(HDLG d, int id, int i) { return Checked(UserDoubleClick(d, id, i), "double click", d, id); }
-InputResult ScriptedUiHost::ListKeyNow(HDLG d, int id, unsigned k) { return Checked(UserListKey(d, id, k), "list key", d, id); }
+InputResult ScriptedUiHost::ClickNow(HDLG d, int id)
+{
+    return Checked(UserClick(d, id), "click", d, id);
+}
+InputResult ScriptedUiHost::TypeNow(HDLG d, int id, std::string_view t)
+{
+    return Checked(UserType(d, id, t), "typing", d, id);
+}
+InputResult ScriptedUiHost::SelectNow(HDLG d, int id, int i)
+{
+    return Checked(UserSelect(d, id, i), "select", d, id);
+}
+InputResult ScriptedUiHost::DoubleClickNow(HDLG d, int id, int i)
+{
+    return Checked(UserDoubleClick(d, id, i), "double click", d, id);
+}
+InputResult ScriptedUiHost::ListKeyNow(HDLG d, int id, unsigned k)
+{
+    return Checked(UserListKey(d, id, k), "list key", d, id);
+}
 KeyRoute ScriptedUiHost::KeyNow(HDLG d, const DialogKey& key)
 {
     const KeyRoute route = RouteDialogKey(d, key);
@@ -136,9 +197,18 @@ KeyRoute ScriptedUiHost::TextNow(HDLG d, std::string_view typed)
     return route;
 }
 
-InputResult ScriptedUiHost::EnterNow(HDLG d) { return Checked(UserEnter(d), "Enter", d, -1); }
-InputResult ScriptedUiHost::EscapeNow(HDLG d) { return Checked(UserEscape(d), "Escape", d, -1); }
-InputResult ScriptedUiHost::CloseBoxNow(HDLG d) { return Checked(UserCloseBox(d), "close box", d, -1); }
+InputResult ScriptedUiHost::EnterNow(HDLG d)
+{
+    return Checked(UserEnter(d), "Enter", d, -1);
+}
+InputResult ScriptedUiHost::EscapeNow(HDLG d)
+{
+    return Checked(UserEscape(d), "Escape", d, -1);
+}
+InputResult ScriptedUiHost::CloseBoxNow(HDLG d)
+{
+    return Checked(UserCloseBox(d), "close box", d, -1);
+}
 
 HDLG ScriptedUiHost::FindBox(std::string_view name) const
 {
@@ -194,7 +264,8 @@ intptr_t ScriptedUiHost::DialogBoxParam(std::string_view name, DialogProc proc, 
         Error("box " + std::string(name) + " opened, but the script has " + NextStepText());
     } else {
         if (templates_->Find(script_.front().text) != t)
-            Error("box " + std::string(name) + " opened, but the script expects " + script_.front().text);
+            Error("box " + std::string(name) + " opened, but the script expects " +
+                  script_.front().text);
         script_.pop_front();
     }
     const size_t recordIndex = boxes_.size();
@@ -218,12 +289,15 @@ intptr_t ScriptedUiHost::DialogBoxParam(std::string_view name, DialogProc proc, 
         case Step::Select: SelectNow(h, step.id, step.number); break;
         case Step::DoubleClick: DoubleClickNow(h, step.id, step.number); break;
         case Step::ListKey: ListKeyNow(h, step.id, static_cast<unsigned>(step.number)); break;
-        case Step::Key: KeyNow(h, {static_cast<unsigned>(step.number), step.shift, step.alt}); break;
+        case Step::Key:
+            KeyNow(h, {static_cast<unsigned>(step.number), step.shift, step.alt});
+            break;
         case Step::Text:
             // Character by character, as the keyboard sends it.
             for (size_t i = 0; i < step.text.size();) {
                 size_t n = 1;
-                while (i + n < step.text.size() && (static_cast<unsigned char>(step.text[i + n]) & 0xC0) == 0x80)
+                while (i + n < step.text.size() &&
+                       (static_cast<unsigned char>(step.text[i + n]) & 0xC0) == 0x80)
                     ++n;
                 TextNow(h, std::string_view(step.text).substr(i, n));
                 i += n;
@@ -275,7 +349,8 @@ std::optional<int> ScriptedUiHost::RunMessageBox(const MessageBoxRequest& reques
     for (const MessageBoxButton& b : request.buttons)
         offered = offered || b.result == answer;
     if (!offered)
-        Error("message box \"" + request.text + "\" has no button answering " + std::to_string(answer));
+        Error("message box \"" + request.text + "\" has no button answering " +
+              std::to_string(answer));
     messages_[index].answer = answer;
     return answer;
 }
@@ -284,10 +359,14 @@ bool ScriptedUiHost::ChooseFile(OpenFileName& request, bool save)
 {
     FileRecord record{request, save, false, {}};
     FileChooserModel model(request, save);
-    auto ask = [this](const MessageBoxRequest& question) { return RunMessageBox(question).value_or(0); };
+    auto ask = [this](const MessageBoxRequest& question) {
+        return RunMessageBox(question).value_or(0);
+    };
     for (;;) {
-        if (script_.empty() || (script_.front().kind != Step::File && script_.front().kind != Step::FileCancel)) {
-            Error("file chooser \"" + model.Title() + "\" shown, but the script has " + NextStepText());
+        if (script_.empty() ||
+            (script_.front().kind != Step::File && script_.front().kind != Step::FileCancel)) {
+            Error("file chooser \"" + model.Title() + "\" shown, but the script has " +
+                  NextStepText());
             break;
         }
         const Step step = script_.front();

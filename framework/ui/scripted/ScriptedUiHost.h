@@ -34,7 +34,7 @@ public:
         std::optional<int> answer;
     };
     struct FileRecord {
-        OpenFileName request;   // as the program asked
+        OpenFileName request;  // as the program asked
         bool save = false;
         bool accepted = false;
         std::string path;
@@ -43,7 +43,7 @@ public:
         std::string name;
         intptr_t param = 0;
         bool modal = true;
-        intptr_t result = 0;    // modal boxes; -1 when the template was missing
+        intptr_t result = 0;  // modal boxes; -1 when the template was missing
     };
     struct PostedMessage {
         unsigned message;
@@ -104,7 +104,10 @@ public:
     // (it goes to the game then) or a box holds the input.
     bool PressMenuKey(unsigned virtualKey, bool shift = false, bool alt = false);
     const MenuKeys& MenuKeyboard() const { return menuKeys_; }
-    void SetWindowSink(std::function<void(unsigned, uintptr_t, intptr_t)> sink) { sink_ = std::move(sink); }
+    void SetWindowSink(std::function<void(unsigned, uintptr_t, intptr_t)> sink)
+    {
+        sink_ = std::move(sink);
+    }
 
     // What happened ---------------------------------------------------------------
     const std::vector<MessageRecord>& Messages() const { return messages_; }
@@ -112,7 +115,7 @@ public:
     const std::vector<BoxRecord>& Boxes() const { return boxes_; }
     const std::vector<PostedMessage>& Posted() const { return posted_; }
     const std::vector<std::string>& Errors() const { return errors_; }
-    std::string ErrorText() const;   // all errors, one per line
+    std::string ErrorText() const;  // all errors, one per line
     void ClearErrors() { errors_.clear(); }
 
     // UiHost -------------------------------------------------------------------------
@@ -122,20 +125,37 @@ public:
     bool IsMainWindowEnabled() const override { return mainEnabled_; }
     DialogRect GetMainWindowRect() const override { return mainRect_; }
     void SetMainWindowRect(const DialogRect& rect) { mainRect_ = rect; }
-    intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
+    intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc,
+                            intptr_t param) override;
     HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
     std::optional<int> RunMessageBox(const MessageBoxRequest& request) override;
     bool ChooseFile(OpenFileName& request, bool save) override;
 
 private:
     struct Step {
-        enum Kind { Message, File, FileCancel, Box, Click, Type, Select, DoubleClick, ListKey, Key, Text, Enter, Escape, Close, Inspect };
+        enum Kind {
+            Message,
+            File,
+            FileCancel,
+            Box,
+            Click,
+            Type,
+            Select,
+            DoubleClick,
+            ListKey,
+            Key,
+            Text,
+            Enter,
+            Escape,
+            Close,
+            Inspect
+        };
         Kind kind;
         int id = 0;
-        int number = 0;          // result, index or key
+        int number = 0;  // result, index or key
         std::string text;
         std::function<void(HDLG)> look;
-        bool shift = false;      // Key steps
+        bool shift = false;  // Key steps
         bool alt = false;
     };
     static bool IsBoxAction(Step::Kind kind);
@@ -143,7 +163,7 @@ private:
     std::string NextStepText() const;
     ScriptedUiHost& Add(Step step);
     void Error(std::string text);
-    void Settle();               // deliver queued messages, let ended modeless boxes go
+    void Settle();  // deliver queued messages, let ended modeless boxes go
     InputResult Checked(InputResult result, const char* action, HDLG dialog, int id);
 
     const TemplateLibrary* templates_;

@@ -41,7 +41,9 @@ intptr_t PickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t)
             ListItemLook look{colours[i], Rgb(0, 0, 0), colours[i], Rgb(128, 64, 64), 1};
             ListAddString(dialog, 801, lines[i], look);
         }
-        SetDlgItemText(dialog, 86, "Fran\xc3\xa7" "ais.lvl");
+        SetDlgItemText(dialog, 86,
+                       "Fran\xc3\xa7"
+                       "ais.lvl");
         return 1;
     }
     if (message == WM_COMMAND && LowWord(wParam) == IDOK) {
@@ -103,14 +105,17 @@ int main()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    g_window = SDL_CreateWindow("Zentrobox UI probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 609,
-                                403 + host.TopInset(), SDL_WINDOW_OPENGL);
+    g_window =
+        SDL_CreateWindow("Zentrobox UI probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 609,
+                         403 + host.TopInset(), SDL_WINDOW_OPENGL);
     SDL_GLContext context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return 1;
     }
-    host.SetWindowLink({[](unsigned m, uintptr_t w, intptr_t) { g_queue.push_back({m, w}); },
+    host.SetWindowLink({[](unsigned m, uintptr_t w, intptr_t) {
+                            g_queue.push_back({m, w});
+                        },
                         [] {
                             Pump();
                             Frame();
@@ -119,7 +124,8 @@ int main()
     host.Attach(g_window, context);
     SetUiHost(&host);
     host.SetMenu(menu.get());
-    std::printf("inset %d\nfont %s\n", host.TopInset(), host.UsingFallbackFont() ? "builtin" : "dejavu");
+    std::printf("inset %d\nfont %s\n", host.TopInset(),
+                host.UsingFallbackFont() ? "builtin" : "dejavu");
     std::fflush(stdout);
 
     const Uint32 start = SDL_GetTicks();
@@ -134,13 +140,14 @@ int main()
             std::printf("command %u\n", id);
             std::fflush(stdout);
             if (id == 101) {
-                const int answer = MessageBox(nullptr, "Start a new game?\nThe level begins again.", "Zentrobox",
-                                              MB_YESNO | MB_ICONQUESTION);
+                const int answer = MessageBox(nullptr, "Start a new game?\nThe level begins again.",
+                                              "Zentrobox", MB_YESNO | MB_ICONQUESTION);
                 std::printf("answer %d\n", answer);
                 std::fflush(stdout);
                 g_quit = true;
             } else if (id == 106) {
-                std::printf("box %ld\n", static_cast<long>(DialogBoxParam("LOADLEV", PickerProc, 0)));
+                std::printf("box %ld\n",
+                            static_cast<long>(DialogBoxParam("LOADLEV", PickerProc, 0)));
                 std::fflush(stdout);
             } else if (id == 103) {
                 g_quit = true;
