@@ -1,5 +1,7 @@
 #include "tools/zentrobox-tool/BoardSymbols.h"
 
+#include "tools/zentrobox-tool/TextEscape.h"
+
 #include <array>
 #include <cstdio>
 
@@ -50,17 +52,6 @@ bool IsCanonicalTunnel(uint8_t code)
     return code >= 64 && code <= 78 && (code & 1) == 0;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string CellToken(uint8_t code)
@@ -87,8 +78,8 @@ std::optional<uint8_t> CodeFromToken(std::string_view token)
         return static_cast<uint8_t>(64 + 2 * (token[1] - '0'));
     }
     if (token.size() == 3 && token[0] == 'x') {
-        const int hi = HexDigit(token[1]);
-        const int lo = HexDigit(token[2]);
+        const int hi = HexValue(token[1]);
+        const int lo = HexValue(token[2]);
         if (hi >= 0 && lo >= 0)
             return static_cast<uint8_t>(hi * 16 + lo);
     }

@@ -6,7 +6,15 @@
 namespace ZbTool {
 namespace {
 
-// Length of the well-formed UTF-8 sequence starting at s[i] (2..4), or 0.
+void AppendHexEscape(std::string& out, unsigned char b)
+{
+    char buffer[5];
+    std::snprintf(buffer, sizeof buffer, "\\x%02x", b);
+    out += buffer;
+}
+
+}  // namespace
+
 size_t Utf8SequenceLength(std::string_view s, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -50,15 +58,6 @@ int HexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-void AppendHexEscape(std::string& out, unsigned char b)
-{
-    char buffer[5];
-    std::snprintf(buffer, sizeof buffer, "\\x%02x", b);
-    out += buffer;
-}
-
-}  // namespace
 
 std::string EscapeBytes(std::string_view bytes)
 {

@@ -13,6 +13,12 @@
 
 namespace ZbTool {
 
+// Length of the well-formed UTF-8 sequence starting at s[i] (2..4), or 0
+// (overlong forms, surrogates and code points past U+10FFFF are not).
+size_t Utf8SequenceLength(std::string_view s, size_t i);
+// The value of a hexadecimal digit, or -1.
+int HexValue(char c);
+
 std::string EscapeBytes(std::string_view bytes);
 // False (with a reason) on a malformed escape.
 bool UnescapeBytes(std::string_view text, std::string& bytes, std::string& error);
