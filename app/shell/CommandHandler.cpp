@@ -135,7 +135,10 @@ void CommandHandler::Run(int id)
     case Command::RestorePosition: game.RestorePosition(); break;
     case Command::ViewHighScores: ctx_.ui.RunDialog(Box::HighScores, game); break;
     case Command::PlaybackGame: PlaybackGame(); break;
-    case Command::AutoRecord: break;  // shows the stored setting; not changed from here
+    case Command::AutoRecord:
+        // Read by every level load, which starts a recording while it is on.
+        ToggleOption(id, game.options.autoRecord, Setting::AutoRecord);
+        break;
     case Command::SkipCompleted:
         ToggleOption(id, game.options.skipSolved, Setting::SkipCompleted);
         break;

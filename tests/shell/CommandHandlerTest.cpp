@@ -83,6 +83,7 @@ TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
         {102, "Sound", &GameOptions::sound},
         {104, "Animation", &GameOptions::animation},
         {109, "RLL", &GameOptions::rememberLastLevel},
+        {115, "Auto_Record", &GameOptions::autoRecord},
         {116, "SkipComLev", &GameOptions::skipSolved},
         {127, "DisableWarnings", &GameOptions::warningsOff},
     };
@@ -105,16 +106,37 @@ TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
     }
 }
 
-TEST_F(Commands, AutoRecordKeepsItsMarkAndWritesNothing)
+// AutoRecord is the game's own flag: its mark follows it, the setting is
+// written, and from the next level load on each level is recorded.
+TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
 {
-    store_->SetBool("OPT", "Auto_Record", true);
+    WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three")});
     StartShell();
-    ASSERT_TRUE(Checked(*menu_, 115));
-    std::filesystem::remove(settingsPath_);
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    ASSERT_FALSE(game_.recording);
     shell_->Command(115);
-    EXPECT_TRUE(Checked(*menu_, 115));
     EXPECT_TRUE(game_.options.autoRecord);
-    EXPECT_FALSE(SettingsFileExists());
+    EXPECT_TRUE(Checked(*menu_, 115));
+    bool stored = false;
+    ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "Auto_Record", &stored));
+    EXPECT_TRUE(stored);
+
+    shell_->Command(107);  // S: the next level
+    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_TRUE(game_.recording);
+    EXPECT_TRUE(Checked(*menu_, 123));
+    EXPECT_FALSE(Grayed(*menu_, 117));
+    EXPECT_NE(window_.title.find("RECORDING"), std::string::npos) << window_.title;
+
+    shell_->Command(115);
+    EXPECT_FALSE(game_.options.autoRecord);
+    EXPECT_FALSE(Checked(*menu_, 115));
+    ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "Auto_Record", &stored));
+    EXPECT_FALSE(stored);
+    shell_->Command(107);
+    EXPECT_EQ(game_.levelNumber, 3);
+    EXPECT_FALSE(game_.recording);
+    EXPECT_FALSE(Checked(*menu_, 123));
 }
 
 TEST_F(Commands, SizeCommandsSetTheLayoutAndWriteIt)
