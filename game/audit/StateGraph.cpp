@@ -283,30 +283,42 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
     std::memset(local, 0xFF, sizeof local);
     for (size_t i = 0; i < node.cells.size(); ++i)
         local[node.cells[i]] = static_cast<uint8_t>(i);
-    using Item = std::pair<uint64_t, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    // Inside a region there are two step weights, a turn (one key) and a
+    // walk (a move and a key). Each of the two queues below then receives
+    // its costs in rising order, so the cheaper of their two fronts is
+    // always the next state to settle: the shortest paths with no heap.
+    constexpr uint64_t kTurn = Cost(0, 0, 1), kWalk = Cost(1, 0, 1);
+    std::vector<QueueItem>& turns = turnQueue_;
+    std::vector<QueueItem>& walks = walkQueue_;
+    turns.clear();
+    walks.clear();
+    size_t turnHead = 0, walkHead = 0;
     const int first = local[entryCell] * 4 + entryDir - 1;
     cost[first] = 0;
-    open.push({0, first});
-    while (!open.empty()) {
-        const auto [c, s] = open.top();
-        open.pop();
-        if (c != cost[s])
+    turns.push_back({0, first});
+    while (turnHead < turns.size() || walkHead < walks.size()) {
+        const bool takeTurn =
+            walkHead == walks.size() ||
+            (turnHead < turns.size() && turns[turnHead].cost <= walks[walkHead].cost);
+        const QueueItem item = takeTurn ? turns[turnHead++] : walks[walkHead++];
+        if (item.cost != cost[item.state])
             continue;
-        const int i = s / 4, d = s % 4 + 1;
-        const auto relax = [&](int t, uint64_t nc) {
-            if (nc < cost[t]) {
-                cost[t] = nc;
-                from[t] = static_cast<int16_t>(s);
-                open.push({nc, t});
+        const int s = item.state, i = s / 4, d = s % 4 + 1;
+        for (int t = DirUp; t <= DirLeft; ++t) {
+            const int u = i * 4 + t - 1;
+            if (t != d && item.cost + kTurn < cost[u]) {
+                cost[u] = item.cost + kTurn;
+                from[u] = static_cast<int16_t>(s);
+                turns.push_back({cost[u], u});
             }
-        };
-        for (int t = DirUp; t <= DirLeft; ++t)
-            if (t != d)
-                relax(i * 4 + t - 1, c + Cost(0, 0, 1));
+        }
         if (node.free[i] & (1u << (d - 1))) {
-            const int to = Neighbour(node.cells[i], d);
-            relax(local[to] * 4 + d - 1, c + Cost(1, 0, 1));
+            const int u = local[Neighbour(node.cells[i], d)] * 4 + d - 1;
+            if (item.cost + kWalk < cost[u]) {
+                cost[u] = item.cost + kWalk;
+                from[u] = static_cast<int16_t>(s);
+                walks.push_back({cost[u], u});
+            }
         }
     }
 }

@@ -99,6 +99,13 @@ private:
     std::string RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir, uint8_t cell,
                            uint8_t dir) const;
 
+    // The two queues of RegionCosts, kept between calls for their room.
+    struct QueueItem {
+        uint64_t cost;
+        int state;
+    };
+    mutable std::vector<QueueItem> turnQueue_, walkQueue_;
+
     RestingPlay& play_;
     Position start_;
     std::deque<std::string> keys_;
