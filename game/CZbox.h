@@ -185,6 +185,12 @@ public:
 
     // 9. Start-up, tick, animation ------------------------------------------------
     void StartGame();
+    // The stored switches into the options, each item checked from its flag.
+    void ReadOptions();
+    // An Options item (Sound, Animation, Remember Last Level, Auto-record,
+    // Skip Completed, Disable Warnings, Tunnel Marks): flips the game's flag, checks the item
+    // from it and stores it. False for any other command.
+    bool ToggleOption(int command);
     void GameTick();
     void AnimationStep();
 
@@ -199,6 +205,9 @@ public:
 
     // 11. Recording and playback ---------------------------------------------------
     void RecordGameCommand();  // command 123: toggles recording
+    // Recording on or off: the flag, then the check mark of 123, the grey of
+    // 117 and the title drawn from it.
+    void SetRecording(bool on);
     void SetRecordingName();
     bool WritePlayback();
     bool LoadPlayback();

@@ -7,8 +7,7 @@
 //
 // Sections:
 //   1. Message-box flags and results (Win32-compatible numbers)
-//   2. Menu-state flags
-//   3. The interface
+//   2. The interface
 #pragma once
 
 #include "game/SettingKeys.h"
@@ -39,14 +38,7 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace BoxResult
 
-// 2. Menu-state flags (as GetMenuState reports them) ---------------------
-namespace MenuFlag {
-inline constexpr unsigned Grayed = 0x1;
-inline constexpr unsigned Disabled = 0x2;
-inline constexpr unsigned Checked = 0x8;
-}  // namespace MenuFlag
-
-// 3. The interface ---------------------------------------------------------
+// 2. The interface ---------------------------------------------------------
 class GameHost {
 public:
     virtual ~GameHost() = default;
@@ -67,10 +59,11 @@ public:
     // A command sent to the modeless playback dialog (139: pause after one key).
     virtual void SendPlaybackDialogCommand(int command) = 0;
 
-    // Menu items, addressed by command number.
+    // Menu items, addressed by command number. The game only draws on the
+    // menu: every state it needs is a field of its own, never read back
+    // from a check mark.
     virtual void CheckMenuItem(int command, bool checked) = 0;
     virtual void EnableMenuItem(int command, bool enabled) = 0;
-    virtual unsigned GetMenuState(int command) = 0;  // MenuFlag bits
     // The window title shows whether recording is on.
     virtual void UpdateTitle() = 0;
 
@@ -106,6 +99,7 @@ public:
         return ReadString(key.section, key.name, bufferSize ? bufferSize : key.bufferSize, out);
     }
     void WriteSetting(const SettingSpec& key, int value) { WriteInt(key.section, key.name, value); }
+    void WriteFlag(const SettingSpec& key, bool value) { WriteBool(key.section, key.name, value); }
     void WriteSetting(const SettingSpec& key, std::string_view value)
     {
         WriteString(key.section, key.name, value);

@@ -76,7 +76,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
     if (options.difficultyMask == 0)
         options.difficultyMask = 31;
     if (recording)
-        H().IssueCommand(Command::RecordGame);
+        SetRecording(false);
 
     StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
     if (!levelFile) {
@@ -124,7 +124,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
     StopAllMotion();
 
     if (options.autoRecord && !playback)
-        H().IssueCommand(Command::RecordGame);
+        SetRecording(true);
 
     if (lastLevels[lastLevelIndex] != levelNumber) {
         if (lastLevels[lastLevelIndex] != 0)

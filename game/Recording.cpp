@@ -48,21 +48,6 @@ constexpr int kMaxIdleRounds = 100000;
 
 }  // namespace
 
-void CZbox::RecordGameCommand()
-{
-    const bool checked = H().GetMenuState(Command::RecordGame) != 0;
-    if (checked) {
-        H().CheckMenuItem(Command::RecordGame, false);
-        recording = false;
-        H().EnableMenuItem(Command::SaveRecording, false);
-    } else {
-        H().CheckMenuItem(Command::RecordGame, true);
-        recording = true;
-        H().EnableMenuItem(Command::SaveRecording, true);
-    }
-    H().UpdateTitle();
-}
-
 void CZbox::SetRecordingName()
 {
     outgoingHeader.level = static_cast<uint16_t>(levelNumber);
@@ -164,7 +149,7 @@ bool CZbox::WritePlayback()
 bool CZbox::LoadPlayback()
 {
     if (recording)
-        H().IssueCommand(Command::RecordGame);
+        SetRecording(false);
 
     const int32_t shownLevel = levelNumber;
     std::vector<uint8_t> keys;
@@ -291,7 +276,7 @@ bool CZbox::ResumeRecording()
     if (!loaded)
         return false;
     FastReplay();
-    H().IssueCommand(Command::RecordGame);
+    SetRecording(true);
     return true;
 }
 
@@ -314,10 +299,7 @@ void CZbox::StopPlayback()
 
 void CZbox::TakeOverRecording()
 {
-    H().CheckMenuItem(Command::RecordGame, true);
-    H().EnableMenuItem(Command::SaveRecording, true);
-    recording = true;
-    H().UpdateTitle();
+    SetRecording(true);
 }
 
 void CZbox::PlayAtFullPace()

@@ -8,37 +8,12 @@ void CZbox::StartGame()
 {
     levelFilePath = "Zentrobox.lvl";
 
-    struct Option {
-        const SettingSpec& key;
-        bool* flag;
-        int command;
-    };
-    options.animation = true;
-    options.sound = true;
-    options.skipSolved = false;
-    options.autoRecord = false;
-    options.warningsOff = false;
-    options.tunnelMarks = true;
-    const Option flags[] = {
-        {Setting::Animation, &options.animation, Command::Animation},
-        {Setting::Sound, &options.sound, Command::Sound},
-        {Setting::SkipCompleted, &options.skipSolved, Command::SkipCompleted},
-        {Setting::AutoRecord, &options.autoRecord, Command::AutoRecord},
-        {Setting::DisableWarnings, &options.warningsOff, Command::DisableWarnings},
-        {Setting::TunnelMarks, &options.tunnelMarks, Command::TunnelMarks},
-    };
-    for (const Option& o : flags) {
-        H().ReadSetting(o.key, *o.flag);
-        H().CheckMenuItem(o.command, *o.flag);
-    }
+    ReadOptions();
 
     int mask = static_cast<int>(options.difficultyMask);
     if (H().ReadSetting(Setting::DifficultySet, mask))
         options.difficultyMask = static_cast<uint32_t>(mask);
 
-    options.rememberLastLevel = true;
-    H().ReadSetting(Setting::RememberLastLevel, options.rememberLastLevel);
-    H().CheckMenuItem(Command::RememberLastLevel, options.rememberLastLevel);
     if (options.rememberLastLevel) {
         std::string path;
         if (H().ReadSetting(Setting::LastLevelFile, path))

@@ -91,12 +91,6 @@ void CommandHandler::SelectLanguage(int index)
     UpdateTitle();
 }
 
-void CommandHandler::ToggleOption(int id, bool& flag, const SettingSpec& setting)
-{
-    flag = MainMenu::ToggleCheck(ctx_.menu, static_cast<unsigned>(id));
-    ctx_.settings.Write(setting, flag ? 1 : 0);
-}
-
 intptr_t CommandHandler::RunPausingDialog(DialogName box)
 {
     CZbox& game = ctx_.game;
@@ -115,21 +109,19 @@ void CommandHandler::Run(int id)
         return;
     switch (id) {
     case Command::New: game.NewGame(); break;
-    case Command::Sound: ToggleOption(id, game.options.sound, Setting::Sound); break;
+    case Command::Sound: game.ToggleOption(id); break;
     case Command::Exit:
         if (editor_ && editor_->Active() && !editor_->Leave())
             break;
         recording_.AskToSaveGameInProgress();
         ctx_.window.Quit();
         break;
-    case Command::Animation: ToggleOption(id, game.options.animation, Setting::Animation); break;
+    case Command::Animation: game.ToggleOption(id); break;
     case Command::Restart: game.Restart(); break;
     case Command::LoadLevel: LoadLevel(); break;
     case Command::SkipLevel: game.LoadNextLevel(false, false); break;
     case Command::OpenDataFile: OpenDataFile(); break;
-    case Command::RememberLastLevel:
-        ToggleOption(id, game.options.rememberLastLevel, Setting::RememberLastLevel);
-        break;
+    case Command::RememberLastLevel: game.ToggleOption(id); break;
     case Command::Undo: game.Undo(); break;
     case Command::SavePosition: game.SavePosition(); break;
     case Command::RestorePosition: game.RestorePosition(); break;
@@ -137,11 +129,9 @@ void CommandHandler::Run(int id)
     case Command::PlaybackGame: PlaybackGame(); break;
     case Command::AutoRecord:
         // Read by every level load, which starts a recording while it is on.
-        ToggleOption(id, game.options.autoRecord, Setting::AutoRecord);
+        game.ToggleOption(id);
         break;
-    case Command::SkipCompleted:
-        ToggleOption(id, game.options.skipSolved, Setting::SkipCompleted);
-        break;
+    case Command::SkipCompleted: game.ToggleOption(id); break;
     case Command::SaveRecording: SaveRecordingIfRecording(); break;
     case Command::LastLevelPlayed: game.PreviousPlayedLevel(); break;
     case Command::PreviousLevel: game.PreviousLevel(); break;
@@ -154,7 +144,7 @@ void CommandHandler::Run(int id)
         break;
     }
     case Command::RecordGame:
-        // The game flips recording by the item's check mark and re-titles.
+        // The game flips its recording flag and draws the mark and title from it.
         game.RecordGameCommand();
         break;
     case Command::Replay: game.Replay(); break;
@@ -168,14 +158,11 @@ void CommandHandler::Run(int id)
     case Command::PrintBoard: SaveBoardPicture(); break;
     case Command::HelpIndex: OpenManual(); break;
     case Command::Revisions: RunPausingDialog(Box::Revisions); break;
-    case Command::DisableWarnings:
-        ToggleOption(id, game.options.warningsOff, Setting::DisableWarnings);
-        break;
-    case Command::TunnelMarks:
-        ToggleOption(id, game.options.tunnelMarks, Setting::TunnelMarks);
-        break;
+    case Command::DisableWarnings: game.ToggleOption(id); break;
+    case Command::TunnelMarks: game.ToggleOption(id); break;
     case Command::ClassicLook:
-        ToggleOption(id, ctx_.classicLook, Setting::ClassicLook);
+        ctx_.classicLook = !ctx_.classicLook;
+        ctx_.settings.Write(Setting::ClassicLook, ctx_.classicLook ? 1 : 0);
         ApplyLook();
         break;
     case Command::ChangeDifficulty: RunPausingDialog(Box::Difficulty); break;

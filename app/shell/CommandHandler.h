@@ -37,7 +37,6 @@ public:
 
 private:
     bool AllowedWhileEditing(int id) const;
-    void ToggleOption(int id, bool& flag, const ZbGame::SettingSpec& setting);
     // Clears game in progress and the clicks around a modal box.
     intptr_t RunPausingDialog(ZbGame::DialogName box);
     void LoadLevel();

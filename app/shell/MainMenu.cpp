@@ -31,13 +31,6 @@ bool IsChecked(const Orbwright::Menu& menu, unsigned id)
     return state != MENU_NO_ITEM && (state & MF_CHECKED) != 0;
 }
 
-bool ToggleCheck(Orbwright::Menu& menu, unsigned id)
-{
-    const bool checked = !IsChecked(menu, id);
-    SetChecked(menu, id, checked);
-    return checked;
-}
-
 void SetChecked(Orbwright::Menu& menu, unsigned id, bool checked)
 {
     menu.CheckMenuItem(id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));

@@ -17,11 +17,9 @@ inline constexpr int kOptionsPopup = 2;
 // Options popup and greys 201, 126, 902 and 904 for good.
 void Prepare(Orbwright::Menu& menu);
 
-// True when the item shows a check mark.
+// True when the item shows a check mark. Nothing the program does depends
+// on it: every mark is drawn from a flag of the game or the shell.
 bool IsChecked(const Orbwright::Menu& menu, unsigned id);
-// Flips the check mark of `id` and returns the new state: the mark, not any
-// flag of the game, decides the direction.
-bool ToggleCheck(Orbwright::Menu& menu, unsigned id);
 
 void SetChecked(Orbwright::Menu& menu, unsigned id, bool checked);
 void SetEnabled(Orbwright::Menu& menu, unsigned id, bool enabled);

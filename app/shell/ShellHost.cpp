@@ -57,11 +57,6 @@ void ShellHost::EnableMenuItem(int command, bool enabled)
     MainMenu::SetEnabled(ctx_.menu, static_cast<unsigned>(command), enabled);
 }
 
-unsigned ShellHost::GetMenuState(int command)
-{
-    return ctx_.menu.GetMenuState(static_cast<unsigned>(command), MF_BYCOMMAND);
-}
-
 void ShellHost::UpdateTitle()
 {
     commands_.UpdateTitle();

@@ -23,7 +23,6 @@ public:
     void SendPlaybackDialogCommand(int command) override;
     void CheckMenuItem(int command, bool checked) override;
     void EnableMenuItem(int command, bool enabled) override;
-    unsigned GetMenuState(int command) override;
     void UpdateTitle() override;
     bool LoadSound(int id) override;
     void PlaySound(int id) override;

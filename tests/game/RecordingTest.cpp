@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "GameFixture.h"
+#include "framework/ui/UiConstants.h"
 
 using namespace ZbGame;
 
@@ -199,7 +200,7 @@ TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey)
     EXPECT_TRUE(game.running);
 }
 
-TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark)
+TEST_F(RecordingTest, RecordSwitchFollowsTheFlagAndTheMarkShowsIt)
 {
     StartBoard(Open());
     game.RecordGameCommand();
@@ -208,11 +209,13 @@ TEST_F(RecordingTest, RecordSwitchFollowsTheCheckMark)
     EXPECT_FALSE(host.MenuGrayed(Command::SaveRecording));
     game.RecordGameCommand();
     EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(host.MenuChecked(Command::RecordGame));
     EXPECT_TRUE(host.MenuGrayed(Command::SaveRecording));
-    host.menu[Command::RecordGame] = MenuFlag::Grayed;  // greyed counts as checked
-    game.recording = true;
+    // A mark that disagrees with the flag is redrawn from the flag.
+    host.menu[Command::RecordGame] = Orbwright::Win32::MF_CHECKED;
     game.RecordGameCommand();
-    EXPECT_FALSE(game.recording);
+    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(host.MenuChecked(Command::RecordGame));
     EXPECT_EQ(host.titleUpdates, 3);
 }
 

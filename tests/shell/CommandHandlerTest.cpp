@@ -72,7 +72,7 @@ TEST_F(Commands, StoredSizeOutsideTheRangeChecksNoSizeItem)
     EXPECT_FALSE(Checked(*menu_, 126));
 }
 
-TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
+TEST_F(Commands, TogglesFollowTheGamesFlagAndWriteAtOnce)
 {
     struct Case {
         int command;
@@ -86,12 +86,15 @@ TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
         {115, "Auto_Record", &GameOptions::autoRecord},
         {116, "SkipComLev", &GameOptions::skipSolved},
         {127, "DisableWarnings", &GameOptions::warningsOff},
+        {128, "TunnelMarks", &GameOptions::tunnelMarks},
     };
     StartShell();
     for (const Case& c : cases) {
-        const bool before = Checked(*menu_, c.command);
-        // The flag disagrees with the mark: the mark decides.
-        game_.options.*c.flag = before;
+        const bool before = game_.options.*c.flag;
+        ASSERT_EQ(Checked(*menu_, c.command), before) << c.name;
+        // A mark that disagrees with the flag does not decide: the flag does,
+        // and the mark is drawn from it.
+        MainMenu::SetChecked(*menu_, c.command, !before);
         shell_->Command(c.command);
         EXPECT_EQ(game_.options.*c.flag, !before) << c.name;
         EXPECT_EQ(Checked(*menu_, c.command), !before) << c.name;
@@ -101,6 +104,7 @@ TEST_F(Commands, TogglesFollowTheCheckMarkAndWriteAtOnce)
 
         shell_->Command(c.command);
         EXPECT_EQ(game_.options.*c.flag, before) << c.name;
+        EXPECT_EQ(Checked(*menu_, c.command), before) << c.name;
         ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored));
         EXPECT_EQ(stored, before) << c.name;
     }

@@ -61,13 +61,13 @@ void FakeHost::ClearRecords()
 bool FakeHost::MenuChecked(int command) const
 {
     auto it = menu.find(command);
-    return it != menu.end() && (it->second & MenuFlag::Checked);
+    return it != menu.end() && (it->second & Orbwright::Win32::MF_CHECKED);
 }
 
 bool FakeHost::MenuGrayed(int command) const
 {
     auto it = menu.find(command);
-    return it != menu.end() && (it->second & MenuFlag::Grayed);
+    return it != menu.end() && (it->second & Orbwright::Win32::MF_GRAYED);
 }
 
 int FakeHost::CountEvents(int code) const
@@ -148,7 +148,6 @@ void FakeHost::IssueCommand(int command)
     case Command::New: game_->NewGame(); break;
     case Command::Restart: game_->Restart(); break;
     case Command::Undo: game_->Undo(); break;
-    case Command::RecordGame: game_->RecordGameCommand(); break;
     default: break;
     }
 }
@@ -164,19 +163,14 @@ void FakeHost::SendPlaybackDialogCommand(int command)
 void FakeHost::CheckMenuItem(int command, bool checked)
 {
     unsigned& s = menu[command];
-    s = checked ? (s | MenuFlag::Checked) : (s & ~MenuFlag::Checked);
+    s = checked ? (s | Orbwright::Win32::MF_CHECKED) : (s & ~Orbwright::Win32::MF_CHECKED);
 }
 
 void FakeHost::EnableMenuItem(int command, bool enabled)
 {
     unsigned& s = menu[command];
-    s = enabled ? (s & ~(MenuFlag::Grayed | MenuFlag::Disabled)) : (s | MenuFlag::Grayed);
-}
-
-unsigned FakeHost::GetMenuState(int command)
-{
-    auto it = menu.find(command);
-    return it == menu.end() ? 0 : it->second;
+    s = enabled ? (s & ~(Orbwright::Win32::MF_GRAYED | Orbwright::Win32::MF_DISABLED))
+                : (s | Orbwright::Win32::MF_GRAYED);
 }
 
 void FakeHost::UpdateTitle()

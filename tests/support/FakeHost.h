@@ -8,7 +8,7 @@
 //        ReStart fall back to NoBox when nothing is left to undo);
 //   1027 the new-best box fills the result buffer (moves, shots, initials);
 //   1028 saves the recording to `saveRecordingPath` when it is set.
-// Commands 101, 105, 110 and 123 are carried out on the attached game. The
+// Commands 101, 105 and 110 are carried out on the attached game. The
 // menu states start as the built-in menu bar "MAIN" defines them.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     std::string saveRecordingPath;  // event 1028 saves here when not empty
     bool fillNewBest = true;        // event 1027 fills the result buffer
     std::string newBestInitials = "TST";
-    bool runCommands = true;  // carry out 101, 105, 110, 123
+    bool runCommands = true;  // carry out 101, 105, 110
     int failSoundId = 0;      // LoadSound fails for this id
 
     // --- Records ------------------------------------------------------------
@@ -55,7 +55,7 @@ public:
     std::vector<SettingWrite> settingWrites;
     int beeps = 0;
     int titleUpdates = 0;
-    std::map<int, unsigned> menu;  // MenuFlag bits per command
+    std::map<int, unsigned> menu;  // MF_CHECKED and MF_GRAYED bits per command
 
     // Settings store: integers (also bools) and strings.
     using Value = std::variant<int, std::string>;
@@ -80,7 +80,6 @@ public:
     void SendPlaybackDialogCommand(int command) override;
     void CheckMenuItem(int command, bool checked) override;
     void EnableMenuItem(int command, bool enabled) override;
-    unsigned GetMenuState(int command) override;
     void UpdateTitle() override;
     bool LoadSound(int id) override;
     void PlaySound(int id) override;

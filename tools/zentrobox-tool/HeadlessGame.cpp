@@ -38,11 +38,9 @@ void ToolHost::RaiseEvent(int code)
 
 void ToolHost::IssueCommand(int command)
 {
+    // No command the rules issue has an effect here: the attempt is over
+    // (New after an unknown recording) or the death flow runs without them.
     commands.push_back(command);
-    // Record Game is the only command the rules rely on having an effect
-    // (loading switches recording off before it reads the next level).
-    if (command == Command::RecordGame)
-        game_.RecordGameCommand();
 }
 
 std::string ToolHost::SettingKey(std::string_view section, std::string_view name)

@@ -30,7 +30,6 @@ public:
     void SendPlaybackDialogCommand(int) override {}
     void CheckMenuItem(int, bool) override {}
     void EnableMenuItem(int, bool) override {}
-    unsigned GetMenuState(int) override { return 0; }
     void UpdateTitle() override {}
     bool LoadSound(int) override { return true; }
     void PlaySound(int) override {}
