@@ -33,7 +33,6 @@ inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Y = 21, R = 19, U = 2
 constexpr int kEditorTitleMessage = 35;
 constexpr int kEditorCaptionMessage = 36;
 constexpr int kNotSavedMessage = 29;
-constexpr int kPickLevelFileMessage = 11;
 constexpr int kPaletteColumns = 8;
 
 // The text with %1, %2 replaced by the numbers (texts come from language
