@@ -288,10 +288,52 @@ TEST_F(ToolTest, KeysThatLeaveTheWorldAtRestStopAtOnce)
 TEST_F(ToolTest, ANeverRestingBoardIsCappedAtTheTickBound)
 {
     const std::string lvl = LevelFileOf({Ring()});
-    const Report r = RunJson({"run", lvl, "1", "UU", "--json"});
+    const Report r = RunJson({"run", lvl, "1", "UUUU", "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "unfinished");
     EXPECT_EQ(r.scalars.at("capped"), "true");
-    EXPECT_EQ(r.scalars.at("ticks"), "100000");
+    EXPECT_EQ(r.scalars.at("keysCarriedOut"), "2");  // the tank rides the ring from the second
+    // The bound counts the ticks after the last key carried out.
+    const long ticks = std::stol(r.scalars.at("ticks"));
+    EXPECT_GE(ticks, 100000);
+    EXPECT_LT(ticks, 100100);
+}
+
+// A recording as long as the format holds, every key a shot that takes a
+// few ticks: the bound grows with the keys, so no key is dropped on the way.
+TEST_F(ToolTest, TheLongestRecordingIsPlayedToItsLastKey)
+{
+    const std::string lvl =
+        LevelFileOf({MakeLevel("Range", {{4, ". . . . . . . # . . . . . . . ."},
+                                         {14, ". . . . . . F @ . . . . . . . ."}})});
+    const std::string keys = std::string(65498, 'F') + "LL";
+    dir.Write("keys.txt", keys);
+    const std::string zpb = dir.Path("range.zpb");
+    const ToolOutput rec = RunTool({"record", lvl, "1", "@" + dir.Path("keys.txt"), zpb});
+    ASSERT_EQ(rec.exitCode, 0) << rec.err;
+    EXPECT_EQ(dir.Read("range.zpb").size(), 66u + 65500u);
+
+    const Report replay = RunJson({"replay", lvl, zpb, "--json"});
+    EXPECT_EQ(replay.scalars.at("outcome"), "won");
+    EXPECT_EQ(replay.scalars.at("keysCarriedOut"), "65500");
+    EXPECT_EQ(replay.scalars.at("shots"), "65498");
+    EXPECT_EQ(replay.scalars.at("capped"), "false");
+    EXPECT_GT(std::stol(replay.scalars.at("ticks")), 100000);
+    EXPECT_EQ(RunTool({"verify", lvl, zpb}).exitCode, 0);
+}
+
+// A capped run is no attempt to keep: record fails in one line and writes
+// nothing, so the keys before the cap never pass for the whole recording.
+TEST_F(ToolTest, RecordOfACappedRunFailsAndWritesNothing)
+{
+    const std::string lvl = LevelFileOf({Ring()});
+    const std::string zpb = dir.Path("ring.zpb");
+    const ToolOutput rec = RunTool({"record", lvl, "1", "UUUU", zpb});
+    EXPECT_EQ(rec.exitCode, 2);
+    EXPECT_EQ(LineCount(rec.err), 1) << rec.err;
+    EXPECT_NE(rec.err.find("never came to rest after key 2 of 4"), std::string::npos) << rec.err;
+    EXPECT_NE(rec.err.find(zpb), std::string::npos) << rec.err;
+    EXPECT_TRUE(rec.out.empty()) << rec.out;
+    EXPECT_FALSE(std::filesystem::exists(zpb));
 }
 
 TEST_F(ToolTest, RecordOnAFullDiskFailsInOneLineAndKeepsTheOldFile)

@@ -195,6 +195,14 @@ int CmdRecord(const Args& args)
     if (const int rc = LoadAndQueue(*game, p[0], p[1], p[2]); rc != kExitOk)
         return rc;
     const RunResult result = RunUntilStop(*game);
+    if (result.capped) {
+        // A recording of only the keys carried out before the board stopped
+        // coming to rest would pass for the whole attempt.
+        return Fail("the board never came to rest after key " +
+                    std::to_string(game->board.replayPos) + " of " +
+                    std::to_string(game->keyLogLength) + " (" + std::to_string(kTicksPerKey) +
+                    " ticks without a key carried out); " + p[3] + " not written");
+    }
     if (!SaveRecording(*game, p[3], options.author, error))
         return Fail(error);
     std::printf("%s: %s; %u keys saved to %s\n", LevelLabel(*game).c_str(),

@@ -206,9 +206,11 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
     return true;
 }
 
-RunResult RunUntilStop(ToolGame& game, int64_t tickLimit)
+RunResult RunUntilStop(ToolGame& game, int64_t ticksPerKey)
 {
     RunResult result;
+    uint32_t keysSeen = game.board.replayPos;
+    int64_t ticksSinceKey = 0;
     for (;;) {
         if (game.host.deaths > 0) {
             result.outcome = Outcome::Dead;
@@ -222,12 +224,17 @@ RunResult RunUntilStop(ToolGame& game, int64_t tickLimit)
             game.AtRest()) {
             break;
         }
-        if (result.ticks >= tickLimit) {
+        if (game.board.replayPos != keysSeen) {
+            keysSeen = game.board.replayPos;
+            ticksSinceKey = 0;
+        }
+        if (ticksSinceKey >= ticksPerKey) {
             result.capped = true;
             break;
         }
         game.GameTick();
         ++result.ticks;
+        ++ticksSinceKey;
     }
     return result;
 }

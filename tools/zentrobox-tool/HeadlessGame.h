@@ -80,7 +80,11 @@ struct RunResult {
     bool capped = false;
 };
 
-inline constexpr int64_t kTickLimit = 100000;
+// The guard against a board that never comes to rest (a tank on a ring of
+// movers): a run is capped once this many ticks pass without a key being
+// carried out. Each key renews it, so a run of n keys is bounded by
+// (n + 1) times the bound, and no key of a long recording is dropped.
+inline constexpr int64_t kTicksPerKey = 100000;
 
 // Loads record `number` (1-based) of `levelPath` for a run in which a win
 // ends the attempt as during a playback. False with a reason when the file
@@ -93,8 +97,9 @@ bool LoadRecordingForRun(ToolGame& game, const std::string& levelPath, const std
                          std::string& error);
 
 // Ticks until the game stops, or every key is carried out and the world is
-// at rest, or `tickLimit` ticks were made; the test comes before each tick.
-RunResult RunUntilStop(ToolGame& game, int64_t tickLimit = kTickLimit);
+// at rest, or `ticksPerKey` ticks passed since the last key was carried out
+// (or since the start); the test comes before each tick.
+RunResult RunUntilStop(ToolGame& game, int64_t ticksPerKey = kTicksPerKey);
 
 // Saves the carried-out keys as the game's save flow does.
 bool SaveRecording(ToolGame& game, const std::string& path, const std::string& author,
