@@ -10,7 +10,7 @@
 set -u
 program="$1" helper="$2"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 unset ZENTROBOX_CRASH_SCRIPT
 export XDG_DOCUMENTS_DIR="$HOME/Documents"
 # The helper's output is checked: no list of the suppressed library leaks.
@@ -44,7 +44,26 @@ drawn() {  # drawn WINDOW NAME: polls until the window shows a drawn box
   done
   echo "${n:-0}"
 }
-ended() {  # waits for the crashed program; its status in $status
+title_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
+press_until() {  # press_until WINDOW KEY COMMAND...: KEY to WINDOW until COMMAND holds (30 s)
+  # A key that arrives before the window takes input is lost: the window
+  # then still shows what it showed, and the key goes again. A window that
+  # is gone gets no more keys.
+  local window="$1" key="$2" shown; shift 2
+  shown="$(xdotool getwindowname "$window" 2>/dev/null)"
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    title_is "$window" "$shown" || break
+    xdotool key --window "$window" "$key" 2>/dev/null
+    zb_wait_until 3 "$@" && return 0
+  done
+  "$@"
+}
+ended() {  # waits up to 30 s for the crashed program; its status in $status
+  if ! zb_wait_until 30 zb_exited; then
+    echo "FAIL the crashed program did not end"
+    fail=1
+    kill -KILL "$pid" 2>/dev/null
+  fi
   wait "$pid"; status=$?
   pid=""
 }
@@ -56,10 +75,12 @@ echo "ok   the question window is captioned Crash"
 # A key sent before the window is drawn and takes input would be lost.
 n="$(drawn "$wid" question)"
 [ "${n:-0}" -gt 20 ] && echo "ok   the question is drawn ($n colours)" || { echo "FAIL an empty window ($n colours)"; fail=1; }
-xdotool key --window "$wid" Return
-save="$(window_named 'Save Crash Dump')" || { echo "FAIL no save box after Yes"; kill -KILL "$pid"; zb_finish; }
-drawn "$wid" save > /dev/null
-xdotool key --window "$wid" Return
+# Yes turns the question window into the save box: the same window, captioned anew.
+press_until "$wid" Return title_is "$wid" "Save Crash Dump" ||
+  { echo "FAIL no save box after Yes"; kill -KILL "$pid"; zb_finish; }
+save="$(window_named 'Save Crash Dump')" || { echo "FAIL the save box is not found"; kill -KILL "$pid"; zb_finish; }
+drawn "$save" save > /dev/null
+press_until "$save" Return zb_exited
 ended
 check "the program still ends with its crash" "$status" 139
 shopt -s nullglob
@@ -82,7 +103,7 @@ rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
 crash
 wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the second time"; exit 1; }
 drawn "$wid" again > /dev/null
-xdotool key --window "$wid" Escape
+press_until "$wid" Escape zb_exited
 ended
 check "No: the program ends with its crash" "$status" 139
 check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
