@@ -7,7 +7,7 @@
 set -u
 game="$1" run_dir="$2"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 source "$(dirname "$0")/dialog_session.sh"
 zb_prepare_game_folder
 mkdir -p "$(dirname "$settings_file")"

@@ -10,7 +10,7 @@
 set -u
 game="$1" run_dir="$2" send_close="$3"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 source "$(dirname "$0")/dialog_session.sh"
 zb_prepare_game_folder
 

@@ -9,7 +9,7 @@
 set -u
 game="$1" run_dir="$3"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 zb_prepare_game_folder
 here="$(cd "$(dirname "$0")" && pwd)"
 zb_launch

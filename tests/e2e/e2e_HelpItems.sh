@@ -9,7 +9,7 @@
 set -u
 game="$1" make_level="$2" run_dir="$3" solutions="$4"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 zb_prepare_game_folder
 mkdir -p "$HOME/Documents" "$work/bin"
 # A stand-in for the desktop's opener: it notes what it was given and answers

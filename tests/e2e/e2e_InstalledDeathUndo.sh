@@ -8,7 +8,7 @@
 set -u
 build_dir="$1" make_level="$3"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 source "$(dirname "$0")/installed_session.sh"
 zb_install
 mkdir -p "$game_folder"

@@ -10,7 +10,7 @@
 set -u
 build_dir="$1" solutions="$2"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 source "$(dirname "$0")/installed_session.sh"
 keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
 [ -n "$keys" ] || { echo "FAIL no solution for level 1"; exit 1; }

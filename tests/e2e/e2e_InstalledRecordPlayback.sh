@@ -10,7 +10,7 @@
 set -u
 build_dir="$1"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 source "$(dirname "$0")/installed_session.sh"
 zb_install
 zb_launch_installed

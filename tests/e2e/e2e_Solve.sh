@@ -8,7 +8,7 @@
 set -u
 game="$1" make_level="$2" run_dir="$3" solutions="$4"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 zb_prepare_game_folder
 keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
 [ -n "$keys" ] || { echo "FAIL no solution for level 1"; exit 1; }

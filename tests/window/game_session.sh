@@ -1,19 +1,17 @@
 # Shared by the real-window tests: a temporary game folder and home, the
 # game started under Xvfb, screenshots, pixel reads, and a clean end.
 # Sourced, not run. The caller sets `run_dir` (the build's run folder) and
-# `game` (the program) and calls zb_start_xvfb "$0" "$@" first.
+# `game` (the program) and calls zb_start_xvfb first.
 #
 # Sections: display and environment; game folder; the window; pixels;
 # files; checks; the end.
 
 # --- display and environment ------------------------------------------------
 zb_session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$zb_session_dir/xvfb.sh"
 
-zb_start_xvfb() {  # zb_start_xvfb SCRIPT ARGS...: re-runs SCRIPT inside xvfb-run
-  if [ -z "${ZB_WINDOW_TEST_INNER:-}" ]; then
-    export ZB_WINDOW_TEST_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$@"
-  fi
+zb_start_xvfb() {  # a display of the test's own (DISPLAY), ended with the session
+  zb_xvfb_start 1280x1024x24 "$work/display" || exit 1
 }
 
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -32,6 +30,7 @@ work="$(mktemp -d)"
 pid=""
 zb_cleanup() {
   if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+  zb_xvfb_stop
   rm -rf "$work"
 }
 trap zb_cleanup EXIT

@@ -11,16 +11,15 @@ probe="$1"
 font_case="${2:-dejavu}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-if [ -z "${ZB_UI_WINDOW_TEST_INNER:-}" ]; then
-  export ZB_UI_WINDOW_TEST_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-fi
+source "$here/../../window/xvfb.sh"
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}"
 work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+pid=""
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; zb_xvfb_stop; rm -rf "$work"' EXIT
 cd "$work"
+zb_xvfb_start 1024x768x24 "$work/display" || exit 1
 
 fail=0
 check() {  # check DESCRIPTION ACTUAL EXPECTED
