@@ -50,7 +50,8 @@ int MenuKeys::Step(const Menu& menu, int from, int direction) const
     const int count = menu.GetItemCount();
     if (count <= 0)
         return -1;
-    int index = from;
+    // From no highlight, Up starts at the last item as Down starts at the first.
+    int index = from < 0 && direction < 0 ? count : from;
     for (int tries = 0; tries < count; ++tries) {
         index = ((index + direction) % count + count) % count;
         if (menu.ItemAt(index)->type != MFT_SEPARATOR)
@@ -80,6 +81,17 @@ void MenuKeys::Highlight(int depth, int index)
         return;
     path_.resize(static_cast<size_t>(depth) + 1);
     path_.back() = index;
+}
+
+void MenuKeys::Hover(const Menu& bar, int depth, int index)
+{
+    if (depth < 1 || depth > OpenDepth())
+        return;
+    Highlight(depth, index);
+    const Menu* menu = OpenMenu(bar, depth);
+    const Menu::Item* item = menu ? menu->ItemAt(index) : nullptr;
+    if (item && item->popup && Enabled(*item))
+        path_.push_back(-1);
 }
 
 bool MenuKeys::OpenByMnemonic(const Menu& bar, char letter)

@@ -52,6 +52,9 @@ public:
     // Highlights item `index` of open menu `depth`, closing menus below it
     // (the pointer over an item).
     void Highlight(int depth, int index);
+    // The pointer moved onto item `index` of open menu `depth`: highlights it
+    // and, when it opens a submenu, opens that with nothing highlighted yet.
+    void Hover(const Menu& bar, int depth, int index);
     void Close() { path_.clear(); }
 
     // A key press while the bar has the keyboard, or F10 when it has not.

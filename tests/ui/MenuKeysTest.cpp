@@ -130,4 +130,29 @@ TEST_F(MenuKeysTest, GrayedItemsAreLitButNotChosenAndArrowsWrap)
     EXPECT_EQ(Commands(), std::vector<unsigned>{201});
 }
 
+TEST_F(MenuKeysTest, ThePointerOverASubmenuItemOpensItAndTheKeysGoOnFromThere)
+{
+    MenuKeys keys;
+    std::optional<unsigned> chosen;
+    auto press = [&](unsigned k) { return keys.Key(*menu, DialogKey{k, false, false}, chosen); };
+    keys.OpenTitle(*menu, 2);  // "&Options"
+    keys.Hover(*menu, 1, 2);   // a plain item: lit, nothing opens
+    EXPECT_EQ(keys.Highlighted(1), 2);
+    EXPECT_EQ(keys.OpenDepth(), 1);
+    keys.Hover(*menu, 1, 7);  // "&Size": its submenu opens, nothing lit in it yet
+    EXPECT_EQ(keys.Highlighted(1), 7);
+    ASSERT_EQ(keys.OpenDepth(), 2);
+    EXPECT_EQ(keys.Highlighted(2), -1);
+    EXPECT_TRUE(press(VK_RETURN));  // nothing lit: nothing chosen
+    EXPECT_FALSE(chosen);
+    press(VK_UP);  // from nothing, Up starts at the last item
+    EXPECT_EQ(keys.Highlighted(2), 2);
+    keys.Hover(*menu, 1, 8);  // back onto the menu: the submenu closes
+    EXPECT_EQ(keys.OpenDepth(), 1);
+    keys.Hover(*menu, 1, 7);
+    press(VK_DOWN);
+    press(VK_RETURN);  // "&Small"
+    EXPECT_EQ(chosen, std::optional<unsigned>{120});
+}
+
 }  // namespace

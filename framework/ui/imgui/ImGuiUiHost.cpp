@@ -702,6 +702,9 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
         std::optional<int> clicked;
         std::optional<int> hovered;
         // One highlight only, the keyboard's: the pointer moves it when it moves.
+        // Its colour is the look's hover colour, taken before ImGui's own
+        // hover is made transparent below.
+        const ImU32 litColour = ImGui::GetColorU32(ImGuiCol_HeaderHovered);
         ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0, 0, 0, 0));
         for (int i = 0; i < menu->GetItemCount(); ++i) {
             const Menu::Item* item = menu->ItemAt(i);
@@ -721,8 +724,7 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
                 hovered = i;
             if (i == lit) {
                 draw->ChannelsSetCurrent(0);
-                draw->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
-                                    ImGui::GetColorU32(ImGuiCol_HeaderHovered));
+                draw->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), litColour);
                 draw->ChannelsSetCurrent(1);
                 litCorner = ImVec2(ImGui::GetWindowPos().x + ImGui::GetWindowWidth(),
                                    ImGui::GetItemRectMin().y);
@@ -740,7 +742,8 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
             break;
         }
         if (hovered && *hovered != lit) {
-            menuKeys_.Highlight(level, *hovered);
+            // The pointer over a submenu's item opens it, as in the pointer's menus.
+            menuKeys_.Hover(*menu_, level, *hovered);
             break;
         }
         pos = litCorner;
