@@ -1,5 +1,8 @@
 #include "app/shell/InputHandler.h"
 
+#include "app/shell/PlayKeys.h"
+#include "framework/core/KeyCodes.h"
+
 #include "app/shell/CommandHandler.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellWindow.h"
@@ -9,6 +12,8 @@
 using namespace ZbGame;
 
 namespace ZbApp {
+
+namespace KeyCode = Orbwright::KeyCode;
 
 InputHandler::InputHandler(ShellContext& context, CommandHandler& commands)
     : ctx_(context), commands_(commands)
@@ -21,8 +26,8 @@ void InputHandler::OnKeyDown(int code)
     if (editor_ && editor_->Active()) {
         // Leaving goes through the command, which re-titles the window.
         const bool leaves =
-            code == ScanCode::F9 || (code == ScanCode::Escape && !editor_->TestPlaying());
-        if (code == ScanCode::LeftCtrl)
+            code == KeyCode::F9 || (code == KeyCode::Escape && !editor_->TestPlaying());
+        if (code == KeyCode::LeftCtrl)
             leftCtrl_ = true;
         else if (leaves)
             commands_.Run(Command::Editor);
@@ -30,49 +35,20 @@ void InputHandler::OnKeyDown(int code)
             editor_->OnKeyDown(code, leftCtrl_);
         return;
     }
-    switch (code) {
-    case ScanCode::Up: game.AppendKey(KeyUp); break;
-    case ScanCode::Down: game.AppendKey(KeyDown); break;
-    case ScanCode::Left: game.AppendKey(KeyLeft); break;
-    case ScanCode::Right: game.AppendKey(KeyRight); break;
-    case ScanCode::Space: game.AppendKey(KeyFire); break;
-    case ScanCode::LeftCtrl: leftCtrl_ = true; break;
-    case ScanCode::Backspace: commands_.Run(Command::LastLevelPlayed); break;
-    case ScanCode::R: commands_.Run(Command::Restart); break;
-    case ScanCode::U: commands_.Run(Command::Undo); break;
-    case ScanCode::O: commands_.Run(Command::OpenDataFile); break;
-    case ScanCode::P: commands_.Run(Command::PreviousLevel); break;
-    case ScanCode::A: commands_.Run(Command::Animation); break;
-    case ScanCode::S: commands_.Run(Command::SkipLevel); break;
-    case ScanCode::D: commands_.Run(Command::ChangeDifficulty); break;
-    case ScanCode::G:
-        commands_.Run(leftCtrl_ ? Command::ChangeGraphics : Command::GlobalHighScores);
-        break;
-    case ScanCode::H: commands_.Run(Command::Hint); break;
-    case ScanCode::L: commands_.Run(Command::LoadLevel); break;
-    case ScanCode::C:
-        if (leftCtrl_)
-            commands_.Run(Command::SavePosition);
-        break;
-    case ScanCode::V:
-        commands_.Run(leftCtrl_ ? Command::RestorePosition : Command::ViewHighScores);
-        break;
-    case ScanCode::N: commands_.Run(Command::Sound); break;
-    case ScanCode::F1: commands_.Run(Command::QuickHelp); break;
-    case ScanCode::F2: commands_.Run(Command::New); break;
-    case ScanCode::F4: commands_.Run(Command::Replay); break;
-    case ScanCode::F5: commands_.Run(Command::RecordGame); break;
-    case ScanCode::F6: commands_.Run(Command::SaveRecording); break;
-    case ScanCode::F7: commands_.Run(Command::PlaybackGame); break;
-    case ScanCode::F8: commands_.Run(Command::ResumeRecording); break;
-    case ScanCode::F9: commands_.Run(Command::Editor); break;
-    default: break;  // Escape, Return, Tab, the keypad, ...
+    if (code == KeyCode::LeftCtrl) {
+        leftCtrl_ = true;
+        return;
     }
+    const PlayKeyAction action = PlayKeyActionFor(code, leftCtrl_);
+    if (action.logKey)
+        game.AppendKey(action.logKey);
+    else if (action.command)
+        commands_.Run(action.command);
 }
 
 void InputHandler::OnKeyUp(int code)
 {
-    if (code == ScanCode::LeftCtrl)
+    if (code == KeyCode::LeftCtrl)
         leftCtrl_ = false;
 }
 

@@ -1,6 +1,7 @@
 // The level editor through the shell, as the window drives it: F9 and the
 // menu item, keys and clicks, test play, leaving with Save / Discard /
 // Cancel, commands kept away while it runs, and the help and picture items.
+#include "framework/core/KeyCodes.h"
 #include "ShellFixture.h"
 
 #include "app/shell/InputHandler.h"
@@ -47,9 +48,9 @@ protected:
     void Key(int code) { shell_->OnKeyDown(code); }
     void CtrlKey(int code)
     {
-        shell_->OnKeyDown(ScanCode::LeftCtrl);
+        shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
         shell_->OnKeyDown(code);
-        shell_->OnKeyUp(ScanCode::LeftCtrl);
+        shell_->OnKeyUp(Orbwright::KeyCode::LeftCtrl);
     }
     // A click on board cell (x, y) with mouse button `button`.
     void Click(int x, int y, int button)
@@ -70,14 +71,14 @@ protected:
 
 TEST_F(EditorFlow, F9EntersOnTheLevelBeingPlayedAndTitlesTheWindow)
 {
-    Key(ScanCode::F9);
+    Key(Orbwright::KeyCode::F9);
     ASSERT_TRUE(Editor().Active());
     EXPECT_EQ(Editor().Index(), 1);
     EXPECT_TRUE(game_.editing);
     EXPECT_FALSE(game_.running);
     EXPECT_NE(window_.title.find("Zentrobox - [Editor] <GL>"), std::string::npos) << window_.title;
     EXPECT_EQ(Editor().Level().GetField(::Editor::Field::Name), "Walk");
-    Key(ScanCode::F9);  // nothing changed: no question
+    Key(Orbwright::KeyCode::F9);  // nothing changed: no question
     EXPECT_FALSE(Editor().Active());
     EXPECT_EQ(window_.title.find("[Editor]"), std::string::npos);
     EXPECT_EQ(game_.levelNumber, 2);
@@ -93,8 +94,8 @@ TEST_F(EditorFlow, KeysAndClicksEditTheBoardAndUndoRedoWalkTheHistory)
     EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjSolid);
     EXPECT_EQ(game_.Object(5, 5), ObjSolid);  // the board shows the edit
     Key(kPageDown);                           // movable block
-    Key(ScanCode::Right);
-    Key(ScanCode::Space);
+    Key(Orbwright::KeyCode::Right);
+    Key(Orbwright::KeyCode::Space);
     EXPECT_EQ(Editor().Level().CodeAt(6, 5), ObjBlock);
     Click(1, 1, 1);  // the eyedropper picks up the flag
     EXPECT_EQ(Editor().Selected(), ObjFlag);
@@ -122,7 +123,7 @@ TEST_F(EditorFlow, LeavingWithUnsavedEditsAsksAndCancelStays)
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0], "box:Zentrobox Editor|Level NOT Saved, Save Data ?|" +
                               std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION));
-    Key(ScanCode::F9);  // No: the edits are dropped
+    Key(Orbwright::KeyCode::F9);  // No: the edits are dropped
     EXPECT_FALSE(Editor().Active());
     EXPECT_EQ(ReadAll(levelPath_), before);
     EXPECT_EQ(game_.Object(8, 8), ObjGround);

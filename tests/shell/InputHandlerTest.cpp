@@ -1,5 +1,6 @@
 // Keys and mouse: the key table, the left-Ctrl combinations and the clicks.
 #include "ShellFixture.h"
+#include "framework/core/KeyCodes.h"
 
 using namespace ZbGame;
 
@@ -33,19 +34,19 @@ TEST_F(Input, ArrowsAndSpaceGoIntoTheKeyLog)
         shell_->OnKeyDown(code);
     EXPECT_EQ(KeyLog(), (std::vector<uint8_t>{38, 40, 37, 39, 32}));
     // Held keys repeat as the window repeats them.
-    shell_->OnKeyDown(205);
-    shell_->OnKeyDown(205);
+    shell_->OnKeyDown(Orbwright::KeyCode::Right);
+    shell_->OnKeyDown(Orbwright::KeyCode::Right);
     EXPECT_EQ(game_.keyLogLength, 7);
 }
 
 TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
 {
-    shell_->OnKeyDown(200);
+    shell_->OnKeyDown(Orbwright::KeyCode::Up);
     EXPECT_EQ(game_.keyLogLength, 0);
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(59);  // F1
+    shell_->OnKeyDown(Orbwright::KeyCode::F1);
     EXPECT_TRUE(game_.options.quickHelp);
-    shell_->OnKeyDown(200);
+    shell_->OnKeyDown(Orbwright::KeyCode::Up);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
 
@@ -71,15 +72,15 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
         ASSERT_FALSE(ui_.log.empty()) << c.code;
         EXPECT_EQ(ui_.log[0], c.expected) << c.code;
     }
-    shell_->OnKeyDown(30);  // A
+    shell_->OnKeyDown(Orbwright::KeyCode::A);
     EXPECT_FALSE(game_.options.animation);
-    shell_->OnKeyDown(49);  // N
+    shell_->OnKeyDown(Orbwright::KeyCode::N);
     EXPECT_FALSE(game_.options.sound);
-    shell_->OnKeyDown(31);  // S skips to level 2
+    shell_->OnKeyDown(Orbwright::KeyCode::S);  // skips to level 2
     EXPECT_EQ(game_.levelNumber, 2);
-    shell_->OnKeyDown(25);  // P back to level 1
+    shell_->OnKeyDown(Orbwright::KeyCode::P);  // back to level 1
     EXPECT_EQ(game_.levelNumber, 1);
-    shell_->OnKeyDown(63);  // F5
+    shell_->OnKeyDown(Orbwright::KeyCode::F5);
     EXPECT_TRUE(game_.recording);
 }
 
@@ -97,38 +98,38 @@ TEST_F(Input, LeftCtrlCombinations)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
     // C alone does nothing; Ctrl+C saves the position.
-    shell_->OnKeyDown(46);
+    shell_->OnKeyDown(Orbwright::KeyCode::C);
     EXPECT_FALSE(game_.savedPositionValid);
-    shell_->OnKeyDown(29);
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
     EXPECT_TRUE(shell_->Input().LeftCtrlHeld());
-    shell_->OnKeyDown(46);
+    shell_->OnKeyDown(Orbwright::KeyCode::C);
     EXPECT_TRUE(game_.savedPositionValid);
-    shell_->OnKeyDown(34);  // Ctrl+G
+    shell_->OnKeyDown(Orbwright::KeyCode::G);  // Ctrl+G
     EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"GRAPHBOX"});
-    shell_->OnKeyUp(29);
+    shell_->OnKeyUp(Orbwright::KeyCode::LeftCtrl);
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
-    shell_->OnKeyDown(34);  // G
+    shell_->OnKeyDown(Orbwright::KeyCode::G);
     EXPECT_EQ(ui_.log.back(), "dialog:GHIGHLIST");
 
-    shell_->OnKeyDown(29);
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
     shell_->OnReset();
     EXPECT_FALSE(shell_->Input().LeftCtrlHeld());
     // After a reset G is G again.
-    shell_->OnKeyDown(34);
+    shell_->OnKeyDown(Orbwright::KeyCode::G);
     EXPECT_EQ(ui_.log.back(), "dialog:GHIGHLIST");
 }
 
 TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(29);
-    shell_->OnKeyDown(46);  // saved in level 1
-    shell_->OnKeyUp(29);
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
+    shell_->OnKeyDown(Orbwright::KeyCode::C);  // saved in level 1
+    shell_->OnKeyUp(Orbwright::KeyCode::LeftCtrl);
     ASSERT_TRUE(game_.JumpToLevel(2));
     PlayKeys({KeyDown, KeyDown});
     const BoardState before = game_.board;
-    shell_->OnKeyDown(29);
-    shell_->OnKeyDown(47);  // Ctrl+V
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
+    shell_->OnKeyDown(Orbwright::KeyCode::V);  // Ctrl+V
     EXPECT_EQ(std::memcmp(&before, &game_.board, sizeof before), 0);
     EXPECT_TRUE(ui_.log.empty());  // and no high-score list
 }
@@ -136,11 +137,11 @@ TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)
 TEST_F(Input, CtrlVRestoresTheSavedPosition)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(29);
-    shell_->OnKeyDown(46);
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
+    shell_->OnKeyDown(Orbwright::KeyCode::C);
     PlayKeys({KeyDown, KeyDown});
     ASSERT_EQ(game_.board.tankY, 2);
-    shell_->OnKeyDown(47);
+    shell_->OnKeyDown(Orbwright::KeyCode::V);
     EXPECT_EQ(game_.board.tankY, 1);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
@@ -153,7 +154,7 @@ TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
     EXPECT_TRUE(ui_.log.empty());
 
     store_->SetInt("DATA", "RLLLevel", 5);
-    shell_->OnKeyDown(60);  // F2
+    shell_->OnKeyDown(Orbwright::KeyCode::F2);
     EXPECT_EQ(game_.levelNumber, 6);
 }
 

@@ -3,6 +3,7 @@
 // attempt in progress when the picker, another level file or the previous
 // level takes over.
 #include "ShellFixture.h"
+#include "framework/core/KeyCodes.h"
 
 #include "framework/ui/UiConstants.h"
 
@@ -56,7 +57,7 @@ TEST_F(PlayerFlow, NewWithNoRememberedLevelStartsTheFirstLevel)
         if (c.stored)
             store_->SetInt("DATA", "RLLLevel", c.stored);
         StartShell();
-        shell_->OnKeyDown(60);  // F2
+        shell_->OnKeyDown(Orbwright::KeyCode::F2);
         EXPECT_EQ(game_.levelNumber, c.expected);
         EXPECT_TRUE(game_.running);
         // The same level a click on the title picture starts.
@@ -80,11 +81,11 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
     };
     const Case cases[] = {
         {"click on the title picture", [this] { shell_->OnMouseDown(0); }},
-        {"F2", [this] { shell_->OnKeyDown(60); }},
+        {"F2", [this] { shell_->OnKeyDown(Orbwright::KeyCode::F2); }},
         {"level picker",
          [this] {
              ui_.dialogResults["LOADLEV"] = {102};
-             shell_->OnKeyDown(38);  // L
+             shell_->OnKeyDown(Orbwright::KeyCode::L);
          }},
         {"jump from the high-score list", [this] { game_.JumpToLevel(3); }},
     };
@@ -113,7 +114,7 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
         // The tank the arrows move is the one on the board shown.
         PlayKeys({KeyDown, KeyDown});  // turn, step
         EXPECT_EQ(game_.board.tankY, 2);
-        shell_->OnKeyDown(35);  // H
+        shell_->OnKeyDown(Orbwright::KeyCode::H);
         EXPECT_EQ(ui_.log.back().rfind("box:Zentrobox Hint|First hint|", 0), 0u);
     }
 }
@@ -198,13 +199,13 @@ TEST_F(PlayerFlow, YesToTheQuestionAfterThePickerSavesTheAttemptOfTheLevelPlayed
     ThreeLevels();
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(2));
-    shell_->OnKeyDown(63);  // F5 records
+    shell_->OnKeyDown(Orbwright::KeyCode::F5);  // records
     PlayKeys({KeyDown});
     ui_.log.clear();
     ui_.dialogResults["LOADLEV"] = {103};
     ui_.boxAnswers = {IDYES};
     ui_.filePicks = {Path("saved.zpb")};
-    shell_->OnKeyDown(38);
+    shell_->OnKeyDown(Orbwright::KeyCode::L);
     EXPECT_EQ(game_.levelNumber, 3);
     ASSERT_FALSE(ui_.fileRequests.empty());
     EXPECT_TRUE(ui_.fileRequests.back().save);

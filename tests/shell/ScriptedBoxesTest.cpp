@@ -1,5 +1,6 @@
 // The shell with the program's own dialog boxes, menu bar and language
 // files, driven through the scripted user-interface host.
+#include "framework/core/KeyCodes.h"
 #include "ShellFixture.h"
 
 #include "app/shell/HostedShellUi.h"
@@ -164,7 +165,7 @@ TEST_F(ScriptedBoxes, HintBoxGoesThroughTheHost)
     StartHosted();
     ASSERT_TRUE(game_.JumpToLevel(1));
     host_->AnswerMessage(IDOK);
-    shell_->OnKeyDown(ScanCode::H);
+    shell_->OnKeyDown(Orbwright::KeyCode::H);
     ASSERT_EQ(host_->Messages().size(), 1u);
     EXPECT_EQ(host_->Messages()[0].request.title, "Zentrobox Hint");
     EXPECT_EQ(host_->Messages()[0].request.text, "Go round");

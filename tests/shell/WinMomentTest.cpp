@@ -1,6 +1,7 @@
 // The moment after a win and the flash before the death box: what they
 // show, where they come in the flows, and the replays that skip them.
 #include "ShellFixture.h"
+#include "framework/core/KeyCodes.h"
 
 #include "app/shell/EventHandler.h"
 #include "app/shell/ShellTexts.h"
@@ -58,7 +59,7 @@ TEST_F(WinMoment, ComesAfterTheWinSoundAndBeforeEveryBoxOfTheWinFlow)
     WriteLevels({NearFlag(), OpenLevel("Next")});
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
-    shell_->OnKeyDown(63);  // F5: recording, so the save question comes too
+    shell_->OnKeyDown(Orbwright::KeyCode::F5);  // recording, so the save question comes too
     std::strcpy(game_.outgoingHeader.author, "Ann");
     ui_.filePicks = {Path("won.zpb")};
     size_t soundsAtMoment = 0;

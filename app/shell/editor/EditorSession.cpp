@@ -3,8 +3,10 @@
 
 #include "app/shell/FileDialogs.h"
 #include "app/shell/Languages.h"
+#include "app/shell/PlayKeys.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellUi.h"
+#include "framework/core/KeyCodes.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
 #include "game/CZbox.h"
@@ -24,11 +26,7 @@ using Editor::PlaceResult;
 
 namespace {
 
-namespace Key {
-inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Y = 21, R = 19, U = 22, Return = 28,
-                     S = 31, Z = 44, Space = 57, F1 = 59, F4 = 62, F9 = 67, Up = 200, PageUp = 201,
-                     Left = 203, Right = 205, Down = 208, PageDown = 209, Delete = 211;
-}
+namespace Key = Orbwright::KeyCode;
 
 constexpr int kEditorTitleMessage = 35;
 constexpr int kEditorCaptionMessage = 36;
@@ -168,18 +166,19 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
 {
     CZbox& game = ctx_.game;
     if (testPlaying_) {
-        switch (code) {
-        case Key::Up: game.AppendKey(KeyUp); break;
-        case Key::Down: game.AppendKey(KeyDown); break;
-        case Key::Left: game.AppendKey(KeyLeft); break;
-        case Key::Right: game.AppendKey(KeyRight); break;
-        case Key::Space: game.AppendKey(KeyFire); break;
-        case Key::U: game.Undo(); break;
-        case Key::R: game.Restart(); break;
-        case Key::F4:
-        case Key::Escape: ToggleTestPlay(); break;
-        default: break;
+        // The play keys as on the board; of the commands only undo and
+        // restart belong to the level under test.
+        if (code == Key::F4 || code == Key::Escape) {
+            ToggleTestPlay();
+            return;
         }
+        const PlayKeyAction action = PlayKeyActionFor(code, ctrl);
+        if (action.logKey)
+            game.AppendKey(action.logKey);
+        else if (action.command == Command::Undo)
+            game.Undo();
+        else if (action.command == Command::Restart)
+            game.Restart();
         return;
     }
     if (ctrl) {
