@@ -5,6 +5,8 @@
 
 namespace ZbGame {
 
+using namespace Orbwright::Win32;
+
 CZbox::CZbox()
 {
     beam.owner = this;
@@ -45,7 +47,7 @@ bool CZbox::LoadGameSounds()
         }
     }
     if (soundLoadError != 0) {
-        H().ShowMessageBox(u"Loading Error", u"SFx Error", BoxType::Ok);
+        H().ShowMessageBox(u"Loading Error", u"SFx Error", MB_OK);
         return false;
     }
     return true;

@@ -5,11 +5,11 @@
 // application implements them; zentrobox-tool has its own host, and the tests
 // and fuzz targets use tests/support/FakeHost.
 //
-// Sections:
-//   1. Message-box flags and results (Win32-compatible numbers)
-//   2. The interface
+// Message boxes take the types and give the results of
+// framework/core/BoxCodes.h.
 #pragma once
 
+#include "framework/core/BoxCodes.h"
 #include "game/SettingKeys.h"
 
 #include <string>
@@ -17,34 +17,13 @@
 
 namespace ZbGame {
 
-// 1. Message-box flags and results --------------------------------------
-namespace BoxType {
-inline constexpr unsigned Ok = 0x0;
-inline constexpr unsigned OkCancel = 0x1;
-inline constexpr unsigned YesNoCancel = 0x3;
-inline constexpr unsigned YesNo = 0x4;
-inline constexpr unsigned IconError = 0x10;
-inline constexpr unsigned IconQuestion = 0x20;
-inline constexpr unsigned IconWarning = 0x30;
-inline constexpr unsigned IconInformation = 0x40;
-inline constexpr unsigned ButtonMask = 0xF;
-}  // namespace BoxType
-
-namespace BoxResult {
-inline constexpr int Error = 0;  // the box could not be shown
-inline constexpr int Ok = 1;
-inline constexpr int Cancel = 2;
-inline constexpr int Yes = 6;
-inline constexpr int No = 7;
-}  // namespace BoxResult
-
-// 2. The interface ---------------------------------------------------------
+// The interface ---------------------------------------------------------------
 class GameHost {
 public:
     virtual ~GameHost() = default;
 
     // A modal message box (text and caption are message-table texts).
-    // type is a BoxType combination; returns a BoxResult.
+    // type is an MB_ combination; returns an ID result (IDNONE: not shown).
     virtual int ShowMessageBox(const std::u16string& text, const std::u16string& caption,
                                unsigned type) = 0;
     // The system beep (MessageBeep); type 0 is the default sound.

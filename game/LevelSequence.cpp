@@ -12,6 +12,8 @@
 
 namespace ZbGame {
 
+using namespace Orbwright::Win32;
+
 namespace {
 
 // The moves field of the score record at `index`; 0 when nothing is there.
@@ -57,10 +59,10 @@ bool CZbox::ConfirmLeavingGame()
         return true;
     const int answer = H().ShowMessageBox(messages.Get(Msg::GameInProgressText),
                                           messages.Get(Msg::GameInProgressCaption),
-                                          BoxType::YesNoCancel | BoxType::IconQuestion);
-    if (answer == BoxResult::Cancel)
+                                          MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL)
         return false;
-    if (answer == BoxResult::Yes)
+    if (answer == IDYES)
         H().RaiseEvent(GameEvent::SaveRecording);
     return true;
 }
@@ -81,7 +83,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
     StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
     if (!levelFile) {
         H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
-                           BoxType::Ok | BoxType::IconError);
+                           MB_OK | MB_ICONERROR);
         // The player may pick another file there, which loads its first
         // level: that level stands, and the caller must not put its old
         // number back over it.
@@ -148,7 +150,7 @@ void CZbox::PreviousLevel()
         StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
         if (!levelFile) {
             H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
-                               BoxType::Ok | BoxType::IconError);
+                               MB_OK | MB_ICONERROR);
             H().IssueCommand(Command::OpenDataFile);
             return;
         }

@@ -11,7 +11,7 @@ class NullHost final : public GameHost {
 public:
     int ShowMessageBox(const std::u16string&, const std::u16string&, unsigned) override
     {
-        return BoxResult::Error;
+        return Orbwright::Win32::IDNONE;
     }
     void Beep(unsigned) override {}
     void RaiseEvent(int) override {}

@@ -13,6 +13,8 @@
 
 namespace ZbGame {
 
+using namespace Orbwright::Win32;
+
 void CZbox::CheckAntiTanks()
 {
     // Only a live game fires, or a fast replay that still has keys to carry
@@ -161,7 +163,7 @@ void CZbox::RecordResult()
         return;
     resultFailureTold = true;
     H().ShowMessageBox(FileFailureText(messages, Msg::ResultNotStored, solvedFilePath, error),
-                       messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+                       messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
 }
 
 WinSummary CZbox::SummariseWin()
@@ -185,7 +187,7 @@ DeathChoice DeathChoiceFromBox(intptr_t result)
 {
     if (result == DeadBox::UndoLastMove)
         return DeathChoice::UndoLastMove;
-    if (result == DeadBox::Restart || result == BoxResult::Cancel)
+    if (result == DeadBox::Restart || result == IDCANCEL)
         return DeathChoice::Restart;
     return DeathChoice::NoBox;
 }

@@ -17,6 +17,8 @@
 
 namespace ZbGame {
 
+using namespace Orbwright::Win32;
+
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b)
@@ -89,7 +91,7 @@ bool CZbox::SaveRecordingAs(const std::string& path)
         return true;
     H().ShowMessageBox(
         FileFailureText(messages, Msg::RecordingNotSaved, recordingPath, recordingError),
-        messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+        messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -211,7 +213,7 @@ bool CZbox::LoadPlayback()
         text += messages.Get(Msg::PlaybackNotFound);
         text += Orbwright::Utf8ToUtf16(levelFilePath);
         text += u" >";
-        H().ShowMessageBox(text, messages.Get(Msg::ErrorCaption), BoxType::Ok | BoxType::IconError);
+        H().ShowMessageBox(text, messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
         playing = false;
         playback = false;
         hold = false;

@@ -13,6 +13,8 @@ using namespace ZbGame;
 
 namespace ZbApp {
 
+using namespace Orbwright::Win32;
+
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
     : context_{game,   menu,          ui,           window,   GameSettings(settings),
@@ -33,8 +35,7 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
 
 void Shell::TellFileProblem(const std::u16string& text)
 {
-    host_.ShowMessageBox(text, context_.game.messages.Get(Msg::ErrorCaption),
-                         BoxType::Ok | BoxType::IconError);
+    host_.ShowMessageBox(text, context_.game.messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
 }
 
 Shell::~Shell()

@@ -7,10 +7,12 @@
 //   1. Window messages and notifications
 //   2. Dialog results and control states
 //   3. Menu flags and item information
-//   4. Message-box types and results
+//   4. Message-box types and results: framework/core/BoxCodes.h
 //   5. File-chooser flags
 //   6. Virtual keys (list keyboard notifications)
 #pragma once
+
+#include "framework/core/BoxCodes.h"
 
 #include <cstdint>
 
@@ -45,18 +47,7 @@ constexpr unsigned HighWord(uintptr_t value)
     return static_cast<unsigned>((value >> 16) & 0xFFFFu);
 }
 
-// 2. Dialog results and control states ---------------------------------------
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDABORT = 3;
-inline constexpr int IDRETRY = 4;
-inline constexpr int IDIGNORE = 5;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDCLOSE = 8;
-inline constexpr int IDTRYAGAIN = 10;
-inline constexpr int IDCONTINUE = 11;
-
+// 2. Dialog results (framework/core/BoxCodes.h) and control states --------------
 inline constexpr unsigned BST_UNCHECKED = 0;
 inline constexpr unsigned BST_CHECKED = 1;
 
@@ -100,25 +91,6 @@ inline constexpr unsigned MIIM_FTYPE = 0x0100;
 
 // Returned by the menu operations for an item that does not exist.
 inline constexpr unsigned MENU_NO_ITEM = 0xFFFFFFFFu;
-
-// 4. Message-box types and results ------------------------------------------
-inline constexpr unsigned MB_OK = 0x00;
-inline constexpr unsigned MB_OKCANCEL = 0x01;
-inline constexpr unsigned MB_ABORTRETRYIGNORE = 0x02;
-inline constexpr unsigned MB_YESNOCANCEL = 0x03;
-inline constexpr unsigned MB_YESNO = 0x04;
-inline constexpr unsigned MB_RETRYCANCEL = 0x05;
-inline constexpr unsigned MB_CANCELTRYCONTINUE = 0x06;
-inline constexpr unsigned MB_TYPEMASK = 0x0F;
-inline constexpr unsigned MB_ICONERROR = 0x10;
-inline constexpr unsigned MB_ICONQUESTION = 0x20;
-inline constexpr unsigned MB_ICONWARNING = 0x30;
-inline constexpr unsigned MB_ICONINFORMATION = 0x40;
-inline constexpr unsigned MB_ICONMASK = 0xF0;
-inline constexpr unsigned MB_DEFBUTTON1 = 0x000;
-inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
-inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
-inline constexpr unsigned MB_DEFMASK = 0xF00;
 
 // 5. File-chooser flags ----------------------------------------------------------
 inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x00000002;

@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 using namespace ZbGame;
+using namespace Orbwright::Win32;
 
 namespace {
 
@@ -141,16 +142,16 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
 {
     StartWith(Rated({0, 0, 0}));
     Play("F");
-    host.answers = {BoxResult::Cancel};
+    host.answers = {IDCANCEL};
     EXPECT_FALSE(game.LoadNextLevel(true, false));
     EXPECT_TRUE(game.running);
     EXPECT_EQ(game.levelNumber, 1);
     EXPECT_EQ(game.board.shots, 1);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].caption, u"Game in Progress ...");
-    EXPECT_EQ(host.boxes[0].type, BoxType::YesNoCancel | BoxType::IconQuestion);
+    EXPECT_EQ(host.boxes[0].type, MB_YESNOCANCEL | MB_ICONQUESTION);
 
-    host.answers = {BoxResult::Yes};
+    host.answers = {IDYES};
     EXPECT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
 
@@ -168,7 +169,7 @@ TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother)
     EXPECT_FALSE(game.LoadNextLevel(true, false));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].caption, u"Zentrobox Error");
-    EXPECT_EQ(host.boxes[0].type, BoxType::Ok | BoxType::IconError);
+    EXPECT_EQ(host.boxes[0].type, MB_OK | MB_ICONERROR);
     EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile}));
     EXPECT_FALSE(game.running);
     EXPECT_EQ(game.levelNumber, 1);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 using namespace ZbGame;
+using namespace Orbwright::Win32;
 
 namespace {
 
@@ -84,8 +85,8 @@ int FakeHost::ShowMessageBox(const std::u16string& text, const std::u16string& c
                              unsigned type)
 {
     int result;
-    const unsigned buttons = type & BoxType::ButtonMask;
-    if (buttons == BoxType::YesNo || buttons == BoxType::YesNoCancel) {
+    const unsigned buttons = type & MB_TYPEMASK;
+    if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
         if (!answers.empty()) {
             result = answers.front();
             answers.pop_front();
@@ -93,7 +94,7 @@ int FakeHost::ShowMessageBox(const std::u16string& text, const std::u16string& c
             result = defaultAnswer;
         }
     } else {
-        result = BoxResult::Ok;
+        result = IDOK;
     }
     boxes.push_back({text, caption, type, result});
     return result;

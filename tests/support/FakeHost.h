@@ -29,8 +29,8 @@ public:
     void Attach(ZbGame::CZbox* game);
 
     // --- Script -------------------------------------------------------------
-    std::deque<int> answers;                    // answers to question boxes, in order
-    int defaultAnswer = ZbGame::BoxResult::No;  // when the script has run out
+    std::deque<int> answers;                     // answers to question boxes, in order
+    int defaultAnswer = Orbwright::Win32::IDNO;  // when the script has run out
     ZbGame::DeathChoice deathChoice = ZbGame::DeathChoice::NoBox;
     std::string saveRecordingPath;  // event 1028 saves here when not empty
     bool fillNewBest = true;        // event 1027 fills the result buffer

@@ -13,16 +13,18 @@ using namespace ZbGame;
 
 namespace ZbTool {
 
+using namespace Orbwright::Win32;
+
 // 1. ToolHost -------------------------------------------------------------------
 
 int ToolHost::ShowMessageBox(const std::u16string& text, const std::u16string&, unsigned type)
 {
     lastMessage = Orbwright::Utf16ToUtf8(text);
     // Nobody is there to answer: questions are declined, notices taken.
-    switch (type & BoxType::ButtonMask) {
-    case BoxType::YesNo:
-    case BoxType::YesNoCancel: return BoxResult::No;
-    default: return BoxResult::Ok;
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDNO;
+    default: return IDOK;
     }
 }
 
