@@ -3,13 +3,16 @@
 #include "dialogs/ColouredList.h"
 #include "framework/core/Utf.h"
 #include "framework/io/Stream.h"
+#include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
+#include "game/FileFailureText.h"
 
 using namespace ZbGame;
 
 namespace ZbDialogs {
 
 using namespace Orbwright;
+using namespace Orbwright::Win32;
 
 namespace {
 int g_lastLineIndex = -1;
@@ -62,6 +65,19 @@ void ReplaceBoxTextRange(HDLG dialog, const CZbox& game, int captionEntry, int f
 Ref<Stream> OpenForReading(CZbox& game, const std::string& path)
 {
     return Ref<Stream>(game.Files().Open(path.c_str(), false));
+}
+
+Ref<Stream> OpenDataFile(CZbox& game, const std::string& path, DataFile kind, HDLG tellOver)
+{
+    const std::string refusal = CheckDataFile(game.Files(), path, kind);
+    if (refusal.empty())
+        return OpenForReading(game, path);
+    if (tellOver) {
+        const int entry = kind == DataFile::Level ? Msg::LevelFileRefused : Msg::ScoreFileRefused;
+        MessageBox(tellOver, Utf16ToUtf8(FileRefusalText(game.messages, entry, path, refusal)),
+                   game.messages.Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+    }
+    return {};
 }
 
 void FillColouredList(HDLG dialog, int id, const ListLines& lines)

@@ -6,6 +6,7 @@
 #include "framework/core/Ref.h"
 #include "dialogs/LevelLines.h"
 #include "framework/ui/Dialog.h"
+#include "game/format/FileLimits.h"
 
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,12 @@ void ReplaceBoxTextRange(Orbwright::HDLG dialog, const ZbGame::CZbox& game, int 
 
 // Opens a file of the game's file system for reading; empty when it cannot.
 Orbwright::Ref<Orbwright::Stream> OpenForReading(ZbGame::CZbox& game, const std::string& path);
+// Opens a level file or a score file for reading; empty when it cannot, and
+// also when it is past the readers' limit or no regular file (FileLimits.h).
+// A refused file is told about in a message box over `tellOver` unless that
+// is null.
+Orbwright::Ref<Orbwright::Stream> OpenDataFile(ZbGame::CZbox& game, const std::string& path,
+                                               ZbGame::DataFile kind, Orbwright::HDLG tellOver);
 
 // Fills a coloured list (its lines hide their difficulty digit) and makes
 // these lines the last line index.

@@ -34,7 +34,7 @@ ScoreLineTexts LineTexts(const CZbox& game)
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> global = OpenForReading(game, game.globalScoresPath);
+    const Ref<Stream> global = OpenDataFile(game, game.globalScoresPath, DataFile::Score, nullptr);
     if (!global)
         return;
     ScoreRecord record{};
@@ -59,11 +59,12 @@ bool g_showAll = true;
 void FillGlobalList(HDLG dialog, CZbox& game)
 {
     SetLastLineIndex(0);
-    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
     if (!levels)
         return;
-    const Ref<Stream> local = OpenForReading(game, game.solvedFilePath);
-    if (const Ref<Stream> global = OpenForReading(game, game.globalScoresPath))
+    const Ref<Stream> local = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
+    if (const Ref<Stream> global =
+            OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog))
         FillColouredList(dialog, kScoreList,
                          BuildGlobalLines(*levels, local.get(), *global, g_showAll));
 }
@@ -113,8 +114,11 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 123, 124, 126);
-        const Ref<Stream> levels = OpenForReading(*game, game->levelFilePath);
-        const Ref<Stream> scores = OpenForReading(*game, game->solvedFilePath);
+        const Ref<Stream> levels =
+            OpenDataFile(*game, game->levelFilePath, DataFile::Level, dialog);
+        const Ref<Stream> scores =
+            levels ? OpenDataFile(*game, game->solvedFilePath, DataFile::Score, dialog)
+                   : Ref<Stream>();
         // No score file yet only means that no level was solved: the list
         // is empty but nothing failed, so the label names the level file.
         // A score file that is there but cannot be read keeps the error.

@@ -26,7 +26,7 @@ constexpr int kDiffOk = 65, kFirstDiffBox = 66, kDiffAll = 71;
 
 void FillPicker(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
     if (!levels) {
         SetLastLineIndex(-1);
         return;
@@ -40,12 +40,13 @@ void FilterPicker(HDLG dialog, CZbox& game)
 {
     ListResetContent(dialog, kLevelList);
     SetLastLineIndex(-1);
-    const Ref<Stream> levels = OpenForReading(game, game.levelFilePath);
+    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
     if (!levels)
         return;
     const LevelFilter& filter = CurrentLevelFilter();
     const Ref<Stream> scores =
-        filter.unsolvedOnly ? OpenForReading(game, game.solvedFilePath) : Ref<Stream>();
+        filter.unsolvedOnly ? OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog)
+                            : Ref<Stream>();
     FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores.get(), filter));
 }
 

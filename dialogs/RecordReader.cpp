@@ -1,6 +1,7 @@
 #include "dialogs/RecordReader.h"
 
 #include "framework/io/Stream.h"
+#include "game/format/FileLimits.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ RecordReader::RecordReader(Orbwright::Stream& stream, size_t recordSize, size_t 
 {
     const uint64_t size = stream_.GetSize();
     const uint64_t at = stream_.Tell();
-    remaining_ = size > at ? (size - at) / recordSize_ : 0;
+    remaining_ = std::min<uint64_t>(size > at ? (size - at) / recordSize_ : 0, ZbGame::kMaxLevels);
     block_.resize(recordSize_ * recordsPerBlock_);
 }
 
@@ -36,10 +37,13 @@ bool RecordReader::Refill()
 
 const uint8_t* RecordReader::Next()
 {
+    if (delivered_ >= uint64_t(ZbGame::kMaxLevels))
+        return nullptr;
     if (next_ == inBlock_) {
         if (ended_ || !Refill())
             return nullptr;
     }
+    ++delivered_;
     return block_.data() + (next_++) * recordSize_;
 }
 

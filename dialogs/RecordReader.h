@@ -1,6 +1,8 @@
 // RecordReader: reads fixed-size records one after another from a stream,
 // a block of records at a time, so that a level file with many thousands of
-// levels is read in a few large reads. A partial last record is not a record.
+// levels is read in a few large reads. A partial last record is not a record,
+// and no list reads more than the files may hold (kMaxLevels, FileLimits.h),
+// even from a file that grew after it was checked.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +35,7 @@ private:
     std::vector<uint8_t> block_;
     size_t inBlock_ = 0;
     size_t next_ = 0;
+    uint64_t delivered_ = 0;
     uint64_t remaining_ = 0;
     bool ended_ = false;
 };

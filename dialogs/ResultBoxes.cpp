@@ -53,11 +53,12 @@ std::string AboutTextOf(const CZbox& game)
 
 void ShowCompletion(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> scores = OpenForReading(game, game.solvedFilePath);
+    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, nullptr);
     if (!scores)
         return;
     int levels = 0;
-    if (const Ref<Stream> levelFile = OpenForReading(game, game.levelFilePath))
+    if (const Ref<Stream> levelFile =
+            OpenDataFile(game, game.levelFilePath, DataFile::Level, nullptr))
         levels = static_cast<int>(
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);

@@ -32,6 +32,7 @@
 
 #include "framework/io/NativeFileSystem.h"
 #include "game/BoardLayout.h"
+#include "game/GameFiles.h"
 #include "game/DrawState.h"
 #include "game/GameHost.h"
 #include "game/GameIds.h"
@@ -96,6 +97,9 @@ public:
     // Jump to the 1-based level n (level picker, New); restores the old
     // number on failure.
     bool JumpToLevel(int n, bool quiet = false);
+    // The level file for reading; null, after telling the player what is
+    // wrong with it (missing, no regular file, past the readers' limit).
+    StreamRef OpenLevelFileOrTell();
     void PreviousPlayedLevel();
     // Command 101 New.
     bool NewGame();

@@ -23,6 +23,13 @@ const char16_t* EnglishText(int n)
                u"The game starts with its default settings.";
     case Msg::DiskFull: return u"The disk is full.";
     case Msg::FolderReadOnly: return u"The folder is read-only, or you may not write there.";
+    case Msg::LevelFileRefused: return u"The level file\n%s\nis %s.\nIt is left as it is.";
+    case Msg::ScoreFileRefused:
+        return u"The score file\n%s\nis %s.\nIt is left as it is, and your results are not stored "
+               u"in it.";
+    case Msg::SettingsDamaged:
+        return u"Some lines of the settings file could not be read; the file was kept as\n%s\n"
+               u"The game goes on with the settings it could read.";
     default: return u"";
     }
 }
@@ -49,12 +56,10 @@ std::u16string FileFailureReason(const MessageTable& messages, int error)
     }
 }
 
-std::u16string FileFailureText(const MessageTable& messages, int n, std::string_view path,
-                               int error)
+namespace {
+
+std::u16string Fill(const std::u16string& pattern, const std::u16string (&fills)[2])
 {
-    const std::u16string fills[2] = {Orbwright::Utf8ToUtf16(path),
-                                     FileFailureReason(messages, error)};
-    const std::u16string pattern = FileMessage(messages, n);
     std::u16string text;
     size_t next = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -67,6 +72,23 @@ std::u16string FileFailureText(const MessageTable& messages, int n, std::string_
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::u16string FileFailureText(const MessageTable& messages, int n, std::string_view path,
+                               int error)
+{
+    const std::u16string fills[2] = {Orbwright::Utf8ToUtf16(path),
+                                     FileFailureReason(messages, error)};
+    return Fill(FileMessage(messages, n), fills);
+}
+
+std::u16string FileRefusalText(const MessageTable& messages, int n, std::string_view path,
+                               std::string_view words)
+{
+    const std::u16string fills[2] = {Orbwright::Utf8ToUtf16(path), Orbwright::Utf8ToUtf16(words)};
+    return Fill(FileMessage(messages, n), fills);
 }
 
 }  // namespace ZbGame

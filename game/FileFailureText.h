@@ -1,9 +1,9 @@
 // What the player is told when one of their files could not be written or
 // read: the file, and the reason in words.
 //
-// The texts are message entries 147-152 (free in the dialog range), so a
-// language file can translate them; an entry the language leaves empty
-// falls back to its English text here.
+// The texts are message entries 147-152 and 111-113 (free in the dialog
+// range), so a language file can translate them; an entry the language
+// leaves empty falls back to its English text here.
 #pragma once
 
 #include <string>
@@ -20,6 +20,9 @@ inline constexpr int SettingsNotSaved = 149;   // path, reason
 inline constexpr int SettingsRefused = 150;    // the path it was kept as
 inline constexpr int DiskFull = 151;
 inline constexpr int FolderReadOnly = 152;
+inline constexpr int LevelFileRefused = 111;  // path, what it is
+inline constexpr int ScoreFileRefused = 112;  // path, what it is
+inline constexpr int SettingsDamaged = 113;   // the path it was kept as
 }  // namespace Msg
 
 // Entry n, or its English text when the entry is empty.
@@ -31,5 +34,9 @@ std::u16string FileFailureReason(const MessageTable& messages, int error);
 // for error (error 0: no reason).
 std::u16string FileFailureText(const MessageTable& messages, int n, std::string_view path,
                                int error);
+// Entry n with its "%s" places filled by path and by words that say what
+// the file is (FileLimits.h: "a named pipe (FIFO)").
+std::u16string FileRefusalText(const MessageTable& messages, int n, std::string_view path,
+                               std::string_view words);
 
 }  // namespace ZbGame

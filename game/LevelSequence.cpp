@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "game/CZbox.h"
+#include "game/FileFailureText.h"
 #include "game/GameFiles.h"
+#include "game/format/FileLimits.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/LittleEndian.h"
 #include "game/format/ScoreFormat.h"
@@ -35,7 +37,29 @@ int32_t ClampToLevelNumber(int64_t v)
     return static_cast<int32_t>(v);
 }
 
+// The score file when it may be read: one past the limit, or no regular
+// file, counts as no score file here (a win tells the player about it).
+StreamRef OpenScoresIfReadable(Orbwright::FileSystem& files, const std::string& path)
+{
+    if (!CheckDataFile(files, path, DataFile::Score).empty())
+        return {};
+    return StreamRef(files.Open(path.c_str(), false));
+}
+
 }  // namespace
+
+StreamRef CZbox::OpenLevelFileOrTell()
+{
+    const std::string refusal = CheckDataFile(Files(), levelFilePath, DataFile::Level);
+    StreamRef file(refusal.empty() ? Files().Open(levelFilePath.c_str(), false) : nullptr);
+    if (file)
+        return file;
+    H().ShowMessageBox(
+        refusal.empty() ? messages.Get(Msg::LevelFileMissing)
+                        : FileRefusalText(messages, Msg::LevelFileRefused, levelFilePath, refusal),
+        messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+    return {};
+}
 
 void CZbox::DeriveFileNames()
 {
@@ -80,10 +104,8 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
     if (recording)
         SetRecording(false);
 
-    StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
+    StreamRef levelFile = OpenLevelFileOrTell();
     if (!levelFile) {
-        H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
-                           MB_OK | MB_ICONERROR);
         // The player may pick another file there, which loads its first
         // level: that level stands, and the caller must not put its old
         // number back over it.
@@ -91,7 +113,7 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
         H().IssueCommand(Command::OpenDataFile);
         return levelLoads != loadsBefore;
     }
-    StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
+    StreamRef solved = OpenScoresIfReadable(Files(), solvedFilePath);
 
     for (;;) {
         // A negative or huge level number reads nothing, like the end of file.
@@ -147,14 +169,12 @@ void CZbox::PreviousLevel()
     running = false;
 
     {
-        StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
+        StreamRef levelFile = OpenLevelFileOrTell();
         if (!levelFile) {
-            H().ShowMessageBox(messages.Get(Msg::LevelFileMissing), messages.Get(Msg::ErrorCaption),
-                               MB_OK | MB_ICONERROR);
             H().IssueCommand(Command::OpenDataFile);
             return;
         }
-        StreamRef solved(Files().Open(solvedFilePath.c_str(), false));
+        StreamRef solved = OpenScoresIfReadable(Files(), solvedFilePath);
 
         --levelNumber;
         do {

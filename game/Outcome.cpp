@@ -9,6 +9,7 @@
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
 #include "game/ObjectTables.h"
+#include "game/format/FileLimits.h"
 #include "game/format/ScoreFormat.h"
 
 namespace ZbGame {
@@ -120,45 +121,45 @@ void CZbox::RecordResult()
     constexpr size_t kSize = kScoreRecordSize;
     const size_t at = size_t(L - 1) * kSize;
 
-    // The score file is changed in memory and replaced whole, so that a full
-    // disk or a killed game never leaves a torn or emptied file.
-    std::vector<uint8_t> bytes;
-    int error = 0;
-    {
-        StreamRef file(Files().Open(solvedFilePath.c_str(), false));
-        if (file) {
-            bytes.resize(size_t(file->GetSize()));
-            bytes.resize(ReadAt(file.get(), 0, bytes.data(), bytes.size()));
-        } else if (errno != ENOENT) {
-            error = errno != 0 ? errno : EIO;
+    // A score file past the limit, or one that is no file, is left alone.
+    const std::string refusal = CheckDataFile(Files(), solvedFilePath, DataFile::Score);
+    if (!refusal.empty()) {
+        if (!resultFailureTold) {
+            resultFailureTold = true;
+            H().ShowMessageBox(
+                FileRefusalText(messages, Msg::ScoreFileRefused, solvedFilePath, refusal),
+                messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
         }
+        return;
     }
 
-    // Pad with empty records up to the one before this level's; a partial
-    // record at the end is overwritten.
-    if (bytes.size() / kSize < size_t(L - 1)) {
-        bytes.resize(bytes.size() / kSize * kSize);
-        bytes.resize(at, 0);
-    }
-
-    uint8_t stored[kSize] = {};
-    const size_t got = bytes.size() > at ? std::min(kSize, bytes.size() - at) : 0;
-    if (got == 0) {
-        resultBuffer.moves = 0;
-    } else {
-        std::memcpy(stored, bytes.data() + at, got);
-        resultBuffer = DecodeScoreRecord(stored);  // missing bytes arrive as 0
-    }
-
-    // Padding makes an empty record, so it is always a new best.
+    // Only this level's record is read before the box.
+    ScoreRecord stored{};
+    ReadScore(Files(), solvedFilePath, L, stored);
+    resultBuffer = stored;
     if (!BeatsRecord(board.moves, board.shots, resultBuffer))
         return;
     H().RaiseEvent(GameEvent::NewBest);
-    if (bytes.size() < at + kSize)
-        bytes.resize(at + kSize, 0);
-    EncodeScoreRecord(resultBuffer, bytes.data() + at);
-    if (error == 0)
-        error = Files().Replace(solvedFilePath.c_str(), bytes.data(), bytes.size());
+
+    // Another copy of the game may have stored results while the box was
+    // open: the file is read again under its lock, only this level's record
+    // changes, and the file is replaced whole, so a full disk or a killed
+    // game never leaves a torn or emptied file.
+    const ScoreRecord mine = resultBuffer;
+    const int error = Files().Update(
+        solvedFilePath.c_str(), kMaxScoreFileBytes, [&](std::vector<uint8_t>& bytes) {
+            // Pad with empty records up to this level's; a partial record
+            // at the end is overwritten.
+            if (bytes.size() < at + kSize) {
+                bytes.resize(std::min(bytes.size() / kSize * kSize, at));
+                bytes.resize(at + kSize, 0);
+            }
+            // A better result stored meanwhile stays.
+            if (!BeatsRecord(board.moves, board.shots, DecodeScoreRecord(bytes.data() + at)))
+                return false;
+            EncodeScoreRecord(mine, bytes.data() + at);
+            return true;
+        });
     if (error == 0 || resultFailureTold)
         return;
     resultFailureTold = true;

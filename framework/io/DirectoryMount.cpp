@@ -66,6 +66,24 @@ Stream* DirectoryMount::OpenReadWrite(const char* utf8Path)
     return target_->OpenReadWrite(Join(utf8Path).c_str());
 }
 
+FileKind DirectoryMount::Kind(const char* utf8Path, uint64_t* size)
+{
+    if (!target_ || !utf8Path) {
+        if (size)
+            *size = 0;
+        return FileKind::Missing;
+    }
+    return target_->Kind(Join(utf8Path).c_str(), size);
+}
+
+int DirectoryMount::Update(const char* utf8Path, uint64_t maxSize, const Edit& edit)
+{
+    if (!target_ || !utf8Path)
+        return ENOENT;
+    MakeFolders(utf8Path);
+    return target_->Update(Join(utf8Path).c_str(), maxSize, edit);
+}
+
 int DirectoryMount::Replace(const char* utf8Path, const void* data, size_t size)
 {
     if (!target_ || !utf8Path)

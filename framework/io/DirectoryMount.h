@@ -21,6 +21,8 @@ public:
     // Also makes the missing folders, as Create does.
     Stream* OpenReadWrite(const char* utf8Path) override;
     int Replace(const char* utf8Path, const void* data, size_t size) override;
+    FileKind Kind(const char* utf8Path, uint64_t* size) override;
+    int Update(const char* utf8Path, uint64_t maxSize, const Edit& edit) override;
 
     const std::string& Prefix() const { return prefix_; }
 

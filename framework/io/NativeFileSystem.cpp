@@ -1,6 +1,7 @@
 #include "framework/io/NativeFileSystem.h"
 
 #include "framework/io/AtomicFile.h"
+#include "framework/io/FileLock.h"
 #include "framework/io/FileStream.h"
 
 #include <cerrno>
@@ -60,6 +61,19 @@ int NativeFileSystem::Replace(const char* utf8Path, const void* data, size_t siz
     WriteFileAtomically(utf8Path, std::string_view(static_cast<const char*>(data), size), nullptr,
                         &code);
     return code;
+}
+
+FileKind NativeFileSystem::Kind(const char* utf8Path, uint64_t* size)
+{
+    return KindOfFile(utf8Path, size);
+}
+
+int NativeFileSystem::Update(const char* utf8Path, uint64_t maxSize, const Edit& edit)
+{
+    if (!utf8Path || !*utf8Path)
+        return ENOENT;
+    const FileLock lock(utf8Path);
+    return UpdateUnlocked(*this, utf8Path, maxSize, edit);
 }
 
 bool NativeFileSystem::Exists(const char* utf8Path, bool files, bool directories)

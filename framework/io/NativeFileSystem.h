@@ -17,6 +17,8 @@ public:
     Stream* OpenReadWrite(const char* utf8Path) override;
     // Through AtomicFileWriter (AtomicFile.h).
     int Replace(const char* utf8Path, const void* data, size_t size) override;
+    FileKind Kind(const char* utf8Path, uint64_t* size) override;
+    int Update(const char* utf8Path, uint64_t maxSize, const Edit& edit) override;
 
     // Creates one directory (not its parents); true if it exists afterwards.
     static bool CreateDirectory(const char* utf8Path);

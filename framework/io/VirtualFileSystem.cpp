@@ -104,4 +104,39 @@ int VirtualFileSystem::Replace(const char* utf8Path, const void* data, size_t si
     return done ? 0 : error;
 }
 
+// The first file system that has the file answers.
+FileKind VirtualFileSystem::Kind(const char* utf8Path, uint64_t* size)
+{
+    FileKind kind = FileKind::Missing;
+    if (size)
+        *size = 0;
+    Dispatch(utf8Path, [&](FileSystem* fs, const char* path) -> bool {
+        kind = fs ? fs->Kind(path, size) : FileKind::Missing;
+        return kind != FileKind::Missing;
+    });
+    return kind;
+}
+
+// The file system that has the file changes it; a missing file is made by
+// the first one, as Replace would make it.
+int VirtualFileSystem::Update(const char* utf8Path, uint64_t maxSize, const Edit& edit)
+{
+    FileSystem* owner = nullptr;
+    std::string ownerPath;
+    Dispatch(utf8Path, [&](FileSystem* fs, const char* path) -> bool {
+        if (!fs)
+            return false;
+        if (!owner) {
+            owner = fs;
+            ownerPath = path;
+        }
+        if (fs->Kind(path, nullptr) == FileKind::Missing)
+            return false;
+        owner = fs;
+        ownerPath = path;
+        return true;
+    });
+    return owner ? owner->Update(ownerPath.c_str(), maxSize, edit) : ENOENT;
+}
+
 }  // namespace Orbwright

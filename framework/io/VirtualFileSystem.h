@@ -29,6 +29,8 @@ public:
     bool Exists(const char* utf8Path, bool files, bool directories) override;
     Stream* OpenReadWrite(const char* utf8Path) override;
     int Replace(const char* utf8Path, const void* data, size_t size) override;
+    FileKind Kind(const char* utf8Path, uint64_t* size) override;
+    int Update(const char* utf8Path, uint64_t maxSize, const Edit& edit) override;
 
     // The key of a mount name: the complement of its CRC-32.
     static uint32_t MountKey(std::string_view name);

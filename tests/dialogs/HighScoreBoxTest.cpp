@@ -127,12 +127,13 @@ TEST_F(HighScoreBoxTest, HighScoreListWithoutScoresIsEmpty)
         const std::string levelFile = game.levelFilePath;
         if (c.levelFileMissing)
             game.levelFilePath = Path("Gone.lvl");
-        ui.ExpectBox("HIGHLIST")
-            .Inspect([&](HDLG box) {
-                EXPECT_TRUE(Lines(box).empty()) << c.what;
-                EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
-            })
-            .PressEnter();
+        ui.ExpectBox("HIGHLIST");
+        if (c.scoreFolderInstead)
+            ui.AnswerMessage(IDOK);  // the score file is a folder: the player is told
+        ui.Inspect([&](HDLG box) {
+              EXPECT_TRUE(Lines(box).empty()) << c.what;
+              EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
+          }).PressEnter();
         EXPECT_EQ(RunHighScoreList(game), 1) << c.what;  // nothing selected: just ends
         EXPECT_EQ(game.levelNumber, 3) << c.what;
         game.levelFilePath = levelFile;

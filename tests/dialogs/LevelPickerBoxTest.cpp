@@ -1,5 +1,12 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
+#include "game/format/FileLimits.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ZbGame;
 
@@ -287,3 +294,57 @@ TEST_F(DialogBoxTest, DifficultyBoxCannotBeLeftWithoutADifficulty)
 }
 
 }  // namespace
+
+// A level file that is no regular file, or one past the readers' limit
+// (sparse, so nothing is allocated), fills no list: the player is told
+// what it is and the file stays as it was.
+TEST_F(LevelPickerTest, LevelFileThatIsNoFileOrTooLargeIsToldAndLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* words;
+    } cases[] = {
+        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
+        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
+        {"/dev/zero", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"2 GiB sparse",
+         [](const std::string& p) {
+             std::ofstream(p).close();
+             ASSERT_EQ(truncate(p.c_str(), off_t(2) << 30), 0);
+         },
+         "is 2 GiB; a level file holds at most 65535 levels"},
+        {"one byte past the limit",
+         [](const std::string& p) {
+             std::ofstream(p).close();
+             ASSERT_EQ(truncate(p.c_str(), off_t(kMaxLevelFileBytes + 1)), 0);
+         },
+         "is 36 MiB; a level file holds at most 65535 levels"},
+    };
+    const std::string saved = game.levelFilePath;
+    for (const Case& c : cases) {
+        const std::string path = Path("Odd.lvl");
+        std::filesystem::remove_all(path);
+        c.make(path);
+        game.levelFilePath = path;
+        const size_t before = ui.Messages().size();
+        ui.ExpectBox("LOADLEV")
+            .AnswerMessage(IDOK)
+            .Inspect([&](HDLG box) { EXPECT_TRUE(Lines(box).empty()) << c.what; })
+            .Click(83);
+        EXPECT_EQ(RunLevelPicker(game), 0) << c.what;
+        ASSERT_EQ(ui.Messages().size(), before + 1) << c.what;
+        const std::string& text = ui.Messages().back().request.text;
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.what << ": " << text;
+        EXPECT_NE(text.find(path), std::string::npos) << c.what;
+        std::filesystem::remove_all(path);
+    }
+    // The largest file the limit allows is read whole.
+    game.levelFilePath = saved;
+    ASSERT_EQ(truncate(saved.c_str(), off_t(kMaxLevelFileBytes)), 0);
+    ui.ExpectBox("LOADLEV")
+        .Inspect([&](HDLG box) { EXPECT_EQ(Lines(box).size(), size_t(kMaxLevels)); })
+        .Click(83);
+    EXPECT_EQ(RunLevelPicker(game), 0);
+    ExpectNoUiErrors();
+}

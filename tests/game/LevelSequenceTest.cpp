@@ -1,6 +1,12 @@
 // The level sequence: derived names, the filter, skipping solved levels,
 // previous level, the ring of levels played and the unsaved-game question.
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "GameFixture.h"
+#include "framework/core/Utf.h"
 
 using namespace ZbGame;
 using namespace Orbwright::Win32;
@@ -173,6 +179,41 @@ TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother)
     EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile}));
     EXPECT_FALSE(game.running);
     EXPECT_EQ(game.levelNumber, 1);
+}
+
+// A level file that is no regular file, or one past the readers' limit,
+// is named for what it is, not as missing; the player may pick another.
+TEST_F(LevelSequenceTest, LevelFileThatIsNoFileSaysWhatItIs)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* words;
+    } cases[] = {
+        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
+        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
+        {"/dev/zero", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"2 GiB sparse",
+         [](const std::string& p) {
+             WriteFile(p, "", 0);
+             ASSERT_EQ(truncate(p.c_str(), off_t(2) << 30), 0);
+         },
+         "is 2 GiB; a level file holds at most 65535 levels"},
+    };
+    for (const Case& c : cases) {
+        StartWith(Rated({0}));
+        const std::string path = folder.Path("odd.lvl");
+        c.make(path);
+        game.levelFilePath = path;
+        host.ClearRecords();
+        EXPECT_FALSE(game.LoadNextLevel(true, false)) << c.what;
+        ASSERT_EQ(host.boxes.size(), 1u) << c.what;
+        const std::string text = Orbwright::Utf16ToUtf8(host.boxes[0].text);
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile})) << c.what;
+        EXPECT_EQ(game.levelNumber, 1) << c.what;
+        std::filesystem::remove_all(path);
+    }
 }
 
 TEST_F(LevelSequenceTest, RememberedLevelAndNewGame)

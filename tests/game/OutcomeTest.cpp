@@ -1,7 +1,13 @@
 // Anti-tanks, the cell under the tank, the win sequence and the score file.
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "GameFixture.h"
+#include "framework/core/Utf.h"
 
 using namespace ZbGame;
 
@@ -224,3 +230,109 @@ TEST_F(OutcomeTest, FlagIsInertDuringFastReplay)
 }
 
 }  // namespace
+
+// Two copies of the game share one folder. While copy A's new-best box is
+// open, copy B wins and stores its result; A's result then joins it.
+TEST_F(OutcomeTest, TwoCopiesBothKeepTheirResults)
+{
+    const LevelRecord one = MakeLevel(Rows({{4, "F"}, {5, "T"}}), "One");
+    const LevelRecord two = MakeLevel(Rows({{4, "F"}, {5, "T"}}), "Two");
+    struct Case {
+        const char* what;
+        int bLevel;               // the level copy B wins while A's box is open
+        uint16_t bMoves, bShots;  // B's result there
+        uint16_t wantMoves;       // level 1's stored moves afterwards
+    } cases[] = {
+        {"B wins another level", 2, 1, 0, 1},
+        {"B beats A on the same level", 1, 1, 0, 1},
+        {"B does worse on the same level", 1, 9, 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::remove(folder.Path("set.hs").c_str());
+        StartWith({one, two});
+        CZbox other;
+        FakeHost otherHost(&other);
+        otherHost.settings = host.settings;
+        otherHost.newBestInitials = "BBB";
+        other.StartGame();
+        ASSERT_TRUE(other.StartAtRememberedLevel());
+        ASSERT_TRUE(other.JumpToLevel(c.bLevel));
+        bool bPlayed = false;
+        host.whileBoxOpen = [&](int event) {
+            if (event != GameEvent::NewBest || bPlayed)
+                return;
+            bPlayed = true;
+            other.board.moves = c.bMoves;
+            other.board.shots = c.bShots;
+            other.RecordResult();
+        };
+        game.board.moves = 3;
+        game.board.shots = 2;
+        game.RecordResult();
+        host.whileBoxOpen = nullptr;
+        EXPECT_TRUE(bPlayed) << c.what;
+
+        const auto hs = ReadFile(folder.Path("set.hs"));
+        ASSERT_GE(hs.size(), 10u) << c.what;
+        ScoreRecord first;
+        std::memcpy(&first, hs.data(), 10);
+        if (c.bLevel == 2) {
+            ASSERT_EQ(hs.size(), 20u) << c.what;
+            ScoreRecord second;
+            std::memcpy(&second, hs.data() + 10, 10);
+            EXPECT_EQ(first.moves, 3) << c.what;
+            EXPECT_STREQ(first.initials, "TST") << c.what;
+            EXPECT_EQ(second.moves, c.bMoves) << c.what;
+            EXPECT_STREQ(second.initials, "BBB") << c.what;
+        } else {
+            // The better of the two results stays, whoever stored it last.
+            const bool bBetter = c.bMoves < 3;
+            EXPECT_EQ(first.moves, bBetter ? c.bMoves : 3) << c.what;
+            EXPECT_STREQ(first.initials, bBetter ? "BBB" : "TST") << c.what;
+        }
+    }
+}
+
+// A score file that is no file, or one past the limit, is told about once
+// and left as it is; no new-best box opens for it.
+TEST_F(OutcomeTest, ScoreFileThatIsNoFileOrTooLargeIsLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* words;
+    } cases[] = {
+        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
+        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
+        {"device", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"3 GiB sparse",
+         [](const std::string& p) {
+             WriteFile(p, "", 0);
+             ASSERT_EQ(truncate(p.c_str(), off_t(3) << 30), 0);
+         },
+         "is 3 GiB; a score file holds at most 65535 records"},
+    };
+    for (const Case& c : cases) {
+        const std::string hs = folder.Path("set.hs");
+        std::filesystem::remove_all(hs);
+        StartBoard({"T"});
+        c.make(hs);
+        struct stat before {};
+        ASSERT_EQ(lstat(hs.c_str(), &before), 0) << c.what;
+        game.resultFailureTold = false;
+        game.board.moves = 1;
+        host.ClearRecords();
+        game.RecordResult();
+        EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 0) << c.what;
+        ASSERT_EQ(host.boxes.size(), 1u) << c.what;
+        const std::string text = Orbwright::Utf16ToUtf8(host.boxes[0].text);
+        EXPECT_NE(text.find(c.words), std::string::npos) << c.what << ": " << text;
+        struct stat after {};
+        ASSERT_EQ(lstat(hs.c_str(), &after), 0) << c.what;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_size, before.st_size) << c.what;
+        game.RecordResult();  // told once
+        EXPECT_EQ(host.boxes.size(), 1u) << c.what;
+        std::filesystem::remove_all(hs);
+    }
+}

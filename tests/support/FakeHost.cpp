@@ -138,6 +138,8 @@ void FakeHost::RaiseEvent(int code)
         break;
     default: break;
     }
+    if (whileBoxOpen)
+        whileBoxOpen(code);
 }
 
 void FakeHost::IssueCommand(int command)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -35,6 +36,8 @@ public:
     std::string saveRecordingPath;  // event 1028 saves here when not empty
     bool fillNewBest = true;        // event 1027 fills the result buffer
     std::string newBestInitials = "TST";
+    // Runs after an event's scripted answer, while its box would be open.
+    std::function<void(int event)> whileBoxOpen;
     bool runCommands = true;  // carry out 101, 105, 110
     int failSoundId = 0;      // LoadSound fails for this id
 
