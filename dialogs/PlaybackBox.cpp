@@ -61,18 +61,15 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         const std::string levelName = HeaderText(game->level.name, sizeof game->level.name);
         const std::string recordedName =
             HeaderText(game->loadedHeader.levelName, sizeof game->loadedHeader.levelName);
+        // The player was asked before the recorded level was loaded
+        // (ReadPlaybackQuestion). A box opened over another level plays
+        // nothing: playback mode ends with it, so the game takes keys again.
         if (levelName != recordedName) {
+            game->StopPlayback();
             EndDialog(dialog, 1);
             return 1;
         }
         SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
-        const std::string question =
-            game->messages.Utf8(20) + recordedName + game->messages.Utf8(21) +
-            HeaderText(game->loadedHeader.author, sizeof game->loadedHeader.author);
-        if (MessageBox(nullptr, question, "Zentrobox", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
-            EndDialog(dialog, 1);
-            return 1;
-        }
         if (game->speed >= 1 && game->speed <= 3)
             CheckRadioButton(dialog, kFast, kStep, kFast + game->speed - 1);
         if (UiHost* host = GetUiHost()) {

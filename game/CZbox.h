@@ -214,6 +214,23 @@ public:
     void SetRecording(bool on);
     void SetRecordingName();
     bool WritePlayback();
+    // A playback in three steps, so that nothing of the game in progress
+    // changes before the player has answered the questions about it:
+    // ReadPlayback reads the recording at recordingPath and finds its level
+    // (by its number, else by its name) and changes nothing else; a level
+    // that is not in the level file is told in an error box and the player
+    // stays where they were. StartReadPlayback then loads that level in
+    // playback mode with the recording's keys, without asking (the caller
+    // asked ConfirmLeavingGame first); DropReadPlayback forgets it.
+    bool ReadPlayback();
+    bool StartReadPlayback();
+    void DropReadPlayback() { readPlayback = {}; }
+    // The question before a playback starts: message 20, the recorded
+    // level's name, message 21, the recorder (UTF-8).
+    std::string ReadPlaybackQuestion() const;
+    // The three steps at once (Resume Recording, the tool): false when the
+    // file is missing or unreadable, its level is not in the level file, or
+    // the player cancelled the unsaved-game question.
     bool LoadPlayback();
     void FastReplay();
     void Replay();
@@ -350,6 +367,14 @@ public:
 
     // recording and playback
     PlaybackHeader loadedHeader{};
+    // What ReadPlayback read and StartReadPlayback starts.
+    struct ReadRecording {
+        bool ready = false;
+        PlaybackHeader header{};
+        std::vector<uint8_t> keys;
+        int32_t levelIndex = -1;  // 0-based record of its level in the level file
+    };
+    ReadRecording readPlayback;
     PlaybackHeader outgoingHeader{};
     ScoreRecord resultBuffer{};
     // errno of the last recording save that failed (0 after a good one).

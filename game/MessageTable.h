@@ -37,6 +37,7 @@ inline constexpr int PickLevelFile = 11;
 inline constexpr int SavePlaybackFile = 13;
 inline constexpr int ErrorCaption = 14;
 inline constexpr int PlaybackLevel = 20;
+inline constexpr int PlaybackRecordedBy = 21;
 inline constexpr int PlaybackNotFound = 22;
 inline constexpr int OpenPlaybackFile = 27;
 inline constexpr int HintCaption = 28;

@@ -148,13 +148,33 @@ bool CZbox::WritePlayback()
     return recordingError == 0;
 }
 
-bool CZbox::LoadPlayback()
-{
-    if (recording)
-        SetRecording(false);
+namespace {
 
-    const int32_t shownLevel = levelNumber;
-    std::vector<uint8_t> keys;
+// The 0-based record of the recorded level: the one its number names when
+// the name there is the recorded one, else the first record of that name;
+// -1 when the level file holds none.
+int32_t FindRecordedLevel(Orbwright::FileSystem& files, const std::string& levelFilePath,
+                          const PlaybackHeader& header)
+{
+    StreamRef levelFile(files.Open(levelFilePath.c_str(), false));
+    if (!levelFile)
+        return -1;
+    LevelRecord candidate;
+    if (header.level >= 1 && ReadLevelRecord(levelFile.get(), header.level - 1, candidate) &&
+        SameLevelName(candidate.name, header.levelName))
+        return header.level - 1;
+    for (int32_t index = 0; ReadLevelRecord(levelFile.get(), index, candidate); ++index)
+        if (SameLevelName(candidate.name, header.levelName))
+            return index;
+    return -1;
+}
+
+}  // namespace
+
+bool CZbox::ReadPlayback()
+{
+    readPlayback = {};
+    ReadRecording read;
     {
         StreamRef file(Files().Open(recordingPath.c_str(), false));
         if (!file)
@@ -163,64 +183,77 @@ bool CZbox::LoadPlayback()
         // A file too short for its header is no recording.
         if (ReadAt(file.get(), 0, header, sizeof header) < sizeof header)
             return false;
-        playback = true;
-        DecodePlaybackHeader(header, loadedHeader);
-        if (keyLogCapacity <= loadedHeader.keyCount) {
-            const size_t wanted = size_t(loadedHeader.keyCount) + 1;
-            keyLog.resize(std::max(keyLog.size(), wanted), 0);
-            keyLogCapacity = static_cast<int32_t>(keyLog.size());
-        }
-        // A truncated file replays the keys that are there. The keys enter
-        // the log only after the level change, so that saving the running
-        // game from the unsaved-game question still writes its own keys.
-        keys.assign(loadedHeader.keyCount, 0);
-        keys.resize(ReadAt(file.get(), sizeof header, keys.data(), keys.size()));
-        levelNumber = int32_t(loadedHeader.level) - 1;
+        DecodePlaybackHeader(header, read.header);
+        // A truncated file replays the keys that are there.
+        read.keys.assign(read.header.keyCount, 0);
+        read.keys.resize(ReadAt(file.get(), sizeof header, read.keys.data(), read.keys.size()));
     }
-
-    const bool loaded = LoadNextLevel(true, true);
-    // A failed load keeps the level shown, and its number with it.
-    if (!loaded)
-        levelNumber = shownLevel;
-    if (!loaded || !SameLevelName(level.name, loadedHeader.levelName)) {
-        const int32_t before = levelNumber;
-        bool found = false;
-        StreamRef levelFile(Files().Open(levelFilePath.c_str(), false));
-        if (levelFile) {
-            LevelRecord candidate;
-            for (levelNumber = 0;; ++levelNumber) {
-                if (!ReadLevelRecord(levelFile.get(), levelNumber, candidate))
-                    break;
-                if (SameLevelName(candidate.name, loadedHeader.levelName)) {
-                    found = LoadNextLevel(true, true);
-                    break;
-                }
-            }
-        }
-        // Not found: the level shown stays the current one.
-        if (!found)
-            levelNumber = before;
-    }
-
-    std::copy(keys.begin(), keys.end(), keyLog.begin());
-    board.replayPos = 0;
-    keyLogLength = static_cast<int32_t>(keys.size());
-
-    if (!SameLevelName(level.name, loadedHeader.levelName)) {
+    read.levelIndex = FindRecordedLevel(Files(), levelFilePath, read.header);
+    if (read.levelIndex < 0) {
+        // The level and the attempt being played stay as they are.
         std::u16string text = messages.Get(Msg::PlaybackLevel);
-        text += Orbwright::Utf8ToUtf16(
-            FieldText(loadedHeader.levelName, sizeof loadedHeader.levelName));
+        text +=
+            Orbwright::Utf8ToUtf16(FieldText(read.header.levelName, sizeof read.header.levelName));
         text += messages.Get(Msg::PlaybackNotFound);
         text += Orbwright::Utf8ToUtf16(levelFilePath);
         text += u" >";
         H().ShowMessageBox(text, messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
-        playing = false;
-        playback = false;
-        hold = false;
-        H().IssueCommand(Command::New);
         return false;
     }
+    read.ready = true;
+    readPlayback = std::move(read);
     return true;
+}
+
+std::string CZbox::ReadPlaybackQuestion() const
+{
+    const PlaybackHeader& h = readPlayback.header;
+    return messages.Utf8(Msg::PlaybackLevel) + FieldText(h.levelName, sizeof h.levelName) +
+           messages.Utf8(Msg::PlaybackRecordedBy) + FieldText(h.author, sizeof h.author);
+}
+
+bool CZbox::StartReadPlayback()
+{
+    if (!readPlayback.ready)
+        return false;
+    ReadRecording read = std::move(readPlayback);
+    readPlayback = {};
+    const bool wasRunning = running;
+    const int32_t shownLevel = levelNumber;
+    // The player has answered for the game in progress: the load below
+    // must not ask again. Playback mode keeps AutoRecord from recording it.
+    running = false;
+    playback = true;
+    levelNumber = read.levelIndex;
+    if (!LoadNextLevel(true, true)) {
+        playback = false;
+        levelNumber = shownLevel;
+        running = wasRunning;
+        return false;
+    }
+    loadedHeader = read.header;
+    if (keyLogCapacity <= static_cast<int32_t>(read.keys.size())) {
+        keyLog.resize(std::max(keyLog.size(), read.keys.size() + 1), 0);
+        keyLogCapacity = static_cast<int32_t>(keyLog.size());
+    }
+    std::copy(read.keys.begin(), read.keys.end(), keyLog.begin());
+    board.replayPos = 0;
+    keyLogLength = static_cast<int32_t>(read.keys.size());
+    playing = false;
+    hold = false;
+    return true;
+}
+
+bool CZbox::LoadPlayback()
+{
+    if (!ReadPlayback())
+        return false;
+    if (!ConfirmLeavingGame()) {
+        DropReadPlayback();
+        ClearClickQueue();
+        return false;
+    }
+    return StartReadPlayback();
 }
 
 void CZbox::FastReplay()

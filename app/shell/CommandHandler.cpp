@@ -232,9 +232,17 @@ bool CommandHandler::PickPlayback(int titleMessage)
 void CommandHandler::PlaybackGame()
 {
     CZbox& game = ctx_.game;
-    if (!PickPlayback(Msg::OpenPlaybackFile))
+    if (!PickPlayback(Msg::OpenPlaybackFile) || !game.ReadPlayback())
         return;
-    if (game.LoadPlayback())
+    // Both questions come before anything changes: a Cancel (or Escape)
+    // leaves the level, the board and the attempt as they were.
+    if (!game.ConfirmLeavingGame() || ctx_.ui.MessageBox(game.ReadPlaybackQuestion(), "Zentrobox",
+                                                         MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+        game.DropReadPlayback();
+        game.ClearClickQueue();
+        return;
+    }
+    if (game.StartReadPlayback())
         ctx_.ui.OpenModelessDialog(Box::Playback, game);
 }
 

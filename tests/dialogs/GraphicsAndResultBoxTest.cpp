@@ -172,14 +172,12 @@ protected:
 
 TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
 {
-    ui.AnswerMessage(IDOK);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(IsWindow(box));
     EXPECT_EQ(PlaybackBoxHandle(), box);
     EXPECT_FALSE(ui.IsMainWindowEnabled());
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].request.text, "Playback Level : Recorded\nRecorded by Quill");
+    EXPECT_TRUE(ui.Messages().empty()) << "the player was asked before the level was loaded";
     EXPECT_EQ(GetDlgItemText(box, 104), "12");
     EXPECT_EQ(IsDlgButtonChecked(box, 142), BST_CHECKED);
 
@@ -202,7 +200,7 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
     game.board.replayPos = 4;
     game.running = true;
     ui.ClickNow(box, 138);  // mid-playback: no question
-    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(ui.Messages().empty());
     EXPECT_EQ(game.keyLogLength, 4);
     EXPECT_FALSE(game.playback);
     EXPECT_FALSE(IsWindow(box));
@@ -217,7 +215,6 @@ TEST_F(PlaybackBoxTest, TheBoxSitsOverTheControlPanel)
 {
     ui.SetMainWindowRect({0, 0, 609, 423});
     game.layout.boardTop = 8;
-    ui.AnswerMessage(IDOK);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
     DialogRect rect;
@@ -230,14 +227,14 @@ TEST_F(PlaybackBoxTest, TheBoxSitsOverTheControlPanel)
 
 TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
 {
-    ui.AnswerMessage(IDOK).AnswerMessage(IDYES);
+    ui.AnswerMessage(IDYES);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
     game.running = true;
     game.board.replayPos = 12;
     ui.ClickNow(box, 138);
-    ASSERT_EQ(ui.Messages().size(), 2u);
-    EXPECT_EQ(ui.Messages()[1].request.text, "Do You want to Continue Recording ?");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].request.text, "Do You want to Continue Recording ?");
     EXPECT_TRUE(game.recording);
     EXPECT_TRUE(host.MenuChecked(123));
     EXPECT_FALSE(host.MenuGrayed(117));
@@ -246,19 +243,22 @@ TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
     ExpectNoUiErrors();
 }
 
-TEST_F(PlaybackBoxTest, AnotherLevelOrACancelledQuestionEndsTheBoxAtOnce)
+// Opened over a level that is not the recorded one, the box ends at once
+// and takes playback mode with it: the game takes keys again.
+TEST_F(PlaybackBoxTest, AnotherLevelEndsTheBoxAndThePlaybackAtOnce)
 {
     std::strcpy(game.loadedHeader.levelName, "Other");
+    game.playing = true;
+    game.hold = true;
+    game.board.replayPos = 0;
     HDLG box = OpenPlaybackBox(game);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_TRUE(ui.IsMainWindowEnabled());
-
-    std::strcpy(game.loadedHeader.levelName, "Recorded");
-    ui.AnswerMessage(IDCANCEL);
-    box = OpenPlaybackBox(game);
-    EXPECT_FALSE(IsWindow(box));
-    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    EXPECT_FALSE(game.playback);
+    EXPECT_FALSE(game.playing);
+    EXPECT_FALSE(game.hold);
+    EXPECT_EQ(game.keyLogLength, 0) << "none of the recording's keys is left to carry out";
     ExpectNoUiErrors();
 }
 

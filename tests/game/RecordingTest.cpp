@@ -131,10 +131,13 @@ TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere)
     EXPECT_EQ(game.keyLogLength, 1);
 }
 
-TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame)
+// The error tells the level's name and the level file; the level being
+// played stays, with the keys of its attempt.
+TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndKeepsTheLevelInPlay)
 {
     StartWith({MakeLevel(Open(), "A"), MakeLevel(Open(), "B")});
     ASSERT_TRUE(game.JumpToLevel(2));
+    Play("UU");
     PlaybackHeader h{};
     std::strcpy(h.levelName, "Nowhere");
     h.level = 1;
@@ -143,11 +146,15 @@ TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndStartsANewGame)
     host.ClearRecords();
     EXPECT_FALSE(game.LoadPlayback());
     EXPECT_FALSE(game.playback);
-    ASSERT_FALSE(host.boxes.empty());
+    ASSERT_EQ(host.boxes.size(), 1u);
     const std::u16string text = host.boxes.back().text;
     EXPECT_EQ(text.rfind(u"Playback Level : Nowhere\nCan Not be found", 0), 0u);
     EXPECT_EQ(host.boxes.back().caption, u"Zentrobox Error");
-    EXPECT_EQ(host.commands.back(), Command::New);
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.board.replayPos, 2u);
+    EXPECT_TRUE(game.running);
 }
 
 TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly)

@@ -405,6 +405,7 @@ TEST_F(Commands, PlaybackOpensThePlaybackBoxOnlyForALoadedFile)
     shell_->Command(117);
     ASSERT_TRUE(std::filesystem::exists(Path("take.zpb")));
     ui_.filePicks = {Path("take.zpb")};
+    ui_.boxAnswers = {IDNO, IDOK};  // the game in progress, then the playback's question
     shell_->Command(114);
     EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"PLAYBOX"});
 }

@@ -45,10 +45,13 @@ struct ScriptedUi : ZbApp::ShellUi {
     std::vector<std::string> openModeless;
     std::vector<std::pair<std::string, int>> sentCommands;
 
+    std::function<void(const std::string&)> onBox;  // runs while a message box is up
     int MessageBox(std::string_view text, std::string_view caption, unsigned type) override
     {
         log.push_back("box:" + std::string(caption) + "|" + std::string(text) + "|" +
                       std::to_string(type));
+        if (onBox)
+            onBox(log.back());
         if (boxAnswers.empty())
             return defaultBoxAnswer;
         const int answer = boxAnswers.front();
