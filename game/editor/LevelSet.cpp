@@ -8,6 +8,7 @@
 #include "framework/io/NativeFileSystem.h"
 #include "framework/io/WholeFile.h"
 #include "game/GameFiles.h"
+#include "game/format/FileLimits.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/ScoreFormat.h"
 
@@ -15,23 +16,24 @@ namespace ZbGame::Editor {
 
 namespace {
 
-// A level file larger than this is not a level file an author edits.
-constexpr uint64_t kMaxFileSize = 64u * 1024 * 1024;
-
 enum class ReadOutcome { Read, Missing, Failed };
 
-ReadOutcome ReadFile(const std::string& path, std::string& bytes, std::string& error)
+// Level and score files past the readers' limit, and whatever is no
+// regular file, are refused with what they are (FileLimits.h).
+ReadOutcome ReadFile(const std::string& path, DataFile kind, std::string& bytes, std::string& error)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
+    uint64_t size = 0;
+    const Orbwright::FileKind what = Orbwright::KindOfFile(path.c_str(), &size);
+    if (what == Orbwright::FileKind::Missing)
         return ReadOutcome::Missing;
-    if (!S_ISREG(st.st_mode)) {
-        error = "cannot read " + path + ": it is not a regular file";
+    const std::string refusal = RefusalWords(kind, what, size);
+    if (!refusal.empty()) {
+        error = "cannot read " + path + ": it is " + refusal;
         return ReadOutcome::Failed;
     }
     Orbwright::NativeFileSystem files;
     std::vector<uint8_t> data;
-    if (!Orbwright::ReadWholeFile(&files, path.c_str(), &data, kMaxFileSize)) {
+    if (!Orbwright::ReadWholeFile(&files, path.c_str(), &data, MaxBytesOf(kind))) {
         error = "cannot read " + path;
         return ReadOutcome::Failed;
     }
@@ -45,7 +47,7 @@ bool LoadScores(ScoreFile& scores, std::string& error)
     scores.records.clear();
     scores.tail.clear();
     scores.changed = false;
-    switch (ReadFile(scores.path, bytes, error)) {
+    switch (ReadFile(scores.path, DataFile::Score, bytes, error)) {
     case ReadOutcome::Missing: scores.present = false; return true;
     case ReadOutcome::Failed: return false;
     case ReadOutcome::Read: break;
@@ -65,7 +67,7 @@ std::string LevelSet::ScorePath(const std::string& levelPath, const char* extens
 bool LevelSet::Load(const std::string& levelPath, std::string& error)
 {
     std::string bytes;
-    switch (ReadFile(levelPath, bytes, error)) {
+    switch (ReadFile(levelPath, DataFile::Level, bytes, error)) {
     case ReadOutcome::Missing: error = "cannot find " + levelPath; return false;
     case ReadOutcome::Failed: return false;
     case ReadOutcome::Read: break;
@@ -116,7 +118,8 @@ void LevelSet::EditScores(const std::function<void(std::vector<ScoreRecord>&)>& 
 
 bool LevelSet::Insert(int index, const LevelRecord& record)
 {
-    if (index < 0 || index > Count())
+    // No reader would take a file with one level more.
+    if (index < 0 || index > Count() || Count() >= kMaxLevels)
         return false;
     levels_.insert(levels_.begin() + index, record);
     EditScores([index](std::vector<ScoreRecord>& r) {

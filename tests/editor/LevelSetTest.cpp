@@ -20,6 +20,7 @@
 #include "framework/io/AtomicFile.h"
 #include "game/editor/LevelEditor.h"
 #include "game/editor/LevelSet.h"
+#include "game/format/FileLimits.h"
 #include "tests/io/TempDir.h"
 
 using namespace ZbGame;
@@ -267,11 +268,61 @@ TEST(LevelSetTest, UnreadableFilesAreRefusedWithTheirName)
     std::string error;
     EXPECT_FALSE(set.Load(dir / "none.lvl", error));
     EXPECT_NE(error.find("none.lvl"), std::string::npos);
-    ::mkdir((dir / "folder.lvl").c_str(), 0755);
-    EXPECT_FALSE(set.Load(dir / "folder.lvl", error));
-    EXPECT_NE(error.find("not a regular file"), std::string::npos);
-    ASSERT_EQ(::mkfifo((dir / "pipe.lvl").c_str(), 0644), 0);
-    EXPECT_FALSE(set.Load(dir / "pipe.lvl", error));  // refused, not waited on
+}
+
+// Level files and score files that are no regular file, or past the limit
+// every reader keeps to (sparse: nothing is allocated), are refused with
+// what they are, and nothing is written over them.
+TEST(LevelSetTest, FilesThatAreNoFileOrTooLargeAreRefusedWithWhatTheyAre)
+{
+    auto sparse = [](off_t size) {
+        return [size](const std::string& p) {
+            WriteAll(p, "");
+            ASSERT_EQ(::truncate(p.c_str(), size), 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        const char* file;  // which of the set's files is odd
+        std::function<void(const std::string&)> make;
+        const char* words;
+    } cases[] = {
+        {"folder level file", "set.lvl", [](const std::string& p) { ::mkdir(p.c_str(), 0755); },
+         "it is a folder"},
+        {"FIFO level file", "set.lvl", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+         "it is a named pipe (FIFO)"},
+        {"/dev/zero level file", "set.lvl",
+         [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }, "it is a device"},
+        {"2 GiB level file", "set.lvl", sparse(off_t(2) << 30),
+         "it is 2 GiB; a level file holds at most 65535 levels"},
+        {"FIFO score file", "set.hs", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+         "it is a named pipe (FIFO)"},
+        {"3 GiB score file", "set.hs", sparse(off_t(3) << 30),
+         "it is 3 GiB; a score file holds at most 65535 records"},
+        {"global score file past the limit", "set.ghs", sparse(off_t(kMaxScoreFileBytes) + 1),
+         "a score file holds at most 65535 records"},
+    };
+    for (const Case& c : cases) {
+        SetOnDisk disk;
+        const std::string odd = disk.dir / c.file;
+        ::unlink(odd.c_str());
+        c.make(odd);
+        LevelSet set;
+        std::string error;
+        EXPECT_FALSE(set.Load(disk.lvl, error)) << c.what;
+        EXPECT_NE(error.find(c.words), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.file), std::string::npos) << c.what << ": " << error;
+    }
+    // The largest level file the limit allows loads, and no level is
+    // inserted past it.
+    SetOnDisk disk;
+    ASSERT_EQ(::truncate(disk.lvl.c_str(), off_t(kMaxLevels) * off_t(sizeof(LevelRecord))), 0);
+    LevelSet set;
+    std::string error;
+    ASSERT_TRUE(set.Load(disk.lvl, error)) << error;
+    EXPECT_EQ(set.Count(), kMaxLevels);
+    EXPECT_FALSE(set.Insert(0, Named("one too many")));
+    EXPECT_EQ(set.Count(), kMaxLevels);
 }
 
 TEST(LevelSetTest, AFailedSaveChangesNoFileAndLeavesNoTemporary)

@@ -20,6 +20,7 @@
 
 #include "tests/io/SmallDisk.h"
 #include "tests/tool/ToolProcess.h"
+#include "game/format/FileLimits.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
 
@@ -644,12 +645,12 @@ TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte)
     EXPECT_EQ(dir.Read("again.lvl"), bytes);
 }
 
-// Random records unpack to about 3.5 times their size in text: a level file
-// well inside what unpack reads gives a text beyond any whole-file limit,
-// and pack must still give back every byte (it reads the text as a stream).
+// Random records unpack to about 3.5 times their size in text: the largest
+// level file unpack reads gives a text far beyond any level file, and pack
+// must still give back every byte (it reads the text as a stream).
 TEST_F(ToolTest, PackReadsEveryTextUnpackWrites)
 {
-    std::string bytes(80u << 20, '\0');
+    std::string bytes(size_t(ZbGame::kMaxLevelFileBytes), '\0');
     uint64_t x = 0x9E3779B97F4A7C15ull;
     for (char& c : bytes) {
         x ^= x << 13;
@@ -661,7 +662,7 @@ TEST_F(ToolTest, PackReadsEveryTextUnpackWrites)
     dir.Write("big.lvl", bytes);
     const ToolOutput text = RunTool({"unpack", dir.Path("big.lvl")});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_GT(text.out.size(), size_t{256} << 20);
+    EXPECT_GT(text.out.size(), 3 * bytes.size());
     dir.Write("big.txt", text.out);
     const ToolOutput packed = RunTool({"pack", dir.Path("big.txt"), dir.Path("again.lvl")});
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
@@ -679,6 +680,29 @@ TEST_F(ToolTest, PackOfAFifoOrDeviceIsRefusedAndKeepsTheOldOutput)
         EXPECT_EQ(o.exitCode, 2) << input;
         EXPECT_NE(o.err.find("not a regular file"), std::string::npos) << o.err;
         EXPECT_EQ(dir.Read("out.lvl"), "old");
+    }
+}
+
+// Every command that reads a level file refuses one that is no regular
+// file, or one past the limit every reader keeps to, and says what it is.
+TEST_F(ToolTest, LevelFilesThatAreNoFileOrTooLargeAreRefusedWithWhatTheyAre)
+{
+    ASSERT_EQ(mkfifo(dir.Path("pipe.lvl").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(dir.Path("folder.lvl").c_str(), 0755), 0);
+    dir.Write("huge.lvl", "");
+    ASSERT_EQ(truncate(dir.Path("huge.lvl").c_str(), off_t(2) << 30), 0);
+    const std::pair<std::string, const char*> inputs[] = {
+        {dir.Path("pipe.lvl"), "it is a named pipe (FIFO)"},
+        {dir.Path("folder.lvl"), "it is a folder"},
+        {"/dev/zero", "it is a device"},
+        {dir.Path("huge.lvl"), "it is 2 GiB; a level file holds at most 65535 levels"},
+    };
+    for (const auto& [input, words] : inputs) {
+        for (const char* command : {"levels", "unpack", "audit"}) {
+            const ToolOutput o = RunTool({command, input});
+            EXPECT_EQ(o.exitCode, 2) << command << " " << input;
+            EXPECT_NE(o.err.find(words), std::string::npos) << command << ": " << o.err;
+        }
     }
 }
 

@@ -264,7 +264,7 @@ int CmdAudit(const Args& args)
     if (!a.allowPath.empty() && !ReadAllowList(a.allowPath, allowed, error))
         return Fail(error);
     std::string bytes;
-    if (!ReadWholeFile(a.levelPath, bytes, error))
+    if (!ReadLevelFile(a.levelPath, bytes, error))
         return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     if (file.records.empty())
@@ -338,7 +338,7 @@ int CmdScores(const Args& args)
     if (initials.empty() || initials.size() >= sizeof(ScoreRecord::initials))
         return Fail("--initials needs 1 to 5 bytes");
     std::string bytes, error;
-    if (!ReadWholeFile(positional[0], bytes, error))
+    if (!ReadLevelFile(positional[0], bytes, error))
         return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     std::vector<ScoreRecord> scores;

@@ -6,6 +6,7 @@
 
 #include "game/Utf.h"
 #include "tools/zentrobox-tool/Commands.h"
+#include "game/format/FileLimits.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
 #include "tools/zentrobox-tool/TextEscape.h"
@@ -19,7 +20,7 @@ int CmdLevels(const Args& args)
     if (args.size() != 1)
         return Fail("usage: zentrobox-tool levels FILE.lvl");
     std::string bytes, error;
-    if (!ReadWholeFile(args[0], bytes, error))
+    if (!ReadLevelFile(args[0], bytes, error))
         return Fail(error);
     const LevelFile file = SplitLevelFile(bytes);
     for (size_t i = 0; i < file.records.size(); ++i) {
@@ -36,7 +37,7 @@ int CmdUnpack(const Args& args)
     if (args.size() != 1)
         return Fail("usage: zentrobox-tool unpack FILE.lvl");
     std::string bytes, error;
-    if (!ReadWholeFile(args[0], bytes, error))
+    if (!ReadLevelFile(args[0], bytes, error))
         return Fail(error);
     const std::string text = FormatLevelText(SplitLevelFile(bytes));
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -55,7 +56,14 @@ int CmdPack(const Args& args)
     if (!out.Begin(args.back(), &error))
         return Fail(error);
     LevelTextState state;
+    int levels = 0;
     state.emit = [&](const LevelRecord& record) {
+        // No reader would take a file with one level more.
+        if (++levels > kMaxLevels) {
+            error = "cannot write " + args.back() + ": a level file holds at most " +
+                    std::to_string(kMaxLevels) + " levels";
+            return false;
+        }
         return out.Append(std::string_view(reinterpret_cast<const char*>(&record), sizeof record),
                           &error);
     };

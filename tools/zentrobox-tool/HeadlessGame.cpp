@@ -146,7 +146,7 @@ void PrepareForPacedRun(ToolGame& game)
 bool FileSize(const std::string& path, uint64_t& size, std::string& error)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error))
+    if (!ReadLevelFile(path, bytes, error))
         return false;
     size = bytes.size();
     return true;

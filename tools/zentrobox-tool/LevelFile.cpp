@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "framework/io/AtomicFile.h"
+#include "game/format/FileLimits.h"
 
 using namespace ZbGame;
 
@@ -37,6 +38,16 @@ int OpenRegularFile(const std::string& path, std::string& error)
 }
 
 }  // namespace
+
+bool ReadLevelFile(const std::string& path, std::string& bytes, std::string& error)
+{
+    const std::string refusal = CheckDataFile(path, DataFile::Level);
+    if (!refusal.empty()) {
+        error = "cannot read " + path + ": it is " + refusal;
+        return false;
+    }
+    return ReadWholeFile(path, bytes, error);
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
 {

@@ -20,6 +20,9 @@ inline constexpr size_t kMaxInputFileSize = 256u * 1024 * 1024;
 
 // Reads a whole file; false with a one-line reason when it cannot.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// Reads a whole level file, refusing one past the limit every reader of
+// level files keeps to (game/format/FileLimits.h), with what it is.
+bool ReadLevelFile(const std::string& path, std::string& bytes, std::string& error);
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
 // Opens a text to read line by line; false with a one-line reason (a
 // folder, a FIFO or a device is no text file).
