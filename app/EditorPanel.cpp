@@ -288,8 +288,8 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
     ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0),
                                         ImVec2(float(16 * game.layout.tileWidth - 16 * dpi / 96),
                                                float(16 * game.layout.tileHeight - 16 * dpi / 96)));
-    const std::string title =
-        Orbwright::Utf16ToUtf8(game.messages.Get(53)) + "###editorInstructions";
+    const std::string title = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::EditorInstructions)) +
+                              "###editorInstructions";
     bool open = true;
     const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;

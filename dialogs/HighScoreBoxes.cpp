@@ -28,8 +28,9 @@ constexpr int kGlOk = 128, kGlFileName = 132, kGlBeat = 133;
 
 ScoreLineTexts LineTexts(const CZbox& game)
 {
-    return {game.messages.Utf8(15), game.messages.Utf8(16), game.messages.Utf8(17),
-            game.messages.Utf8(18), game.messages.Utf8(19)};
+    return {game.messages.Utf8(Msg::OldHighScore), game.messages.Utf8(Msg::ScoreMoves),
+            game.messages.Utf8(Msg::ScoreShots), game.messages.Utf8(Msg::ScoreInitials),
+            game.messages.Utf8(Msg::BeatIt)};
 }
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)
@@ -181,10 +182,10 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
         g_showAll = !g_showAll;
         FillGlobalList(dialog, *game);
         if (g_showAll) {
-            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, 46, "Beat"));
+            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, Msg::BeatButton, "Beat"));
             SelectLine(dialog, kScoreList, game->levelNumber - 1);
         } else {
-            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, 47, "All"));
+            SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, Msg::AllButton, "All"));
             ListSetCurSel(dialog, kScoreList, -1);
         }
         return 1;

@@ -31,8 +31,8 @@ std::string HeaderText(const char* field, size_t size)
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
     if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
-        const int answer =
-            MessageBox(dialog, game.messages.Utf8(23), "Zentrobox", MB_YESNO | MB_ICONQUESTION);
+        const int answer = MessageBox(dialog, game.messages.Utf8(Msg::ContinueRecording),
+                                      "Zentrobox", MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES)
             game.TakeOverRecording();
     }
@@ -99,11 +99,11 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     case kPlay:
         game->TogglePlaying();
         SetDlgItemText(dialog, kPlay,
-                       game->playing ? MessageTextOr(*game, 25, "&Pause")
-                                     : MessageTextOr(*game, 24, "&Play"));
+                       game->playing ? MessageTextOr(*game, Msg::PauseButton, "&Pause")
+                                     : MessageTextOr(*game, Msg::PlayButton, "&Play"));
         return 1;
     case kReset:
-        SetDlgItemText(dialog, kPlay, MessageTextOr(*game, 24, "&Play"));
+        SetDlgItemText(dialog, kPlay, MessageTextOr(*game, Msg::PlayButton, "&Play"));
         SetDlgItemText(dialog, kStepCount, "0");
         game->RewindPlayback();
         return 1;

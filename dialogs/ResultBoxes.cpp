@@ -31,7 +31,7 @@ constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficu
               kWinAbout = 803;
 constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText = 804;
 constexpr int kRecName = 101, kRecOk = 136;
-constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = 54, kNoDataMessage = 122;
+constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = Msg::RevisionsCaption;
 constexpr size_t kRecorderNameBytes = 30;
 
 std::string g_builtInAbout;
@@ -62,9 +62,11 @@ void ShowCompletion(HDLG dialog, CZbox& game)
         levels = static_cast<int>(
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);
-    SetDlgItemText(dialog, kWinCompleted, CompletedLine(game.messages.Utf8(48), solved, levels));
-    const std::string difficulty = DifficultySetLine(
-        game.messages.Utf8(49), game.options.difficultyMask, game.messages.Utf8(50));
+    SetDlgItemText(dialog, kWinCompleted,
+                   CompletedLine(game.messages.Utf8(Msg::CompletedCount), solved, levels));
+    const std::string difficulty =
+        DifficultySetLine(game.messages.Utf8(Msg::DifficultySetLabel), game.options.difficultyMask,
+                          game.messages.Utf8(Msg::DifficultyLetters));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }
@@ -141,7 +143,7 @@ std::string RevisionsText(const CZbox& game)
     std::string text;
     const std::string path = FindShippedDocument("NEWS");
     if (path.empty() || !ReadSmallTextFile(path, text)) {
-        const std::string none = Utf16ToUtf8(game.messages.Get(kNoDataMessage));
+        const std::string none = Utf16ToUtf8(game.messages.Get(Msg::NoData));
         return none.empty() ? "- No Data -" : none;
     }
     // As valid UTF-8 whatever the file holds. The box wraps the lines

@@ -1,6 +1,7 @@
 // The laser: firing, one step of the beam, what each cell does to it, the
 // reflection table and the drawn segments.
 #include "game/CZbox.h"
+#include "game/ObjectTables.h"
 
 namespace ZbGame {
 
@@ -8,13 +9,13 @@ namespace {
 
 bool IsMirrorCode(uint8_t c)
 {
-    return (c >= 11 && c <= 14) || (c >= 20 && c <= 23);
+    return (c >= ObjMirror1 && c <= ObjMirror4) || (c >= ObjRotary1 && c <= ObjRotary4);
 }
 
 // New direction after a reflection; 0 when this side does not reflect.
 int Reflect(uint8_t c, int d)
 {
-    const int kind = c >= 20 ? c - 20 : c - 11;  // 0..3
+    const int kind = c >= ObjRotary1 ? c - ObjRotary1 : c - ObjMirror1;  // 0..3
     switch (kind) {
     case 0: return d == DirRight ? DirUp : d == DirDown ? DirLeft : 0;
     case 1: return d == DirDown ? DirRight : d == DirLeft ? DirUp : 0;
@@ -129,64 +130,64 @@ bool CZbox::EnterCell(int x, int y, int dx, int dy)
     int pushSound = 0;        // non-zero: the object is pushed with this sound
     uint8_t destroyedAs = 0;  // non-zero: an anti-tank is destroyed, this sprite
     switch (c) {
-    case 0:
-    case 2:
-    case 3:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 24:
-    case 25: return true;
+    case ObjGround:
+    case ObjFlag:
+    case ObjWater:
+    case ObjMoverUp:
+    case ObjMoverRight:
+    case ObjMoverDown:
+    case ObjMoverLeft:
+    case ObjCrystal:
+    case ObjIce:
+    case ObjThinIce: return true;
     case ObjSolid: PlayGameSound(Snd::Laser2); break;
     case ObjBlock: pushSound = Snd::Push1; break;
     case ObjBricks:
         Object(x, y) = ObjGround;
-        ObjectSprite(x, y) = 1;
+        ObjectSprite(x, y) = kGroundSprite;
         PlayGameSound(Snd::Bricks);
         break;
     case ObjAntiUp:
         if (dy == 1)
-            destroyedAs = 54;
+            destroyedAs = kDeadAntiUpSprite;
         else
             pushSound = Snd::Push3;
         break;
     case ObjAntiRight:
         if (dx == -1)
-            destroyedAs = 52;
+            destroyedAs = kDeadAntiRightSprite;
         else
             pushSound = Snd::Push3;
         break;
     case ObjAntiDown:
         if (dy == -1)
-            destroyedAs = 12;
+            destroyedAs = kDeadAntiDownSprite;
         else
             pushSound = Snd::Push3;
         break;
     case ObjAntiLeft:
         if (dx == 1)
-            destroyedAs = 53;
+            destroyedAs = kDeadAntiLeftSprite;
         else
             pushSound = Snd::Push3;
         break;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
+    case ObjMirror1:
+    case ObjMirror2:
+    case ObjMirror3:
+    case ObjMirror4:
         if (Reflect(c, d) != 0)
             return true;
         pushSound = Snd::Push2;
         break;
-    case 20:
-    case 21:
-    case 22:
-    case 23: {
+    case ObjRotary1:
+    case ObjRotary2:
+    case ObjRotary3:
+    case ObjRotary4: {
         if (Reflect(c, d) != 0)
             return true;
-        const uint8_t turned = static_cast<uint8_t>(c == 23 ? 20 : c + 1);
+        const uint8_t turned = static_cast<uint8_t>(c == ObjRotary4 ? ObjRotary1 : c + 1);
         Object(x, y) = turned;
-        ObjectSprite(x, y) = static_cast<uint8_t>(47 + (turned - 20));
+        ObjectSprite(x, y) = StartingSprite(turned);
         PlayGameSound(Snd::Rotate);
         break;
     }

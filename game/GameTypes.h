@@ -71,6 +71,8 @@ enum ObjectCode : uint8_t {
     ObjAntiDown = 9,
     ObjAntiLeft = 10,
     ObjMirror1 = 11,  // 11..14 movable mirrors
+    ObjMirror2 = 12,
+    ObjMirror3 = 13,
     ObjMirror4 = 14,
     ObjMoverUp = 15,  // 15..18 tank movers
     ObjMoverRight = 16,
@@ -78,6 +80,8 @@ enum ObjectCode : uint8_t {
     ObjMoverLeft = 18,
     ObjCrystal = 19,
     ObjRotary1 = 20,  // 20..23 rotary mirrors
+    ObjRotary2 = 21,
+    ObjRotary3 = 22,
     ObjRotary4 = 23,
     ObjIce = 24,
     ObjThinIce = 25,

@@ -24,6 +24,11 @@ inline constexpr uint8_t kGroundSprite = 1;
 inline constexpr uint8_t kBridgeSprite = 19;
 inline constexpr uint8_t kWaterSprite = 9;
 inline constexpr int kSpriteCount = 58;
+// A destroyed anti-tank, by the way it faced: a solid block with its look.
+inline constexpr uint8_t kDeadAntiUpSprite = 54;
+inline constexpr uint8_t kDeadAntiRightSprite = 52;
+inline constexpr uint8_t kDeadAntiDownSprite = 12;
+inline constexpr uint8_t kDeadAntiLeftSprite = 53;
 
 // Tunnel colour (0xAARRGGBB) by tunnel id 0..7.
 uint32_t TunnelColour(int id);

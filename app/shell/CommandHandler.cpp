@@ -72,10 +72,9 @@ bool CommandHandler::AllowedWhileEditing(int id) const
 
 void CommandHandler::ApplySize(int size)
 {
-    for (unsigned id : {120u, 121u, 122u})
-        MainMenu::SetChecked(ctx_.menu, id, false);
-    if (size >= 1 && size <= 3)
-        MainMenu::SetChecked(ctx_.menu, static_cast<unsigned>(119 + size), true);
+    const int items[] = {Command::SizeSmall, Command::SizeMedium, Command::SizeLarge};
+    for (int i = 0; i < 3; ++i)
+        MainMenu::SetChecked(ctx_.menu, static_cast<unsigned>(items[i]), size == i + 1);
     ctx_.window.SetSize(size);
 }
 
@@ -138,7 +137,7 @@ void CommandHandler::Run(int id)
     case Command::SizeSmall:
     case Command::SizeMedium:
     case Command::SizeLarge: {
-        const int size = id - 119;
+        const int size = id - Command::SizeSmall + 1;
         ApplySize(size);
         ctx_.settings.Write(Setting::Size, size);
         break;
@@ -308,7 +307,8 @@ void CommandHandler::SaveBoardPicture()
     std::string error;
     if (!ctx_.window.SaveBoardPicture(path, error))
         ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error,
-                           Orbwright::Utf16ToUtf8(game.messages.Get(14)), MB_OK | MB_ICONWARNING);
+                           Orbwright::Utf16ToUtf8(game.messages.Get(Msg::ErrorCaption)),
+                           MB_OK | MB_ICONWARNING);
 }
 
 // The installed manual in the desktop's viewer, or a message saying why not.
@@ -324,7 +324,7 @@ void CommandHandler::OpenManual()
     else if (HelpDocuments::OpenWithDesktop(manual) != HelpDocuments::OpenResult::Opened)
         problem = texts.Get(EdText::ManualNotOpened) + "\n" + manual;
     if (!problem.empty())
-        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(14)),
+        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(Msg::ErrorCaption)),
                            MB_OK | MB_ICONINFORMATION);
 }
 

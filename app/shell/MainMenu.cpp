@@ -1,6 +1,7 @@
 #include "app/shell/MainMenu.h"
 
 #include "framework/ui/Menu.h"
+#include "game/GameIds.h"
 
 #include <memory>
 
@@ -14,14 +15,14 @@ void Prepare(Orbwright::Menu& menu)
 {
     if (Orbwright::Menu* options = menu.GetSubMenu(kOptionsPopup)) {
         auto languages = std::make_unique<Orbwright::Menu>();
-        languages->AppendString(500, "English");
-        languages->AppendString(501, "Fran\xC3\xA7"
-                                     "ais");
+        languages->AppendString(ZbGame::Command::English, "English");
+        languages->AppendString(ZbGame::Command::French, "Fran\xC3\xA7"
+                                                         "ais");
         options->AppendPopup(std::move(languages), "Language");
         // Items added after the language popup keep the language files'
         // positions of everything before them valid.
-        options->AppendString(128, "Tunnel &Marks");
-        options->AppendString(129, "&Classic Look");
+        options->AppendString(ZbGame::Command::TunnelMarks, "Tunnel &Marks");
+        options->AppendString(ZbGame::Command::ClassicLook, "&Classic Look");
     }
 }
 

@@ -9,7 +9,6 @@ using namespace ZbGame;
 namespace ZbApp {
 
 namespace {
-constexpr int kRecordingTitleMessage = 52;
 }
 
 std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
@@ -23,7 +22,7 @@ std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
     if (!game.recording) {
         title += "Zentrobox";
     } else {
-        std::string text = Orbwright::Utf16ToUtf8(game.messages.Get(kRecordingTitleMessage));
+        std::string text = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::RecordingTitle));
         if (!text.empty() && text.front() == ' ')
             text.erase(0, 1);
         title += text;

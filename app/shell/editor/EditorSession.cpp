@@ -28,9 +28,6 @@ namespace {
 
 namespace Key = Orbwright::KeyCode;
 
-constexpr int kEditorTitleMessage = 35;
-constexpr int kEditorCaptionMessage = 36;
-constexpr int kNotSavedMessage = 29;
 constexpr int kPaletteColumns = 8;
 
 // The text with %1, %2 replaced by the numbers (texts come from language
@@ -86,7 +83,7 @@ void EditorSession::Enter()
         if (::stat(game.levelFilePath.c_str(), &st) == 0) {
             // There but unreadable: saving over it could lose what it holds.
             ctx_.ui.MessageBox(texts_.Get(EdText::FileUnreadable) + "\n" + error,
-                               Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+                               Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
             return;
         }
         set_.StartNew(game.levelFilePath);  // nothing there yet: a new file
@@ -113,7 +110,7 @@ bool EditorSession::Leave()
         ToggleTestPlay();
     if (Modified() && !(IndexIsNew() && !editor_.Modified() && !set_.Modified())) {
         const int answer =
-            ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+            ctx_.ui.MessageBox(Message(Msg::LevelNotSaved), Message(Msg::EditorCaption),
                                MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || answer == 0)
             return false;
@@ -342,7 +339,7 @@ bool EditorSession::Save()
     if (!set_.Save(error)) {
         const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
         Report(text);
-        ctx_.ui.MessageBox(text, Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+        ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
         return false;
     }
     editor_.MarkSaved();
@@ -368,7 +365,7 @@ void EditorSession::SaveAs()
     if (!set_.SaveAs(path, error)) {
         const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
         Report(text);
-        ctx_.ui.MessageBox(text, Message(kEditorCaptionMessage), MB_OK | MB_ICONWARNING);
+        ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
         return;
     }
     editor_.MarkSaved();
@@ -379,7 +376,7 @@ void EditorSession::NewFile()
 {
     if (Modified() && editor_.Modified()) {
         const int answer =
-            ctx_.ui.MessageBox(Message(kNotSavedMessage), Message(kEditorCaptionMessage),
+            ctx_.ui.MessageBox(Message(Msg::LevelNotSaved), Message(Msg::EditorCaption),
                                MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL || answer == 0)
             return;
@@ -580,7 +577,7 @@ std::vector<std::string> EditorSession::Warnings() const
 
 std::string EditorSession::TitleSuffix() const
 {
-    return active_ ? Message(kEditorTitleMessage) : std::string();
+    return active_ ? Message(Msg::EditorTitle) : std::string();
 }
 
 std::string EditorSession::PieceName(uint8_t code) const
