@@ -48,6 +48,16 @@ void SetDialogDpi(int dpiX, int dpiY)
     g_dpiY = dpiY > 0 ? dpiY : 96;
 }
 
+int DialogDpiX()
+{
+    return g_dpiX;
+}
+
+int DialogDpiY()
+{
+    return g_dpiY;
+}
+
 HDLG PlaybackBoxHandle()
 {
     return IsWindow(g_playbackBox) ? g_playbackBox : nullptr;

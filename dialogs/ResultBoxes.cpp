@@ -1,5 +1,6 @@
 // The win box (WINBOX), the death box (DEADBOX), the About box (ABOUTBOX)
 // and the recorder's name box (RECBOX).
+#include "dialogs/BoxPlacement.h"
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
 #include "dialogs/LevelLines.h"
@@ -11,6 +12,7 @@
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
+#include "game/LineOfFire.h"
 #include "resources/EmbeddedResources.h"
 
 #include <algorithm>
@@ -106,11 +108,46 @@ intptr_t WinBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lP
     return 0;
 }
 
+// The death box goes where it hides neither the wreck nor the line of
+// fire: first the tank's cell, then where the shot came from, then the
+// run between them, then as little of the board as it can.
+void PlaceDeadBox(HDLG dialog, const CZbox& game)
+{
+    UiHost* host = GetUiHost();
+    DialogRect box;
+    if (!host || !GetWindowRect(dialog, &box))
+        return;
+    const DialogRect owner = host->GetMainWindowRect();
+    const int bar = host->GetMenuBarHeight();
+    const BoardLayout& l = game.layout;
+    const int dx = DialogDpiX(), dy = DialogDpiY();
+    const auto cells = [&](int left, int top, int right, int bottom) {
+        const int x0 = (l.boardLeft + left * l.tileWidth) * 96 / dx;
+        const int y0 = bar + (l.boardTop + top * l.tileHeight) * 96 / dy;
+        const int x1 = (l.boardLeft + (right + 1) * l.tileWidth) * 96 / dx;
+        const int y1 = bar + (l.boardTop + (bottom + 1) * l.tileHeight) * 96 / dy;
+        return Area{x0, y0, x1 - x0, y1 - y0};
+    };
+    const CellSpan tank = TankCell(game);
+    const CellSpan fire = DeathCauseCells(game);
+    // The far end of the line of fire: the gun, mirror or block it left.
+    const int farX = fire.left < tank.left ? fire.left : fire.right;
+    const int farY = fire.top < tank.top ? fire.top : fire.bottom;
+    const Area window{owner.x, owner.y + bar, owner.width, owner.height - bar};
+    const Area at = PlaceClearOf(window, box.width, box.height,
+                                 {cells(tank.left, tank.top, tank.right, tank.bottom),
+                                  cells(farX, farY, farX, farY),
+                                  cells(fire.left, fire.top, fire.right, fire.bottom),
+                                  cells(0, 0, kBoardSize - 1, kBoardSize - 1)});
+    SetWindowPos(dialog, at.x, at.y);
+}
+
 intptr_t DeadBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, -1, 61, 63);
+        PlaceDeadBox(dialog, *game);
         return 1;
     }
     CZbox* game = GameOf(dialog);

@@ -124,22 +124,12 @@ bool CZbox::EnterCell(int x, int y, int dx, int dy)
     iceFlag = false;
     const int d = beam.dir;
     const uint8_t c = Object(x, y);
-    if (IsTunnel(c))
+    if (IsTunnel(c) || BeamCrossesFreely(c))
         return true;
 
     int pushSound = 0;        // non-zero: the object is pushed with this sound
     uint8_t destroyedAs = 0;  // non-zero: an anti-tank is destroyed, this sprite
     switch (c) {
-    case ObjGround:
-    case ObjFlag:
-    case ObjWater:
-    case ObjMoverUp:
-    case ObjMoverRight:
-    case ObjMoverDown:
-    case ObjMoverLeft:
-    case ObjCrystal:
-    case ObjIce:
-    case ObjThinIce: return true;
     case ObjSolid: PlayGameSound(Snd::Laser2); break;
     case ObjBlock: pushSound = Snd::Push1; break;
     case ObjBricks:

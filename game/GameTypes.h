@@ -96,6 +96,13 @@ inline constexpr bool IsIce(uint8_t code)
 {
     return code == ObjIce || code == ObjThinIce;
 }
+// Objects a laser beam crosses without stopping or turning: ground, the
+// flag, water, the tank movers, crystal blocks and both ices.
+inline constexpr bool BeamCrossesFreely(uint8_t code)
+{
+    return code == ObjGround || code == ObjFlag || code == ObjWater ||
+           (code >= ObjMoverUp && code <= ObjMoverLeft) || code == ObjCrystal || IsIce(code);
+}
 
 // 2. BoardState --------------------------------------------------------------
 struct BoardState {

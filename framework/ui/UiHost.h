@@ -39,6 +39,9 @@ public:
     // The game window's rectangle in 96-dpi units (as box positions are),
     // menu bar included.
     virtual DialogRect GetMainWindowRect() const = 0;
+    // The height of the menu bar at the top of that rectangle, in the same
+    // units: the game's own picture starts below it.
+    virtual int GetMenuBarHeight() const { return 0; }
 
     // A modal box: runs until EndDialog and returns its result; -1 when the
     // template does not exist. The game is painted, frozen, behind it.

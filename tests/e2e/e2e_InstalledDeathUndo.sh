@@ -27,10 +27,10 @@ zb_cell_region next_before 3 8
 zb_key Right
 sleep 0.4
 zb_key Right
-check_true "the death box opens" zb_wait_until 10 zb_box_open
+check_true "the death box opens" zb_wait_until 10 zb_death_box_open
 # "&Undo Last Move" is the left button of the box.
-zb_click 238 216
-check_true "the death box closes" zb_wait_until 10 zb_box_closed
+zb_click 330 372
+check_true "the death box closes" zb_wait_until 10 zb_death_box_closed
 sleep 0.5
 zb_shot
 zb_cell_region start_after 2 8

@@ -108,6 +108,8 @@ void FakeHost::Beep(unsigned)
 void FakeHost::RaiseEvent(int code)
 {
     events.push_back(code);
+    if (onEvent)
+        onEvent(code);
     if (!game_)
         return;
     switch (code) {

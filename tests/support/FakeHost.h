@@ -52,6 +52,8 @@ public:
     };
     std::vector<Box> boxes;
     std::vector<int> events;
+    // Called with each event before the host answers it (the game as it is then).
+    std::function<void(int)> onEvent;
     std::vector<int> commands;
     std::vector<int> dialogCommands;
     std::vector<int> sounds;

@@ -4,6 +4,9 @@
 //           and (10, 3), a flag at (14, 14), ground everywhere else
 //   deadly  one level: the tank at (2, 8) and an anti-tank at (3, 2) facing
 //           down, so Right (turn) and Right (move) put the tank in its line
+//   crossfire  one level: the tank at (2, 8) and an anti-tank at (12, 7)
+//           facing left, so Up puts the tank in its line across the middle
+//           of the board
 //   animated  one level with everything that animates: water, the flag,
 //           anti-tanks behind solid blocks (out of the tank's sight) and
 //           tank movers
@@ -34,8 +37,9 @@ LevelRecord EmptyLevel(const char* name)
 int main(int argc, char** argv)
 {
     const std::string kind = argc >= 3 ? argv[2] : "plain";
-    if (argc < 2 || argc > 3 || (kind != "plain" && kind != "deadly" && kind != "animated")) {
-        std::fprintf(stderr, "usage: %s LEVELFILE [plain|deadly|animated]\n", argv[0]);
+    if (argc < 2 || argc > 3 ||
+        (kind != "plain" && kind != "deadly" && kind != "crossfire" && kind != "animated")) {
+        std::fprintf(stderr, "usage: %s LEVELFILE [plain|deadly|crossfire|animated]\n", argv[0]);
         return 2;
     }
     LevelRecord level;
@@ -46,6 +50,9 @@ int main(int argc, char** argv)
     } else if (kind == "deadly") {
         level = EmptyLevel("Deadly test");
         level.board[CellIndex(3, 2)] = ObjAntiDown;
+    } else if (kind == "crossfire") {
+        level = EmptyLevel("Crossfire test");
+        level.board[CellIndex(12, 7)] = ObjAntiLeft;
     } else {
         level = EmptyLevel("Animated test");
         for (int x = 4; x < 12; ++x)

@@ -95,6 +95,18 @@ zb_pixel() {  # colour of client pixel (x, y) in the last screenshot as r,g,b
 zb_box_face() { case "$1" in 22,36,62 | 240,240,240) return 0 ;; *) return 1 ;; esac; }
 zb_box_open() { zb_shot; zb_box_face "$(zb_pixel 300 160)"; }
 zb_box_closed() { ! zb_box_open; }
+# The death box leaves the tank and the line of fire in view: on the
+# "deadly" level at Small (the tank dies in column 3, shot from row 2) it
+# sits at the picture's bottom-right corner, its "Undo Last Move" button at
+# (330, 372) and "ReStart" at (540, 372).
+# Open means its face shows there or at the board's centre, where other
+# boxes sit (so a box in the wrong place is seen as open, and then fails
+# the placement checks).
+zb_death_box_open() {
+  zb_shot
+  zb_box_face "$(zb_pixel 560 300)" || zb_box_face "$(zb_pixel 300 160)"
+}
+zb_death_box_closed() { ! zb_death_box_open; }
 zb_window_pixel() {  # colour of window pixel (x, y), menu strip included
   local x=$((wx + $1)) y=$((wy + $2))
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:

@@ -187,6 +187,11 @@ DialogRect ImGuiUiHost::GetMainWindowRect() const
             static_cast<int>(static_cast<float>(h) / s)};
 }
 
+int ImGuiUiHost::GetMenuBarHeight() const
+{
+    return static_cast<int>(std::ceil(static_cast<float>(TopInset()) / Scale()));
+}
+
 // Attaching to the window ------------------------------------------------------------------
 
 void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)

@@ -73,6 +73,7 @@ public:
     void EnableMainWindow(bool enable) override { mainEnabled_ = enable; }
     bool IsMainWindowEnabled() const override { return mainEnabled_; }
     DialogRect GetMainWindowRect() const override;
+    int GetMenuBarHeight() const override;
     intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc,
                             intptr_t param) override;
     HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param) override;
