@@ -158,6 +158,8 @@ void CZentrobox::Update(const FrameTiming* timing)
         game_.GameTick();
         tickSeconds_ = 0.0;
     }
+    if (shell_)
+        shell_->KeepReadyForSessionEnd();
     status_->Update(game_);
 }
 
@@ -177,8 +179,11 @@ void CZentrobox::DrawStatus()
         return;
     }
     // Modal frames (boxes, moments) run no Update: the lines follow the game
-    // from here too, so a box shows the counters of the move that opened it.
+    // from here too, so a box shows the counters of the move that opened it,
+    // and the session's end keeps that move too.
     status_->Update(game_);
+    if (shell_)
+        shell_->KeepReadyForSessionEnd();
     if (shell_ && firstStart_)
         status_->SetWelcome(shell_->Context().texts.Get(ShellText::Welcome));
     if (window_ && device_)

@@ -214,6 +214,9 @@ public:
     void SetRecording(bool on);
     void SetRecordingName();
     bool WritePlayback();
+    // The playback file for `header` and the key log: the author field is
+    // the player's name (padded to 4, then "-") before the recorder's.
+    std::string PlaybackBytes(PlaybackHeader header, const std::string& player) const;
     // A playback in three steps, so that nothing of the game in progress
     // changes before the player has answered the questions about it:
     // ReadPlayback reads the recording at recordingPath and finds its level
@@ -283,11 +286,12 @@ public:
     }
     // When the session ends without asking (logout, a termination signal):
     // the attempt that would otherwise be lost (recording switched on with
-    // keys, or the unsaved-game question applying) is written beside the
-    // level file under its first free default name: "<level file>_0003.zpb",
-    // then "<level file>_0003 (2).zpb", ... Returns the path written, "" when
-    // there was nothing to keep or it could not be written.
-    std::string SaveAttemptUnasked();
+    // keys, or the unsaved-game question applying), as the file that keeps
+    // it: the path of its default name beside the level file
+    // ("<level file>_0003.zpb"; the writer takes "<level file>_0003 (2).zpb",
+    // ... when that exists) and the file's bytes. False when there is
+    // nothing to keep. Changes nothing, so it may run every frame.
+    bool AttemptToKeep(std::string& path, std::string& bytes);
 
     // 12. The editor's board and test play ------------------------------------------
     // Shows `record` on the board as the editor holds it (the tank on its

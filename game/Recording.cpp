@@ -95,25 +95,41 @@ bool CZbox::SaveRecordingAs(const std::string& path)
     return false;
 }
 
-std::string CZbox::SaveAttemptUnasked()
+bool CZbox::AttemptToKeep(std::string& path, std::string& bytes)
 {
     if (board.replayPos == 0 || !(recording || GameInProgressQuestionApplies()))
-        return {};
-    PrepareRecordingSave();
-    char number[16];
-    std::snprintf(number, sizeof number, "_%04d", static_cast<int>(levelNumber));
-    constexpr int kMaxCandidates = 1000;
-    for (int candidate = 1; candidate <= kMaxCandidates; ++candidate) {
-        std::string suffix = number;
-        if (candidate > 1)
-            suffix += " (" + std::to_string(candidate) + ")";
-        suffix += ".zpb";
-        const std::string path = DerivedFilePath(levelFilePath, suffix.c_str());
-        if (Files().Exists(path.c_str(), true, true))
-            continue;
-        return SaveRecordingAs(path) ? recordingPath : std::string();
+        return false;
+    PlaybackHeader header = outgoingHeader;
+    CopyField(header.levelName, sizeof header.levelName, FieldText(level.name, sizeof level.name));
+    header.level = static_cast<uint16_t>(levelNumber);
+    header.keyCount = static_cast<uint16_t>(std::min<uint32_t>(board.replayPos, kMaxPlaybackKeys));
+    std::string player;
+    H().ReadSetting(Setting::Player, player, 5);
+    bytes = PlaybackBytes(header, player);
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "_%04d.zpb", static_cast<int>(levelNumber));
+    path = DerivedFilePath(levelFilePath, suffix);
+    return true;
+}
+
+std::string CZbox::PlaybackBytes(PlaybackHeader header, const std::string& player) const
+{
+    const std::string recorder(FieldText(header.author, sizeof header.author));
+    std::string author;
+    if (!player.empty()) {
+        author = player;
+        author.resize(4, ' ');
+        author += '-';
     }
-    return {};
+    author += recorder;
+    if (author.size() > 30)
+        author.resize(30);
+    CopyField(header.author, sizeof header.author, author);
+    const size_t keys = std::min<size_t>(header.keyCount, keyLog.size());
+    std::string bytes(kPlaybackHeaderSize + keys, '\0');
+    EncodePlaybackHeader(header, reinterpret_cast<uint8_t*>(bytes.data()));
+    std::copy_n(keyLog.begin(), keys, bytes.begin() + kPlaybackHeaderSize);
+    return bytes;
 }
 
 bool CZbox::WritePlayback()
@@ -124,27 +140,10 @@ bool CZbox::WritePlayback()
         CopyField(resultBuffer.initials, sizeof resultBuffer.initials, player);
         H().WriteSetting(Setting::Player, player);
     }
-
-    const std::string recorder(FieldText(outgoingHeader.author, sizeof outgoingHeader.author));
-    std::string author;
-    if (!player.empty()) {
-        author = player;
-        author.resize(4, ' ');
-        author += '-';
-    }
-    author += recorder;
-    if (author.size() > 30)
-        author.resize(30);
-    CopyField(outgoingHeader.author, sizeof outgoingHeader.author, author);
-
     // The file is replaced whole: a full disk or a refused write keeps the
     // recording that was there before.
-    const size_t keys = std::min<size_t>(outgoingHeader.keyCount, keyLog.size());
-    std::vector<uint8_t> bytes(kPlaybackHeaderSize + keys);
-    EncodePlaybackHeader(outgoingHeader, bytes.data());
-    std::copy_n(keyLog.begin(), keys, bytes.begin() + kPlaybackHeaderSize);
+    const std::string bytes = PlaybackBytes(outgoingHeader, player);
     recordingError = Files().Replace(recordingPath.c_str(), bytes.data(), bytes.size());
-    CopyField(outgoingHeader.author, sizeof outgoingHeader.author, recorder);
     return recordingError == 0;
 }
 

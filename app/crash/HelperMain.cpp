@@ -3,7 +3,8 @@
 // choose the place, and writes a minidump of the crashed game. When no window
 // can be shown, the dump goes to the documents folder under the proposed
 // name and its path to stderr. Every failure ends quietly with exit code 0;
-// the game then ends as crashes do.
+// the game then ends as crashes do. Should the game go first (killed, or
+// ended by the session's watchdog), the helper goes with it.
 #include "app/crash/CrashPrompt.h"
 #include "app/crash/CrashRecord.h"
 #include "app/crash/DumpName.h"
@@ -13,8 +14,10 @@
 #include "framework/core/UserFolders.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +45,11 @@ bool ReadRecord(CrashRecord* record)
 int main()
 {
     ZbApp::CrashRecord record{};
+    // A question about a game that has gone would stay on screen for
+    // nothing and could save no dump: the helper ends with its parent until
+    // the dump is taken (checked again below, after the parent may have
+    // gone already).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Only the process that started us may be dumped: its record comes on the
     // pipe it made, and it is our parent.
     if (!ZbApp::ReadRecord(&record) || record.pid != getppid())
@@ -83,6 +91,8 @@ int main()
         if (!capture.Capture(record, &snapshot))
             return 0;
     }
+    // The dump is taken: it is written even if the game ends now.
+    prctl(PR_SET_PDEATHSIG, 0);
     const bool written = ZbApp::WriteMinidumpFile(path, ZbApp::BuildMinidump(snapshot));
     if (unasked && written)
         std::fprintf(

@@ -22,9 +22,12 @@
 #include "game/Utf.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 using namespace ZbGame;
 
@@ -185,6 +188,12 @@ void CommandHandler::Run(int id)
 void CommandHandler::LoadLevel()
 {
     CZbox& game = ctx_.game;
+    // Test hook: ZENTROBOX_TEST_STALL_PICKER keeps the main thread busy here
+    // for good, as a reader stuck on a huge file would, so that a test sees
+    // the session's watchdog save the game without the main loop.
+    if (std::getenv("ZENTROBOX_TEST_STALL_PICKER"))
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const bool wasRunning = game.PauseForBox();
     const intptr_t result = ctx_.ui.RunDialog(Box::LevelPicker, game);
     game.ResumeAfterBox(wasRunning);

@@ -2,6 +2,8 @@
 
 #include "app/shell/GameSettings.h"
 #include "app/shell/ShellWindow.h"
+#include "framework/core/Log.h"
+#include "framework/core/SessionEndFiles.h"
 #include "framework/ui/UiConstants.h"
 #include "framework/io/SettingsStore.h"
 #include "game/CZbox.h"
@@ -84,11 +86,47 @@ bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
     return false;
 }
 
+namespace {
+enum ReadySlot : int { kAttemptSlot = 0 };
+constexpr const char* kAttemptSaved = "Zentrobox: the game in progress was saved as ";
+constexpr const char* kAttemptNotSaved = "Zentrobox: the game in progress could not be saved as ";
+}  // namespace
+
+void Shell::KeepReadyForSessionEnd()
+{
+    Orbwright::ReadyFile attempt;
+    if (!context_.game.AttemptToKeep(attempt.path, attempt.bytes)) {
+        Orbwright::DropReady(kAttemptSlot);
+        return;
+    }
+    attempt.naming = Orbwright::ReadyNaming::FreeName;
+    attempt.savedText = kAttemptSaved;
+    attempt.failedText = kAttemptNotSaved;
+    Orbwright::KeepReady(kAttemptSlot, attempt);
+}
+
 void Shell::EndSession()
 {
-    const std::string saved = context_.game.SaveAttemptUnasked();
-    if (!saved.empty())
-        std::fprintf(stderr, "Zentrobox: the game in progress was saved as %s\n", saved.c_str());
+    KeepReadyForSessionEnd();
+    const auto results = Orbwright::WriteReadyFiles();
+    const Orbwright::ReadyResult& attempt = results[kAttemptSlot];
+    if (!attempt.attempted)
+        return;
+    Orbwright::Log* log = Orbwright::GetLog();
+    if (attempt.written) {
+        if (log)
+            Orbwright::LogPrintf(log, Orbwright::LogInfo, "%s%s", kAttemptSaved,
+                                 attempt.path.c_str());
+        else
+            std::fprintf(stderr, "%s%s\n", kAttemptSaved, attempt.path.c_str());
+        return;
+    }
+    const char* reason = Orbwright::ReadyFileReason(attempt.error);
+    if (log)
+        Orbwright::LogPrintf(log, Orbwright::LogError, "%s%s: %s", kAttemptNotSaved,
+                             attempt.path.c_str(), reason);
+    else
+        std::fprintf(stderr, "%s%s: %s\n", kAttemptNotSaved, attempt.path.c_str(), reason);
 }
 
 void Shell::Update(bool leftHeld)

@@ -71,9 +71,15 @@ public:
     bool OnWindowMessage(unsigned message, uintptr_t wParam);
 
     // The session is ending without asking: the attempt that would be lost
-    // is saved beside the level file (CZbox::SaveAttemptUnasked) and its
-    // path told on stderr. Settings are written as they change.
+    // is saved beside the level file (CZbox::AttemptToKeep), and what became
+    // of it is told in the log (standard error); no box opens. Settings are
+    // written as they change.
     void EndSession();
+    // Hands what a sudden end would lose to the session's end
+    // (framework/core/SessionEndFiles.h), so that the watchdog can save it
+    // even when the main thread is stuck. Cheap; called every frame and
+    // before every box.
+    void KeepReadyForSessionEnd();
 
     void OnKeyDown(int code) { input_.OnKeyDown(code); }
     void OnKeyUp(int code) { input_.OnKeyUp(code); }

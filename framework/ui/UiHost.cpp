@@ -1,5 +1,9 @@
 #include "framework/ui/UiHost.h"
 
+#include "framework/core/Log.h"
+#include "framework/core/SessionEndFiles.h"
+
+#include <cstdio>
 #include <string>
 
 namespace Orbwright {
@@ -7,6 +11,25 @@ namespace Orbwright {
 namespace {
 
 UiHost* g_host = nullptr;
+
+// While the session ends no box opens (nobody is there to answer, and the
+// program must end promptly): what the box would have said goes to the log,
+// which writes standard error, and the box counts as not shown.
+bool NoBoxNow(std::string_view text, std::string_view caption)
+{
+    if (!SessionEndInProgress())
+        return false;
+    std::string line(caption);
+    if (!line.empty())
+        line += ": ";
+    for (const char c : text)
+        line += c == '\n' ? ' ' : c;
+    if (Log* log = GetLog())
+        log->Write(LogWarning, line.c_str());
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+    return true;
+}
 
 std::string& ApplicationName()
 {
@@ -27,17 +50,21 @@ UiHost* GetUiHost()
 
 intptr_t DialogBoxParam(std::string_view templateName, DialogProc proc, intptr_t param)
 {
+    if (SessionEndInProgress())
+        return -1;
     return g_host ? g_host->DialogBoxParam(templateName, proc, param) : -1;
 }
 
 HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t param)
 {
+    if (SessionEndInProgress())
+        return nullptr;
     return g_host ? g_host->CreateDialogParam(templateName, proc, param) : nullptr;
 }
 
 int MessageBox(HDLG, std::string_view text, std::string_view caption, unsigned type)
 {
-    if (!g_host)
+    if (!g_host || NoBoxNow(text, caption))
         return 0;
     return g_host->RunMessageBox(MessageBoxFromType(text, caption, type, ApplicationName()))
         .value_or(0);
@@ -45,15 +72,15 @@ int MessageBox(HDLG, std::string_view text, std::string_view caption, unsigned t
 
 bool GetOpenFileName(OpenFileName& request)
 {
-    return g_host && g_host->ChooseFile(request, false);
+    return g_host && !SessionEndInProgress() && g_host->ChooseFile(request, false);
 }
 bool GetSaveFileName(OpenFileName& request)
 {
-    return g_host && g_host->ChooseFile(request, true);
+    return g_host && !SessionEndInProgress() && g_host->ChooseFile(request, true);
 }
 bool RunMoment(double seconds)
 {
-    return g_host && g_host->RunMoment(seconds);
+    return g_host && !SessionEndInProgress() && g_host->RunMoment(seconds);
 }
 
 void EnableMainWindow(bool enable)
@@ -84,7 +111,7 @@ int ShowMessageOnUi(int kind, int buttons, const char* text, const char* caption
     const bool closeSet = buttons == 2 || buttons == 4 || buttons == 6 || buttons == 8 ||
                           buttons == 10 || buttons == 11;
     const int dismissed = closeSet ? 2 : 1;
-    if (!g_host)
+    if (!g_host || NoBoxNow(text ? text : "", caption ? caption : ""))
         return dismissed;
     return g_host->RunMessageBox(request).value_or(dismissed);
 }

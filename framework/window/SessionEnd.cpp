@@ -1,5 +1,7 @@
 #include "framework/window/SessionEnd.h"
 
+#include "framework/core/SessionEndFiles.h"
+
 #include <SDL.h>
 
 #include <csignal>
@@ -16,15 +18,20 @@ volatile std::sig_atomic_t g_requested = 0;
 bool g_installed = false;
 
 // The watchdog: a main thread that does not come round to a frame in time.
+// What it would have saved is kept ready; write it from here, then end.
 void OnWatchdog(int)
 {
+    WriteReadyFilesFromSignal();
     _exit(0);
 }
 
 void OnTerminationSignal(int)
 {
-    if (g_requested)
-        _exit(0);  // asked twice: the first request is evidently stuck
+    if (g_requested) {
+        // Asked twice: the first request is evidently stuck.
+        WriteReadyFilesFromSignal();
+        _exit(0);
+    }
     g_requested = 1;
     alarm(1);
 }

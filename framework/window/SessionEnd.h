@@ -6,8 +6,9 @@
 // The handlers only note the request; the window's loops (the main loop and
 // every modal frame) see it within a frame, let the program keep what it
 // would otherwise lose, and end the process with exit code 0. Should the
-// main thread be stuck where no frame runs, the process still ends with 0 a
-// second after the signal.
+// main thread be stuck where no frame runs, the watchdog writes, a second
+// after the signal, what the program keeps ready (SessionEndFiles.h) and
+// ends the process with 0; so does a second signal.
 #pragma once
 
 namespace Orbwright {

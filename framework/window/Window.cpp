@@ -10,6 +10,7 @@
 #include "framework/core/ControlHandler.h"
 #include "framework/window/KeyTable.h"
 #include "framework/window/SessionEnd.h"
+#include "framework/core/SessionEndFiles.h"
 #include "framework/window/Subscriber.h"
 #include "framework/window/WindowOverlay.h"
 
@@ -626,7 +627,8 @@ void Window::PushGamepadPresses(bool modal)
 // Session end ------------------------------------------------------------------------------
 void Window::EndSessionIfRequested()
 {
-    if (!SessionEndRequested())
+    // Once: a box the ending opens anyway must not start it again.
+    if (!SessionEndRequested() || !BeginSessionEnd())
         return;
     if (subscriber_)
         subscriber_->OnSessionEnd();
@@ -636,7 +638,8 @@ void Window::EndSessionIfRequested()
 // Modal frames ------------------------------------------------------------------------------
 bool Window::RunModalFrame()
 {
-    if (!running_ || !device_)
+    // While the session ends no box runs: it closes at once.
+    if (!running_ || !device_ || SessionEndInProgress())
         return false;
     EndSessionIfRequested();
     SDL_Event event;

@@ -4,7 +4,8 @@
 # program of ours crashes with the handler installed, the window captioned
 # "Crash" appears with the question drawn in it, Yes opens "Save Crash Dump"
 # holding the proposed path in the documents folder, Save writes the dump,
-# and LLDB reads it. No in the question writes nothing.
+# and LLDB reads it. No in the question writes nothing. A program killed
+# while the question is open takes the question with it.
 #
 # usage: crash_window.sh CRASHING_PROGRAM HELPER
 set -u
@@ -107,4 +108,18 @@ press_until "$wid" Escape zb_exited
 ended
 check "No: the program ends with its crash" "$status" 139
 check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
+
+# --- the crashed program goes while the question is open ------------------------
+# (killed, or ended by the session's watchdog): the question goes with it.
+crash
+wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the third time"; exit 1; }
+drawn "$wid" orphan > /dev/null
+kill -KILL "$pid"
+ended
+gone=no
+for _ in $(seq 1 100); do
+  xdotool search --name '^Crash$' > /dev/null 2>&1 || { gone=yes; break; }
+  sleep 0.1
+done
+check "the question closes once the crashed program is gone" "$gone" yes
 zb_finish
