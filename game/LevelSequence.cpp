@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "framework/io/FileGroup.h"
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
@@ -50,6 +51,9 @@ StreamRef OpenScoresIfReadable(Orbwright::FileSystem& files, const std::string& 
 
 StreamRef CZbox::OpenLevelFileOrTell()
 {
+    // An editor save or an upgrade of this level file that was cut short
+    // is completed before anything reads it.
+    Orbwright::FinishInterruptedCommit(levelFilePath);
     const std::string refusal = CheckDataFile(Files(), levelFilePath, DataFile::Level);
     StreamRef file(refusal.empty() ? Files().Open(levelFilePath.c_str(), false) : nullptr);
     if (file)

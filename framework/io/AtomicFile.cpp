@@ -68,6 +68,15 @@ void AtomicFileWriter::Abandon()
     path_.clear();
 }
 
+void AtomicFileWriter::Detach()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    temp_.clear();
+    path_.clear();
+}
+
 bool AtomicFileWriter::Fail(std::string* error, const char* what, int code)
 {
     code_ = code != 0 ? code : EIO;

@@ -44,6 +44,13 @@ public:
     // errno of the last failure, 0 when nothing failed.
     int ErrorCode() const { return code_; }
 
+    // After Prepare: the temporary and the file it replaces (links
+    // resolved). Detach leaves the flushed temporary for the caller to
+    // rename (FileGroup.h) and forgets it.
+    const std::string& TemporaryPath() const { return temp_; }
+    const std::string& TargetPath() const { return path_; }
+    void Detach();
+
     // The temporaries of a file are "<name>" + kTemporaryMark + 6 characters.
     static constexpr std::string_view kTemporaryMark = ".tmp-";
     static bool IsTemporaryOf(std::string_view fileName, std::string_view targetName);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "framework/io/AtomicFile.h"
+#include "framework/io/FileGroup.h"
 #include "framework/io/NativeFileSystem.h"
 #include "framework/io/WholeFile.h"
 #include "game/GameFiles.h"
@@ -66,6 +66,8 @@ std::string LevelSet::ScorePath(const std::string& levelPath, const char* extens
 
 bool LevelSet::Load(const std::string& levelPath, std::string& error)
 {
+    // A save of this set cut short by a kill is completed first.
+    Orbwright::FinishInterruptedCommit(levelPath);
     std::string bytes;
     switch (ReadFile(levelPath, DataFile::Level, bytes, error)) {
     case ReadOutcome::Missing: error = "cannot find " + levelPath; return false;
@@ -177,27 +179,21 @@ bool LevelSet::Move(int from, int to)
 
 bool LevelSet::Save(std::string& error)
 {
-    Orbwright::AtomicFileWriter levels, scores, globalScores;
-    if (!levels.Prepare(path_, JoinLevelFile(levels_, tail_), &error))
+    // The level file and the changed score files are one commit: a kill
+    // between two renames is completed by the next start (FileGroup.h).
+    Orbwright::FileGroupCommit group(path_);
+    if (!group.Add(path_, JoinLevelFile(levels_, tail_), &error))
         return false;
-    struct Pending {
-        ScoreFile& file;
-        Orbwright::AtomicFileWriter& writer;
-    };
-    Pending pending[] = {{scores_, scores}, {globalScores_, globalScores}};
-    for (Pending& p : pending)
-        if (p.file.changed &&
-            !p.writer.Prepare(p.file.path, JoinScoreFile(p.file.records, p.file.tail), &error))
-            return false;  // every prepared temporary goes with its writer
-    if (!levels.Commit(&error))
+    for (ScoreFile* file : {&scores_, &globalScores_})
+        if (file->changed &&
+            !group.Add(file->path, JoinScoreFile(file->records, file->tail), &error))
+            return false;  // every prepared temporary goes with the group
+    if (!group.Commit(&error))
         return false;
-    for (Pending& p : pending) {
-        if (!p.file.changed)
-            continue;
-        if (!p.writer.Commit(&error))
-            return false;
-        p.file.changed = false;
-        p.file.present = true;
+    for (ScoreFile* file : {&scores_, &globalScores_}) {
+        if (file->changed)
+            file->present = true;
+        file->changed = false;
     }
     modified_ = false;
     return true;

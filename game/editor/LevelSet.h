@@ -9,9 +9,11 @@
 // written only up to the last level won) is only lengthened with empty
 // records where a move needs it.
 //
-// Saving writes every file whole and atomically (see AtomicFile.h): the
+// Saving writes every file whole and as one commit (see FileGroup.h): the
 // level file and the score files are all written to temporaries first and
-// renamed only when every one was written, so a failure changes nothing.
+// renamed only when every one was written, so a failure changes nothing,
+// and a kill between two renames is completed when the set is next loaded
+// (by the editor, the game or the launcher).
 // Bytes after the last whole record (no level) are kept at the end.
 #pragma once
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/io/AtomicFile.h"
+#include "framework/io/FileGroup.h"
 #include "game/editor/LevelEditor.h"
 #include "game/editor/LevelSet.h"
 #include "game/format/FileLimits.h"
@@ -394,5 +395,47 @@ TEST(LevelSetTest, ASaveInterruptedMidwayLeavesTheOldFilesWhole)
             const bool ours = f == "set.lvl" || f == "set.hs" || f == "set.ghs";
             EXPECT_TRUE(ours || f.rfind("set.lvl.tmp-", 0) == 0) << f;
         }
+    }
+}
+
+namespace {
+int g_killAtStep = -1;
+void KillAtStep(int step)
+{
+    if (step == g_killAtStep)
+        _exit(0);  // no destructor, no clean-up: a kill -9 at that point
+}
+}  // namespace
+
+// A save that moves levels changes the level file and both score files. A
+// kill after the journal and after each rename (the last one before the
+// journal goes): the next load completes the save, so every record still
+// points at its own board.
+TEST(LevelSetTest, AKillBetweenTheRenamesOfASaveIsCompletedByTheNextLoad)
+{
+    for (int step = 0; step <= 3; ++step) {
+        SetOnDisk disk;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LevelSet set;
+            std::string error;
+            if (!set.Load(disk.lvl, error) || !set.Move(0, 1))
+                _exit(10);
+            g_killAtStep = step;
+            Orbwright::FileGroupCommit::SetStepHook(KillAtStep);
+            set.Save(error);
+            _exit(11);  // the hook always stops it first
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        LevelSet reread;
+        std::string error;
+        ASSERT_TRUE(reread.Load(disk.lvl, error)) << error;
+        EXPECT_EQ(Names(reread), "B A C D") << "killed after step " << step;
+        EXPECT_EQ(Initials(reread.Scores()), "PB PA PC") << step;
+        EXPECT_EQ(Initials(reread.GlobalScores()), "GB GA") << step;
     }
 }
