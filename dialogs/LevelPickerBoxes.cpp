@@ -86,6 +86,9 @@ intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         if (DialogBoxParam(Box::Filter.templateName, FilterBoxProc,
                            reinterpret_cast<intptr_t>(game)) == 1)
             FilterPicker(dialog, *game);
+        // The picker's keys (arrows, Escape) live in its list, which had the
+        // focus before the Filter button took it: it goes back there.
+        SetDlgItemFocus(dialog, kLevelList);
         return 1;
     case IDOK: {
         const int typed = DirectLevelNumber(GetDlgItemText(dialog, kDirectEntry, 9));

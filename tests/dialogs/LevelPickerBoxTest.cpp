@@ -235,6 +235,36 @@ TEST_F(LevelPickerTest, CancelledFilterChangesNothing)
     ExpectNoUiErrors();
 }
 
+// After the filter box, however it was left, the keys reach the list again:
+// the arrows move its selection and Escape ends the picker.
+TEST_F(LevelPickerTest, AfterTheFilterBoxTheKeysReachTheListAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedUiHost&)> leave;
+        int firstLine;  // selected after the first Down
+    };
+    const Case cases[] = {
+        {"Cancel", [](ScriptedUiHost& u) { u.Click(97); }, 6},
+        {"Escape", [](ScriptedUiHost& u) { u.PressEscape(); }, 6},
+        {"its close button", [](ScriptedUiHost& u) { u.CloseBox(); }, 6},
+        {"Ok", [](ScriptedUiHost& u) { u.Click(98); }, 0},
+        {"Enter", [](ScriptedUiHost& u) { u.PressEnter(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.ExpectBox("LOADLEV").Click(84).ExpectBox("SEARCH");
+        c.leave(ui);
+        ui.Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemFocus(box), 801); })
+            .PressKey(VK_DOWN)
+            .Inspect([&](HDLG box) { EXPECT_EQ(ListGetCurSel(box, 801), c.firstLine); })
+            .PressKey(VK_ESCAPE);
+        EXPECT_EQ(RunLevelPicker(game), 0);
+        EXPECT_TRUE(ui.ScriptDone());
+        ExpectNoUiErrors();
+    }
+}
+
 TEST_F(LevelPickerTest, MissingLevelFileShowsAnEmptyList)
 {
     game.levelFilePath = Path("Missing.lvl");

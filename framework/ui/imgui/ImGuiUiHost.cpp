@@ -757,6 +757,25 @@ void ImGuiUiHost::DrawKeyboardMenus(const std::vector<float>& titleX, float barB
 
 // Modal runs --------------------------------------------------------------------------------------
 
+// A box that closes hands the keyboard back to the box under it (the
+// innermost modal one left, else the newest modeless one), which keeps the
+// control it had focused: the window the closed box took it from.
+void ImGuiUiHost::RefocusAfterModal()
+{
+    DialogState* below = nullptr;
+    for (auto it = modal_.rbegin(); it != modal_.rend() && !below; ++it) {
+        if ((*it)->kind != Surface::Dialog)
+            return;  // a message box or a chooser takes the focus itself
+        below = LookupDialog((*it)->dialog);
+    }
+    if (modal_.empty())
+        for (HDLG h : OpenDialogs())
+            if (DialogState* box = LookupDialog(h); box && !box->modal && !box->ended)
+                below = box;
+    if (below && !below->ended)
+        below->focusChanged = true;
+}
+
 bool ImGuiUiHost::RunModal(const std::function<bool()>& done)
 {
     // A box opens here and closes on the way out: both show in new frames.
@@ -789,6 +808,7 @@ intptr_t ImGuiUiHost::DialogBoxParam(std::string_view name, DialogProc proc, int
         return !box || box->ended;
     });
     modal_.pop_back();
+    RefocusAfterModal();
     const DialogState* box = LookupDialog(h);
     const intptr_t result = finished && box ? box->result : -1;
     CloseDialog(h);
@@ -859,6 +879,7 @@ std::optional<int> ImGuiUiHost::RunMessageBox(const MessageBoxRequest& request)
     modal_.push_back(&surface);
     const bool finished = RunModal([&view] { return view.answer.has_value(); });
     modal_.pop_back();
+    RefocusAfterModal();
     return finished ? view.answer : std::nullopt;
 }
 
@@ -891,6 +912,7 @@ bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
         return false;
     });
     modal_.pop_back();
+    RefocusAfterModal();
     return accepted;
 }
 
@@ -905,6 +927,7 @@ bool ImGuiUiHost::RunMoment(double seconds)
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(0.0, seconds) * 1000.0);
     const bool finished = RunModal([&] { return surface.ended || SDL_GetTicks64() >= end; });
     modal_.pop_back();
+    RefocusAfterModal();
     return finished;
 }
 

@@ -102,6 +102,7 @@ public:
 
 private:
     bool RunModal(const std::function<bool()>& done);
+    void RefocusAfterModal();
     void Wake();
     static void WakeHook();
     void DrawMenuBar(bool allowed);
