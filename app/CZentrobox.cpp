@@ -186,6 +186,10 @@ void CZentrobox::DrawStatus()
         shell_->KeepReadyForSessionEnd();
     if (shell_ && firstStart_)
         status_->SetWelcome(shell_->Context().texts.Get(ShellText::Welcome));
+    if (shell_)
+        status_->SetNextStep(game_.PlaybackStoppedAtFlag()
+                                 ? shell_->Context().texts.Get(ShellText::PlaybackOver)
+                                 : std::string());
     if (window_ && device_)
         status_->Draw(game_, window_->TopInset(), int(device_->width), int(device_->height),
                       GetDpiX(), GetDpiY());

@@ -25,6 +25,8 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
                          int dpiX, int dpiY) const
 {
     Status::StatusLines lines = model_.Lines();
+    if (!nextStep_.empty())
+        lines.lines.push_back({Status::StatusRole::NextStep, nextStep_});
     if (!welcome_.empty())
         lines.lines.push_back({Status::StatusRole::Welcome, welcome_});
     if (lines.lines.empty())

@@ -28,10 +28,13 @@ public:
 
     // On the very first start the block ends with this line (empty: none).
     void SetWelcome(std::string text) { welcome_ = std::move(text); }
+    // A line that tells how to go on where play has stopped (empty: none).
+    void SetNextStep(std::string text) { nextStep_ = std::move(text); }
 
 private:
     Status::StatusModel model_;
     std::string welcome_;
+    std::string nextStep_;
 };
 
 }  // namespace ZbApp

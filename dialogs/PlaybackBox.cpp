@@ -28,6 +28,16 @@ std::string HeaderText(const char* field, size_t size)
     return FieldText(field, size);
 }
 
+// The step counter follows the keys carried out, the button its state.
+void ShowPlaybackState(HDLG dialog, const CZbox& game)
+{
+    SetDlgItemInt(dialog, kStepCount, static_cast<long>(game.board.replayPos));
+    SetDlgItemText(dialog, kPlay,
+                   game.playing && game.PlaybackKeysLeft()
+                       ? MessageTextOr(game, Msg::PauseButton, "&Pause")
+                       : MessageTextOr(game, Msg::PlayButton, "&Play"));
+}
+
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
     if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
@@ -80,6 +90,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             return 1;
         }
         SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
+        ShowPlaybackState(dialog, *game);
         if (game->speed >= 1 && game->speed <= 3)
             CheckRadioButton(dialog, kFast, kStep, kFast + game->speed - 1);
         if (UiHost* host = GetUiHost()) {
@@ -108,10 +119,9 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     switch (id) {
     case kPlay:
         game->TogglePlaying();
-        SetDlgItemText(dialog, kPlay,
-                       game->playing ? MessageTextOr(*game, Msg::PauseButton, "&Pause")
-                                     : MessageTextOr(*game, Msg::PlayButton, "&Play"));
+        ShowPlaybackState(dialog, *game);
         return 1;
+    case Command::PlaybackProgress: ShowPlaybackState(dialog, *game); return 1;
     case kReset:
         SetDlgItemText(dialog, kPlay, MessageTextOr(*game, Msg::PlayButton, "&Play"));
         SetDlgItemText(dialog, kStepCount, "0");

@@ -52,6 +52,7 @@ void CZbox::LoadBoardFromLevel()
 {
     std::memcpy(board.objects, level.board, kCellCount);
     PrepareBoard();
+    playbackReachedFlag = false;
 }
 
 }  // namespace ZbGame

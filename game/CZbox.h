@@ -267,11 +267,20 @@ public:
     // back to the first key, and closing it, which leaves playback mode
     // with the keys carried out so far as the game's own. TakeOverRecording
     // switches recording on, for a playback that reached its end.
-    void TogglePlaying() { playing = !playing; }
+    // Play and pause; with nothing left to play (every key carried out, or
+    // the flag reached) the playback stays paused.
+    void TogglePlaying() { playing = PlaybackKeysLeft() && !playing; }
+    bool PlaybackKeysLeft() const
+    {
+        return playback && !playbackReachedFlag &&
+               board.replayPos < static_cast<uint32_t>(keyLogLength > 0 ? keyLogLength : 0);
+    }
     void SetPlaybackSpeed(int newSpeed) { speed = newSpeed; }
     void RewindPlayback();
     void StopPlayback();
     void TakeOverRecording();
+    // The level stopped with a playback's tank on the flag; R, S or L go on.
+    bool PlaybackStoppedAtFlag() const { return playbackReachedFlag && !running; }
     // A playback carried out at full pace (zentrobox-tool): playing, fast,
     // never held.
     void PlayAtFullPace();
@@ -390,6 +399,9 @@ public:
     bool playback = false;
     bool playing = false;
     bool hold = false;
+    // A playback took the tank to the flag: the level stopped there, as a
+    // playback stores no result (set until the board is loaded again).
+    bool playbackReachedFlag = false;
     int32_t speed = 1;      // 1 fast, 2 slow, 3 step
     int32_t slowPhase = 1;  // 1..4
     bool fastReplay = false;

@@ -35,6 +35,9 @@ inline constexpr int New = 101, Sound = 102, Exit = 103, Animation = 104, Restar
                      English = 500, French = 501, About = 901, HelpIndex = 902, Revisions = 904,
                      GlobalHighScores = 906, QuickHelp = 907;
 inline constexpr int PlaybackStepDone = 139;  // sent to the playback box
+// Sent to the playback box when a key of the playback was carried out or
+// its playing flag changed: the box shows the step and its button's state.
+inline constexpr int PlaybackProgress = 147;
 }  // namespace Command
 
 namespace Snd {

@@ -82,8 +82,13 @@ void CZbox::WinSequence()
         testPlayWon = true;
         return;
     }
-    if (playback)
+    if (playback) {
+        // The level ends here, as written for a playback: no result, no
+        // next level. The playback has nothing left to play.
+        playbackReachedFlag = true;
+        H().SendPlaybackDialogCommand(Command::PlaybackProgress);
         return;
+    }
     if (!replayedAtOnce)
         H().RaiseEvent(GameEvent::LevelWon);
     if (recording)

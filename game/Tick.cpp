@@ -74,6 +74,8 @@ void CZbox::GameTick()
         // The death flow may have cut the log back during the key.
         if (board.replayPos < static_cast<uint32_t>(keyLogLength))
             ++board.replayPos;
+        if (playback)
+            H().SendPlaybackDialogCommand(Command::PlaybackProgress);
         CheckAntiTanks();
         if (!running)
             return;

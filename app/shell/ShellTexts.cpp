@@ -7,8 +7,13 @@ namespace ZbApp {
 namespace {
 
 constexpr const char* kEnglish[] = {
-    "Level complete", "Moves %d   Shots %d", "par %d / %d",
-    "new best!",      "par reached!",        "New here? Press F1 for the legend of the board.",
+    "Level complete",
+    "Moves %d   Shots %d",
+    "par %d / %d",
+    "new best!",
+    "par reached!",
+    "New here? Press F1 for the legend of the board.",
+    "The playback reached the flag. R plays the level again, S skips to the next, L loads another.",
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(ShellText::Count));
 

@@ -16,7 +16,8 @@ enum class ShellText {
     Par,            // "%d" twice: the par's moves and shots
     NewBest,
     ParReached,
-    Welcome,  // the first-run line under the control panel
+    Welcome,       // the first-run line under the control panel
+    PlaybackOver,  // a playback took the tank to the flag: how to go on
     Count
 };
 

@@ -166,7 +166,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
         return items;
     }
     case StatusRole::Author:
-    case StatusRole::Welcome: return Words(line.text);
+    case StatusRole::Welcome:
+    case StatusRole::NextStep: return Words(line.text);
     case StatusRole::Counters: return Cut(line.text, {Message(game, kShotsLabel)});
     case StatusRole::Best: {
         // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its
@@ -196,7 +197,8 @@ uint32_t RoleColour(StatusRole role)
     case StatusRole::Best: return 0xFF005A00u;
     case StatusRole::Recording: return 0xFFC00000u;
     case StatusRole::Playback:
-    case StatusRole::Welcome: return 0xFF0000A0u;
+    case StatusRole::Welcome:
+    case StatusRole::NextStep: return 0xFF0000A0u;
     }
     return 0xFF000000u;
 }

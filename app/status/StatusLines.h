@@ -29,6 +29,7 @@ enum class StatusRole {
     Recording,    // message 52, while recording is on
     Playback,     // message 24 or 25 without its mnemonic, with the step counter
     Welcome,      // the first start's pointer to quick help (not from BuildStatus)
+    NextStep,     // how to go on where play stopped (not from BuildStatus)
 };
 
 struct StatusLine {

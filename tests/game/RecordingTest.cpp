@@ -254,7 +254,11 @@ TEST_F(RecordingTest, PlaybackPacingSlowAndStep)
     game.playing = true;
     Tick(3);
     EXPECT_EQ(game.board.replayPos, 3u) << "step: one key per press of Play";
-    EXPECT_EQ(host.dialogCommands, std::vector<int>({Command::PlaybackStepDone}));
+    // The box hears of every key carried out, and in step mode that the
+    // press of Play was used.
+    EXPECT_EQ(host.dialogCommands,
+              std::vector<int>({Command::PlaybackProgress, Command::PlaybackProgress,
+                                Command::PlaybackStepDone, Command::PlaybackProgress}));
 }
 
 }  // namespace

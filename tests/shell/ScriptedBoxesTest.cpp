@@ -8,6 +8,10 @@
 #include "framework/ui/UiResources.h"
 #include "framework/ui/scripted/ScriptedUiHost.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 using namespace ZbGame;
 
 using namespace ZbApp;
@@ -170,6 +174,99 @@ TEST_F(ScriptedBoxes, HintBoxGoesThroughTheHost)
     EXPECT_EQ(host_->Messages()[0].request.title, "Zentrobox Hint");
     EXPECT_EQ(host_->Messages()[0].request.text, "Go round");
     EXPECT_EQ(host_->Messages()[0].request.icon, Orbwright::MessageIcon::Information);
+}
+
+// A recording of level 1 written as the game writes it: Down turns the tank
+// at (1, 1), 13 Downs take it to (1, 14), Right turns it, `rights` Rights
+// go along the bottom row (13 reach the flag at (14, 14)).
+std::string WriteRecording(const std::string& path, int rights)
+{
+    std::vector<uint8_t> bytes(66, 0);
+    std::memcpy(bytes.data(), "Open", 4);
+    std::vector<uint8_t> keys(14, KeyDown);
+    keys.push_back(KeyRight);
+    keys.insert(keys.end(), static_cast<size_t>(rights), KeyRight);
+    bytes[62] = 1;
+    bytes[64] = static_cast<uint8_t>(keys.size());
+    bytes.insert(bytes.end(), keys.begin(), keys.end());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+// The playback box's counter follows the keys carried out and its button
+// its state; a playback that stops short leaves the game running, one that
+// reaches the flag ends the level there, and the game says so until R.
+TEST_F(ScriptedBoxes, ThePlaybackBoxFollowsThePlaybackToItsEnd)
+{
+    struct Case {
+        const char* what;
+        int rights;
+        int speed;  // the radio button pressed: 141 fast, 143 step
+    };
+    for (const Case c : {Case{"short of the flag", 5, 141}, Case{"to the flag", 13, 141},
+                         Case{"step by step", 5, 143}}) {
+        SCOPED_TRACE(c.what);
+        WriteLevels({OpenLevel("Open")});
+        StartHosted();
+        ASSERT_TRUE(game_.JumpToLevel(1));
+        const int total = 15 + c.rights;
+        host_->AnswerFile(WriteRecording(Path("rec.zpb"), c.rights)).AnswerMessage(IDOK);
+        shell_->OnKeyDown(Orbwright::KeyCode::F7);
+        Orbwright::HDLG box = host_->FindBox("PLAYBOX");
+        ASSERT_TRUE(Orbwright::IsWindow(box));
+        EXPECT_EQ(Orbwright::GetDlgItemText(box, 103), "0");
+        EXPECT_EQ(Orbwright::GetDlgItemText(box, 104), std::to_string(total));
+        host_->ClickNow(box, c.speed);
+        int seen = 0;
+        bool counterFollowed = true;
+        for (int press = 0; press < 400 && game_.running && seen < total; ++press) {
+            if (!game_.playing) {
+                host_->ClickNow(box, 139);
+                EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Pause");
+            }
+            for (int tick = 0; tick < 40 && game_.running; ++tick) {
+                game_.GameTick();
+                const std::string shown = Orbwright::GetDlgItemText(box, 103);
+                counterFollowed = counterFollowed && shown == std::to_string(game_.board.replayPos);
+                if (c.speed == 143 && !game_.playing)
+                    break;
+            }
+            if (c.speed == 143 && game_.running) {
+                EXPECT_EQ(static_cast<int>(game_.board.replayPos), seen + 1) << "one key a press";
+                EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Play");
+            }
+            seen = static_cast<int>(game_.board.replayPos);
+        }
+        EXPECT_TRUE(counterFollowed);
+        for (int tick = 0; tick < 40; ++tick)
+            game_.GameTick();
+        EXPECT_EQ(Orbwright::GetDlgItemText(box, 103), std::to_string(total));
+        EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Play") << "nothing left to play";
+        EXPECT_FALSE(game_.PlaybackKeysLeft());
+        const bool atFlag = c.rights == 13;
+        EXPECT_EQ(game_.running, !atFlag);
+        EXPECT_EQ(game_.PlaybackStoppedAtFlag(), atFlag);
+        if (atFlag) {
+            // Play again does nothing there; no result is stored.
+            host_->ClickNow(box, 139);
+            EXPECT_FALSE(game_.playing);
+            EXPECT_FALSE(std::filesystem::exists(game_.solvedFilePath));
+        }
+        if (!atFlag)
+            host_->AnswerMessage(IDNO);  // "Continue recording?" where the game goes on
+        host_->ClickNow(box, 138);
+        EXPECT_TRUE(host_->ScriptDone());
+        EXPECT_FALSE(Orbwright::IsWindow(box));
+        EXPECT_FALSE(game_.playback);
+        EXPECT_EQ(game_.PlaybackStoppedAtFlag(), atFlag);
+        shell_->OnKeyDown(Orbwright::KeyCode::R);
+        EXPECT_TRUE(game_.running);
+        EXPECT_FALSE(game_.PlaybackStoppedAtFlag());
+        EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
+        shell_.reset();
+    }
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST(ShellTexts, LanguageLinesReplaceTheDefaultsAndPlaceholdersKeepThem)
     EXPECT_EQ(texts.Get(ShellText::LevelComplete), "Level complete");
     EXPECT_TRUE(texts.SetFromReservedLine(0, u"Bravo"));
     EXPECT_EQ(texts.Get(ShellText::LevelComplete), "Bravo");
-    EXPECT_FALSE(texts.SetFromReservedLine(6, u"beyond the shell's texts"));
+    EXPECT_FALSE(
+        texts.SetFromReservedLine(static_cast<int>(ShellText::Count), u"beyond the shell's texts"));
     texts.LoadDefaults();
     EXPECT_EQ(texts.Get(ShellText::LevelComplete), "Level complete");
 }
