@@ -6,6 +6,8 @@
 #include "app/crash/CrashHandler.h"
 #include "app/shell/MainMenu.h"
 #include "framework/io/Application.h"
+#include "framework/core/CommandLine.h"
+#include "framework/core/DisplayCheck.h"
 #include "framework/core/Log.h"
 #include "framework/io/ConfigFileStore.h"
 #include "framework/render/gl/GLBackend.h"
@@ -15,16 +17,24 @@
 #include "framework/window/Window.h"
 #include "framework/window/WindowParams.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 using namespace ZbGame;
 
-int main()
+int main(int argc, char** argv)
 {
+    // The command line holds nothing but --help and --version.
+    int exitCode = 0;
+    if (!Orbwright::HandleCommandLine(
+            argc, argv,
+            {"zentrobox-game", ZB_VERSION,
+             "The Zentrobox game, a turn-based laser logic puzzle, played in the current folder."},
+            &exitCode))
+        return exitCode;
     ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());
-    // The command line is not used.
     Orbwright::Application application;
     const std::string settingsPath = Orbwright::ConfigFileStore::DefaultPath();
     std::error_code ignored;
@@ -34,7 +44,6 @@ int main()
         return 1;
     application.RegisterBackend(Orbwright::GLBackend::Create());
 
-    int exitCode = 0;
     {
         std::string error;
         Orbwright::TemplateLibrary templates;
@@ -56,6 +65,7 @@ int main()
         Orbwright::ImGuiUiHost ui(&templates, options);
 
         Orbwright::Window window(&application);
+        window.SetApplicationId(ZB_APP_ID);
         ui.SetWindowLink(
             {[&window](unsigned m, uintptr_t w, intptr_t l) { window.PostMessage(m, w, l); },
              [&window] { return window.RunModalFrame(); }});
@@ -68,6 +78,10 @@ int main()
         ui.SetMenu(&game.MainMenu());
         ui.SetUnderlay([&game] { game.DrawStatus(); });
         window.Run(&game, &params);
+        if (window.FoundNoDisplay()) {
+            std::fprintf(stderr, "%s\n", Orbwright::NoDisplayMessage("zentrobox-game").c_str());
+            exitCode = 1;
+        }
         ui.SetUnderlay(nullptr);
         ui.SetMenu(nullptr);
         window.SetOverlay(nullptr);

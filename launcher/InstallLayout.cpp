@@ -32,7 +32,7 @@ InstallLayout LayoutForBinFolder(const std::string& binFolder)
     InstallLayout layout;
     const std::string bin = binFolder == "/" ? std::string() : binFolder;
     layout.gameExecutable = bin + "/zentrobox-game";
-    layout.dataFolder = bin + "/../share/zentrobox";
+    layout.dataFolder = bin + "/" ZB_DATA_FROM_PROGRAMS;
     return layout;
 }
 

@@ -1,8 +1,9 @@
 // Where the launcher finds the game and its shipped data: both are located
 // from the launcher's own file, never through PATH or the working folder.
-//   <prefix>/bin/zentrobox        the launcher
-//   <prefix>/bin/zentrobox-game   the game
-//   <prefix>/share/zentrobox      the shipped level file, languages, sets
+//   <prefix>/bin/zentrobox        the launcher (games/ in Debian's package)
+//   <prefix>/bin/zentrobox-game   the game, beside it
+//   <prefix>/share/zentrobox      the shipped level file, languages, sets,
+//                                 found as ZB_DATA_FROM_PROGRAMS from bin/
 #pragma once
 
 #include <string>

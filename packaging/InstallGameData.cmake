@@ -1,7 +1,8 @@
 # Run by `cmake --install`: copies the shipped game data from the run folder
-# (ZB_INSTALL_RUN_DIR) to <prefix>/share/zentrobox: the level file, its global
-# score file, the languages and the graphics sets. Missing pieces are skipped.
-set(zb_data_dest "${CMAKE_INSTALL_PREFIX}/share/zentrobox")
+# (ZB_INSTALL_RUN_DIR) to <prefix>/<ZB_INSTALL_DATA_DIR> (share/zentrobox):
+# the level file, its global score file, the languages and the graphics sets.
+# Missing pieces are skipped.
+set(zb_data_dest "${CMAKE_INSTALL_PREFIX}/${ZB_INSTALL_DATA_DIR}")
 
 if(EXISTS "${ZB_INSTALL_RUN_DIR}/Zentrobox.lvl")
   file(INSTALL DESTINATION "${zb_data_dest}" TYPE FILE FILES "${ZB_INSTALL_RUN_DIR}/Zentrobox.lvl")

@@ -181,7 +181,7 @@ std::string DefaultCrashHelperPath()
     std::string folder(buffer, static_cast<size_t>(length));
     folder.erase(folder.rfind('/'));
     for (const char* relative :
-         {"/zentrobox-crash-helper", "/../libexec/zentrobox/zentrobox-crash-helper"}) {
+         {"/zentrobox-crash-helper", "/" ZB_HELPER_FROM_PROGRAMS "/zentrobox-crash-helper"}) {
         const std::string candidate = folder + relative;
         if (IsExecutableFile(candidate.c_str()))
             return candidate;

@@ -9,6 +9,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -84,6 +85,10 @@ bool CrashWindow::Open()
     // The helper has a terminal's signals to itself; SDL's handlers would
     // only turn them into a quit event nobody needs.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The question belongs to the game: the desktop groups it under the
+    // game's entry by the same class (X11) and app_id (Wayland).
+    setenv("SDL_VIDEO_X11_WMCLASS", ZB_APP_ID, 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", ZB_APP_ID, 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return false;
     sdl_ = true;

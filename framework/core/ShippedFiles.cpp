@@ -34,7 +34,7 @@ std::string FindShippedDocument(const std::string& name)
     if (folder.empty() || name.empty() || name.find('/') != std::string::npos)
         return {};
     for (const std::string& candidate :
-         {folder + "/doc/" + name, folder + "/../share/doc/zentrobox/" + name})
+         {folder + "/doc/" + name, folder + "/" ZB_DATA_FROM_PROGRAMS "/doc/" + name})
         if (IsRegularFile(candidate))
             return candidate;
     return {};

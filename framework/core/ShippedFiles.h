@@ -1,6 +1,8 @@
 // Files that come with the program rather than with the player: the manual
 // and the change log. They lie beside the program, in "doc/" of the
-// ready-to-run folder, or in "../share/doc/zentrobox/" of an installed one.
+// ready-to-run folder, or in "doc/" of the installed data folder
+// (ZB_DATA_FROM_PROGRAMS, "../share/zentrobox" from the programs' folder).
+// Nothing is looked for in share/doc, which a system may leave out.
 #pragma once
 
 #include <cstddef>

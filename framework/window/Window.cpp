@@ -3,6 +3,7 @@
 #include "framework/window/Window.h"
 
 #include "framework/io/Application.h"
+#include "framework/core/DisplayCheck.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageBox.h"
 #include "framework/render/RenderDevice.h"
@@ -17,11 +18,46 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace Orbwright {
 
 namespace {
+
+// An environment variable set for a while, then put back as it was. An
+// empty value leaves the variable alone.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (value.empty())
+            return;
+        if (const char* old = std::getenv(name))
+            old_ = std::string(old);
+        set_ = setenv(name, value.c_str(), 1) == 0;
+    }
+    ~ScopedVariable() { Restore(); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    void Restore()
+    {
+        if (!set_)
+            return;
+        set_ = false;
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+    bool set_ = false;
+};
 
 // SDL buttons 1, 2, 3 are left, middle, right; the game numbers them 0, 2, 1.
 int MapButton(uint8_t sdlButton)
@@ -103,8 +139,24 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     // event for the last window, which no box could hold back.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     InstallSessionEndHandlers();
+    // No display at all: SDL is not even started (its drivers would only
+    // complain on the terminal before falling back to one that shows nothing).
+    noDisplay_ = !DisplayNamed();
+    if (noDisplay_)
+        return;
+    // SDL takes the window's class and app_id from its environment while it
+    // starts and makes the window; the variables are put back afterwards, so
+    // that programs the game starts (a web browser) do not inherit them.
+    ScopedVariable x11Class("SDL_VIDEO_X11_WMCLASS", applicationId_);
+    ScopedVariable waylandId("SDL_VIDEO_WAYLAND_WMCLASS", applicationId_);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
+        noDisplay_ = true;  // no video driver at all
+        return;
+    }
+    noDisplay_ = !VideoDriverAccepted(SDL_GetCurrentVideoDriver());
+    if (noDisplay_) {
+        SDL_Quit();
         return;
     }
     // Game controllers are a bonus: without them the keyboard and mouse play.
@@ -121,6 +173,8 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     const int pixelHeight = int(height) * GetDpiY() / 96;
     const char* title = application_ ? application_->Name().c_str() : "";
     sdlWindow_ = SDL_CreateWindow(title, x, y, pixelWidth, pixelHeight + TopInset(), sdlFlags);
+    x11Class.Restore();
+    waylandId.Restore();
     if (!sdlWindow_) {
         ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
         gamepad_.CloseAll();

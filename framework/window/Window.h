@@ -102,11 +102,20 @@ public:
 
     // Platform additions.
     void SetOverlay(WindowOverlay* overlay);
+    // The id the desktop matches the window to its desktop entry by: X11's
+    // WM_CLASS and Wayland's app_id. Set before Run; empty leaves SDL's
+    // default, the program's file name.
+    void SetApplicationId(std::string id) { applicationId_ = std::move(id); }
     WindowOverlay* GetOverlay() const { return overlay_; }
     void PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
     // One frame of a modal loop (see above). False once quit has been asked
     // for (the caller should end its box) or outside Run.
     bool RunModalFrame();
+    // True after a Run that found no display: none was named, SDL's video
+    // could not start, or SDL could start only a driver that shows nothing
+    // and was not asked for by name (framework/core/DisplayCheck.h). Run
+    // then opened no window.
+    bool FoundNoDisplay() const { return noDisplay_; }
     // The window icon from 32-bit 0xAARRGGBB pixels (copied).
     bool SetIconPixels(const uint32_t* pixels, int width, int height);
     // Whether the opening screen shows, for the gamepad's Start button
@@ -190,9 +199,11 @@ private:
     SDL_Surface* cursorSurfaces_[kCursorSlots] = {};
     bool quit_ = false;
     bool running_ = false;
+    bool noDisplay_ = false;
     bool inFrame_ = false;
     void* menu_ = nullptr;
     SDL_Surface* icon_ = nullptr;
+    std::string applicationId_;
 
     WindowOverlay* overlay_ = nullptr;
     bool overlayAttached_ = false;

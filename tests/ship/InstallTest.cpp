@@ -119,7 +119,9 @@ TEST_F(InstallTest, TheDesktopEntryIsValidAndStartsTheLauncher)
     const std::string entry = Installed("share/applications/" + kAppId + ".desktop");
     ASSERT_TRUE(fs::exists(entry));
     const std::string text = ReadTextFile(entry);
-    EXPECT_NE(text.find("\nExec=zentrobox\n"), std::string::npos);
+    // The launcher by its full path: its folder need not be on the desktop's PATH.
+    EXPECT_NE(text.find("\nExec=" + Installed("bin/zentrobox") + "\n"), std::string::npos);
+    EXPECT_NE(text.find("\nStartupWMClass=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(text.find("\nIcon=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(text.find("\nCategories=Game;LogicGame;\n"), std::string::npos);
     EXPECT_NE(text.find("\nName[fr]="), std::string::npos);
@@ -167,8 +169,9 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
     const std::string game = Installed("bin/zentrobox-game");
     fs::remove(game);
     const std::vector<std::string> env =
-        EnvironmentWith({"HOME", "XDG_DATA_HOME", "ZB_GAME_RECORD"},
-                        {"HOME=" + home, "ZB_GAME_RECORD=" + (player / "record")});
+        EnvironmentWith({"HOME", "XDG_DATA_HOME", "ZB_GAME_RECORD", "DISPLAY"},
+                        {"HOME=" + home, "ZB_GAME_RECORD=" + (player / "record"),
+                         "DISPLAY=:zb-test"});  // named only: no window opens
 
     const ProgramResult quiet = RunProgram({Installed("bin/zentrobox")}, env, elsewhere);
     EXPECT_EQ(quiet.exitCode, 0);

@@ -74,11 +74,13 @@ protected:
 
     ProgramResult RunLauncher(const std::vector<std::string>& extraEnv)
     {
-        std::vector<std::string> env = {"HOME=" + home,
-                                        "PATH=" + (root / "path") + ":/usr/bin:/bin",
-                                        std::string(kRecordVariable) + "=" + record};
+        // The stand-in game opens no window; the launcher only asks that a
+        // display be named.
+        std::vector<std::string> env = {
+            "HOME=" + home, "PATH=" + (root / "path") + ":/usr/bin:/bin", "DISPLAY=:zb-test",
+            std::string(kRecordVariable) + "=" + record};
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        return RunProgram({launcher, "--level", "other.lvl"}, env, elsewhere);
+        return RunProgram({launcher}, env, elsewhere);
     }
 
     TempFolder root;
