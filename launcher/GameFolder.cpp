@@ -91,8 +91,10 @@ void CopyIfMissing(const std::string& source, const std::string& target)
     close(from);
     fchmod(to, 0644);
     const bool closed = close(to) == 0;
-    if (copied && closed)
-        link(temporary.c_str(), target.c_str());
+    if (copied && closed && link(temporary.c_str(), target.c_str()) != 0) {
+        // The name exists by now (the player's file wins) or cannot be
+        // made: this file is skipped, as any other that cannot be copied.
+    }
     unlink(temporary.c_str());
 }
 

@@ -3,19 +3,35 @@
 
 ZB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian packages the build, the game and the tests need.
-ZB_PACKAGES=(
-  build-essential cmake pkg-config clang clang-format
+# Debian packages that building and playing need (./scripts/play installs
+# these alone; xdg-utils opens the manual for Help > Index).
+ZB_PLAY_PACKAGES=(
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl1-mesa-dri libpng-dev zlib1g-dev
-  libimgui-dev fonts-dejavu-core fonts-dejavu-extra
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils lldb desktop-file-utils appstream
+  libimgui-dev fonts-dejavu-core fonts-dejavu-extra xdg-utils
 )
+# What testing adds: compilers and tools for the sanitizer, fuzz and format
+# checks, the test and benchmark libraries, the X server, window manager,
+# Wayland compositor and input tools of the window tests, the validators, and
+# the Debian package build with its checker.
+ZB_TEST_PACKAGES=(
+  clang clang-format
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils openbox weston lldb
+  desktop-file-utils appstream
+  dpkg-dev debhelper lintian
+)
+# Everything, for ./scripts/test and scripts/check-packages.
+ZB_PACKAGES=("${ZB_PLAY_PACKAGES[@]}" "${ZB_TEST_PACKAGES[@]}")
 
+# zb_install_missing [PACKAGE...]: installs those of the packages (default:
+# all of ZB_PACKAGES) that are missing.
 zb_install_missing() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ZB_PACKAGES[@]}")
   local missing=()
   local p
-  for p in "${ZB_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
       missing+=("$p")
     fi
