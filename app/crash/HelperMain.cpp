@@ -61,8 +61,6 @@ int main()
         return 0;
 
     const std::string documents = Orbwright::UserDocumentsDirectory();
-    if (!documents.empty())
-        mkdir(documents.c_str(), 0755);
     const std::string proposed = ZbApp::ProposeDumpFileName(documents, ZbApp::LocalDumpTime());
     const std::string inDocuments = documents.empty() ? std::string() : documents + "/" + proposed;
     std::string path;
@@ -93,6 +91,9 @@ int main()
     }
     // The dump is taken: it is written even if the game ends now.
     prctl(PR_SET_PDEATHSIG, 0);
+    // The documents folder is made only now that a dump goes into it.
+    if (path == inDocuments)
+        mkdir(documents.c_str(), 0755);
     const bool written = ZbApp::WriteMinidumpFile(path, ZbApp::BuildMinidump(snapshot));
     if (unasked && written)
         std::fprintf(

@@ -9,12 +9,30 @@
 #include "game/MessageTable.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 using namespace ZbGame;
 
 namespace ZbApp {
 
 using namespace Orbwright::Win32;
+
+int DesktopLanguageIndex()
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value)
+            continue;
+        const std::string_view first = std::string_view(value).substr(0, std::strcspn(value, ":"));
+        const bool french = first.size() >= 2 && first.substr(0, 2) == "fr" &&
+                            (first.size() == 2 || first[2] == '_' || first[2] == '.' ||
+                             first[2] == '@' || first[2] == '-');
+        return french ? 1 : 0;
+    }
+    return 0;
+}
 
 bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view text)
 {

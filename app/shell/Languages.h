@@ -36,6 +36,12 @@ inline constexpr LanguageInfo kLanguages[] = {{500, "US", Orbwright::UiLanguage:
                                               {501, "Fr", Orbwright::UiLanguage::French}};
 inline constexpr int kLanguageCount = 2;
 
+// The language the desktop asks for, as an index of kLanguages: the first
+// of LANGUAGE (a list, its first entry), LC_ALL, LC_MESSAGES and LANG that is
+// set decides; "fr" (fr, fr_FR.UTF-8, fr_CA...) gives French, anything else
+// English. Used only while no language is stored.
+int DesktopLanguageIndex();
+
 // One menu-item line; false when it addresses nothing that takes a text
 // (too short, no position, a missing item, a separator or picture item).
 bool ApplyMenuLine(Orbwright::Menu& menu, std::u16string_view line);

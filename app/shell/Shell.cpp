@@ -1,6 +1,7 @@
 #include "app/shell/Shell.h"
 
 #include "app/shell/GameSettings.h"
+#include "app/shell/Languages.h"
 #include "app/shell/ShellWindow.h"
 #include "framework/core/Log.h"
 #include "framework/core/SessionEndFiles.h"
@@ -55,7 +56,12 @@ void Shell::StartGame()
 void Shell::ApplyStoredSizeAndLanguage()
 {
     commands_.ApplySize(context_.settings.IntOrDefault(Setting::Size));
-    commands_.SelectLanguage(context_.settings.IntOrDefault(Setting::Language));
+    // A stored choice wins; without one the desktop's language decides (and
+    // is not stored: a later change of the desktop's language still counts).
+    int language = 0;
+    if (!context_.settings.ReadInt(Setting::Language.section, Setting::Language.name, language))
+        language = DesktopLanguageIndex();
+    commands_.SelectLanguage(language);
     context_.classicLook = context_.settings.BoolOrDefault(Setting::ClassicLook);
     commands_.ApplyLook();
     const Orbwright::SettingsStore* store = context_.settings.Store();

@@ -93,9 +93,12 @@ bool Application::Init()
         userFolder_ = MakeUserFolder(data, {"Quillmarsh", name_});
         virtual_->Mount(new DirectoryMount(native_, userFolder_.c_str()), "/User");
     }
+    // The documents folder is only mounted: it (and the documents folder
+    // itself) is made when something is first written there, so that no
+    // empty folder appears in the player's documents.
     const std::string documents = UserDocumentsDirectory();
     if (!documents.empty()) {
-        documentsFolder_ = MakeUserFolder(documents, {"My Games", "Quillmarsh", name_});
+        documentsFolder_ = documents + "/My Games/Quillmarsh/" + name_;
         virtual_->Mount(new DirectoryMount(native_, documentsFolder_.c_str()), "/Documents");
     }
 

@@ -29,6 +29,9 @@ void DirectoryMount::MakeFolders(const char* utf8Path) const
 {
     if (prefix_.empty() || !utf8Path)
         return;
+    // The mounted folder itself may not exist yet: it is made with the first
+    // file written below it.
+    NativeFileSystem::CreateDirectories(prefix_.c_str());
     const std::string path = utf8Path;
     for (size_t i = 1; i < path.size(); ++i) {
         if (path[i] == '/' || path[i] == '\\')

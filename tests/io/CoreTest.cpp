@@ -245,13 +245,15 @@ TEST(Application, InitMountsTheUserFolders)
     EXPECT_EQ(GetDpiY(), 96);
     NativeFileSystem native;
     EXPECT_TRUE(native.Exists((dir / "data/Quillmarsh/Zentrobox").c_str(), false, true));
-    EXPECT_TRUE(native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox").c_str(), false, true));
+    // The documents folder is made only when something is written there.
+    EXPECT_FALSE(native.Exists((dir / "docs").c_str(), false, true));
     EXPECT_EQ(app.UserFolder(), dir / "data/Quillmarsh/Zentrobox");
 
     VirtualFileSystem* vfs = app.GetFileSystem();
     EXPECT_TRUE(vfs->Exists("/User", false, true));
-    EXPECT_TRUE(vfs->Exists("/Documents", false, true));
+    EXPECT_FALSE(vfs->Exists("/Documents", false, true));
     ASSERT_TRUE(WriteWholeFile(vfs, "/Documents/note.txt", "n", 1));
+    EXPECT_TRUE(vfs->Exists("/Documents", false, true));
     EXPECT_TRUE(
         native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox/note.txt").c_str(), true, false));
 

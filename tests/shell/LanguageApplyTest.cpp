@@ -183,6 +183,69 @@ TEST_F(LanguageFiles, SwitchingBackToALanguageWithoutAFileKeepsMenuTexts)
     EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
 }
 
+TEST(DesktopLanguage, TheFirstVariableSetDecidesAndOnlyFrenchGivesFrench)
+{
+    struct Case {
+        const char* language;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; nullptr unset
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int index;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, 0},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", 1},
+        {nullptr, nullptr, nullptr, "fr", 1},
+        {nullptr, nullptr, nullptr, "fr_CA@euro", 1},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", 0},
+        {nullptr, nullptr, nullptr, "fry_NL", 0},  // Frisian, not French
+        {"fr", nullptr, nullptr, "C.UTF-8", 1},
+        {"de:fr", nullptr, nullptr, "fr_FR.UTF-8", 0},
+        {"fr:en", nullptr, nullptr, "en_GB.UTF-8", 1},
+        {"", nullptr, nullptr, "fr_BE.UTF-8", 1},  // empty counts as unset
+        {nullptr, "en_US.UTF-8", nullptr, "fr_FR.UTF-8", 0},
+        {nullptr, nullptr, "fr_FR.UTF-8", "en_US.UTF-8", 1},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("LANGUAGE", c.language);
+        set("LC_ALL", c.all);
+        set("LC_MESSAGES", c.messages);
+        set("LANG", c.lang);
+        EXPECT_EQ(DesktopLanguageIndex(), c.index)
+            << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " "
+            << (c.messages ? c.messages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        unsetenv(name);
+    setenv("LANG", "C.UTF-8", 1);
+}
+
+TEST_F(LanguageFiles, AFrenchDesktopStartsInFrenchUnlessALanguageIsStored)
+{
+    WriteLanguage("Fr", "00 00 -- &Nouveau\\tF2\n");
+    setenv("LANG", "fr_FR.UTF-8", 1);
+    StartWithOwnLanguages();
+    EXPECT_TRUE(MainMenu::IsChecked(*menu_, 501));
+    EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
+    // Nothing is stored: the desktop's language is asked again next time.
+    int stored = -1;
+    EXPECT_FALSE(store_->GetInt("OPT", "Language", &stored));
+
+    // A stored English wins over the French desktop.
+    store_->SetInt("OPT", "Language", 0);
+    menu_ = MakeMainMenu();
+    StartWithOwnLanguages();
+    EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
+    EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
+    setenv("LANG", "C.UTF-8", 1);
+}
+
 // The interface layer's own words (message-box buttons, the file chooser)
 // switch with the language, file or no file.
 TEST_F(LanguageFiles, TheInterfaceWordsFollowTheLanguage)

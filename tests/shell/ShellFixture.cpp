@@ -128,6 +128,11 @@ LevelText DeadlyLevel()
 
 void ShellTest::SetUp()
 {
+    // Without a stored language the desktop's decides: the tests start from
+    // an English desktop whatever the machine's own is.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        unsetenv(name);
+    setenv("LANG", "C.UTF-8", 1);
     char pattern[] = "/tmp/zb_shell_XXXXXX";
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr);
