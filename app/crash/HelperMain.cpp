@@ -71,7 +71,13 @@ int main()
         ZbApp::CrashPrompt prompt;
         switch (prompt.Ask()) {
         case ZbApp::CrashAnswer::No: return 0;
-        case ZbApp::CrashAnswer::Yes: path = prompt.ChoosePath(documents, proposed); break;
+        case ZbApp::CrashAnswer::Yes:
+            // The save box opens in the documents folder, made now that a
+            // dump is to be saved.
+            if (!documents.empty())
+                mkdir(documents.c_str(), 0755);
+            path = prompt.ChoosePath(documents, proposed);
+            break;
         case ZbApp::CrashAnswer::NoWindow:
             // Nobody could be asked: keep the dump where the question would
             // have proposed it, and say so on the terminal or in the log.
@@ -92,7 +98,7 @@ int main()
     // The dump is taken: it is written even if the game ends now.
     prctl(PR_SET_PDEATHSIG, 0);
     // The documents folder is made only now that a dump goes into it.
-    if (path == inDocuments)
+    if (!documents.empty() && path == inDocuments)
         mkdir(documents.c_str(), 0755);
     const bool written = ZbApp::WriteMinidumpFile(path, ZbApp::BuildMinidump(snapshot));
     if (unasked && written)
