@@ -8,41 +8,18 @@
 
 #include "game/audit/LevelAudit.h"
 #include "game/audit/RestingPlay.h"
+#include "tests/support/BoardRows.h"
+
+#include <optional>
 
 using namespace ZbGame;
 
 namespace {
 
-// Rows from the top; every cell not given is a wall. Legend: . ground,
-// # wall, @ tank start, F flag, ~ water, B block, % bricks, C crystal,
-// I ice, i thin ice, d gun facing down, l gun facing left, / mirror that
-// turns a beam travelling right upwards (and down to the left).
+// Rows from the top in the board notation; every cell not given is a wall.
 LevelRecord Board(const std::vector<std::string>& rows)
 {
-    LevelRecord level{};
-    std::memset(level.board, ObjSolid, sizeof level.board);
-    for (size_t y = 0; y < rows.size(); ++y) {
-        for (size_t x = 0; x < rows[y].size(); ++x) {
-            uint8_t code = ObjSolid;
-            switch (rows[y][x]) {
-            case '.': code = ObjGround; break;
-            case '@': code = ObjTankStart; break;
-            case 'F': code = ObjFlag; break;
-            case '~': code = ObjWater; break;
-            case 'B': code = ObjBlock; break;
-            case '%': code = ObjBricks; break;
-            case 'C': code = ObjCrystal; break;
-            case 'I': code = ObjIce; break;
-            case 'i': code = ObjThinIce; break;
-            case 'd': code = ObjAntiDown; break;
-            case 'l': code = ObjAntiLeft; break;
-            case '/': code = ObjMirror1; break;
-            default: break;
-            }
-            level.board[CellIndex(static_cast<int>(x), static_cast<int>(y))] = code;
-        }
-    }
-    return level;
+    return LevelFromRows(rows, ObjSolid);
 }
 
 ZbGame::Audit::AuditReport Audit(const LevelRecord& level, size_t cap = size_t{64} << 20)
@@ -62,158 +39,205 @@ void ExpectKeysReachBest(const LevelRecord& level, const ZbGame::Audit::AuditRep
     EXPECT_EQ(result.shots, r.bestShots) << r.bestKeys;
 }
 
-TEST(LevelAudit, AWalkToTheFlagIsOnePositionAndCannotBeLost)
-{
-    const LevelRecord level = Board({
-        "######",
-        "#F...#",
-        "#....#",
-        "#...@#",
-        "######",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_EQ(r.bestMoves, 5);
-    EXPECT_EQ(r.bestShots, 0);
-    EXPECT_EQ(r.positions, 1u);  // free walking is one step
-    EXPECT_EQ(r.deadEnds, 0u);
-    EXPECT_FALSE(r.tankCanDie);
-    EXPECT_EQ(r.suggestedBand, ZbGame::Audit::kBandKids);
-    ExpectKeysReachBest(level, r);
-}
+// Board -> audit -> what it finds. A field left empty is not checked; a
+// solvable case's keys must reach the best score it reports.
+struct AuditCase {
+    const char* what;
+    std::vector<std::string> rows;
+    bool solvable;
+    std::optional<int> moves, shots;
+    std::optional<size_t> positions, deadEnds;
+    std::optional<bool> tankCanDie;
+    std::optional<size_t> decorations;
+};
 
-TEST(LevelAudit, EqualMovesAreDecidedByFewerShots)
-{
+const AuditCase kAuditCases[] = {
+    {"a walk to the flag is one position and cannot be lost",
+     {
+         "# # # # # #",
+         "# F . . . #",
+         "# . . . . #",
+         "# . . . @ #",
+         "# # # # # #",
+     },
+     true,
+     5,
+     0,
+     1u,
+     0u,
+     false,
+     {}},
     // Two ways of four moves; the left one needs a shot at the bricks.
-    const LevelRecord level = Board({
-        "#####",
-        "#..F#",
-        "#%#.#",
-        "#@..#",
-        "#####",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_EQ(r.bestMoves, 4);
-    EXPECT_EQ(r.bestShots, 0);
-    ExpectKeysReachBest(level, r);
-}
-
-TEST(LevelAudit, ShootingThroughBricksBeatsTheLongWayRound)
-{
-    const LevelRecord level = Board({
-        "#######",
-        "#F....#",
-        "#%###.#",
-        "#.....#",
-        "#@#####",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_EQ(r.bestMoves, 3);
-    EXPECT_EQ(r.bestShots, 1);
-    ExpectKeysReachBest(level, r);
-    EXPECT_TRUE(r.decorations.empty());
-}
-
-TEST(LevelAudit, AnUnreachableFlagIsUnsolvable)
-{
-    const LevelRecord level = Board({
-        "#####",
-        "#F#.#",
-        "###@#",
-        "#####",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
-    EXPECT_FALSE(r.solvable);
-    EXPECT_EQ(r.deadEnds, r.positions);
-}
-
-TEST(LevelAudit, ThinIceCrossedTheWrongWayLeavesADeadEnd)
-{
-    const LevelRecord level = Board({
-        "#######",
-        "#F@i..#",
-        "#######",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_EQ(r.positions, 2u);
-    EXPECT_EQ(r.deadEnds, 1u);
-    EXPECT_DOUBLE_EQ(r.deadEndShare, 0.5);
-}
-
-TEST(LevelAudit, ABlockBridgesTheWaterAndAGunCanKill)
-{
+    {"equal moves are decided by fewer shots",
+     {
+         "# # # # #",
+         "# . . F #",
+         "# % # . #",
+         "# @ . . #",
+         "# # # # #",
+     },
+     true,
+     4,
+     0,
+     {},
+     {},
+     {},
+     {}},
+    {"shooting through bricks beats the long way round",
+     {
+         "# # # # # # #",
+         "# F . . . . #",
+         "# % # # # . #",
+         "# . . . . . #",
+         "# @ # # # # #",
+     },
+     true,
+     3,
+     1,
+     {},
+     {},
+     {},
+     0u},
+    {"an unreachable flag is unsolvable",
+     {
+         "# # # # #",
+         "# F # . #",
+         "# # # @ #",
+         "# # # # #",
+     },
+     false,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {}},
+    {"thin ice crossed the wrong way leaves a dead end",
+     {
+         "# # # # # # #",
+         "# F @ i . . #",
+         "# # # # # # #",
+     },
+     true,
+     {},
+     {},
+     2u,
+     1u,
+     {},
+     {}},
     // The gun watches the left column.
-    const LevelRecord level = Board({
-        "#######",
-        "#d....#",
-        "#.###.#",
-        "#.#F#.#",
-        "#.#~#.#",
-        "#.#B..#",
-        "#..@#.#",
-        "#######",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_TRUE(r.tankCanDie);
-    ExpectKeysReachBest(level, r);
-}
-
-TEST(LevelAudit, AGunThatNeverSeesTheTankIsADecoration)
-{
-    const LevelRecord level = Board({
-        "#######",
-        "#F...##",
-        "####.#d",
-        "#@...##",
-        "#######",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    ASSERT_TRUE(r.solvable);
-    ASSERT_EQ(r.decorations.size(), 1u);
-    EXPECT_EQ(r.decorations[0].x, 6);
-    EXPECT_EQ(r.decorations[0].y, 2);
-    EXPECT_EQ(r.decorations[0].code, ObjAntiDown);
-    EXPECT_FALSE(r.tankCanDie);
-}
-
-TEST(LevelAudit, AGunThatGuardsAShortcutPlaysAPart)
-{
+    {"a block bridges the water and a gun can kill",
+     {
+         "# # # # # # #",
+         "# Av . . . . #",
+         "# . # # # . #",
+         "# . # F # . #",
+         "# . # ~ # . #",
+         "# . # B . . #",
+         "# . . @ # . #",
+         "# # # # # # #",
+     },
+     true,
+     {},
+     {},
+     {},
+     {},
+     true,
+     {}},
+    {"a gun that never sees the tank is a decoration",
+     {
+         "# # # # # # #",
+         "# F . . . # #",
+         "# # # # . # Av",
+         "# @ . . . # #",
+         "# # # # # # #",
+     },
+     true,
+     {},
+     {},
+     {},
+     {},
+     false,
+     1u},
     // Without the gun the left column is the short way; with it, the tank
     // must go all the way round.
-    const LevelRecord level = Board({
-        "#########",
-        "#F......#",
-        "#.l####.#",
-        "#.#####.#",
-        "#@......#",
-        "#########",
-    });
-    const ZbGame::Audit::AuditReport r = Audit(level);
-    ASSERT_TRUE(r.solvable);
-    EXPECT_TRUE(r.tankCanDie);
-    EXPECT_TRUE(r.decorations.empty());
-    ExpectKeysReachBest(level, r);
+    {"a gun that guards a shortcut plays a part",
+     {
+         "# # # # # # # # #",
+         "# F . . . . . . #",
+         "# . A< # # # # . #",
+         "# . # # # # # . #",
+         "# @ . . . . . . #",
+         "# # # # # # # # #",
+     },
+     true,
+     {},
+     {},
+     {},
+     {},
+     true,
+     0u},
+};
+
+TEST(LevelAudit, EachBoardGivesItsFindings)
+{
+    for (const AuditCase& c : kAuditCases) {
+        SCOPED_TRACE(c.what);
+        const LevelRecord level = Board(c.rows);
+        const ZbGame::Audit::AuditReport r = Audit(level);
+        EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Complete);
+        ASSERT_EQ(r.solvable, c.solvable);
+        if (c.moves) {
+            EXPECT_EQ(r.bestMoves, *c.moves);
+        }
+        if (c.shots) {
+            EXPECT_EQ(r.bestShots, *c.shots);
+        }
+        if (c.positions) {
+            EXPECT_EQ(r.positions, *c.positions);
+        }
+        if (c.deadEnds) {
+            EXPECT_EQ(r.deadEnds, *c.deadEnds);
+        }
+        if (c.tankCanDie) {
+            EXPECT_EQ(r.tankCanDie, *c.tankCanDie);
+        }
+        if (c.decorations) {
+            EXPECT_EQ(r.decorations.size(), *c.decorations);
+        }
+        if (r.solvable) {
+            ExpectKeysReachBest(level, r);
+        } else {
+            EXPECT_EQ(r.deadEnds, r.positions) << "every position is a dead end";
+        }
+    }
+}
+
+// What the table does not say of three of its boards.
+TEST(LevelAudit, TheFindingsInDetail)
+{
+    const ZbGame::Audit::AuditReport walk = Audit(Board(kAuditCases[0].rows));
+    EXPECT_EQ(walk.suggestedBand, ZbGame::Audit::kBandKids);
+    const ZbGame::Audit::AuditReport ice = Audit(Board(kAuditCases[4].rows));
+    EXPECT_DOUBLE_EQ(ice.deadEndShare, 0.5);
+    const ZbGame::Audit::AuditReport gun = Audit(Board(kAuditCases[6].rows));
+    ASSERT_EQ(gun.decorations.size(), 1u);
+    EXPECT_EQ(gun.decorations[0].x, 6);
+    EXPECT_EQ(gun.decorations[0].y, 2);
+    EXPECT_EQ(gun.decorations[0].code, ObjAntiDown);
 }
 
 TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo)
 {
     const LevelRecord level = Board({
-        "##########",
-        "#........#",
-        "#.B.B.B..#",
-        "#........#",
-        "#.B.B.B..#",
-        "#........#",
-        "#@......F#",
-        "##########",
+        "# # # # # # # # # #",
+        "# . . . . . . . . #",
+        "# . B . B . B . . #",
+        "# . . . . . . . . #",
+        "# . B . B . B . . #",
+        "# . . . . . . . . #",
+        "# @ . . . . . . F #",
+        "# # # # # # # # # #",
     });
     const ZbGame::Audit::AuditReport r = Audit(level, 1);
     EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::MemoryCapped);
@@ -221,7 +245,7 @@ TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo)
 
 TEST(LevelAudit, ACancelledAuditStopsAndSaysSo)
 {
-    const LevelRecord level = Board({"####", "#@F#", "####"});
+    const LevelRecord level = Board({"# # # #", "# @ F #", "# # # #"});
     std::atomic<bool> cancel{true};
     const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(level, {}, {}, &cancel);
     EXPECT_EQ(r.status, ZbGame::Audit::AuditStatus::Cancelled);
@@ -230,11 +254,11 @@ TEST(LevelAudit, ACancelledAuditStopsAndSaysSo)
 TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread)
 {
     const LevelRecord level = Board({
-        "#######",
-        "#F%...#",
-        "#.###.#",
-        "#@....#",
-        "#######",
+        "# # # # # # #",
+        "# F % . . . #",
+        "# . # # # . #",
+        "# @ . . . . #",
+        "# # # # # # #",
     });
     int calls = 0;
     ZbGame::Audit::AuditOptions options;
@@ -247,10 +271,10 @@ TEST(LevelAudit, ProgressIsReportedFromTheAuditingThread)
 TEST(LevelAudit, TheShippedSolutionIsMeasuredAgainstTheBest)
 {
     const LevelRecord level = Board({
-        "#####",
-        "#F..#",
-        "#..@#",
-        "#####",
+        "# # # # #",
+        "# F . . #",
+        "# . . @ #",
+        "# # # # #",
     });
     ZbGame::Audit::AuditOptions options;
     options.shippedKeys = "ULLDDLLUU";  // a detour of five moves

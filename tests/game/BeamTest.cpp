@@ -8,17 +8,9 @@ namespace {
 
 using BeamTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
-{
-    std::vector<std::string> out(16);
-    for (auto& [y, text] : rows)
-        out[size_t(y)] = text;
-    return out;
-}
-
 TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     Play("F");
     EXPECT_FALSE(game.beam.active);
     EXPECT_EQ(game.board.shots, 1);
@@ -29,7 +21,7 @@ TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot)
 TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers)
 {
     // Travelling right into mirror 11: turned upward.
-    StartBoard(Rows({{5, "T..1"}}));
+    StartBoard(Rows({{5, "@ . . M1"}}));
     Play("R");
     Type("F");
     Tick(3);  // first step at once, then one cell per tick
@@ -41,7 +33,7 @@ TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers)
     EXPECT_EQ(At(3, 5), 11);
 
     // Travelling up into mirror 11 from below: pushed up one cell.
-    StartBoard(Rows({{5, "...1"}, {8, "...T"}}));
+    StartBoard(Rows({{5, ". . . M1"}, {8, ". . . @"}}));
     Play("F");
     EXPECT_EQ(At(3, 5), ObjGround);
     EXPECT_EQ(At(3, 4), 11);
@@ -53,7 +45,7 @@ TEST_F(BeamTest, MirrorReflectsOnItsMirrorSideAndIsPushedFromTheOthers)
 // cell further within the same step.
 TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell)
 {
-    StartBoard(Rows({{4, "...1"}, {10, "T"}}));
+    StartBoard(Rows({{4, ". . . M1"}, {10, "@"}}));
     game.Floor(3, 4) = ObjIce;
     game.AddSlide({3, 4, 0, 1, 1});
     game.StartBeam(2, 4, DirRight, true);
@@ -62,7 +54,7 @@ TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell)
     EXPECT_EQ(game.beam.dir, DirUp);
     EXPECT_TRUE(game.beam.active);
     // Without a slide on the mirror's cell the step ends on the mirror.
-    StartBoard(Rows({{4, "...1"}, {10, "T"}}));
+    StartBoard(Rows({{4, ". . . M1"}, {10, "@"}}));
     game.StartBeam(2, 4, DirRight, true);
     EXPECT_EQ(game.beam.x, 3);
     EXPECT_EQ(game.beam.y, 4);
@@ -70,7 +62,7 @@ TEST_F(BeamTest, MirrorSlidingOnItsCellTakesTheBeamOneMoreCell)
 
 TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt)
 {
-    StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
+    StartBoard(Rows({{2, "M3 . . M4"}, {5, "@ . . M1"}}));
     Play("RF");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_FALSE(game.running);
@@ -88,12 +80,13 @@ TEST_F(BeamTest, AntiTankHitOnItsFrontIsDestroyedFromElsewherePushed)
         uint8_t code, sprite;
         int sound;
     } cases[] = {
-        {Rows({{0, "T.4"}, {3, "..^"}}), "RF", 2, 3, ObjSolid, 54, Snd::Anti1},
-        {Rows({{5, "..v"}, {8, "T.1"}}), "RF", 2, 5, ObjSolid, 12, Snd::Anti1},
-        {Rows({{2, "..>..4"}, {5, ".....T"}}), "F", 2, 2, ObjSolid, 52, Snd::Anti1},
-        {Rows({{2, ".....3..<"}, {5, ".....T"}}), "F", 8, 2, ObjSolid, 53, Snd::Anti1},
-        {Rows({{3, "T..^"}}), "RF", 4, 3, ObjAntiUp, 16, Snd::Push3},
-        {Rows({{3, "T..v"}}), "RF", 4, 3, ObjAntiDown, 39, Snd::Push3},
+        {Rows({{0, "@ . M4"}, {3, ". . A^"}}), "RF", 2, 3, ObjSolid, 54, Snd::Anti1},
+        {Rows({{5, ". . Av"}, {8, "@ . M1"}}), "RF", 2, 5, ObjSolid, 12, Snd::Anti1},
+        {Rows({{2, ". . A> . . M4"}, {5, ". . . . . @"}}), "F", 2, 2, ObjSolid, 52, Snd::Anti1},
+        {Rows({{2, ". . . . . M3 . . A<"}, {5, ". . . . . @"}}), "F", 8, 2, ObjSolid, 53,
+         Snd::Anti1},
+        {Rows({{3, "@ . . A^"}}), "RF", 4, 3, ObjAntiUp, 16, Snd::Push3},
+        {Rows({{3, "@ . . Av"}}), "RF", 4, 3, ObjAntiDown, 39, Snd::Push3},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -108,7 +101,7 @@ TEST_F(BeamTest, AntiTankHitOnItsFrontIsDestroyedFromElsewherePushed)
 
 TEST_F(BeamTest, RotaryMirrorHitOnItsBackTurnsOneStepAndStopsTheBeam)
 {
-    StartBoard(Rows({{5, "...5"}, {8, "...T"}}));
+    StartBoard(Rows({{5, ". . . R1"}, {8, ". . . @"}}));
     Play("F");
     EXPECT_EQ(At(3, 5), 21);
     EXPECT_EQ(game.ObjectSprite(3, 5), 48);
@@ -125,7 +118,7 @@ TEST_F(BeamTest, RotaryMirrorHitOnItsBackTurnsOneStepAndStopsTheBeam)
 
 TEST_F(BeamTest, BlockPushedOntoIceKeepsSlidingAndStopsOnTheFirstOtherCell)
 {
-    StartBoard(Rows({{4, "TBiii.."}}));
+    StartBoard(Rows({{4, "@ B I I I . ."}}));
     Play("RF");
     EXPECT_EQ(At(1, 4), ObjGround);
     EXPECT_EQ(At(5, 4), ObjBlock);
@@ -136,10 +129,11 @@ TEST_F(BeamTest, BlockPushedOntoIceKeepsSlidingAndStopsOnTheFirstOtherCell)
 
 TEST_F(BeamTest, BlockThatCannotMoveStaysAndLaser2Sounds)
 {
-    for (const char* row : {"TB#", "TBB", "T..............B"}) {
+    const std::pair<const char*, int> cases[] = {
+        {"@ B #", 1}, {"@ B B", 1}, {"@ . . . . . . . . . . . . . . B", 15}};
+    for (const auto& [row, bx] : cases) {
         StartBoard(Rows({{4, row}}));
         Play("RF");
-        const int bx = std::string(row).find('B');
         EXPECT_EQ(At(bx, 4), ObjBlock) << row;
         EXPECT_EQ(host.sounds.back(), Snd::Laser2) << row;
     }
@@ -147,12 +141,12 @@ TEST_F(BeamTest, BlockThatCannotMoveStaysAndLaser2Sounds)
 
 TEST_F(BeamTest, SolidBlockStopsBricksAreDestroyed)
 {
-    StartBoard(Rows({{4, "T.#"}}));
+    StartBoard(Rows({{4, "@ . #"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjSolid);
     EXPECT_EQ(host.sounds.back(), Snd::Laser2);
 
-    StartBoard(Rows({{4, "T.b"}}));
+    StartBoard(Rows({{4, "@ . %"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjGround);
     EXPECT_EQ(game.ObjectSprite(2, 4), 1);
@@ -161,7 +155,7 @@ TEST_F(BeamTest, SolidBlockStopsBricksAreDestroyed)
 
 TEST_F(BeamTest, BeamPassesCrystalWaterIceMoversFlagAndTunnels)
 {
-    StartBoard(Rows({{4, "T.C~iUFpt.RLDp.b"}}));
+    StartBoard(Rows({{4, "@ . C ~ I ^ F T0 i . > < v T0 . %"}}));
     Play("RF");
     EXPECT_EQ(At(15, 4), ObjGround) << "the bricks at the far end were hit";
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
@@ -169,7 +163,7 @@ TEST_F(BeamTest, BeamPassesCrystalWaterIceMoversFlagAndTunnels)
 
 TEST_F(BeamTest, SegmentsOfAStraightAndATurnedCell)
 {
-    StartBoard(Rows({{5, "T..1"}}));
+    StartBoard(Rows({{5, "@ . . M1"}}));
     Play("R");
     Type("F");
     Tick();

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(BoardTest, LevelWithoutTankStartPutsTankAtColumn7Row15FacingUp)
 {
-    Prepare({"B...", "..~."});
+    Prepare({"B . . .", ". . ~ ."});
     EXPECT_EQ(game.board.tankX, 7);
     EXPECT_EQ(game.board.tankY, 15);
     EXPECT_EQ(game.board.tankDir, DirUp);
@@ -27,7 +27,7 @@ TEST_F(BoardTest, LevelWithoutTankStartPutsTankAtColumn7Row15FacingUp)
 TEST_F(BoardTest, LaterTankStartInVisitingOrderWinsAndBothBecomeGround)
 {
     // Visiting order is column-major: (3,0) comes after (1,5).
-    Prepare({"...T", "", "", "", "", ".T"});
+    Prepare({". . . @", "", "", "", "", ". @"});
     EXPECT_EQ(game.board.tankX, 3);
     EXPECT_EQ(game.board.tankY, 0);
     EXPECT_EQ(game.Object(1, 5), ObjGround);
@@ -56,7 +56,7 @@ TEST_F(BoardTest, PrepareSetsStartingSpritesAndClearsFloorsAndCounters)
     game.board.floors[5] = 24;
     game.beam.active = 1;
     game.beam.drawn = 1;
-    Prepare({"F~#Bb^>v<", "1234UDRL", "C5678it"});
+    Prepare({"F ~ # B % A^ A> Av A<", "M1 M2 M3 M4 ^ v > <", "C R1 R2 R3 R4 I i"});
     const uint8_t expected[3][9] = {{6, 9, 13, 14, 15, 16, 36, 39, 42},
                                     {20, 21, 22, 23, 24, 30, 27, 33, 0},
                                     {45, 47, 48, 49, 50, 56, 57, 0, 0}};
@@ -77,7 +77,7 @@ TEST_F(BoardTest, PrepareSetsStartingSpritesAndClearsFloorsAndCounters)
 
 TEST_F(BoardTest, CanEnterFollowsTheTableAndSetsTheIceFlag)
 {
-    Prepare({".TF~#Bb^1UCi5t", "p"});
+    Prepare({". @ F ~ # B % A^ M1 ^ C I R1 i", "T0"});
     struct Case {
         int x, y;
         bool enter, ice;
@@ -130,7 +130,7 @@ TEST_F(BoardTest, SpriteTablePositionsFollowTheTenColumnSheet)
 
 TEST_F(BoardTest, AnimationStepCyclesFramesOfAnimatedCodesOnly)
 {
-    Prepare({"F~^U#"});
+    Prepare({"F ~ A^ ^ #"});
     game.Floor(4, 0) = ObjMoverRight;  // an object standing on a tank mover
     game.drawing.animationFrame = 2;
     game.AnimationStep();

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ClickTest, LeftClickOnFlagTwoUpFromTankFacingRightTurnsThenStepsTwice)
 {
-    StartBoard({"", "", "", "..F", "...", "..T"});
+    StartBoard({"", "", "", ". . F", ". . .", ". . @"});
     game.board.tankDir = DirRight;
     ClickCell(2, 3, 0);
     Tick();
@@ -30,7 +30,7 @@ TEST_F(ClickTest, LeftClickOnFlagTwoUpFromTankFacingRightTurnsThenStepsTwice)
 
 TEST_F(ClickTest, LeftClickOnTheTankItselfAppendsNothingAndSucceeds)
 {
-    StartBoard({"", "", "T"});
+    StartBoard({"", "", "@"});
     ClickCell(0, 2, 0);
     Tick();
     EXPECT_EQ(game.keyLogLength, 0);
@@ -53,7 +53,7 @@ TEST_F(ClickTest, AimedClicksTurnTowardTheCellAndFire)
         {5, 5, "F"},   // the tank's own cell: up
     };
     for (const Case& c : cases) {
-        StartBoard({"", "", "", "", "", ".....T"});
+        StartBoard({"", "", "", "", "", ". . . . . @"});
         ClickCell(c.x, c.y, 1);
         Tick();
         EXPECT_EQ(LoggedKeys(), Keys(c.keys)) << c.x << "," << c.y;
@@ -62,8 +62,8 @@ TEST_F(ClickTest, AimedClicksTurnTowardTheCellAndFire)
 
 TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps)
 {
-    StartBoard({"T.#", "", "", "", "", "", "", "", "", "", "", "", "", "", "...............#",
-                "..............#."});
+    StartBoard({"@ . #", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                ". . . . . . . . . . . . . . . #", ". . . . . . . . . . . . . . # ."});
     ClickCell(2, 0, 0);  // a solid block: not a target
     ClickCell(2, 2, 0);  // reachable, but dropped with the first
     Tick();
@@ -80,7 +80,7 @@ TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps)
 TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround)
 {
     // Target ice at (3,0): its neighbour (2,0) is ground, reachable.
-    StartBoard({"T.Ri", "...."});
+    StartBoard({"@ . > I", ". . . ."});
     game.board.tankDir = DirRight;
     ClickCell(3, 0, 0);
     Tick();
@@ -90,7 +90,7 @@ TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround)
 
 TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels)
 {
-    StartBoard({"TiF", "###"});
+    StartBoard({"@ I F", "# # #"});
     ClickCell(2, 0, 0);  // flag behind ice: no ground path
     Tick();
     EXPECT_EQ(host.beeps, 1);
@@ -98,7 +98,7 @@ TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels)
 
 TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored)
 {
-    StartBoard({"", "T"});
+    StartBoard({"", "@"});
     game.drawing.crosshairCountdown = 3;
     ClickCell(5, 5, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
@@ -109,7 +109,7 @@ TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored)
 
 TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero)
 {
-    StartBoard({"", "T"});
+    StartBoard({"", "@"});
     game.QueueClick(game.layout.boardLeft + 16 * game.layout.tileWidth, game.layout.boardTop, 0);
     game.QueueClick(game.layout.boardLeft, game.layout.boardTop + 16 * game.layout.tileHeight + 1,
                     0);
@@ -123,7 +123,7 @@ TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero)
 
 TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut)
 {
-    StartBoard({"", "", "", "", "", "", "", "", "", "", "T"});
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "@"});
     Type("UU");
     ClickCell(0, 2, 0);
     Tick();
@@ -136,7 +136,7 @@ TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut)
 
 TEST_F(ClickTest, TwentiethPendingClickEmptiesTheQueue)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     for (int i = 0; i < 19; ++i)
         ClickCell(3, 3, 1);
     EXPECT_FALSE(game.ClickQueueEmpty());

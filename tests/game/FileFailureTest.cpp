@@ -29,7 +29,7 @@ TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy)
     WriteFile(path, old.data(), old.size());
     FillDisk(disk);
 
-    StartBoard({"", "", "", "", "T"});
+    StartBoard({"", "", "", "", "@"});
     Play("UUR");
     game.PrepareRecordingSave();
     host.boxes.clear();
@@ -48,7 +48,7 @@ TEST_F(FileFailureTest, ResultInAReadOnlyFolderIsToldOnceAndTheGameGoesOn)
 {
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
-    StartWith({MakeLevel({"F", "T"}), MakeLevel({"F", "T"}), MakeLevel({"T"})});
+    StartWith({MakeLevel({"F", "@"}), MakeLevel({"F", "@"}), MakeLevel({"@"})});
     ScoreRecord old{40, 2, "OLD"};
     game.solvedFilePath = disk / "set.hs";
     WriteFile(game.solvedFilePath, &old, sizeof old);
@@ -73,7 +73,7 @@ TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile)
     SmallDisk disk(64);
     SKIP_WITHOUT_SMALL_DISK(disk);
     FillDisk(disk);
-    StartWith({MakeLevel({"F", "T"}), MakeLevel({"T"})});
+    StartWith({MakeLevel({"F", "@"}), MakeLevel({"@"})});
     game.solvedFilePath = disk / "set.hs";
     host.boxes.clear();
     Play("U");

@@ -8,51 +8,10 @@
 
 using namespace ZbGame;
 
-uint8_t CodeOfSymbol(char c)
-{
-    switch (c) {
-    case '.': return 0;
-    case 'T': return 1;
-    case 'F': return 2;
-    case '~': return 3;
-    case '#': return 4;
-    case 'B': return 5;
-    case 'b': return 6;
-    case '^': return 7;
-    case '>': return 8;
-    case 'v': return 9;
-    case '<': return 10;
-    case '1': return 11;
-    case '2': return 12;
-    case '3': return 13;
-    case '4': return 14;
-    case 'U': return 15;
-    case 'R': return 16;
-    case 'D': return 17;
-    case 'L': return 18;
-    case 'C': return 19;
-    case '5': return 20;
-    case '6': return 21;
-    case '7': return 22;
-    case '8': return 23;
-    case 'i': return 24;
-    case 't': return 25;
-    default: break;
-    }
-    const char* tunnels = "pqrswxyz";
-    if (const char* at = std::strchr(tunnels, c); at && c)
-        return static_cast<uint8_t>(64 + 2 * (at - tunnels));
-    ADD_FAILURE() << "unknown board symbol '" << c << "'";
-    return 0;
-}
-
 LevelRecord MakeLevel(const std::vector<std::string>& rows, const std::string& name,
                       uint16_t difficulty)
 {
-    LevelRecord rec{};
-    for (size_t y = 0; y < rows.size() && y < 16; ++y)
-        for (size_t x = 0; x < rows[y].size() && x < 16; ++x)
-            rec.board[CellIndex(int(x), int(y))] = CodeOfSymbol(rows[y][x]);
+    LevelRecord rec = LevelFromRows(rows);
     std::strncpy(rec.name, name.c_str(), sizeof rec.name - 1);
     rec.difficulty = difficulty;
     return rec;

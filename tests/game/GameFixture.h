@@ -1,15 +1,8 @@
 // Test helpers: boards written as text, level files in a temporary folder,
 // and a game object wired to the scripted fake host.
 //
-// Board symbols (one per cell, rows top to bottom, columns left to right;
-// missing cells are ground):
-//   .  ground      T  tank start   F  flag        ~  water
-//   #  solid block B  movable block b bricks
-//   ^ > v <  anti-tanks facing up, right, down, left
-//   1 2 3 4  movable mirrors 11..14      5 6 7 8  rotary mirrors 20..23
-//   U R D L  tank movers up, right, down, left   C  crystal block
-//   i  ice         t  thin ice
-//   p q r s w x y z  tunnels with id 0..7
+// Boards are written in the board notation (tests/support/BoardRows.h);
+// cells not given are ground.
 #pragma once
 
 #include <bit>
@@ -20,12 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "game/CZbox.h"
+#include "tests/support/BoardRows.h"
 #include "tests/support/FakeHost.h"
 
 // The fixtures write the records' memory as file bytes.
 static_assert(std::endian::native == std::endian::little);
 
-uint8_t CodeOfSymbol(char symbol);
 ZbGame::LevelRecord MakeLevel(const std::vector<std::string>& rows,
                               const std::string& name = "Level", uint16_t difficulty = 0);
 // Key string: U D L R arrows, F fire.

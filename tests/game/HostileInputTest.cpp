@@ -66,7 +66,7 @@ TEST_F(HostileInputTest, TruncatedAndEmptyLevelFilesLoadNothing)
 
 TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused)
 {
-    StartWith({MakeLevel({"T"})});
+    StartWith({MakeLevel({"@"})});
     for (int stored : {0, -5, 2, INT32_MIN, INT32_MAX, 1}) {
         host.SetSetting("DATA", "RLLLevel", stored);
         game.running = false;
@@ -77,7 +77,7 @@ TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused)
 
 TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber)
 {
-    StartWith({MakeLevel({"T"}, "Level")});
+    StartWith({MakeLevel({"@"}, "Level")});
     PlaybackHeader h{};
     std::memset(h.levelName, 'x', sizeof h.levelName);  // no terminator
     h.level = 65535;
@@ -103,7 +103,7 @@ TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber)
 
 TEST_F(HostileInputTest, UnknownClickButtonsAndKindsAreHarmless)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     game.QueueClick(game.layout.boardLeft + 40, game.layout.boardTop + 40, 7);
     EXPECT_TRUE(game.ClickQueueEmpty());
     game.clicks[0] = {99, -3, 1};

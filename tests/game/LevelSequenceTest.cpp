@@ -22,7 +22,7 @@ protected:
         for (uint16_t r : ratings) {
             std::string name(1, 'L');
             name += std::to_string(n++);
-            out.push_back(MakeLevel({"T"}, name, r));
+            out.push_back(MakeLevel({"@"}, name, r));
         }
         return out;
     }

@@ -15,14 +15,6 @@ struct DeathCase {
     CellSpan cause;
 };
 
-std::vector<std::string> Board(std::initializer_list<std::pair<int, std::string>> rows)
-{
-    std::vector<std::string> out(16);
-    for (auto& [y, text] : rows)
-        out[size_t(y)] = text;
-    return out;
-}
-
 class LineOfFireTest : public GameTest, public ::testing::WithParamInterface<DeathCase> {};
 
 TEST_P(LineOfFireTest, TheCauseIsTheTankAndTheBeamBackToWhereItCameFrom)
@@ -44,19 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
     Deaths, LineOfFireTest,
     ::testing::Values(
         // Up into the row of a gun facing left: the row up to the gun.
-        DeathCase{"gun in the row", Board({{5, "......<"}, {6, "T"}}), "U", {0, 5, 6, 5}},
+        DeathCase{"gun in the row", Rows({{5, ". . . . . . A<"}, {6, "@"}}), "U", {0, 5, 6, 5}},
         // Right into the column of a gun facing down, over ice: the column
         // up to the gun.
         DeathCase{"gun in the column over ice",
-                  Board({{2, "...v"}, {5, "...i"}, {8, "..T"}}),
+                  Rows({{2, ". . . Av"}, {5, ". . . I"}, {8, ". . @"}}),
                   "RR",
                   {3, 2, 3, 8}},
         // The tank's own beam sent round by three mirrors: the last run,
         // from the last mirror down to the tank.
-        DeathCase{
-            "own beam round three mirrors", Board({{2, "3..4"}, {5, "T..1"}}), "RF", {0, 2, 0, 5}},
+        DeathCase{"own beam round three mirrors",
+                  Rows({{2, "M3 . . M4"}, {5, "@ . . M1"}}),
+                  "RF",
+                  {0, 2, 0, 5}},
         // Water has no line of fire: the tank's cell alone.
-        DeathCase{"water", Board({{7, "~"}, {8, "T"}}), "U", {0, 7, 0, 7}}),
+        DeathCase{"water", Rows({{7, "~"}, {8, "@"}}), "U", {0, 7, 0, 7}}),
     [](const ::testing::TestParamInfo<DeathCase>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)

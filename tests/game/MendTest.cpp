@@ -8,20 +8,12 @@ namespace {
 
 using DeathTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
-{
-    std::vector<std::string> out(16);
-    for (auto& [y, text] : rows)
-        out[size_t(y)] = text;
-    return out;
-}
-
 // The beam kills the tank while a key is still pending: the tick must end
 // there, so the pending key is not carried out by the dead tank.
 TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey)
 {
     // Gun at (6,5) facing left; the tank steps into its row.
-    StartBoard(Rows({{5, "......<"}, {6, "T"}}));
+    StartBoard(Rows({{5, ". . . . . . A<"}, {6, "@"}}));
     host.sounds.clear();
     Type("UR");  // step into row 5 (the gun fires), then a key that waits
     for (int i = 0; i < 20; ++i)
@@ -38,7 +30,7 @@ TEST_F(DeathTest, BeamDeathEndsTheTickBeforeTheNextKey)
 // check after the key must not fire at the destroyed tank.
 TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed)
 {
-    StartBoard(Rows({{4, "..v"}, {5, "..p"}, {6, "..T"}}));
+    StartBoard(Rows({{4, ". . Av"}, {5, ". . T0"}, {6, ". . @"}}));
     Type("U");
     Tick(10);
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
@@ -52,7 +44,7 @@ TEST_F(DeathTest, NoAntiTankFireAfterTheTankIsDestroyed)
 // later key and click would be ignored.
 TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog)
 {
-    StartBoard(Rows({{4, "..p"}, {5, "..T"}}));
+    StartBoard(Rows({{4, ". . T0"}, {5, ". . @"}}));
     host.deathChoice = DeathChoice::UndoLastMove;
     Type("U");
     Tick();
@@ -71,7 +63,7 @@ TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog)
 TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath)
 {
     // Fire right; mirrors bring the beam back onto the tank. Then a step.
-    StartBoard(Rows({{2, "3..4"}, {5, "T..1"}}));
+    StartBoard(Rows({{2, "M3 . . M4"}, {5, "@ . . M1"}}));
     const auto keys = Keys("RFU");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());
     game.keyLogLength = 3;
@@ -89,7 +81,7 @@ TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath)
 // the log, and the gun must not fire again and again at the dead tank.
 TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce)
 {
-    StartBoard(Rows({{4, "..v"}, {5, "..."}, {6, "..T"}}));
+    StartBoard(Rows({{4, ". . Av"}, {5, ". . ."}, {6, ". . @"}}));
     const auto keys = Keys("URR");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());
     game.keyLogLength = 3;
@@ -108,7 +100,7 @@ TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList)
     // Tank (5,5) faces left: mirrors at (0,5) and (0,6) bring the beam
     // onto the gun's left side; it slides along the ice and stops at (5,6),
     // right below the tank, facing up.
-    StartBoard(Rows({{5, "3....T"}, {6, "2^iii."}}));
+    StartBoard(Rows({{5, "M3 . . . . @"}, {6, "M2 A^ I I I ."}}));
     host.deathChoice = DeathChoice::Restart;
     Play("L");
     Type("F");
@@ -137,7 +129,7 @@ TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop)
     // Tank enters tunnel p at (2,4); the partner (2,1) is covered by a block.
     // Then the tank shoots the block off the partner from the waiting cell
     // (facing up): the tank comes out at (2,1).
-    StartBoard(Rows({{0, ""}, {1, "..B"}, {4, "..p"}, {5, "..T"}}));
+    StartBoard(Rows({{0, ""}, {1, ". . B"}, {4, ". . T0"}, {5, ". . @"}}));
     game.Floor(2, 1) = 0;
     game.Object(2, 1) = 64;  // the partner tunnel, covered by the block:
     game.Floor(2, 1) = 64;
@@ -165,7 +157,7 @@ TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop)
 // it is forgotten too, so keys typed afterwards are carried out.
 TEST_F(DeathTest, KeyLogThatCannotGrowIsEmptiedAndRewound)
 {
-    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "@"});
     game.RecordGameCommand();
     ASSERT_TRUE(game.recording);
     game.keyLogLimit = game.keyLogCapacity;

@@ -21,7 +21,7 @@ protected:
     MenuMirrorTest() : host(&game)
     {
         levelPath = folder.Path("set.lvl");
-        const std::vector<std::string> open = {"", "", "", "", "", "", "", "", "", "", "T"};
+        const std::vector<std::string> open = {"", "", "", "", "", "", "", "", "", "", "@"};
         WriteLevels(levelPath, {MakeLevel(open, "One"), MakeLevel(open, "Two")});
         host.SetSetting("DATA", "RLLFilename", levelPath);
         game.StartGame();

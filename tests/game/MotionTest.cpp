@@ -7,23 +7,15 @@ namespace {
 
 using MotionTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
-{
-    std::vector<std::string> out(16);
-    for (auto& [y, text] : rows)
-        out[size_t(y)] = text;
-    return out;
-}
-
 TEST_F(MotionTest, SlidingBlockStopsInFrontOfTheTank)
 {
     // Pushed onto a row of ice: it stops on the first cell that is not ice.
-    StartBoard(Rows({{4, "TBiiiiii"}}));
+    StartBoard(Rows({{4, "@ B I I I I I I"}}));
     Play("RF");
     Settle();
     EXPECT_EQ(At(8, 4), ObjBlock);
     EXPECT_EQ(At(7, 4), ObjIce);
-    StartBoard(Rows({{4, "TBiiiiii"}}));
+    StartBoard(Rows({{4, "@ B I I I I I I"}}));
     game.board.tankX = 5;
     game.board.tankY = 4;
     game.board.tankDir = DirRight;
@@ -40,7 +32,7 @@ TEST_F(MotionTest, SlidingBlockStopsInFrontOfTheTank)
 
 TEST_F(MotionTest, BlockOnThinIceNextToAWallSinksIntoABridge)
 {
-    StartBoard(Rows({{4, "TBt#"}}));
+    StartBoard(Rows({{4, "@ B i #"}}));
     Play("RF");
     Settle();
     EXPECT_EQ(At(2, 4), ObjGround);
@@ -53,7 +45,7 @@ TEST_F(MotionTest, BlockOnThinIceNextToAWallSinksIntoABridge)
 
 TEST_F(MotionTest, MirrorOverThinIceLeavesWaterAndSinksWhereItStops)
 {
-    StartBoard(Rows({{4, "T3ttt#"}}));
+    StartBoard(Rows({{4, "@ M3 i i i #"}}));
     Play("RF");
     Settle();
     for (int x = 2; x <= 4; ++x)
@@ -62,11 +54,11 @@ TEST_F(MotionTest, MirrorOverThinIceLeavesWaterAndSinksWhereItStops)
 
 TEST_F(MotionTest, BlockIntoWaterBecomesABridgeOtherObjectsAreLost)
 {
-    StartBoard(Rows({{4, "TB~"}}));
+    StartBoard(Rows({{4, "@ B ~"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjGround);
     EXPECT_EQ(game.ObjectSprite(2, 4), 19);
-    StartBoard(Rows({{4, "T3~"}}));
+    StartBoard(Rows({{4, "@ M3 ~"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), ObjWater);
     EXPECT_EQ(At(1, 4), ObjGround);
@@ -74,7 +66,7 @@ TEST_F(MotionTest, BlockIntoWaterBecomesABridgeOtherObjectsAreLost)
 
 TEST_F(MotionTest, PushIntoTunnelWithFreePartnerComesOutThere)
 {
-    StartBoard(Rows({{4, "TBp.....p."}}));
+    StartBoard(Rows({{4, "@ B T0 . . . . . T0 ."}}));
     Play("RF");
     EXPECT_EQ(At(8, 4), ObjBlock);
     EXPECT_EQ(game.Floor(8, 4), 64);
@@ -84,7 +76,7 @@ TEST_F(MotionTest, PushIntoTunnelWithFreePartnerComesOutThere)
 
 TEST_F(MotionTest, ObjectPushedOffATunnelExitLeavesTheTunnel)
 {
-    StartBoard(Rows({{4, "TBp.....p."}}));
+    StartBoard(Rows({{4, "@ B T0 . . . . . T0 ."}}));
     Play("RF");
     ASSERT_EQ(At(8, 4), ObjBlock);
     Play("F");  // the beam passes the tunnel at (2,4) and pushes the block on
@@ -95,7 +87,7 @@ TEST_F(MotionTest, ObjectPushedOffATunnelExitLeavesTheTunnel)
 
 TEST_F(MotionTest, CoveredPartnerKeepsTheObjectWaitingUntilItIsFreed)
 {
-    StartBoard(Rows({{4, "TBp.....p."}}));
+    StartBoard(Rows({{4, "@ B T0 . . . . . T0 ."}}));
     // A block stands on the partner at (8,4).
     game.Object(8, 4) = ObjBlock;
     game.ObjectSprite(8, 4) = 14;
@@ -116,7 +108,7 @@ TEST_F(MotionTest, CoveredPartnerKeepsTheObjectWaitingUntilItIsFreed)
 
 TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep)
 {
-    StartBoard(Rows({{1, "..B"}, {4, "..p"}, {5, "..T"}}));
+    StartBoard(Rows({{1, ". . B"}, {4, ". . T0"}, {5, ". . @"}}));
     game.Object(2, 1) = ObjBlock;
     game.Floor(2, 1) = 64;
     game.FloorSprite(2, 1) = 55;
@@ -135,18 +127,18 @@ TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep)
 
 TEST_F(MotionTest, LoneTunnelSwallowsObjectsAndDestroysTheTank)
 {
-    StartBoard(Rows({{4, "TBp"}}));
+    StartBoard(Rows({{4, "@ B T0"}}));
     Play("RF");
     EXPECT_EQ(At(2, 4), 64);
     EXPECT_EQ(At(1, 4), ObjGround);
-    StartBoard(Rows({{4, "Tp"}}));
+    StartBoard(Rows({{4, "@ T0"}}));
     Play("RR");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
 }
 
 TEST_F(MotionTest, SixteenthSlidingObjectStaysWherePushed)
 {
-    StartBoard(Rows({{4, "TBii"}}));
+    StartBoard(Rows({{4, "@ B I I"}}));
     for (int i = 0; i < 15; ++i)
         game.AddSlide({i, 10, 0, 0, 1});
     ASSERT_EQ(game.slideCount, 15);
@@ -161,7 +153,7 @@ TEST_F(MotionTest, SixteenthSlidingObjectStaysWherePushed)
 
 TEST_F(MotionTest, TankMoverPushesTheTankAndTheTickTakesNoKeyMeanwhile)
 {
-    StartBoard(Rows({{4, "RRR."}, {5, "T"}}));
+    StartBoard(Rows({{4, "> > > ."}, {5, "@"}}));
     Type("UL");
     Tick();  // step onto the mover at (0,4); the cell rule pushes at once
     EXPECT_EQ(game.board.tankX, 1);

@@ -15,14 +15,6 @@ namespace {
 
 using OutcomeTest = GameTest;
 
-std::vector<std::string> Rows(std::initializer_list<std::pair<int, std::string>> rows)
-{
-    std::vector<std::string> out(16);
-    for (auto& [y, text] : rows)
-        out[size_t(y)] = text;
-    return out;
-}
-
 TEST_F(OutcomeTest, LineOfFire)
 {
     struct Case {
@@ -30,13 +22,13 @@ TEST_F(OutcomeTest, LineOfFire)
         bool fires;
         int beamDir;
     } cases[] = {
-        {Rows({{4, "....<"}, {5, "T"}}), true, DirLeft},   // in the row after the step
-        {Rows({{4, ".C..<"}, {5, "T"}}), false, 0},        // behind a crystal block
-        {Rows({{4, ".~it<"}, {5, "T"}}), true, DirLeft},   // water and ice are looked through
-        {Rows({{4, "....^"}, {5, "T"}}), false, 0},        // facing sideways
-        {Rows({{4, "....>"}, {5, "T"}}), false, 0},        // facing away
-        {Rows({{2, "v"}, {3, "B"}, {5, "T"}}), false, 0},  // a block in between
-        {Rows({{1, "v"}, {5, "T"}}), true, DirDown},       // above, facing down
+        {Rows({{4, ". . . . A<"}, {5, "@"}}), true, DirLeft},  // in the row after the step
+        {Rows({{4, ". C . . A<"}, {5, "@"}}), false, 0},       // behind a crystal block
+        {Rows({{4, ". ~ I i A<"}, {5, "@"}}), true, DirLeft},  // water and ice are looked through
+        {Rows({{4, ". . . . A^"}, {5, "@"}}), false, 0},       // facing sideways
+        {Rows({{4, ". . . . A>"}, {5, "@"}}), false, 0},       // facing away
+        {Rows({{2, "Av"}, {3, "B"}, {5, "@"}}), false, 0},     // a block in between
+        {Rows({{1, "Av"}, {5, "@"}}), true, DirDown},          // above, facing down
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         StartBoard(cases[i].rows);
@@ -55,7 +47,7 @@ TEST_F(OutcomeTest, LineOfFire)
 TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires)
 {
     // One gun to the right facing left, one below facing up.
-    StartBoard(Rows({{4, "T...<"}, {8, "^"}}));
+    StartBoard(Rows({{4, "@ . . . A<"}, {8, "A^"}}));
     game.CheckAntiTanks();
     ASSERT_TRUE(game.beam.active);
     EXPECT_EQ(game.beam.dir, DirLeft);
@@ -64,7 +56,7 @@ TEST_F(OutcomeTest, OnlyTheFirstLookThatFindsAGunFires)
 TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot)
 {
     // Gun far right in row 5; the tank steps onto a mover that carries it up.
-    StartBoard(Rows({{5, "U..........<"}, {6, "T"}}));
+    StartBoard(Rows({{5, "^ . . . . . . . . . . A<"}, {6, "@"}}));
     Play("U");
     Settle();
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
@@ -76,7 +68,7 @@ TEST_F(OutcomeTest, TankCarriedOutOfTheLineSurvivesTheShot)
 // tank is gone before the beam arrives.
 TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives)
 {
-    StartBoard(Rows({{0, "..v"}, {5, "Tiii."}}));
+    StartBoard(Rows({{0, ". . Av"}, {5, "@ I I I ."}}));
     Play("RR");
     Settle();
     EXPECT_EQ(host.CountSounds(Snd::Anti2), 1);
@@ -90,7 +82,7 @@ TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives)
 // it slides on to the end of the ice, and its beam still finds the tank.
 TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn)
 {
-    StartBoard(Rows({{2, "3..viiii."}, {8, "2....T"}}));
+    StartBoard(Rows({{2, "M3 . . Av I I I I ."}, {8, "M2 . . . . @"}}));
     Play("LF");
     Settle();
     EXPECT_EQ(At(8, 2), ObjAntiDown);
@@ -105,7 +97,7 @@ TEST_F(OutcomeTest, GunSlidingIntoTheLineFiresAndSlidesOn)
 
 TEST_F(OutcomeTest, WaterDestroysTheTank)
 {
-    StartBoard(Rows({{4, "~"}, {5, "T"}}));
+    StartBoard(Rows({{4, "~"}, {5, "@"}}));
     Play("U");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_FALSE(game.running);
@@ -113,7 +105,7 @@ TEST_F(OutcomeTest, WaterDestroysTheTank)
 
 TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel)
 {
-    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}}), "One"), MakeLevel({"T"}, "Two")});
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "@"}}), "One"), MakeLevel({"@"}, "Two")});
     Play("U");
     EXPECT_EQ(host.CountSounds(Snd::EndLevel), 1);
     EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 1);
@@ -138,7 +130,7 @@ TEST_F(OutcomeTest, NewBestRule)
         {5, 3, 5, 3, false}, {4, 0, 5, 0, false}, {5, 2, 5, 3, false},
     };
     for (const Case& c : cases) {
-        StartBoard({"T"});
+        StartBoard({"@"});
         ScoreRecord stored{c.storedMoves, c.storedShots, "OLD"};
         WriteFile(folder.Path("set.hs"), &stored, sizeof stored);
         game.board.moves = c.moves;
@@ -156,7 +148,7 @@ TEST_F(OutcomeTest, NewBestRule)
 
 TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords)
 {
-    std::vector<LevelRecord> levels(5, MakeLevel({"T"}));
+    std::vector<LevelRecord> levels(5, MakeLevel({"@"}));
     StartWith(levels);
     ASSERT_TRUE(game.JumpToLevel(5));
     std::vector<unsigned char> hs(20, 0xAB);
@@ -177,7 +169,7 @@ TEST_F(OutcomeTest, WinningLevelFiveWithTwoRecordsAppendsEmptyRecords)
 
 TEST_F(OutcomeTest, MissingScoreFileIsCreated)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     game.board.moves = 1;
     game.RecordResult();
     EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 10u);
@@ -189,7 +181,7 @@ TEST_F(OutcomeTest, MissingScoreFileIsCreated)
 
 TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult)
 {
-    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "@"}})), MakeLevel({"@"})});
     game.keyLog[0] = KeyUp;
     game.keyLogLength = 1;
     game.playback = true;
@@ -204,7 +196,7 @@ TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult)
 
 TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst)
 {
-    StartWith({MakeLevel(Rows({{4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    StartWith({MakeLevel(Rows({{4, "F"}, {5, "@"}})), MakeLevel({"@"})});
     game.RecordGameCommand();
     host.saveRecordingPath = folder.Path("won.zpb");
     Play("U");
@@ -219,7 +211,7 @@ TEST_F(OutcomeTest, WinWhileRecordingAsksToSaveFirst)
 
 TEST_F(OutcomeTest, FlagIsInertDuringFastReplay)
 {
-    StartWith({MakeLevel(Rows({{3, "."}, {4, "F"}, {5, "T"}})), MakeLevel({"T"})});
+    StartWith({MakeLevel(Rows({{3, "."}, {4, "F"}, {5, "@"}})), MakeLevel({"@"})});
     const auto keys = Keys("UU");
     std::copy(keys.begin(), keys.end(), game.keyLog.begin());
     game.keyLogLength = 2;
@@ -235,8 +227,8 @@ TEST_F(OutcomeTest, FlagIsInertDuringFastReplay)
 // open, copy B wins and stores its result; A's result then joins it.
 TEST_F(OutcomeTest, TwoCopiesBothKeepTheirResults)
 {
-    const LevelRecord one = MakeLevel(Rows({{4, "F"}, {5, "T"}}), "One");
-    const LevelRecord two = MakeLevel(Rows({{4, "F"}, {5, "T"}}), "Two");
+    const LevelRecord one = MakeLevel(Rows({{4, "F"}, {5, "@"}}), "One");
+    const LevelRecord two = MakeLevel(Rows({{4, "F"}, {5, "@"}}), "Two");
     struct Case {
         const char* what;
         int bLevel;               // the level copy B wins while A's box is open
@@ -315,7 +307,7 @@ TEST_F(OutcomeTest, ScoreFileThatIsNoFileOrTooLargeIsLeftAlone)
     for (const Case& c : cases) {
         const std::string hs = folder.Path("set.hs");
         std::filesystem::remove_all(hs);
-        StartBoard({"T"});
+        StartBoard({"@"});
         c.make(hs);
         struct stat before {};
         ASSERT_EQ(lstat(hs.c_str(), &before), 0) << c.what;

@@ -12,7 +12,7 @@ namespace {
 
 class RecordingTest : public GameTest {
 protected:
-    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
+    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "@"}; }
 };
 
 // A playback file as the game writes it: the 66-byte head, then a byte a key.
@@ -176,7 +176,7 @@ TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly)
 
 TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion)
 {
-    StartBoard({"", "", "", "", "TBiiiiiiiii"});
+    StartBoard({"", "", "", "", "@ B I I I I I I I I I"});
     Play("R");
     Type("F");
     Tick(4);
@@ -192,7 +192,7 @@ TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion)
 
 TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey)
 {
-    StartBoard({"", "", "", "", "..p", "..T"});
+    StartBoard({"", "", "", "", ". . T0", ". . @"});
     // The last Up goes into the lone tunnel.
     const auto file = PlaybackFile("Level", 1, 3, {KeyLeft, KeyUp, KeyUp});
     WriteFile(folder.Path("r.zpb"), file.data(), file.size());

@@ -9,7 +9,7 @@ using TankMoveTest = GameTest;
 
 TEST_F(TankMoveTest, ArrowOfFacingMovesOtherArrowOnlyTurns)
 {
-    StartBoard({"", "", "", "", "", "..T"});
+    StartBoard({"", "", "", "", "", ". . @"});
     struct Step {
         const char* key;
         int x, y, dir, moves, sound;
@@ -36,10 +36,10 @@ TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides)
         std::vector<std::string> rows;
         const char* keys;
     } cases[] = {
-        {{"T"}, "U"},               // board edge
-        {{"#", "T"}, "U"},          // solid block
-        {{"iiiiB", "iiiiT"}, "U"},  // block, with ice around
-        {{"C", "T"}, "U"},          // crystal block
+        {{"@"}, "U"},                       // board edge
+        {{"#", "@"}, "U"},                  // solid block
+        {{"I I I I B", "I I I I @"}, "U"},  // block, with ice around
+        {{"C", "@"}, "U"},                  // crystal block
     };
     for (const Case& c : cases) {
         StartBoard(c.rows);
@@ -54,7 +54,7 @@ TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides)
 
 TEST_F(TankMoveTest, KeysWaitWhileABeamFlies)
 {
-    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "@"});
     Type("FUU");
     Tick();  // fire: the beam starts
     EXPECT_TRUE(game.beam.active);
@@ -69,7 +69,7 @@ TEST_F(TankMoveTest, KeysWaitWhileABeamFlies)
 
 TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     game.options.quickHelp = true;
     game.AppendKey(KeyUp);
     game.options.quickHelp = false;
@@ -80,7 +80,7 @@ TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp)
 
 TEST_F(TankMoveTest, QuickHelpFreezesTheTick)
 {
-    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "T"});
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "@"});
     Type("F");
     Tick();
     const int beamY = game.beam.y;
@@ -91,7 +91,7 @@ TEST_F(TankMoveTest, QuickHelpFreezesTheTick)
 
 TEST_F(TankMoveTest, KeyLogGrowsByTenThousandWhenFull)
 {
-    StartBoard({"T"});
+    StartBoard({"@"});
     for (int i = 0; i < 10000; ++i)
         game.AppendKey(KeyUp);
     EXPECT_EQ(game.keyLogLength, 10000);
@@ -100,7 +100,7 @@ TEST_F(TankMoveTest, KeyLogGrowsByTenThousandWhenFull)
 
 TEST_F(TankMoveTest, MovesAndShotsWrapAtSixteenBits)
 {
-    StartBoard({"", "", "", "", "", "..T"});
+    StartBoard({"", "", "", "", "", ". . @"});
     game.board.moves = 65535;
     Play("U");
     EXPECT_EQ(game.board.moves, 0);
@@ -108,7 +108,7 @@ TEST_F(TankMoveTest, MovesAndShotsWrapAtSixteenBits)
 
 TEST_F(TankMoveTest, SteppingOntoIceSlidesToTheFirstNonIceCell)
 {
-    StartBoard({"Tiii.."});
+    StartBoard({"@ I I I . ."});
     game.board.tankDir = DirRight;
     Play("R");
     EXPECT_EQ(game.board.tankX, 4);
@@ -117,7 +117,7 @@ TEST_F(TankMoveTest, SteppingOntoIceSlidesToTheFirstNonIceCell)
 
 TEST_F(TankMoveTest, CrossingThinIceLeavesWaterAndStoppingOnItDrowns)
 {
-    StartBoard({"Ttt.", "", "", "Tt#"});
+    StartBoard({"@ i i .", "", "", "@ i #"});
     // The later tank start (row 3) wins; first the trail case on row 3 ends
     // on thin ice in front of the wall.
     game.board.tankDir = DirRight;
@@ -128,7 +128,7 @@ TEST_F(TankMoveTest, CrossingThinIceLeavesWaterAndStoppingOnItDrowns)
 
 TEST_F(TankMoveTest, SlideOverThinIceLeavesATrailOfWater)
 {
-    StartBoard({"Ttt."});
+    StartBoard({"@ i i ."});
     game.board.tankDir = DirRight;
     Play("R");
     EXPECT_EQ(game.board.tankX, 3);

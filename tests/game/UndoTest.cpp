@@ -9,7 +9,7 @@ namespace {
 
 class UndoTest : public GameTest {
 protected:
-    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "T"}; }
+    std::vector<std::string> Open() { return {"", "", "", "", "", "", "", "", "", "", "@"}; }
 };
 
 TEST_F(UndoTest, RightAfterALoadUndoDoesNothingAndIsGrey)
@@ -90,7 +90,7 @@ TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel)
 
 TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop)
 {
-    StartBoard({"", "", "", "", "", "", "", "", "", "", "T"});
+    StartBoard({"", "", "", "", "", "", "", "", "", "", "@"});
     for (int i = 0; i < 10003; ++i) {
         game.board.moves = static_cast<uint16_t>(i + 1);
         game.TakeSnapshot();

@@ -37,9 +37,9 @@ protected:
         ShellTest::SetUp();
         // Level two: the tank at (1, 3) below the flag at (1, 1).
         LevelText walk = OpenLevel("Walk");
-        walk.rows = std::vector<std::string>(16, "................");
-        walk.rows[1][1] = 'F';
-        walk.rows[3][1] = 'T';
+        walk.rows = std::vector<std::string>(16);
+        walk.Set(1, 1, "F");
+        walk.Set(1, 3, "@");
         WriteLevels({OpenLevel("One"), walk, OpenLevel("Three")});
         StartShell();
         ASSERT_TRUE(game_.JumpToLevel(2));

@@ -181,7 +181,7 @@ TEST_F(Events, CloseAsksTheQuestionOnlyDuringAGame)
 TEST_F(Events, CloseWithTheTankOnTheFlagAsksNothing)
 {
     LevelText level = OpenLevel();
-    level.rows[2][1] = 'F';  // right below the tank
+    level.Set(1, 2, "F");  // right below the tank
     WriteLevels({level});
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));

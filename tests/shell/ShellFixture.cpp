@@ -1,6 +1,10 @@
 #include "ShellFixture.h"
 
 #include "game/GameTypes.h"
+#include "game/format/BoardNotation.h"
+#include "tests/support/BoardRows.h"
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -81,22 +85,6 @@ std::unique_ptr<Orbwright::Menu> MakeMainMenu()
 
 namespace {
 
-uint8_t ObjectFor(char c)
-{
-    switch (c) {
-    case 'T': return ObjTankStart;
-    case 'F': return ObjFlag;
-    case 'W': return ObjWater;
-    case '#': return ObjSolid;
-    case 'B': return ObjBricks;
-    case '^': return ObjAntiUp;
-    case '>': return ObjAntiRight;
-    case 'v': return ObjAntiDown;
-    case '<': return ObjAntiLeft;
-    default: return ObjGround;
-    }
-}
-
 void CopyText(char* field, size_t size, const std::string& text)
 {
     std::memset(field, 0, size);
@@ -110,19 +98,32 @@ LevelText OpenLevel(const std::string& name)
     LevelText level;
     level.name = name;
     level.rows = {
-        "################", "#T.............#", "#..............#", "#..............#",
-        "#..............#", "#..............#", "#..............#", "#..............#",
-        "#..............#", "#..............#", "#..............#", "#..............#",
-        "#..............#", "#..............#", "#.............F#", "################",
+        "# # # # # # # # # # # # # # # #",
+        "# @ . . . . . . . . . . . . . #",
     };
+    for (int y = 2; y < 14; ++y)
+        level.rows.push_back("# . . . . . . . . . . . . . . #");
+    level.rows.push_back("# . . . . . . . . . . . . . F #");
+    level.rows.push_back("# # # # # # # # # # # # # # # #");
     return level;
+}
+
+void LevelText::Set(int x, int y, const std::string& token)
+{
+    std::vector<std::string_view> tokens = ZbGame::RowTokens(rows.at(static_cast<size_t>(y)));
+    tokens.resize(std::max(tokens.size(), static_cast<size_t>(x) + 1), ".");
+    tokens[static_cast<size_t>(x)] = token;
+    std::string row;
+    for (std::string_view t : tokens)
+        row += (row.empty() ? "" : " ") + std::string(t);
+    rows[static_cast<size_t>(y)] = row;
 }
 
 LevelText DeadlyLevel()
 {
     LevelText level = OpenLevel("Deadly");
     // Column 2, far below the tank's row: an anti-tank looking up.
-    level.rows[8][2] = '^';
+    level.Set(2, 8, "A^");
     return level;
 }
 
@@ -154,10 +155,7 @@ void ShellTest::WriteLevels(const std::vector<LevelText>& levels)
     levelPath_ = Path("Test.lvl");
     std::ofstream out(levelPath_, std::ios::binary);
     for (const LevelText& text : levels) {
-        LevelRecord record{};
-        for (int y = 0; y < kBoardSize && y < static_cast<int>(text.rows.size()); ++y)
-            for (int x = 0; x < kBoardSize && x < static_cast<int>(text.rows[y].size()); ++x)
-                record.board[CellIndex(x, y)] = ObjectFor(text.rows[y][x]);
+        LevelRecord record = LevelFromRows(text.rows);
         CopyText(record.name, sizeof record.name, text.name);
         CopyText(record.hint, sizeof record.hint, text.hint);
         CopyText(record.author, sizeof record.author, "Tester");

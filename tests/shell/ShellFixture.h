@@ -160,11 +160,12 @@ struct RecordingSounds : ZbApp::GameSounds {
 // The menu bar of resource "MAIN", with the run-time Language popup.
 std::unique_ptr<Orbwright::Menu> MakeMainMenu();
 
-// A board written as 16 rows of 16 characters (row y, column x):
-// '.' ground, 'T' tank start, 'F' flag, '#' solid block, 'W' water,
-// 'B' bricks, '<' '>' '^' 'v' anti-tanks facing that way.
+// A board written in the board notation (tests/support/BoardRows.h), 16
+// rows of 16 tokens (row y, column x); cells not given are ground.
 struct LevelText {
     std::vector<std::string> rows;
+    // Puts `token` into column x of row y.
+    void Set(int x, int y, const std::string& token);
     std::string name = "Test Level";
     std::string hint;
     uint16_t difficulty = 2;

@@ -22,7 +22,7 @@ using namespace Orbwright::Win32;
 LevelText NearFlag(const std::string& name = "Near")
 {
     LevelText level = OpenLevel(name);
-    level.rows[1] = "#T.F...........#";
+    level.rows[1] = "# @ . F . . . . . . . . . . . #";
     return level;
 }
 

@@ -43,7 +43,7 @@ protected:
     StatusModel model;
 };
 
-const std::vector<std::string> kRun = {"T....F"};
+const std::vector<std::string> kRun = {"@ . . . . F"};
 
 TEST_F(StatusModelTest, TankMovesChangeTheLinesWithoutReadingTheFileAgain)
 {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/zentrobox-tool/BoardSymbols.h"
+#include "game/format/BoardNotation.h"
 #include "tools/zentrobox-tool/LevelFile.h"
 #include "tools/zentrobox-tool/LevelText.h"
 #include "tools/zentrobox-tool/TextEscape.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "tools/zentrobox-tool/BoardSymbols.h"
+#include "game/format/BoardNotation.h"
 
 using namespace ZbGame;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/zentrobox-tool/BoardSymbols.h"
+#include "game/format/BoardNotation.h"
 #include "tools/zentrobox-tool/TextEscape.h"
 
 using namespace ZbGame;
@@ -71,18 +71,7 @@ std::string_view Trim(std::string_view s)
 
 std::vector<std::string_view> SplitWords(std::string_view s)
 {
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-            ++i;
-        const size_t start = i;
-        while (i < s.size() && s[i] != ' ' && s[i] != '\t')
-            ++i;
-        if (i > start)
-            words.push_back(s.substr(start, i - start));
-    }
-    return words;
+    return RowTokens(s);
 }
 
 bool ParseUnsigned(std::string_view s, unsigned long max, unsigned long& value)

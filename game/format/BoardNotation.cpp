@@ -1,11 +1,10 @@
-#include "tools/zentrobox-tool/BoardSymbols.h"
-
-#include "tools/zentrobox-tool/TextEscape.h"
+#include "game/format/BoardNotation.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
-namespace ZbTool {
+namespace ZbGame {
 namespace {
 
 struct NamedCode {
@@ -78,10 +77,11 @@ std::optional<uint8_t> CodeFromToken(std::string_view token)
         return static_cast<uint8_t>(64 + 2 * (token[1] - '0'));
     }
     if (token.size() == 3 && token[0] == 'x') {
-        const int hi = HexValue(token[1]);
-        const int lo = HexValue(token[2]);
-        if (hi >= 0 && lo >= 0)
-            return static_cast<uint8_t>(hi * 16 + lo);
+        unsigned value = 0;
+        const char* end = token.data() + token.size();
+        const auto [at, error] = std::from_chars(token.data() + 1, end, value, 16);
+        if (error == std::errc() && at == end)
+            return static_cast<uint8_t>(value);
     }
     return std::nullopt;
 }
@@ -95,6 +95,22 @@ std::string_view TokenMeaning(uint8_t code)
     return {};
 }
 
+std::vector<std::string_view> RowTokens(std::string_view row)
+{
+    std::vector<std::string_view> tokens;
+    size_t i = 0;
+    while (i < row.size()) {
+        while (i < row.size() && (row[i] == ' ' || row[i] == '\t'))
+            ++i;
+        const size_t start = i;
+        while (i < row.size() && row[i] != ' ' && row[i] != '\t')
+            ++i;
+        if (i > start)
+            tokens.push_back(row.substr(start, i - start));
+    }
+    return tokens;
+}
+
 std::string TankToken(int dir)
 {
     switch (dir) {
@@ -106,4 +122,4 @@ std::string TankToken(int dir)
     }
 }
 
-}  // namespace ZbTool
+}  // namespace ZbGame
