@@ -2,6 +2,7 @@
 // the settings store and the OpenGL back-end, the menu bar and the dialog
 // templates on the in-window user interface, the window and the
 // application object.
+#include "app/ProductNames.h"
 #include "app/CZentrobox.h"
 #include "app/crash/CrashHandler.h"
 #include "app/shell/MainMenu.h"
@@ -36,12 +37,14 @@ int main(int argc, char** argv)
         return exitCode;
     ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());
     Orbwright::Application application;
-    const std::string settingsPath = Orbwright::ConfigFileStore::DefaultPath();
+    const std::string settingsPath =
+        Orbwright::ConfigFileStore::DefaultPath(ZbApp::ProductFolders());
     std::error_code ignored;
     const bool firstStart = !std::filesystem::exists(settingsPath, ignored);
     application.SetSettings(new Orbwright::ConfigFileStore(settingsPath.c_str()));
-    if (application.IsInitialised() || !application.Init())
+    if (application.IsInitialised() || !application.Init(ZbApp::ProductFolders()))
         return 1;
+    Orbwright::SetUiApplicationName(ZbApp::kProductName);
     application.RegisterBackend(Orbwright::GLBackend::Create());
 
     {

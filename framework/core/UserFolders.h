@@ -15,4 +15,11 @@ std::string UserDataDirectory();    // $XDG_DATA_HOME, else ~/.local/share
 std::string UserDocumentsDirectory();
 std::string CurrentDirectory();  // "" if it cannot be read
 
+// Whose folders they are: the per-user folders of a program are
+// <folder>/<vendor>/<name>. The program passes its own names in.
+struct ProductFolders {
+    std::string vendor;
+    std::string name;
+};
+
 }  // namespace Orbwright

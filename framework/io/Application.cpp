@@ -17,8 +17,8 @@ Application* g_application = nullptr;
 int g_dpiX = 96;
 int g_dpiY = 96;
 
-// Makes base/Quillmarsh/<name> (and any other part given) one folder at a
-// time, ignoring failures; returns the deepest path.
+// Makes base/<part>/<part>... one folder at a time, ignoring failures;
+// returns the deepest path.
 std::string MakeUserFolder(const std::string& base, std::initializer_list<std::string> parts)
 {
     std::string path = base;
@@ -69,7 +69,7 @@ void Application::SetSettings(SettingsStore* store)
     settings_ = store;
 }
 
-bool Application::Init()
+bool Application::Init(const ProductFolders& product)
 {
     g_application = this;
 
@@ -82,7 +82,7 @@ bool Application::Init()
 
     native_ = new NativeFileSystem;
     virtual_ = new VirtualFileSystem;
-    name_ = "Zentrobox";
+    name_ = product.name;
     variables_ = new SettingsTree;
 
     workingFolder_ = CurrentDirectory();
@@ -90,7 +90,7 @@ bool Application::Init()
 
     const std::string data = UserDataDirectory();
     if (!data.empty()) {
-        userFolder_ = MakeUserFolder(data, {"Quillmarsh", name_});
+        userFolder_ = MakeUserFolder(data, {product.vendor, name_});
         virtual_->Mount(new DirectoryMount(native_, userFolder_.c_str()), "/User");
     }
     // The documents folder is only mounted: it (and the documents folder
@@ -98,7 +98,7 @@ bool Application::Init()
     // empty folder appears in the player's documents.
     const std::string documents = UserDocumentsDirectory();
     if (!documents.empty()) {
-        documentsFolder_ = documents + "/My Games/Quillmarsh/" + name_;
+        documentsFolder_ = documents + "/My Games/" + product.vendor + "/" + name_;
         virtual_->Mount(new DirectoryMount(native_, documentsFolder_.c_str()), "/Documents");
     }
 

@@ -17,6 +17,7 @@
 namespace Orbwright {
 
 class Log;
+struct ProductFolders;
 class NativeFileSystem;
 class SettingsStore;
 class SettingsTree;
@@ -29,8 +30,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Always true; folder creation failures are ignored.
-    bool Init();
+    // Always true; folder creation failures are ignored. The user folders
+    // are <data>/<vendor>/<name> and <documents>/My Games/<vendor>/<name>.
+    bool Init(const ProductFolders& product);
     // Releases the back-ends, then deletes the store, the log, the file
     // systems and the variables. Only for an initialised application.
     void Shutdown();

@@ -94,10 +94,11 @@ ConfigFileStore::Load ConfigFileStore::ReadFileText(std::string& text) const
     return ok ? Load::Read : Load::Refused;
 }
 
-std::string ConfigFileStore::DefaultPath()
+std::string ConfigFileStore::DefaultPath(const ProductFolders& product)
 {
     const std::string config = UserConfigDirectory();
-    return config.empty() ? std::string() : config + "/Quillmarsh/Zentrobox/Settings.conf";
+    return config.empty() ? std::string()
+                          : config + "/" + product.vendor + "/" + product.name + "/Settings.conf";
 }
 
 SettingsNode* ConfigFileStore::Section(const char* section, bool create)

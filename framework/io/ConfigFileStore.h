@@ -16,6 +16,7 @@
 // that was stored.
 #pragma once
 
+#include "framework/core/UserFolders.h"
 #include "framework/io/SettingsStore.h"
 #include "framework/io/SettingsTree.h"
 
@@ -28,8 +29,8 @@ public:
     // Loads the file if it exists; the folders are made on the first write.
     explicit ConfigFileStore(const char* utf8Path);
 
-    // $XDG_CONFIG_HOME/Quillmarsh/Zentrobox/Settings.conf ("" if no home).
-    static std::string DefaultPath();
+    // $XDG_CONFIG_HOME/<vendor>/<name>/Settings.conf ("" if no home).
+    static std::string DefaultPath(const ProductFolders& product);
 
     void Save() override {}  // every change is on disk already
     bool DeleteValue(const char* section, const char* key) override;

@@ -33,7 +33,7 @@ bool NoBoxNow(std::string_view text, std::string_view caption)
 
 std::string& ApplicationName()
 {
-    static std::string name = "Zentrobox";
+    static std::string name;
     return name;
 }
 

@@ -86,7 +86,7 @@ bool GetSaveFileName(OpenFileName& request);
 void EnableMainWindow(bool enable);
 bool IsMainWindowEnabled();
 
-// The title of boxes that come without one (default "Zentrobox").
+// The title of boxes that come without one (the program sets its name).
 void SetUiApplicationName(std::string_view name);
 const std::string& UiApplicationName();
 

@@ -137,7 +137,7 @@ TEST(ConfigFileStore, StringsKeepTheirUtf8)
 TEST(ConfigFileStore, WritesThroughToANewInstance)
 {
     TempDir dir;
-    const std::string path = dir / "Quillmarsh/Zentrobox/Settings.conf";  // folders made on demand
+    const std::string path = dir / "Vendor/Product/Settings.conf";  // folders made on demand
     {
         ConfigFileStore store(path.c_str());
         ASSERT_TRUE(store.SetInt("SCREEN", "Size", 3));
@@ -198,12 +198,13 @@ TEST(ConfigFileStore, DefaultPathFollowsXdgConfigHome)
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", "/tmp/zb-config", 1);
-    EXPECT_EQ(ConfigFileStore::DefaultPath(), "/tmp/zb-config/Quillmarsh/Zentrobox/Settings.conf");
+    EXPECT_EQ(ConfigFileStore::DefaultPath({"Vendor", "Product"}),
+              "/tmp/zb-config/Vendor/Product/Settings.conf");
     setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') {
-        EXPECT_EQ(ConfigFileStore::DefaultPath(),
-                  std::string(home) + "/.config/Quillmarsh/Zentrobox/Settings.conf");
+        EXPECT_EQ(ConfigFileStore::DefaultPath({"Vendor", "Product"}),
+                  std::string(home) + "/.config/Vendor/Product/Settings.conf");
     }
     if (old)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

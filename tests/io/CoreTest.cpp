@@ -238,16 +238,16 @@ TEST(Application, InitMountsTheUserFolders)
     env.Set("DISPLAY", "");
 
     Application app;
-    ASSERT_TRUE(app.Init());
+    ASSERT_TRUE(app.Init({"Vendor", "Product"}));
     EXPECT_EQ(GetApplication(), &app);
-    EXPECT_EQ(app.Name(), "Zentrobox");
+    EXPECT_EQ(app.Name(), "Product");
     EXPECT_EQ(GetDpiX(), 96);
     EXPECT_EQ(GetDpiY(), 96);
     NativeFileSystem native;
-    EXPECT_TRUE(native.Exists((dir / "data/Quillmarsh/Zentrobox").c_str(), false, true));
+    EXPECT_TRUE(native.Exists((dir / "data/Vendor/Product").c_str(), false, true));
     // The documents folder is made only when something is written there.
     EXPECT_FALSE(native.Exists((dir / "docs").c_str(), false, true));
-    EXPECT_EQ(app.UserFolder(), dir / "data/Quillmarsh/Zentrobox");
+    EXPECT_EQ(app.UserFolder(), dir / "data/Vendor/Product");
 
     VirtualFileSystem* vfs = app.GetFileSystem();
     EXPECT_TRUE(vfs->Exists("/User", false, true));
@@ -255,11 +255,11 @@ TEST(Application, InitMountsTheUserFolders)
     ASSERT_TRUE(WriteWholeFile(vfs, "/Documents/note.txt", "n", 1));
     EXPECT_TRUE(vfs->Exists("/Documents", false, true));
     EXPECT_TRUE(
-        native.Exists((dir / "docs/My Games/Quillmarsh/Zentrobox/note.txt").c_str(), true, false));
+        native.Exists((dir / "docs/My Games/Vendor/Product/note.txt").c_str(), true, false));
 
-    // No store was installed: the game's own store is made on the user
+    // No store was installed: the program's own store is made on the user
     // folder's file, and a change is on disk at once.
-    const std::string settingsPath = dir / "data/Quillmarsh/Zentrobox/Settings.conf";
+    const std::string settingsPath = dir / "data/Vendor/Product/Settings.conf";
     ASSERT_NE(app.GetSettings(), nullptr);
     EXPECT_EQ(app.GetSettings()->FilePath(), settingsPath);
     EXPECT_TRUE(app.GetSettings()->SetInt("SCREEN", "Size", 2));
@@ -284,13 +284,12 @@ TEST(Application, InstalledStoreStaysAndNoSettingsFileIsWritten)
     auto* store = new RecordingStore;
     Application app;
     app.SetSettings(store);
-    ASSERT_TRUE(app.Init());
+    ASSERT_TRUE(app.Init({"Vendor", "Product"}));
     EXPECT_EQ(app.GetSettings(), store);
     app.RegisterBackend(backend);
     ASSERT_EQ(app.Backends().size(), 1u);
     app.Shutdown();
     EXPECT_EQ(destroyed, 1);  // back-ends are released at shutdown
     NativeFileSystem native;
-    EXPECT_FALSE(
-        native.Exists((dir / "data/Quillmarsh/Zentrobox/Settings.conf").c_str(), true, true));
+    EXPECT_FALSE(native.Exists((dir / "data/Vendor/Product/Settings.conf").c_str(), true, true));
 }
