@@ -645,11 +645,41 @@ TEST_F(ToolTest, UnpackThenPackGivesBackEveryByte)
     EXPECT_EQ(dir.Read("again.lvl"), bytes);
 }
 
+// 256 records in which every byte of the record takes every value once (the
+// byte at offset i of record r is i + r), so every field of the record (name,
+// author, hint, board cells, difficulty, the rest) meets every value; then a
+// tail shorter than a record, holding every value too.
+TEST_F(ToolTest, UnpackThenPackGivesBackEveryValueOfEveryField)
+{
+    std::string bytes;
+    for (int r = 0; r < 256; ++r)
+        for (int i = 0; i < 576; ++i)
+            bytes += static_cast<char>((i + r) & 0xFF);
+    for (int i = 0; i < 300; ++i)
+        bytes += static_cast<char>((255 - i) & 0xFF);
+    dir.Write("every.lvl", bytes);
+    const ToolOutput text = RunTool({"unpack", dir.Path("every.lvl")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    dir.Write("every.txt", text.out);
+    const ToolOutput packed = RunTool({"pack", dir.Path("every.txt"), dir.Path("again.lvl")});
+    ASSERT_EQ(packed.exitCode, 0) << packed.err;
+    const std::string again = dir.Read("again.lvl");
+    ASSERT_EQ(again.size(), bytes.size());
+    for (size_t at = 0; at < bytes.size(); ++at)
+        ASSERT_EQ(again[at], bytes[at]) << "record " << at / 576 + 1 << ", offset " << at % 576;
+}
+
 // Random records unpack to about 3.5 times their size in text: the largest
 // level file unpack reads gives a text far beyond any level file, and pack
 // must still give back every byte (it reads the text as a stream).
+// The sanitized build leaves it to the plain one (a minute there against
+// seconds): what it adds is the size, which the sanitizers do not change;
+// the fields are the small fixture's above.
 TEST_F(ToolTest, PackReadsEveryTextUnpackWrites)
 {
+#if ZB_TOOL_SANITIZED
+    GTEST_SKIP() << "the largest text runs in the plain build";
+#endif
     std::string bytes(size_t(ZbGame::kMaxLevelFileBytes), '\0');
     uint64_t x = 0x9E3779B97F4A7C15ull;
     for (char& c : bytes) {
