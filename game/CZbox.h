@@ -154,6 +154,13 @@ public:
     {
         return !beam.active && !movedByForce && !ObjectsSliding() && !TankSliding();
     }
+    // At rest with nothing left to carry out: every logged key done, no
+    // click waiting. Until a key or click comes, a tick changes no rule state.
+    bool Settled() const
+    {
+        return AtRest() && board.replayPos >= static_cast<uint32_t>(keyLogLength) &&
+               ClickQueueEmpty();
+    }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------
     void CheckAntiTanks();
@@ -196,6 +203,7 @@ public:
     // from it and stores it. False for any other command.
     bool ToggleOption(int command);
     void GameTick();
+    void TickSteps();
     void AnimationStep();
 
     // 10. Undo and saved position -------------------------------------------------

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "framework/core/TestEvents.h"
 #include "framework/io/FileGroup.h"
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
@@ -137,6 +138,8 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
 
     LoadBoardFromLevel();
     ++levelLoads;
+    if (Orbwright::TestEvents::Enabled())
+        Orbwright::TestEvents::Write("level-loaded " + std::to_string(levelNumber));
     ClearClickQueue();
     running = true;
     StartAttempt();

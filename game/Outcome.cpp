@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/core/TestEvents.h"
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
@@ -75,6 +76,9 @@ void CZbox::WinSequence()
 {
     ClearClickQueue();
     running = false;
+    if (Orbwright::TestEvents::Enabled())
+        Orbwright::TestEvents::Write("level-won " + std::to_string(board.moves) + " " +
+                                     std::to_string(board.shots));
     const bool replayedAtOnce = fastReplay;
     fastReplay = false;
     PlayGameSound(Snd::EndLevel);

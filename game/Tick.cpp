@@ -1,4 +1,5 @@
 // Start-up, the game tick in its fixed order, and the animation step.
+#include "framework/core/TestEvents.h"
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 
@@ -38,6 +39,16 @@ void CZbox::StartGame()
 }
 
 void CZbox::GameTick()
+{
+    // Tests wait for the line that tells the keys given so far are done.
+    const bool busy = Orbwright::TestEvents::Enabled() && running && !Settled();
+    TickSteps();
+    if (busy && running && Settled())
+        Orbwright::TestEvents::Write("rest " + std::to_string(board.moves) + " " +
+                                     std::to_string(board.shots));
+}
+
+void CZbox::TickSteps()
 {
     // 1.
     if (options.quickHelp || !running)

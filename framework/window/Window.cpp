@@ -6,6 +6,7 @@
 #include "framework/core/DisplayCheck.h"
 #include "framework/core/Log.h"
 #include "framework/core/MessageBox.h"
+#include "framework/core/TestEvents.h"
 #include "framework/render/RenderDevice.h"
 #include "framework/render/Texture.h"
 #include "framework/core/ControlHandler.h"
@@ -508,6 +509,10 @@ void Window::RenderFrame(bool force)
     presented_ = presenter_.RunFrame(*device_, *subscriber_, overlayAttached_ ? overlay_ : nullptr,
                                      TopInset(), force);
     inFrame_ = false;
+    if (presented_ && TestEvents::Enabled())
+        TestEvents::Write("frame " + std::to_string(presenter_.Presents()));
+    if (overlay_ && overlayAttached_)
+        overlay_->FrameShown();
 }
 
 void Window::PresentHook(void* self)

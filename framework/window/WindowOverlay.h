@@ -41,6 +41,9 @@ public:
     virtual uint64_t BuildFrame() = 0;
     // Draws the frame built last over what the game has drawn.
     virtual void DrawFrame() = 0;
+    // The frame built last is on screen: presented now, or the same as the
+    // one presented before.
+    virtual void FrameShown() {}
     // Seconds until the UI would draw something new with no input at all
     // (the caret's next blink; 0 while a key or button is held down, which
     // repeats), negative when nothing is pending. Asked after each frame.

@@ -49,6 +49,7 @@ if [ "${d:-0}" -gt 5000 ]; then echo "ok   the click on the title picture starts
 zb_play_keys "$keys"
 
 check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
+zb_shot
 # The whole bar is greyed while the box is up: "Game" and "Editor [F9]",
 # both bright before, turn the same grey.
 check "the Game and Editor titles are alike before" "$game_normal" "$editor_normal"

@@ -36,6 +36,7 @@ zb_launch_installed() {
   local exec_line
   exec_line="$(zb_desktop_key Exec)"
   [ -n "$exec_line" ] || { echo "FAIL the desktop entry has no Exec line"; exit 1; }
+  zb_events_reset
   # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
   (cd "$work/elsewhere" && PATH="$prefix/bin:$PATH" exec $exec_line) >> "$work/game.log" 2>&1
   launcher_status=$?
@@ -48,7 +49,7 @@ zb_launch_installed() {
   [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
   pid="$(xdotool getwindowpid "$wid" 2>/dev/null)"
   [ -n "$pid" ] || { echo "FAIL the window names no process"; exit 1; }
-  sleep 1.5
+  zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }
 
@@ -87,15 +88,11 @@ zb_cell_region() {  # zb_cell_region NAME COLUMN ROW
 # The game is not this shell's child: its end is watched through its pid.
 zb_end_installed() {  # zb_end_installed [ANSWER_KEY]: the close request, answered
   zb_request_close
-  if [ -n "${1:-}" ]; then
-    sleep 1
-    zb_key "$1"
-  fi
+  [ -n "${1:-}" ] && zb_answer_on_close "$1"
   zb_wait_until_gone
 }
 zb_wait_until_gone() {
+  # Gone means reaped: its leak report, written before it ended, is in the log.
   zb_wait_until 20 zb_exited || { echo "FAIL the game did not end"; fail=1; kill -KILL "$pid"; }
   pid=""
-  # A sanitizer's leak report is written while the process ends.
-  sleep 0.5
 }

@@ -1,10 +1,11 @@
 # Shared by the real-window tests: a temporary game folder and home, the
-# game started under Xvfb, screenshots, pixel reads, and a clean end.
+# game started under Xvfb, its event log, screenshots, pixel reads, and a
+# clean end.
 # Sourced, not run. The caller sets `run_dir` (the build's run folder) and
 # `game` (the program) and calls zb_start_xvfb first.
 #
-# Sections: display and environment; game folder; the window; pixels;
-# files; checks; the end.
+# Sections: display and environment; game folder; the event log; the
+# window; pixels; files; checks; the end.
 
 # --- display and environment ------------------------------------------------
 zb_session_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -44,9 +45,58 @@ zb_prepare_game_folder() {  # copies the run folder: level file, Languages/, *.z
   [ -e "$work/game/Zentrobox.lvl" ] || { echo "FAIL no Zentrobox.lvl in $run_dir (build everything first)"; exit 1; }
 }
 
+# --- the event log -------------------------------------------------------------
+# The game appends a line per thing it shows (framework/core/TestEvents.h):
+# "frame N", "box-shown dialog NAME", "box-closed message 6",
+# "level-loaded 3", "rest MOVES SHOTS". zb_await reads the lines in order:
+# each call looks only at the lines after the one the last call matched,
+# and leaves the line it matched in zb_line.
+events="$work/events"
+export ZENTROBOX_TEST_EVENTS="$events"
+zb_seen=0 zb_line=""
+zb_events_reset() { : > "$events"; zb_seen=0; }  # a new game: a new log
+zb_await() {  # zb_await SECONDS PATTERN: the next line matching PATTERN (a whole-line ERE)
+  local tries=$(($1 * 20)) n
+  for _ in $(seq 1 "$tries"); do
+    n="$(tail -n +$((zb_seen + 1)) "$events" 2>/dev/null | grep -n -m1 -E "^($2)\$" | cut -d: -f1)"
+    if [ -n "$n" ]; then
+      zb_seen=$((zb_seen + n))
+      zb_line="$(sed -n "${zb_seen}p" "$events")"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "     (no event '$2' within $1 s)"
+  return 1
+}
+zb_skip_events() { zb_seen="$(wc -l < "$events" 2>/dev/null || echo 0)"; }  # the lines so far are not waited for
+zb_act_await() {  # zb_act_await SECONDS PATTERN COMMAND...: runs COMMAND, then awaits a line it brings
+  local seconds="$1" pattern="$2"; shift 2
+  zb_skip_events
+  "$@"
+  zb_await "$seconds" "$pattern"
+}
+zb_boxes_open() {  # boxes on screen now: those shown and not closed
+  local shown closed
+  shown="$(grep -c '^box-shown ' "$events" 2>/dev/null)"
+  closed="$(grep -c '^box-closed ' "$events" 2>/dev/null)"
+  echo $((${shown:-0} - ${closed:-0}))
+}
+zb_box_open() { [ "$(zb_boxes_open)" -gt 0 ]; }
+zb_box_closed() { [ "$(zb_boxes_open)" -eq 0 ]; }
+zb_last_box() { grep '^box-shown ' "$events" | tail -1 | cut -d' ' -f2-; }  # "dialog NAME", ...
+zb_key_done() {  # zb_key_done KEY...: sends the keys and waits until the game has carried them out
+  local k
+  for k in "$@"; do
+    zb_act_await 10 'rest .*|level-won .*|box-shown .*|moment-shown' zb_key "$k" ||
+      { echo "FAIL the key $k was not carried out"; fail=1; }
+  done
+}
+
 # --- the window ----------------------------------------------------------------
 wid="" wx=0 wy=0 inset=0
-zb_launch() {  # starts the game in the game folder and waits for its window
+zb_launch() {  # starts the game in the game folder and waits for its first frame
+  zb_events_reset
   (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
   pid=$!
   wid=""
@@ -57,7 +107,7 @@ zb_launch() {  # starts the game in the game folder and waits for its window
     sleep 0.1
   done
   [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
-  sleep 1.5
+  zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }
 
@@ -73,14 +123,15 @@ zb_title() { xdotool getwindowname "$wid"; }
 zb_click() { xdotool mousemove --window "$wid" "$1" $((inset + $2)) click 1; }
 zb_menu_click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 zb_key() { xdotool key --window "$wid" "$@"; }
-zb_play_keys() {  # zb_play_keys KEYS: a solution's U R D L F letters, one tick apart
+zb_play_keys() {  # zb_play_keys KEYS: a solution's U R D L F letters, each carried out before the next
+  # A win ends the keys: those after it would go to what comes next.
   local keys="$1" i k
   for ((i = 0; i < ${#keys}; i++)); do
     case "${keys:i:1}" in
       U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;;
     esac
-    zb_key "$k"
-    sleep 0.15
+    zb_key_done "$k"
+    case "$zb_line" in level-won*) return ;; esac
   done
 }
 
@@ -90,23 +141,15 @@ zb_pixel() {  # colour of client pixel (x, y) in the last screenshot as r,g,b
   local x=$((wx + $1)) y=$((wy + inset + $2))
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
 }
-# A box over the board centre: its face colour where the board would be.
-# The face is the game look's navy, or the classic look's light grey.
+# A box's face colour: the game look's navy, or the classic look's light grey.
 zb_box_face() { case "$1" in 22,36,62 | 240,240,240) return 0 ;; *) return 1 ;; esac; }
-zb_box_open() { zb_shot; zb_box_face "$(zb_pixel 300 160)"; }
-zb_box_closed() { ! zb_box_open; }
 # The death box leaves the tank and the line of fire in view: on the
 # "deadly" level at Small (the tank dies in column 3, shot from row 2) it
 # sits at the picture's bottom-right corner, its "Undo Last Move" button at
-# (330, 372) and "ReStart" at (540, 372).
-# Open means its face shows there or at the board's centre, where other
-# boxes sit (so a box in the wrong place is seen as open, and then fails
-# the placement checks).
-zb_death_box_open() {
-  zb_shot
-  zb_box_face "$(zb_pixel 560 300)" || zb_box_face "$(zb_pixel 300 160)"
-}
-zb_death_box_closed() { ! zb_death_box_open; }
+# (330, 372) and "ReStart" at (540, 372). Open takes the shot the
+# placement checks read.
+zb_death_box_open() { zb_box_open && zb_shot; }
+zb_death_box_closed() { zb_box_closed; }
 zb_window_pixel() {  # colour of window pixel (x, y), menu strip included
   local x=$((wx + $1)) y=$((wy + $2))
   convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
@@ -166,17 +209,26 @@ zb_exited() { ! zb_running; }
 # Asks the window to close the way the desktop's close button does (a
 # WM_DELETE_WINDOW message; ZB_SEND_CLOSE is the tool that sends it); a
 # game in progress asks its question first, and `answer` (a key, e.g. "n")
-# answers it.
+# answers it when it comes.
+zb_answer_on_close() {  # zb_answer_on_close KEY: KEY to the box that is up or comes, unless the game ends first
+  for _ in $(seq 1 200); do
+    if zb_box_open; then
+      zb_key "$1"
+      return 0
+    fi
+    zb_exited && return 0
+    sleep 0.05
+  done
+  echo "FAIL neither a question nor the end after the close request"
+  fail=1
+}
 zb_request_close() {
   "${ZB_SEND_CLOSE:?ZB_SEND_CLOSE names the close-request tool}" "$wid" ||
     { echo "FAIL the close request was not sent"; fail=1; }
 }
 zb_close() {  # zb_close [ANSWER_KEY]
   zb_request_close
-  if [ -n "${1:-}" ]; then
-    sleep 1
-    zb_key "$1"
-  fi
+  [ -n "${1:-}" ] && zb_answer_on_close "$1"
   zb_wait_until 20 zb_exited || { echo "FAIL the game did not end"; fail=1; kill -KILL "$pid"; }
   wait "$pid"
   exit_status=$?

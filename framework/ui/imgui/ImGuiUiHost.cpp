@@ -3,6 +3,7 @@
 #include "framework/ui/imgui/ImGuiUiHost.h"
 
 #include "framework/core/FrameHash.h"
+#include "framework/core/TestEvents.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiMessageHandler.h"
 #include "framework/ui/imgui/ImGuiFonts.h"
@@ -235,6 +236,7 @@ void ImGuiUiHost::Detach()
         return;
     SetDialogPostHook(nullptr);
     g_wakeTarget = nullptr;
+    boxEvents_.CloseAll();
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -371,12 +373,18 @@ uint64_t ImGuiUiHost::BuildFrame()
     DrawMenuBar(modal_.empty() && !anyModeless && mainEnabled_);
 
     const float s = Scale();
+    boxEvents_.BeginFrame();
     for (HDLG h : OpenDialogs())
-        if (DialogState* box = LookupDialog(h); box && !box->modal && !box->ended)
+        if (DialogState* box = LookupDialog(h); box && !box->modal && !box->ended) {
             DrawDialogBox(*box, modal_.empty(), s, fonts_);
+            if (TestEvents::Enabled())
+                boxEvents_.Drawn(uint64_t{1} << 63 | reinterpret_cast<uintptr_t>(h),
+                                 "dialog " + box->tmpl.name);
+        }
     for (size_t i = 0; i < modal_.size(); ++i) {
         Surface& surface = *modal_[i];
         const bool top = i + 1 == modal_.size();
+        NoteBoxDrawn(surface);
         switch (surface.kind) {
         case Surface::Dialog:
             if (DialogState* box = LookupDialog(surface.dialog); box && !box->ended)
@@ -394,7 +402,9 @@ uint64_t ImGuiUiHost::BuildFrame()
     ImGui::Render();
     if (PendingDialogMessages() > 0 && modal_.empty())
         Wake();
-    return FingerprintOf(ImGui::GetDrawData());
+    const uint64_t fingerprint = FingerprintOf(ImGui::GetDrawData());
+    boxEvents_.EndFrame(fingerprint);
+    return fingerprint;
 }
 
 void ImGuiUiHost::DrawFrame()
@@ -776,6 +786,23 @@ void ImGuiUiHost::RefocusAfterModal()
         below->focusChanged = true;
 }
 
+void ImGuiUiHost::NoteBoxDrawn(const Surface& surface)
+{
+    if (!TestEvents::Enabled())
+        return;
+    switch (surface.kind) {
+    case Surface::Dialog:
+        if (const DialogState* box = LookupDialog(surface.dialog); box && !box->ended)
+            boxEvents_.Drawn(surface.key, "dialog " + box->tmpl.name);
+        break;
+    case Surface::Message:
+        boxEvents_.Drawn(surface.key, "message " + surface.message->request.title);
+        break;
+    case Surface::File: boxEvents_.Drawn(surface.key, "file " + surface.file->model.Title()); break;
+    case Surface::Moment: boxEvents_.MomentDrawn(surface.key); break;
+    }
+}
+
 bool ImGuiUiHost::RunModal(const std::function<bool()>& done)
 {
     // A box opens here and closes on the way out: both show in new frames.
@@ -801,6 +828,7 @@ intptr_t ImGuiUiHost::DialogBoxParam(std::string_view name, DialogProc proc, int
         return -1;
     const HDLG h = OpenDialog(*t, proc, param, true);
     Surface surface{Surface::Dialog, h, nullptr, nullptr};
+    surface.key = nextBoxKey_++;
     modal_.push_back(&surface);
     DispatchDialogMessages();
     const bool finished = RunModal([h] {
@@ -811,6 +839,7 @@ intptr_t ImGuiUiHost::DialogBoxParam(std::string_view name, DialogProc proc, int
     RefocusAfterModal();
     const DialogState* box = LookupDialog(h);
     const intptr_t result = finished && box ? box->result : -1;
+    boxEvents_.Result(surface.key, std::to_string(result));
     CloseDialog(h);
     return result;
 }
@@ -876,10 +905,12 @@ std::optional<int> ImGuiUiHost::RunMessageBox(const MessageBoxRequest& request)
         return SystemMessageBox(request, window_);
     MessageBoxView view{request, -1, std::nullopt};
     Surface surface{Surface::Message, nullptr, &view, nullptr};
+    surface.key = nextBoxKey_++;
     modal_.push_back(&surface);
     const bool finished = RunModal([&view] { return view.answer.has_value(); });
     modal_.pop_back();
     RefocusAfterModal();
+    boxEvents_.Result(surface.key, finished && view.answer ? std::to_string(*view.answer) : "-1");
     return finished ? view.answer : std::nullopt;
 }
 
@@ -889,6 +920,7 @@ bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
         return false;
     FileChooserView view(request, save);
     Surface surface{Surface::File, nullptr, nullptr, &view};
+    surface.key = nextBoxKey_++;
     modal_.push_back(&surface);
     bool accepted = false;
     auto ask = [this](const MessageBoxRequest& question) {
@@ -913,6 +945,7 @@ bool ImGuiUiHost::ChooseFile(OpenFileName& request, bool save)
     });
     modal_.pop_back();
     RefocusAfterModal();
+    boxEvents_.Result(surface.key, accepted ? "accepted" : "cancelled");
     return accepted;
 }
 
@@ -921,6 +954,7 @@ bool ImGuiUiHost::RunMoment(double seconds)
     if (!attached_ || !link_.runModalFrame)
         return false;
     Surface surface{Surface::Moment};
+    surface.key = nextBoxKey_++;
     modal_.push_back(&surface);
     // A press that arrived before the moment began belongs to what came before.
     g_pendingPresses = 0;
@@ -928,6 +962,7 @@ bool ImGuiUiHost::RunMoment(double seconds)
     const bool finished = RunModal([&] { return surface.ended || SDL_GetTicks64() >= end; });
     modal_.pop_back();
     RefocusAfterModal();
+    boxEvents_.Result(surface.key, surface.ended ? "key" : "time");
     return finished;
 }
 

@@ -16,6 +16,7 @@
 // file choosers cannot be run (-1, false).
 #pragma once
 
+#include "framework/ui/BoxEventLog.h"
 #include "framework/ui/DialogTemplate.h"
 #include "framework/ui/MenuKeys.h"
 #include "framework/ui/UiHost.h"
@@ -89,6 +90,7 @@ public:
     bool AcceptsClose() const override { return modal_.empty() && mainEnabled_; }
     uint64_t BuildFrame() override;
     void DrawFrame() override;
+    void FrameShown() override { boxEvents_.FrameShown(); }
     double NextFrameIn() const override;
     uint64_t ChangeCount() const override { return changes_; }
     int TopInset() const override;
@@ -103,6 +105,7 @@ public:
 private:
     bool RunModal(const std::function<bool()>& done);
     void RefocusAfterModal();
+    void NoteBoxDrawn(const Surface& surface);
     void Wake();
     static void WakeHook();
     void DrawMenuBar(bool allowed);
@@ -125,6 +128,8 @@ private:
     bool wakePending_ = false;
     uint64_t changes_ = 0;
     std::vector<Surface*> modal_;  // innermost last; owned by the runs on the stack
+    BoxEventLog boxEvents_;
+    uint64_t nextBoxKey_ = 1;
     MenuKeys menuKeys_;
     bool altAlone_ = false;         // Alt is down and no other key came since
     bool menuTextPending_ = false;  // the text of a key the menu took is the menu's too

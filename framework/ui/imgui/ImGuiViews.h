@@ -49,6 +49,7 @@ struct ImGuiUiHost::Surface {
     MessageBoxView* message = nullptr;
     FileChooserView* file = nullptr;
     bool ended = false;  // Moment: a key or click ended it
+    uint64_t key = 0;    // tells the box apart in the test event log
 };
 
 // Keys pressed since the last frame, taken from the SDL events themselves:

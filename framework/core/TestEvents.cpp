@@ -1,0 +1,45 @@
+#include "framework/core/TestEvents.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace Orbwright::TestEvents {
+
+namespace {
+
+int OpenLog()
+{
+    const char* path = std::getenv("ZENTROBOX_TEST_EVENTS");
+    if (!path || !*path)
+        return -1;
+    return open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+int LogFd()
+{
+    static const int fd = OpenLog();
+    return fd;
+}
+
+}  // namespace
+
+bool Enabled()
+{
+    return LogFd() >= 0;
+}
+
+void Write(std::string_view line)
+{
+    const int fd = LogFd();
+    if (fd < 0)
+        return;
+    std::string text(line);
+    text += '\n';
+    // O_APPEND makes each write land whole at the end, whichever thread writes.
+    const ssize_t written = write(fd, text.data(), text.size());
+    (void)written;
+}
+
+}  // namespace Orbwright::TestEvents
