@@ -10,6 +10,8 @@
 #include "framework/core/CommandLine.h"
 #include "framework/core/DisplayCheck.h"
 #include "framework/core/Log.h"
+#include "framework/core/ShippedFiles.h"
+#include "launcher/GameFolder.h"
 #include "framework/io/ConfigFileStore.h"
 #include "framework/render/gl/GLBackend.h"
 #include "framework/ui/UiHost.h"
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 using namespace ZbGame;
 
@@ -32,9 +35,25 @@ int main(int argc, char** argv)
     if (!Orbwright::HandleCommandLine(
             argc, argv,
             {"zentrobox-game", ZB_VERSION,
-             "The Zentrobox game, a turn-based laser logic puzzle, played in the current folder."},
+             "The Zentrobox game, a turn-based laser logic puzzle, played in the current folder\n"
+             "(or, when that holds no level file, in the player's game folder)."},
             &exitCode))
         return exitCode;
+    if (!Orbwright::DisplayNamed()) {
+        std::fprintf(stderr, "%s\n", Orbwright::NoDisplayMessage("zentrobox-game").c_str());
+        return 1;
+    }
+    // Started by hand (from PATH) from an installed layout in a folder with
+    // no level file: play in the player's game folder, as the launcher does.
+    // A build tree or a folder with a level file keeps the working folder.
+    {
+        std::error_code error;
+        const std::string here = std::filesystem::current_path(error).string();
+        const std::string folder =
+            Launcher::PlayerFolderForDirectStart(here, Orbwright::ProgramFolder());
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            std::fprintf(stderr, "zentrobox-game: cannot enter %s\n", folder.c_str());
+    }
     ZbApp::InstallCrashHandler(ZbApp::DefaultCrashHelperPath().c_str());
     Orbwright::Application application;
     const std::string settingsPath =

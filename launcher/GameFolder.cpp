@@ -1,5 +1,6 @@
 #include "launcher/GameFolder.h"
 
+#include "launcher/InstallLayout.h"
 #include "launcher/SetUpgrade.h"
 
 #include <cerrno>
@@ -134,7 +135,31 @@ void CopyTreeIfMissing(const std::string& source, const std::string& target)
     });
 }
 
+bool HoldsLevelFile(const std::string& folder)
+{
+    bool found = false;
+    ForEachEntry(folder, [&](const std::string& name) {
+        found = found || (EndsWith(name, ".lvl") && IsRegularFile(folder + "/" + name));
+    });
+    return found;
+}
+
 }  // namespace
+
+std::string PlayerFolderForDirectStart(const std::string& workingFolder,
+                                       const std::string& programFolder)
+{
+    if (workingFolder.empty() || programFolder.empty() || HoldsLevelFile(workingFolder))
+        return {};
+    const InstallLayout layout = LayoutForBinFolder(programFolder);
+    if (IsRegularFile(programFolder + "/Zentrobox.lvl") ||
+        !IsRegularFile(layout.dataFolder + "/Zentrobox.lvl"))
+        return {};
+    const std::string gameFolder = PlayerGameFolder();
+    if (gameFolder.empty() || !PrepareGameFolder(layout.dataFolder, gameFolder))
+        return {};
+    return gameFolder;
+}
 
 bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder)
 {

@@ -15,4 +15,12 @@ namespace Launcher {
 // a file that cannot be copied is skipped and the rest still go.
 bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder);
 
+// For the game started by hand: when workingFolder holds no level file
+// (*.lvl) and programFolder is an installed layout (the shipped data lies at
+// ZB_DATA_FROM_PROGRAMS from it, not beside the program as in a build
+// tree), prepares the player's game folder as the launcher does and returns
+// it; otherwise (or when it cannot be made) returns "".
+std::string PlayerFolderForDirectStart(const std::string& workingFolder,
+                                       const std::string& programFolder);
+
 }  // namespace Launcher

@@ -202,3 +202,36 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ReadTextFile(player / "record"), fs::canonical(folder).string() + "\n");
 }
+
+TEST_F(InstallTest, TheInstalledGameStartedByHandPlaysInThePlayersFolder)
+{
+    if (!IsExecutableFile(Installed("bin/zentrobox-game")) ||
+        !fs::exists(Installed("share/zentrobox/Zentrobox.lvl")))
+        GTEST_SKIP() << "the game or its level file was not built";
+    // A display that names no server: the game prepares its folder, then
+    // finds that SDL could start only a driver that shows nothing and ends.
+    for (const bool withLevelFile : {false, true}) {
+        TempFolder player;
+        const std::string home = player / "home";
+        const std::string here = player / "here";
+        fs::create_directories(home);
+        fs::create_directories(here);
+        if (withLevelFile)
+            WriteTextFile(here + "/Mine.lvl", std::string(576, '\0'));
+        const ProgramResult result =
+            RunProgram({Installed("bin/zentrobox-game")},
+                       {"HOME=" + home, "PATH=/usr/bin:/bin", "DISPLAY=:zb-no-such-server",
+                        "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + home},
+                       here);
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        const std::string folder = home + "/.local/share/Quillmarsh/Zentrobox";
+        if (withLevelFile) {
+            EXPECT_FALSE(fs::exists(folder + "/Zentrobox.lvl"))
+                << "a folder with a level file stays";
+        } else {
+            EXPECT_EQ(ReadTextFile(folder + "/Zentrobox.lvl"),
+                      ReadTextFile(Installed("share/zentrobox/Zentrobox.lvl")));
+        }
+        EXPECT_FALSE(fs::exists(here + "/Zentrobox.lvl"));
+    }
+}
