@@ -149,7 +149,7 @@ TEST_F(InstallTest, TheAppStreamDataIsValid)
 
 TEST_F(InstallTest, TheIconIsThereInEverySize)
 {
-    for (unsigned size : {48u, 64u, 128u, 256u}) {
+    for (unsigned size : {16u, 24u, 32u, 48u, 64u, 128u, 256u}) {
         const std::string dim = std::to_string(size) + "x" + std::to_string(size);
         const std::string icon =
             Installed("share/icons/hicolor/" + dim + "/apps/" + kAppId + ".png");

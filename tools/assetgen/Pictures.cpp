@@ -152,7 +152,7 @@ bool WriteAllAssets(const Options& options)
         }
     }
 
-    for (int size : {48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok = WritePng(out + "/icon_" + std::to_string(size) + ".png", DrawAppIcon(size)) && ok;
     if (options.preview) {
         ok = WritePng(out + "/preview/sheet_x3.png", ScaledNearest(sheet, 3)) && ok;
