@@ -1,142 +1,23 @@
 #include "game/audit/LevelAudit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "game/audit/PieceCheck.h"
 #include "game/audit/RestingPlay.h"
 #include "game/audit/StateGraph.h"
 
 namespace ZbGame::Audit {
 namespace {
 
-// What an element is turned into to see whether the best solution needs it;
-// 0xFF for elements that are not checked (ground, walls, water, the flag).
-uint8_t ReplacementFor(uint8_t code)
+// What the searches may count: the cap less a sixteenth, which covers what
+// the count cannot see (the allocator's free lists after one search's tables
+// are released for the next, a table's old room while it grows).
+size_t SearchCap(const AuditOptions& options)
 {
-    if (code >= ObjAntiUp && code <= ObjAntiLeft)
-        return ObjSolid;
-    if (code >= ObjMirror1 && code <= ObjMirror4)
-        return ObjSolid;
-    if (code >= ObjRotary1 && code <= ObjRotary4)
-        return ObjSolid;
-    if (code >= ObjMoverUp && code <= ObjMoverLeft)
-        return ObjGround;
-    if (IsTunnel(code) || code > ObjThinIce)
-        return ObjSolid;
-    switch (code) {
-    case ObjBlock:
-    case ObjBricks:
-    case ObjCrystal: return ObjSolid;
-    case ObjIce: return ObjGround;
-    case ObjThinIce: return ObjIce;
-    default: return 0xFF;
-    }
-}
-
-// Cells that make one element: a field of ice, a patch of thin ice, a wall
-// of bricks or crystal, a conveyor, a tunnel pair. Guns, mirrors and blocks
-// stand alone.
-int KindOf(uint8_t code)
-{
-    if (code >= ObjMoverUp && code <= ObjMoverLeft)
-        return 1000;
-    if (IsTunnel(code) || code > ObjThinIce)
-        return 2000 + ((code >> 1) & 7);
-    if (code == ObjIce || code == ObjThinIce || code == ObjBricks || code == ObjCrystal)
-        return code;
-    return -1;
-}
-
-std::vector<std::vector<int>> ElementsOf(const LevelRecord& level)
-{
-    std::vector<std::vector<int>> elements;
-    bool taken[kCellCount] = {};
-    for (int i = 0; i < kCellCount; ++i) {
-        if (taken[i] || ReplacementFor(level.board[i]) == 0xFF)
-            continue;
-        std::vector<int> cells{i};
-        taken[i] = true;
-        const int kind = KindOf(level.board[i]);
-        if (kind >= 2000) {
-            for (int j = i + 1; j < kCellCount; ++j)
-                if (!taken[j] && KindOf(level.board[j]) == kind) {
-                    taken[j] = true;
-                    cells.push_back(j);
-                }
-        } else if (kind >= 0) {
-            for (size_t k = 0; k < cells.size(); ++k) {
-                const int x = cells[k] / kBoardSize, y = cells[k] % kBoardSize;
-                for (int d = DirUp; d <= DirLeft; ++d) {
-                    const int nx = x + DirDx(d), ny = y + DirDy(d);
-                    if (!OnBoard(nx, ny))
-                        continue;
-                    const int j = CellIndex(nx, ny);
-                    if (!taken[j] && KindOf(level.board[j]) == kind) {
-                        taken[j] = true;
-                        cells.push_back(j);
-                    }
-                }
-            }
-        }
-        elements.push_back(std::move(cells));
-    }
-    return elements;
-}
-
-// The best score of a changed board, when its whole space fits the cap.
-bool ProvenBest(RestingPlay& play, const LevelRecord& level, size_t memoryCap,
-                const std::atomic<bool>* cancel, uint16_t& moves, uint16_t& shots)
-{
-    StateGraph graph(play, play.StartOf(level));
-    StateGraph::Limits limits{memoryCap, cancel, nullptr};
-    if (graph.Explore(limits) != AuditStatus::Complete)
-        return false;
-    const StateGraph::Best best = graph.FindBest(limits);
-    if (!best.found)
-        return false;
-    moves = best.moves;
-    shots = best.shots;
-    return true;
-}
-
-void FindDecorations(RestingPlay& play, const LevelRecord& level, size_t memoryCap,
-                     AuditReport& report, const ProgressFn& progress,
-                     const std::atomic<bool>* cancel)
-{
-    const std::vector<std::vector<int>> elements = ElementsOf(level);
-    AuditProgress p;
-    p.phase = AuditPhase::Decorations;
-    p.elementsTotal = static_cast<int>(elements.size());
-    for (const std::vector<int>& cells : elements) {
-        // Crystal is tried as a wall (does its window matter?) and as ground
-        // (does its blocking the tank matter?).
-        const uint8_t first = level.board[cells.front()];
-        const int tries = first == ObjCrystal ? 2 : 1;
-        for (int attempt = 0; attempt < tries; ++attempt) {
-            if (cancel && cancel->load(std::memory_order_relaxed))
-                return;
-            const uint8_t replacement = attempt == 0 ? ReplacementFor(first) : uint8_t{ObjGround};
-            LevelRecord changed = level;
-            for (int i : cells)
-                changed.board[i] = attempt == 0 ? ReplacementFor(level.board[i]) : replacement;
-            const PlayResult r = play.PlayLetters(changed, report.bestKeys);
-            // The same keys still win alike; and without the element no better
-            // score opens up (an element that only blocks a shortcut plays a part).
-            uint16_t moves = 0, shots = 0;
-            if (r.outcome == PlayOutcome::Won && r.moves == report.bestMoves &&
-                r.shots == report.bestShots &&
-                ProvenBest(play, changed, memoryCap, cancel, moves, shots) &&
-                moves == report.bestMoves && shots == report.bestShots) {
-                const int i = cells.front();
-                report.decorations.push_back({i / kBoardSize, i % kBoardSize, level.board[i],
-                                              replacement, static_cast<int>(cells.size())});
-                break;
-            }
-        }
-        ++p.elementsChecked;
-        if (progress)
-            progress(p);
-    }
+    return options.memoryCapBytes / 16 * 15;
 }
 
 }  // namespace
@@ -189,48 +70,128 @@ uint16_t BandOfDifficulty(double d)
     return BandOfIndex(band);
 }
 
+SolveResult SolveLevel(const LevelRecord& level, const SolveLimits& limits,
+                       const std::atomic<bool>* cancel)
+{
+    RestingPlay play;
+    StateGraph graph(play, play.StartOf(level));
+    StateGraph::Limits searchLimits{limits.memoryCapBytes, cancel, nullptr};
+    searchLimits.maxNodes = limits.maxPositions;
+    StateGraph::SearchOptions search;
+    search.expandOnDemand = true;
+    const StateGraph::Best best = graph.FindBest(searchLimits, search);
+    SolveResult r;
+    r.status = best.status;
+    r.found = best.found;
+    r.moves = best.moves;
+    r.shots = best.shots;
+    r.keys = best.keys;
+    r.positions = graph.NodeCount();
+    r.bytesUsed = graph.PeakBytes();
+    return r;
+}
+
+const char* PhaseWord(AuditPhase phase)
+{
+    switch (phase) {
+    case AuditPhase::Exploring: return "exploring";
+    case AuditPhase::Scoring: return "scoring";
+    default: return "checking pieces";
+    }
+}
+
 AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
                        const ProgressFn& progress, const std::atomic<bool>* cancel)
 {
     AuditReport report;
     RestingPlay play;
-    StateGraph graph(play, play.StartOf(level));
-    StateGraph::Limits limits{options.memoryCapBytes, cancel, &progress};
-
-    report.status = graph.Explore(limits);
-    report.positions = graph.NodeCount();
-    report.tankCanDie = graph.TankCanDie();
-    report.positionsToFirstWin = graph.NodesToFirstWin();
-    if (report.status == AuditStatus::Cancelled) {
-        report.bytesUsed = graph.BytesUsed();
-        return report;
-    }
-    if (report.status == AuditStatus::Complete) {
-        report.deadEnds = graph.CountDeadEnds();
-        report.deadEndShare =
-            report.positions ? double(report.deadEnds) / double(report.positions) : 0;
-    }
-
-    if (progress) {
+    const auto cancelled = [&] { return cancel && cancel->load(std::memory_order_relaxed); };
+    bool changedCells[kCellCount] = {};
+    {
+        // The whole graph lives only as long as this block: the piece check
+        // below holds one search at a time, each within the whole cap.
+        auto graph = std::make_unique<StateGraph>(play, play.StartOf(level));
+        // The exploration leaves a quarter of the cap for the search that
+        // scores it.
+        // The searches see a smaller cap than the caller gave (SearchCap);
+        // the progress shows the caller's.
+        const ProgressFn forward = [&](const AuditProgress& inner) {
+            AuditProgress p = inner;
+            p.bytesCap = options.memoryCapBytes;
+            if (progress)
+                progress(p);
+        };
+        StateGraph::Limits limits{SearchCap(options), cancel, &forward};
+        StateGraph::Limits exploring = limits;
+        exploring.memoryCapBytes = limits.memoryCapBytes / 4 * 3;
+        report.status = graph->Explore(exploring);
+        report.positions = graph->NodeCount();
+        report.tankCanDie = graph->TankCanDie();
+        report.positionsToFirstWin = graph->NodesToFirstWin();
+        report.bytesUsed = graph->BytesUsed();
+        if (report.status == AuditStatus::Cancelled)
+            return report;
+        if (report.status == AuditStatus::Complete) {
+            report.deadEnds = graph->CountDeadEnds();
+            report.deadEndShare =
+                report.positions ? double(report.deadEnds) / double(report.positions) : 0;
+            graph->ChangedCells(changedCells);
+        }
         AuditProgress p;
         p.phase = AuditPhase::Scoring;
         p.positions = report.positions;
-        p.bytesUsed = graph.BytesUsed();
+        p.bytesUsed = graph->BytesUsed();
         p.bytesCap = options.memoryCapBytes;
-        progress(p);
-    }
-    const StateGraph::Best best = graph.FindBest(limits);
-    report.bytesUsed = graph.BytesUsed();
-    if (cancel && cancel->load(std::memory_order_relaxed)) {
-        report.status = AuditStatus::Cancelled;
-        return report;
-    }
-    report.solvable = best.found;
-    if (best.found) {
-        report.bestMoves = best.moves;
-        report.bestShots = best.shots;
-        report.bestKeys = best.keys;
-        report.layoutsBeforeWin = best.layouts;
+        if (progress)
+            progress(p);
+        StateGraph::Best best = graph->FindBest(limits);
+        report.bytesUsed = std::max<uint64_t>(report.bytesUsed, graph->PeakBytes());
+        if (best.status == AuditStatus::Cancelled || cancelled()) {
+            report.status = AuditStatus::Cancelled;
+            return report;
+        }
+        // Every explored position is reachable: a win seen is a win.
+        const bool winSeen = graph->AnyWin();
+        report.bestProven =
+            report.status == AuditStatus::Complete && best.status == AuditStatus::Complete;
+        if (!report.bestProven) {
+            // The exploration did not fit: prove the best score by a search
+            // that builds only the positions no dearer than the answer (and
+            // no dearer than the best line found so far).
+            graph.reset();
+            StateGraph own(play, play.StartOf(level));
+            StateGraph::SearchOptions search;
+            search.expandOnDemand = true;
+            search.hasBound = best.found;
+            search.boundMoves = best.moves;
+            search.boundShots = best.shots;
+            const StateGraph::Best proof = own.FindBest(limits, search);
+            report.bytesUsed = std::max<uint64_t>(report.bytesUsed, own.PeakBytes());
+            if (proof.status == AuditStatus::Cancelled) {
+                report.status = AuditStatus::Cancelled;
+                return report;
+            }
+            if (proof.status == AuditStatus::Complete) {
+                report.bestProven = true;
+                best = proof;
+            }
+        }
+        report.solvable = best.found || winSeen;
+        report.bestFound = best.found;
+        if (best.found) {
+            report.bestMoves = best.moves;
+            report.bestShots = best.shots;
+            report.bestKeys = best.keys;
+            report.layoutsBeforeWin = best.layouts;
+        }
+        p.scored = true;
+        p.proven = report.bestProven;
+        p.solvable = report.solvable;
+        p.bestFound = report.bestFound;
+        p.bestMoves = report.bestMoves;
+        p.bestShots = report.bestShots;
+        if (progress)
+            progress(p);
     }
     report.difficulty = DifficultyOf(report);
     report.suggestedBand = report.solvable ? BandOfDifficulty(report.difficulty) : 0;
@@ -242,9 +203,11 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
         report.shipped.moves = r.moves;
         report.shipped.shots = r.shots;
     }
-    if (options.findDecorations && report.solvable)
-        FindDecorations(play, level, options.memoryCapBytes, report, progress, cancel);
-    if (cancel && cancel->load(std::memory_order_relaxed))
+    // Without a proven score there is nothing to compare a changed board with.
+    if (options.checkPieces && report.bestFound && report.bestProven)
+        CheckPieces(level, options, SearchCap(options), changedCells,
+                    report.status == AuditStatus::Complete, report, progress, cancel);
+    if (cancelled())
         report.status = AuditStatus::Cancelled;
     return report;
 }

@@ -28,12 +28,39 @@ constexpr uint64_t Cost(uint64_t moves, uint64_t shots, uint64_t keys)
     return (moves << kMoveShift) | (shots << kShotShift) | keys;
 }
 
-// Rough heap cost of a hash-table entry beside its payload.
-constexpr size_t kTableEntryBytes = 48;
+// What an allocation of n bytes takes from the heap: the allocator adds a
+// header and rounds up to 16 bytes, and its smallest block is 32.
+constexpr size_t HeapBytes(size_t n)
+{
+    return n == 0 ? 0 : std::max<size_t>(32, (n + 8 + 15) / 16 * 16);
+}
+// A string's own allocation (short strings live inside the object).
+size_t StringBytes(const std::string& s)
+{
+    return s.capacity() > 15 ? HeapBytes(s.capacity() + 1) : 0;
+}
+// One entry of a node-based hash table: the link, the payload and, for
+// string keys, the cached hash.
+constexpr size_t kBoardEntryBytes =
+    HeapBytes(8 + sizeof(std::pair<std::string_view, uint32_t>) + 8);
+// A deque holds its elements in blocks of 512 bytes (or one element).
+template <typename T>
+size_t DequeBytes(const std::deque<T>& d)
+{
+    const size_t perBlock = sizeof(T) < 512 ? 512 / sizeof(T) : 1;
+    const size_t blocks = d.size() / perBlock + 1;
+    return blocks * HeapBytes(perBlock * sizeof(T)) + HeapBytes((blocks + 8) * sizeof(void*));
+}
 
 uint64_t StateKey(uint32_t node, uint8_t cell, uint8_t dir)
 {
     return (uint64_t{node} << 10) | (uint64_t{cell} << 2) | uint64_t(dir - 1);
+}
+
+bool Stopped(const StateGraph::Limits& limits)
+{
+    return (limits.cancel && limits.cancel->load(std::memory_order_relaxed)) ||
+           (limits.stop && limits.stop->load(std::memory_order_relaxed));
 }
 
 }  // namespace
@@ -91,7 +118,9 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex)
         return kWin;
     const auto nodeIndex = static_cast<uint32_t>(nodes_.size());
     const auto region = static_cast<uint8_t>(board.nodes.size());
+    bytes_ -= HeapBytes(board.nodes.capacity() * sizeof(uint32_t));
     board.nodes.push_back(nodeIndex);
+    bytes_ += HeapBytes(board.nodes.capacity() * sizeof(uint32_t));
     Node node;
     node.board = boardIndex;
     node.cells.push_back(p.tankCell);
@@ -125,7 +154,9 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex)
     } else {
         node.free.push_back(0);
     }
-    bytes_ += sizeof(Node) + node.cells.capacity() + node.free.capacity();
+    node.cells.shrink_to_fit();
+    node.free.shrink_to_fit();
+    bytes_ += HeapBytes(node.cells.capacity()) + HeapBytes(node.free.capacity());
     nodes_.push_back(std::move(node));
     return nodeIndex;
 }
@@ -145,8 +176,7 @@ uint32_t StateGraph::Resolve(const Position& p)
         std::memset(b.regionOf.get(), kNoRegion, kCellCount);
         boards_.push_back(std::move(b));
         boardIndex_.emplace(keys_.back(), boardIndex);
-        bytes_ += sizeof(std::string) + keys_.back().capacity() + sizeof(Board) + kCellCount +
-                  kTableEntryBytes;
+        bytes_ += StringBytes(keys_.back()) + HeapBytes(kCellCount) + kBoardEntryBytes;
     } else {
         boardIndex = it->second;
     }
@@ -209,7 +239,21 @@ void StateGraph::Expand(uint32_t nodeIndex)
     node.actions = std::move(actions);
     node.actions.shrink_to_fit();
     node.expanded = true;
-    bytes_ += node.actions.capacity() * sizeof(Action);
+    bytes_ += HeapBytes(node.actions.capacity() * sizeof(Action));
+}
+
+size_t StateGraph::BytesUsed() const
+{
+    return bytes_ + searchBytes_ + DequeBytes(nodes_) + DequeBytes(boards_) + DequeBytes(keys_) +
+           HeapBytes(boardIndex_.bucket_count() * sizeof(void*));
+}
+
+void StateGraph::ChangedCells(bool changed[kCellCount]) const
+{
+    std::fill(changed, changed + kCellCount, false);
+    for (const Board& b : boards_)
+        for (size_t i = 0; i + 3 <= b.key.size(); i += 3)
+            changed[static_cast<uint8_t>(b.key[i])] = true;
 }
 
 AuditStatus StateGraph::Explore(const Limits& limits)
@@ -221,14 +265,15 @@ AuditStatus StateGraph::Explore(const Limits& limits)
     for (size_t next = 0; next < nodes_.size(); ++next) {
         if (nodes_[next].expanded)
             continue;
-        if (limits.cancel && limits.cancel->load(std::memory_order_relaxed))
+        if (Stopped(limits))
             return AuditStatus::Cancelled;
-        if (bytes_ >= limits.memoryCapBytes)
+        if (BytesUsed() >= limits.memoryCapBytes ||
+            (limits.maxNodes != 0 && nodes_.size() >= limits.maxNodes))
             return AuditStatus::MemoryCapped;
         Expand(static_cast<uint32_t>(next));
         if (limits.progress && *limits.progress && next % 256 == 0) {
             progress.positions = nodes_.size();
-            progress.bytesUsed = bytes_;
+            progress.bytesUsed = BytesUsed();
             (*limits.progress)(progress);
         }
     }
@@ -274,11 +319,14 @@ uint64_t StateGraph::CountDeadEnds() const
 }
 
 void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryDir,
-                             std::vector<uint64_t>& cost, std::vector<int16_t>& from) const
+                             std::vector<uint64_t>& cost, std::vector<int16_t>& from,
+                             const uint8_t* wanted, int wantedCount) const
 {
     const size_t states = node.cells.size() * 4;
     cost.assign(states, kUnreached);
     from.assign(states, -1);
+    if (wanted && wantedCount == 0)
+        return;
     uint8_t local[kCellCount];
     std::memset(local, 0xFF, sizeof local);
     for (size_t i = 0; i < node.cells.size(); ++i)
@@ -304,6 +352,9 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
         if (item.cost != cost[item.state])
             continue;
         const int s = item.state, i = s / 4, d = s % 4 + 1;
+        // Settled: a state leaves the queues at its final cost only once.
+        if (wanted && wanted[s] && --wantedCount == 0)
+            break;
         for (int t = DirUp; t <= DirLeft; ++t) {
             const int u = i * 4 + t - 1;
             if (t != d && item.cost + kTurn < cost[u]) {
@@ -318,6 +369,35 @@ void StateGraph::RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryD
                 cost[u] = item.cost + kWalk;
                 from[u] = static_cast<int16_t>(s);
                 walks.push_back({cost[u], u});
+            }
+        }
+    }
+}
+
+void StateGraph::RegionMoves(const Node& node, uint8_t entryCell, std::vector<uint64_t>& cost,
+                             const uint8_t* wanted, int wantedCount) const
+{
+    cost.assign(node.cells.size(), kUnreached);
+    if (wantedCount == 0)
+        return;
+    uint8_t local[kCellCount];
+    for (size_t i = 0; i < node.cells.size(); ++i)
+        local[node.cells[i]] = static_cast<uint8_t>(i);
+    uint8_t queue[kCellCount];
+    size_t head = 0, tail = 0;
+    queue[tail++] = local[entryCell];
+    cost[local[entryCell]] = 0;
+    while (head < tail) {
+        const uint8_t i = queue[head++];
+        if (wanted[i] && --wantedCount == 0)
+            return;
+        for (int d = DirUp; d <= DirLeft; ++d) {
+            if (!(node.free[i] & (1u << (d - 1))))
+                continue;
+            const uint8_t to = local[Neighbour(node.cells[i], d)];
+            if (cost[to] == kUnreached) {
+                cost[to] = cost[i] + Cost(1, 0, 0);
+                queue[tail++] = to;
             }
         }
     }
@@ -343,11 +423,14 @@ std::string StateGraph::RegionPath(const Node& node, uint8_t entryCell, uint8_t 
     return letters;
 }
 
-StateGraph::Best StateGraph::FindBest(const Limits& limits)
+StateGraph::Best StateGraph::FindBest(const Limits& limits, const SearchOptions& search)
 {
     Best best;
-    if (nodes_.empty())
-        return best;
+    if (nodes_.empty()) {
+        if (!search.expandOnDemand)
+            return best;
+        Resolve(start_);
+    }
     struct Label {
         uint64_t cost;
         uint64_t parent;
@@ -355,16 +438,40 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits)
     };
     constexpr uint64_t kNone = ~uint64_t{0};
     const uint64_t winKey = kNone - 1;
+    const uint64_t bound =
+        search.hasBound ? Cost(search.boundMoves, search.boundShots, kKeyMask) : kUnreached;
     std::unordered_map<uint64_t, Label> labels;
     using Item = std::pair<uint64_t, uint64_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    const uint64_t startKey = StateKey(0, start_.tankCell, start_.tankDir);
+    // The search's own tables: a hash entry per label (link, key, label),
+    // the buckets, and the heap's room with half again for its growth.
+    constexpr size_t kLabelBytes = HeapBytes(8 + sizeof(std::pair<const uint64_t, Label>));
+    size_t heapRoom = 0;
+    const auto countSearch = [&] {
+        searchBytes_ = labels.size() * kLabelBytes +
+                       HeapBytes(labels.bucket_count() * sizeof(void*)) +
+                       heapRoom * sizeof(Item) * 3 / 2;
+        peakBytes_ = std::max(peakBytes_, BytesUsed());
+    };
+    const auto push = [&](uint64_t cost, uint64_t key) {
+        open.push({cost, key});
+        heapRoom = std::max(heapRoom, open.size());
+    };
+    const uint64_t startKey =
+        StateKey(0, start_.tankCell, search.wantKeys ? start_.tankDir : uint8_t{DirUp});
     labels[startKey] = {0, kNone, 0};
-    open.push({0, startKey});
+    push(0, startKey);
     std::vector<uint64_t> cost;
     std::vector<int16_t> from;
     bool won = false;
     size_t popped = 0;
+    const auto stop = [&](AuditStatus why) {
+        best.status = why;
+        labels = {};
+        open = {};
+        searchBytes_ = 0;
+        return best;
+    };
     while (!open.empty()) {
         const auto [c, key] = open.top();
         open.pop();
@@ -372,29 +479,69 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits)
             won = true;
             break;
         }
+        if (c > bound)
+            break;  // every score left is worse than the bound
         if (labels[key].cost != c)
             continue;
-        if (limits.cancel && (++popped & 1023) == 0 &&
-            limits.cancel->load(std::memory_order_relaxed))
-            return best;
+        if ((++popped & 255) == 0) {
+            if (Stopped(limits))
+                return stop(AuditStatus::Cancelled);
+            countSearch();
+            if (BytesUsed() >= limits.memoryCapBytes)
+                return stop(AuditStatus::MemoryCapped);
+            if (limits.progress && *limits.progress && (popped & 4095) == 0) {
+                AuditProgress p;
+                p.phase = AuditPhase::Scoring;
+                p.positions = nodes_.size();
+                p.bytesUsed = BytesUsed();
+                p.bytesCap = limits.memoryCapBytes;
+                (*limits.progress)(p);
+            }
+        }
         const auto nodeIndex = static_cast<uint32_t>(key >> 10);
         const auto entryCell = static_cast<uint8_t>((key >> 2) & 0xFF);
         const auto entryDir = static_cast<uint8_t>((key & 3) + 1);
+        if (!nodes_[nodeIndex].expanded) {
+            if (!search.expandOnDemand)
+                continue;
+            if (BytesUsed() >= limits.memoryCapBytes ||
+                (limits.maxNodes != 0 && nodes_.size() >= limits.maxNodes))
+                return stop(AuditStatus::MemoryCapped);
+            Expand(nodeIndex);
+        }
         const Node& node = nodes_[nodeIndex];
-        if (!node.expanded)
-            continue;
-        RegionCosts(node, entryCell, entryDir, cost, from);
         uint8_t local[kCellCount];
         for (size_t i = 0; i < node.cells.size(); ++i)
             local[node.cells[i]] = static_cast<uint8_t>(i);
+        // Only the states the actions start from need their walking cost.
+        // Without keys to count, turning costs nothing at all, so the facing
+        // drops out: a walk's cost is its moves, cell to cell.
+        const int perCell = search.wantKeys ? 4 : 1;
+        uint8_t wanted[kCellCount * 4];
+        std::memset(wanted, 0, node.cells.size() * perCell);
+        int wantedCount = 0;
+        for (const Action& a : node.actions) {
+            uint8_t& w = wanted[local[a.cell] * perCell + (search.wantKeys ? a.dir - 1 : 0)];
+            wantedCount += w == 0;
+            w = 1;
+        }
+        if (search.wantKeys)
+            RegionCosts(node, entryCell, entryDir, cost, from, wanted, wantedCount);
+        else
+            RegionMoves(node, entryCell, cost, wanted, wantedCount);
         for (size_t ai = 0; ai < node.actions.size(); ++ai) {
             const Action& a = node.actions[ai];
-            const uint64_t walk = cost[local[a.cell] * 4 + a.dir - 1];
+            const uint64_t walk =
+                search.wantKeys ? cost[local[a.cell] * 4 + a.dir - 1] : cost[local[a.cell]];
             if (walk == kUnreached)
                 continue;
-            const uint64_t total = c + walk + Cost(a.moves, a.shots, 1);
-            const uint64_t target =
-                a.target == kWin ? winKey : StateKey(a.target, a.targetCell, a.targetDir);
+            const uint64_t total = c + walk + Cost(a.moves, a.shots, search.wantKeys ? 1 : 0);
+            if (total > bound)
+                continue;
+            const uint64_t target = a.target == kWin
+                                        ? winKey
+                                        : StateKey(a.target, a.targetCell,
+                                                   search.wantKeys ? a.targetDir : uint8_t{DirUp});
             auto [it, fresh] =
                 labels.try_emplace(target, Label{total, key, static_cast<uint32_t>(ai)});
             if (!fresh) {
@@ -402,37 +549,39 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits)
                     continue;
                 it->second = Label{total, key, static_cast<uint32_t>(ai)};
             }
-            open.push({total, target});
+            push(total, target);
         }
     }
+    countSearch();
     if (!won)
-        return best;
+        return stop(AuditStatus::Complete);
     const uint64_t total = labels[winKey].cost;
     best.found = true;
     best.moves = static_cast<uint16_t>(std::min<uint64_t>(total >> kMoveShift, 65535));
     best.shots =
         static_cast<uint16_t>(std::min<uint64_t>((total >> kShotShift) & kShotMask, 65535));
-    std::vector<std::string> pieces;
-    std::vector<uint32_t> boardsOnWay;
-    for (uint64_t key = winKey; labels[key].parent != kNone; key = labels[key].parent) {
-        const Label& l = labels[key];
-        const auto nodeIndex = static_cast<uint32_t>(l.parent >> 10);
-        const auto entryCell = static_cast<uint8_t>((l.parent >> 2) & 0xFF);
-        const auto entryDir = static_cast<uint8_t>((l.parent & 3) + 1);
-        const Node& node = nodes_[nodeIndex];
-        const Action& a = node.actions[l.action];
-        std::string piece = RegionPath(node, entryCell, entryDir, a.cell, a.dir);
-        piece.push_back(a.fire ? 'F' : KeyLetter(KeyOfDirection(a.dir)));
-        pieces.push_back(std::move(piece));
-        boardsOnWay.push_back(node.board);
+    if (search.wantKeys) {
+        std::vector<std::string> pieces;
+        std::vector<uint32_t> boardsOnWay;
+        for (uint64_t key = winKey; labels[key].parent != kNone; key = labels[key].parent) {
+            const Label& l = labels[key];
+            const auto nodeIndex = static_cast<uint32_t>(l.parent >> 10);
+            const auto entryCell = static_cast<uint8_t>((l.parent >> 2) & 0xFF);
+            const auto entryDir = static_cast<uint8_t>((l.parent & 3) + 1);
+            const Node& node = nodes_[nodeIndex];
+            const Action& a = node.actions[l.action];
+            std::string piece = RegionPath(node, entryCell, entryDir, a.cell, a.dir);
+            piece.push_back(a.fire ? 'F' : KeyLetter(KeyOfDirection(a.dir)));
+            pieces.push_back(std::move(piece));
+            boardsOnWay.push_back(node.board);
+        }
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+            best.keys += *it;
+        std::sort(boardsOnWay.begin(), boardsOnWay.end());
+        best.layouts = static_cast<int>(std::unique(boardsOnWay.begin(), boardsOnWay.end()) -
+                                        boardsOnWay.begin());
     }
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
-        best.keys += *it;
-    std::sort(boardsOnWay.begin(), boardsOnWay.end());
-    best.layouts =
-        static_cast<int>(std::unique(boardsOnWay.begin(), boardsOnWay.end()) - boardsOnWay.begin());
-    (void)kKeyMask;
-    return best;
+    return stop(AuditStatus::Complete);
 }
 
 }  // namespace ZbGame::Audit

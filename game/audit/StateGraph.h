@@ -5,10 +5,17 @@
 // change nothing, can be walked back the same way and draw no fire. Turning
 // is free. Everything else the tank does from a cell of the region, a shot
 // or a step that starts something, is an action leading to another node
-// (or to the win). The best score is found afterwards by a shortest-path
-// search that counts the walking inside each region.
+// (or to the win). The best score is found by a shortest-path search that
+// counts the walking inside each region: afterwards, over a graph explored
+// whole, or on its own, building each node only when the search first
+// reaches it, so that only the positions no dearer than the answer are made.
+//
+// Memory. BytesUsed() counts what the graph and a running search hold on
+// the heap (the containers' room and each allocation's overhead), so the
+// cap given in Limits bounds the process's growth, not only the payload.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -31,6 +38,8 @@ public:
         size_t memoryCapBytes = 0;
         const std::atomic<bool>* cancel = nullptr;
         const ProgressFn* progress = nullptr;
+        const std::atomic<bool>* stop = nullptr;  // a second flag, which ends it alike
+        uint64_t maxNodes = 0;                    // 0: no limit; else reached like the cap
     };
 
     // Explores breadth first from the start until every node is expanded,
@@ -41,20 +50,42 @@ public:
     uint64_t NodesToFirstWin() const { return nodesToFirstWin_; }
     bool AnyWin() const { return nodesToFirstWin_ != 0; }
     bool TankCanDie() const { return tankCanDie_; }
-    size_t BytesUsed() const { return bytes_; }
+    // What the graph holds now, with the search's tables while one runs,
+    // and the most it held at once (as last counted).
+    size_t BytesUsed() const;
+    size_t PeakBytes() const { return std::max(peakBytes_, BytesUsed()); }
+    // Cells that differ from the start board in some explored layout
+    // (something moved, sank or burnt there).
+    void ChangedCells(bool changed[kCellCount]) const;
 
     // Nodes from which no win can be reached (meaningful after a complete
     // exploration).
     uint64_t CountDeadEnds() const;
 
     struct Best {
+        AuditStatus status = AuditStatus::Complete;
         bool found = false;
         uint16_t moves = 0, shots = 0;
         std::string keys;
         int layouts = 0;  // distinct board layouts on the way, start included
     };
-    // Fewest moves, then fewest shots, then fewest keys.
-    Best FindBest(const Limits& limits);
+    struct SearchOptions {
+        // Expand the nodes the search reaches that Explore has not; without
+        // it only the explored graph is searched.
+        bool expandOnDemand = false;
+        // Stop, found = false, once every score left is worse than this
+        // (moves, shots); no bound when hasBound is false.
+        bool hasBound = false;
+        uint16_t boundMoves = 0, boundShots = 0;
+        // The keys are needed (for the best line and its layouts, and as the
+        // last tie-break). Without them only the score is searched: turns
+        // cost no move, so the tank's facing drops out of the search.
+        bool wantKeys = true;
+    };
+    // Fewest moves, then fewest shots, then fewest keys. status says whether
+    // the search ran to its answer or was stopped by the cap or a cancel.
+    Best FindBest(const Limits& limits) { return FindBest(limits, SearchOptions{}); }
+    Best FindBest(const Limits& limits, const SearchOptions& search);
 
 private:
     static constexpr uint32_t kWin = 0xFFFFFFFFu;
@@ -94,8 +125,15 @@ private:
     void Expand(uint32_t node);
 
     // Cheapest (moves, keys) from an entry to every (cell, dir) of a region.
+    // With `wanted` (a flag per state, `wantedCount` of them set), it stops
+    // once every wanted state has its cost; the others may be left unsettled.
     void RegionCosts(const Node& node, uint8_t entryCell, uint8_t entryDir,
-                     std::vector<uint64_t>& cost, std::vector<int16_t>& from) const;
+                     std::vector<uint64_t>& cost, std::vector<int16_t>& from,
+                     const uint8_t* wanted = nullptr, int wantedCount = 0) const;
+    // The moves alone (turning free, the facing ignored) from an entry to
+    // every cell of a region; stops once the `wanted` cells have theirs.
+    void RegionMoves(const Node& node, uint8_t entryCell, std::vector<uint64_t>& cost,
+                     const uint8_t* wanted, int wantedCount) const;
     std::string RegionPath(const Node& node, uint8_t entryCell, uint8_t entryDir, uint8_t cell,
                            uint8_t dir) const;
 
@@ -110,11 +148,15 @@ private:
     Position start_;
     std::deque<std::string> keys_;
     std::unordered_map<std::string_view, uint32_t> boardIndex_;
-    std::vector<Board> boards_;
-    std::vector<Node> nodes_;
+    // Deques: growing them never copies what they hold, so the memory in
+    // use never doubles for a moment.
+    std::deque<Board> boards_;
+    std::deque<Node> nodes_;
     uint64_t nodesToFirstWin_ = 0;
     bool tankCanDie_ = false;
-    size_t bytes_ = 0;
+    size_t bytes_ = 0;        // the nodes' and boards' own allocations
+    size_t searchBytes_ = 0;  // the running search's tables
+    size_t peakBytes_ = 0;
 };
 
 }  // namespace ZbGame::Audit

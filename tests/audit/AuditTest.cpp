@@ -144,11 +144,13 @@ const AuditCase kAuditCases[] = {
      {},
      true,
      {}},
-    {"a gun that never sees the tank is a decoration",
+    // Guns are obstacles the measure judges, not pieces: the idle piece is a
+    // mirror no beam needs.
+    {"a mirror no beam needs is a decoration",
      {
          "# # # # # # #",
          "# F . . . # #",
-         "# # # # . # Av",
+         "# # # # . # M1",
          "# @ . . . # #",
          "# # # # # # #",
      },
@@ -220,11 +222,11 @@ TEST(LevelAudit, TheFindingsInDetail)
     EXPECT_EQ(walk.suggestedBand, ZbGame::Audit::kBandKids);
     const ZbGame::Audit::AuditReport ice = Audit(Board(kAuditCases[4].rows));
     EXPECT_DOUBLE_EQ(ice.deadEndShare, 0.5);
-    const ZbGame::Audit::AuditReport gun = Audit(Board(kAuditCases[6].rows));
-    ASSERT_EQ(gun.decorations.size(), 1u);
-    EXPECT_EQ(gun.decorations[0].x, 6);
-    EXPECT_EQ(gun.decorations[0].y, 2);
-    EXPECT_EQ(gun.decorations[0].code, ObjAntiDown);
+    const ZbGame::Audit::AuditReport idle = Audit(Board(kAuditCases[6].rows));
+    ASSERT_EQ(idle.decorations.size(), 1u);
+    EXPECT_EQ(idle.decorations[0].x, 6);
+    EXPECT_EQ(idle.decorations[0].y, 2);
+    EXPECT_EQ(idle.decorations[0].code, ObjMirror1);
 }
 
 TEST(LevelAudit, TheMemoryCapStopsTheSearchAndSaysSo)

@@ -442,18 +442,21 @@ TEST_F(ToolTest, VerifyPrintsOneLineAndExitsZeroOnlyForAWin)
     }
 }
 
-TEST_F(ToolTest, SolveFindsTheShortestWinningKeys)
+TEST_F(ToolTest, SolveFindsTheBestWinningKeys)
 {
-    // The direct way up is walled off: around the wall, or burn the bricks.
+    // The direct way up is walled off: around the wall (8 moves), or burn
+    // the bricks (4 moves and a shot, the best by the game's order).
     const Level detour = MakeLevel("Detour", {{10, ". . . . . . . F . . . . . . . ."},
                                               {12, ". . . . . . # % # . . . . . . ."},
                                               {14, ". . . . . . . @ . . . . . . . ."}});
     const std::string lvl = LevelFileOf({detour, Pool()});
     const ToolOutput o = RunTool({"solve", lvl, "1"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out, "UFUUU\n");
+    EXPECT_EQ(o.out.size(), 6u) << o.out;  // five keys: the shot and four steps up
     const Report r = RunJson({"run", lvl, "1", o.out.substr(0, o.out.size() - 1), "--json"});
     EXPECT_EQ(r.scalars.at("outcome"), "won");
+    EXPECT_EQ(r.scalars.at("moves"), "4");
+    EXPECT_EQ(r.scalars.at("shots"), "1");
 
     // Without a flag there is nothing to win.
     const ToolOutput none = RunTool({"solve", lvl, "2", "--max-keys", "6"});
@@ -463,8 +466,8 @@ TEST_F(ToolTest, SolveFindsTheShortestWinningKeys)
 
 TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames)
 {
-    // A gun in the top corner that looks up at nothing: it plays no part.
-    const Level idle = MakeLevel("Idle Gun", {{0, "A^ . . . . . . . . . . . . . . ."},
+    // A mirror in the top corner that no beam needs: it plays no part.
+    const Level idle = MakeLevel("Idle Gun", {{0, "M1 . . . . . . . . . . . . . . ."},
                                               {12, ". . . . . . . F . . . . . . . ."},
                                               {14, ". . . . . . . @ . . . . . . . ."}});
     const std::string lvl = LevelFileOf({Walk(), idle, Pool()});
@@ -479,7 +482,9 @@ TEST_F(ToolTest, AuditFailsOnlyOnTheFaultsItNames)
 
     o = RunTool({"audit", lvl, "2"});
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_NE(o.out.find("FAIL: decoration: the anti-tank at 0,0"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("FAIL: the mirror at 0,0 plays no part (replaced by floor"),
+              std::string::npos)
+        << o.out;
     dir.Write("allow.list",
               "# kept on purpose\nIdle Gun | 0 0 | the gun shows what a gun looks like\n");
     o = RunTool({"audit", lvl, "2", "--allow", dir.Path("allow.list")});

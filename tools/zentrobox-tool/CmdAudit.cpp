@@ -2,6 +2,9 @@
 // it proves the best score, measures the difficulty and lists the elements
 // the best solution does without; it fails on a level a player would find
 // wanting (see kUsage in main.cpp and AuditFaults below).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -37,7 +40,8 @@ const char* ObjectWord(uint8_t code)
     if (IsTunnel(code) || code > ObjThinIce)
         return "tunnel";
     switch (code) {
-    case ObjGround: return "ground";
+    case ObjGround: return "floor";
+    case ObjWater: return "water";
     case ObjSolid: return "wall";
     case ObjBlock: return "movable block";
     case ObjBricks: return "bricks";
@@ -99,6 +103,82 @@ bool ReadAllowList(const std::string& path, std::vector<Allowance>& out, std::st
     return true;
 }
 
+// The key pieces of each level, from the table of the set's notes: the row
+// whose first column is the level's number, the column headed "Key pieces",
+// cells written "(x,y)" (anything else in the cell, such as "none", is text).
+struct KeyPieces {
+    std::string name;
+    std::vector<uint8_t> cells;
+};
+
+std::vector<std::string> TableCells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    size_t at = line.find('|');
+    while (at != std::string::npos) {
+        const size_t next = line.find('|', at + 1);
+        if (next == std::string::npos)
+            break;
+        cells.push_back(Trim(line.substr(at + 1, next - at - 1)));
+        at = next;
+    }
+    return cells;
+}
+
+bool ReadKeyPieces(const std::string& path, std::map<long, KeyPieces>& out, std::string& error)
+{
+    std::string text;
+    if (!ReadWholeFile(path, text, error))
+        return false;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    long numberColumn = -1, nameColumn = -1, keyColumn = -1;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (Trim(line).rfind('|', 0) != 0)
+            continue;
+        const std::vector<std::string> cells = TableCells(line);
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (cells[c] == "Key pieces") {
+                keyColumn = static_cast<long>(c);
+                for (size_t d = 0; d < cells.size(); ++d) {
+                    if (cells[d] == "#")
+                        numberColumn = static_cast<long>(d);
+                    if (cells[d] == "Name")
+                        nameColumn = static_cast<long>(d);
+                }
+            }
+        }
+        long level = 0;
+        if (keyColumn < 0 || numberColumn < 0 || nameColumn < 0 ||
+            static_cast<long>(cells.size()) <= std::max({keyColumn, numberColumn, nameColumn}) ||
+            !ParseLevelNumber(cells[static_cast<size_t>(numberColumn)], level))
+            continue;
+        KeyPieces k;
+        k.name = cells[static_cast<size_t>(nameColumn)];
+        const std::string& cell = cells[static_cast<size_t>(keyColumn)];
+        for (size_t open = cell.find('('); open != std::string::npos;
+             open = cell.find('(', open + 1)) {
+            int x = -1, y = -1;
+            char close = 0;
+            if (std::sscanf(cell.c_str() + open, "(%d,%d%c", &x, &y, &close) != 3 || close != ')' ||
+                !OnBoard(x, y)) {
+                error = path + ":" + std::to_string(number) +
+                        ": a key piece is written (x,y) with 0 <= x, y < 16";
+                return false;
+            }
+            k.cells.push_back(static_cast<uint8_t>(CellIndex(x, y)));
+        }
+        out[level] = std::move(k);
+    }
+    if (keyColumn < 0) {
+        error = path + ": no table with a \"Key pieces\" column";
+        return false;
+    }
+    return true;
+}
+
 bool ReadSolution(const std::string& path, std::string& letters)
 {
     std::string content, error;
@@ -122,8 +202,12 @@ struct AuditArgs {
     long only = 0;  // 0: every level
     std::string allowPath;
     std::string solutionsDir;
+    std::string keyPiecesPath;
     size_t memoryMiB = kDefaultMemoryMiB;
     bool quiet = false;
+    bool checkPieces = true;
+    bool listPieces = false;
+    long piecesSeconds = 0;  // 0: no time limit for the piece check
 };
 
 bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error)
@@ -143,6 +227,17 @@ bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error)
                 return false;
             }
             out.memoryMiB = static_cast<size_t>(mib);
+        } else if (a == "--key-pieces" && hasValue) {
+            out.keyPiecesPath = args[++i];
+        } else if (a == "--pieces-time" && hasValue) {
+            if (!ParseLevelNumber(args[++i], out.piecesSeconds) || out.piecesSeconds < 1) {
+                error = "--pieces-time needs a positive number of seconds";
+                return false;
+            }
+        } else if (a == "--no-pieces") {
+            out.checkPieces = false;
+        } else if (a == "--pieces") {
+            out.listPieces = true;
         } else if (a == "--quiet") {
             out.quiet = true;
         } else if (a.starts_with("--")) {
@@ -154,7 +249,8 @@ bool ParseAuditArgs(const Args& args, AuditArgs& out, std::string& error)
     }
     if (positional.empty() || positional.size() > 2) {
         error = "usage: zentrobox-tool audit FILE.lvl [N] [--solutions DIR] [--allow FILE] "
-                "[--memory MIB] [--quiet]";
+                "[--key-pieces LEVELS.md] [--memory MIB] [--no-pieces] [--pieces-time S] "
+                "[--pieces] [--quiet]";
         return false;
     }
     out.levelPath = positional[0];
@@ -172,13 +268,31 @@ std::string SolutionPath(const std::string& dir, size_t number)
     return dir + name;
 }
 
-// The faults that make the audit fail, one line each.
+std::string Cell(int x, int y)
+{
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+const char* StatusWord(ZbGame::Audit::AuditStatus status)
+{
+    switch (status) {
+    case ZbGame::Audit::AuditStatus::Complete: return "complete";
+    case ZbGame::Audit::AuditStatus::MemoryCapped: return "the memory cap";
+    default: return "stopped";
+    }
+}
+
+// The faults that make the audit fail, one line each. `keys` is null when
+// no key pieces were asked for.
 std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbGame::Audit::AuditReport& r,
-                                     const std::string& name, const std::vector<Allowance>& allowed)
+                                     const std::string& name, const std::vector<Allowance>& allowed,
+                                     const KeyPieces* keys, bool piecesAsked)
 {
     std::vector<std::string> faults;
     if (r.status == ZbGame::Audit::AuditStatus::MemoryCapped)
-        faults.push_back("the search reached its memory cap: nothing is proven");
+        faults.push_back(r.bestProven ? "the exploration reached its memory cap: the measure is "
+                                        "a lower bound"
+                                      : "the search reached its memory cap: nothing is proven");
     if (!r.solvable) {
         faults.push_back("unsolvable");
         return faults;
@@ -204,29 +318,64 @@ std::vector<std::string> AuditFaults(const LevelRecord& record, const ZbGame::Au
             faults.push_back("the shipped solution (" + std::to_string(r.shipped.moves) + "/" +
                              std::to_string(r.shipped.shots) + ") is worse than the best score");
     }
-    for (const ZbGame::Audit::Decoration& d : r.decorations) {
-        bool excused = false;
+    if (piecesAsked && r.piecesRun && r.piecesStatus != ZbGame::Audit::AuditStatus::Complete)
+        faults.push_back(std::string("the piece check ended at ") + StatusWord(r.piecesStatus) +
+                         ": " + std::to_string(r.piecesChecked) + " of " +
+                         std::to_string(r.piecesTotal) + " pieces checked");
+    const auto excused = [&](int x, int y) {
         for (const Allowance& a : allowed)
-            if (a.level == name && a.x == d.x && a.y == d.y)
-                excused = true;
-        if (!excused)
-            faults.push_back(std::string("decoration: the ") + ObjectWord(d.code) + " at " +
-                             std::to_string(d.x) + "," + std::to_string(d.y) + " plays no part");
+            if (a.level == name && a.x == x && a.y == y)
+                return true;
+        return false;
+    };
+    for (const ZbGame::Audit::Decoration& d : r.decorations) {
+        if (!excused(d.x, d.y))
+            faults.push_back(std::string("the ") + ObjectWord(d.code) + " at " + Cell(d.x, d.y) +
+                             " plays no part (replaced by " + ObjectWord(d.replacedBy) +
+                             ", the best score is the same)");
+    }
+    if (keys && r.piecesRun && r.piecesStatus == ZbGame::Audit::AuditStatus::Complete) {
+        for (uint8_t cell : keys->cells) {
+            const int x = cell / kBoardSize, y = cell % kBoardSize;
+            bool found = false;
+            for (const ZbGame::Audit::KeyPiece& k : r.keyPieces) {
+                if (k.x != x || k.y != y)
+                    continue;
+                found = true;
+                if (k.sure && !k.needed && !excused(x, y))
+                    faults.push_back(std::string("key piece: the ") + ObjectWord(k.code) + " at " +
+                                     Cell(x, y) +
+                                     " replaced by floor leaves the best score as it was");
+            }
+            if (!found)
+                faults.push_back("key piece at " + Cell(x, y) + ": no piece stands there");
+        }
     }
     return faults;
 }
 
+const char* VerdictWord(ZbGame::Audit::PieceVerdict v)
+{
+    switch (v) {
+    case ZbGame::Audit::PieceVerdict::Same: return "same best";
+    case ZbGame::Audit::PieceVerdict::Changed: return "changes the best";
+    default: return "not tried";
+    }
+}
+
 void PrintReport(size_t number, const std::string& name, const LevelRecord& record,
                  const ZbGame::Audit::AuditReport& r, const std::vector<std::string>& faults,
-                 const std::vector<Allowance>& allowed)
+                 const std::vector<Allowance>& allowed, bool listPieces)
 {
     std::printf("level %zu \"%s\" (%s)\n", number, EscapeBytes(name).c_str(),
                 ZbGame::Audit::BandWord(record.difficulty & ~kDifficultySolvedMark));
-    if (r.solvable)
-        std::printf("  best: %u moves, %u shots, %zu keys: %s\n", r.bestMoves, r.bestShots,
-                    r.bestKeys.size(), r.bestKeys.c_str());
+    if (r.solvable && !r.bestFound)
+        std::printf("  solvable (a win was seen), no best score within the memory cap\n");
+    else if (r.solvable)
+        std::printf("  best%s: %u moves, %u shots, %zu keys: %s\n", r.bestProven ? "" : " found",
+                    r.bestMoves, r.bestShots, r.bestKeys.size(), r.bestKeys.c_str());
     else
-        std::printf("  no solution\n");
+        std::printf("  no solution%s\n", r.bestProven ? "" : " found");
     std::printf("  positions: %llu%s, dead ends: %llu (%.1f%%), tank can die: %s\n",
                 static_cast<unsigned long long>(r.positions),
                 r.status == ZbGame::Audit::AuditStatus::Complete ? "" : " (search stopped)",
@@ -239,18 +388,100 @@ void PrintReport(size_t number, const std::string& name, const LevelRecord& reco
     if (r.shipped.present)
         std::printf("  shipped solution: %s, %u moves, %u shots\n",
                     r.shipped.wins ? "wins" : "does not win", r.shipped.moves, r.shipped.shots);
+    if (r.piecesRun)
+        std::printf("  pieces checked: %d of %d (%s)\n", r.piecesChecked, r.piecesTotal,
+                    StatusWord(r.piecesStatus));
+    if (listPieces)
+        for (const ZbGame::Audit::PieceResult& p : r.pieces)
+            std::printf("  piece: %s at %s (%d cell%s): as floor %s, as wall %s\n",
+                        ObjectWord(p.code), Cell(p.x, p.y).c_str(), p.cells,
+                        p.cells == 1 ? "" : "s", VerdictWord(p.asFloor), VerdictWord(p.asWall));
     for (const ZbGame::Audit::Decoration& d : r.decorations) {
         std::string why;
         for (const Allowance& a : allowed)
             if (a.level == name && a.x == d.x && a.y == d.y)
                 why = a.reason;
-        std::printf("  decoration: %s at %d,%d (%d cell%s, tried as %s)%s%s\n", ObjectWord(d.code),
+        std::printf("  plays no part: %s at %d,%d (%d cell%s, as %s)%s%s\n", ObjectWord(d.code),
                     d.x, d.y, d.cells, d.cells == 1 ? "" : "s", ObjectWord(d.replacedBy),
                     why.empty() ? "" : ", kept: ", why.c_str());
     }
+    for (const ZbGame::Audit::Decoration& d : r.scenery)
+        std::printf("  scenery: water at %d,%d (%d cell%s, out of the way, nothing sinks)\n", d.x,
+                    d.y, d.cells, d.cells == 1 ? "" : "s");
+    for (const ZbGame::Audit::KeyPiece& k : r.keyPieces)
+        std::printf("  key piece: %s at %d,%d: %s\n", ObjectWord(k.code), k.x, k.y,
+                    !k.sure    ? "not proven"
+                    : k.needed ? "needed"
+                               : "NOT needed");
     for (const std::string& f : faults)
         std::printf("  FAIL: %s\n", f.c_str());
 }
+
+// Progress on stderr while a level is audited: each stage with its count,
+// at most about once a second, and the best score as soon as it is known.
+// It also ends the piece check when its time is up.
+class ProgressPrinter {
+public:
+    ProgressPrinter(size_t number, long piecesSeconds, std::atomic<bool>& stopPieces, bool print)
+        : number_(number), piecesSeconds_(piecesSeconds), stopPieces_(stopPieces), print_(print)
+    {
+    }
+    void operator()(const ZbGame::Audit::AuditProgress& p)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point now = Clock::now();
+        if (p.phase == ZbGame::Audit::AuditPhase::Pieces) {
+            if (!piecesStarted_) {
+                piecesStarted_ = true;
+                piecesStart_ = now;
+            }
+            if (piecesSeconds_ > 0 && now - piecesStart_ >= std::chrono::seconds(piecesSeconds_))
+                stopPieces_ = true;
+        }
+        if (!print_)
+            return;
+        if (p.scored && !scoredShown_) {
+            scoredShown_ = true;
+            if (p.solvable && !p.bestFound)
+                std::fprintf(stderr, "level %zu: solvable, no best score within the cap\n",
+                             number_);
+            else if (p.solvable)
+                std::fprintf(stderr, "level %zu: solvable, best %s%u moves, %u shots\n", number_,
+                             p.proven ? "" : "found ", p.bestMoves, p.bestShots);
+            else
+                std::fprintf(stderr, "level %zu: %s\n", number_,
+                             p.proven ? "not solvable" : "no solution found");
+        }
+        const bool newStage = p.phase != phase_ || p.elementsChecked != checked_;
+        if (!newStage && now - last_ < std::chrono::seconds(1))
+            return;
+        phase_ = p.phase;
+        checked_ = p.elementsChecked;
+        last_ = now;
+        if (p.phase == ZbGame::Audit::AuditPhase::Pieces)
+            std::fprintf(stderr, "level %zu: %s %d of %d, %llu positions, %llu of %llu MiB\n",
+                         number_, ZbGame::Audit::PhaseWord(p.phase), p.elementsChecked,
+                         p.elementsTotal, static_cast<unsigned long long>(p.positions),
+                         static_cast<unsigned long long>(p.bytesUsed >> 20),
+                         static_cast<unsigned long long>(p.bytesCap >> 20));
+        else
+            std::fprintf(stderr, "level %zu: %s, %llu positions, %llu of %llu MiB\n", number_,
+                         ZbGame::Audit::PhaseWord(p.phase),
+                         static_cast<unsigned long long>(p.positions),
+                         static_cast<unsigned long long>(p.bytesUsed >> 20),
+                         static_cast<unsigned long long>(p.bytesCap >> 20));
+    }
+
+private:
+    size_t number_;
+    long piecesSeconds_;
+    std::atomic<bool>& stopPieces_;
+    bool print_;
+    bool piecesStarted_ = false, scoredShown_ = false;
+    std::chrono::steady_clock::time_point piecesStart_{}, last_{};
+    ZbGame::Audit::AuditPhase phase_ = ZbGame::Audit::AuditPhase::Scoring;
+    int checked_ = -1;
+};
 
 }  // namespace
 
@@ -262,6 +493,9 @@ int CmdAudit(const Args& args)
         return Fail(error);
     std::vector<Allowance> allowed;
     if (!a.allowPath.empty() && !ReadAllowList(a.allowPath, allowed, error))
+        return Fail(error);
+    std::map<long, KeyPieces> keyPieces;
+    if (!a.keyPiecesPath.empty() && !ReadKeyPieces(a.keyPiecesPath, keyPieces, error))
         return Fail(error);
     std::string bytes;
     if (!ReadLevelFile(a.levelPath, bytes, error))
@@ -281,15 +515,37 @@ int CmdAudit(const Args& args)
         const std::string name = FieldText(record.name, sizeof record.name);
         ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = a.memoryMiB << 20;
+        options.checkPieces = a.checkPieces;
+        std::atomic<bool> stopPieces{false};
+        options.stopPieces = &stopPieces;
         if (!a.solutionsDir.empty() &&
             !ReadSolution(SolutionPath(a.solutionsDir, number), options.shippedKeys))
             options.shippedKeys.clear();
-        const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(record, options);
-        const std::vector<std::string> faults = AuditFaults(record, r, name, allowed);
+        const KeyPieces* keys = nullptr;
+        std::vector<std::string> tableFaults;
+        if (!a.keyPiecesPath.empty()) {
+            const auto it = keyPieces.find(static_cast<long>(number));
+            if (it == keyPieces.end())
+                tableFaults.push_back("no key pieces named for it in " + a.keyPiecesPath);
+            else if (it->second.name != name)
+                tableFaults.push_back(a.keyPiecesPath + " names level " + std::to_string(number) +
+                                      " \"" + it->second.name + "\"");
+            else
+                keys = &it->second;
+            if (keys)
+                options.keyCells = keys->cells;
+        }
+        ZbGame::Audit::ProgressFn progress;
+        if (!a.quiet || a.piecesSeconds > 0)
+            progress = ProgressPrinter(number, a.piecesSeconds, stopPieces, !a.quiet);
+        const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(record, options, progress);
+        std::vector<std::string> faults =
+            AuditFaults(record, r, name, allowed, keys, a.checkPieces);
+        faults.insert(faults.end(), tableFaults.begin(), tableFaults.end());
         if (!faults.empty())
             ++failed;
         if (!a.quiet || !faults.empty())
-            PrintReport(number, name, record, r, faults, allowed);
+            PrintReport(number, name, record, r, faults, allowed, a.listPieces);
         std::fflush(stdout);
     }
     if (failed > 0) {
@@ -358,7 +614,7 @@ int CmdScores(const Args& args)
         }
         ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = memoryMiB << 20;
-        options.findDecorations = false;
+        options.checkPieces = false;
         const ZbGame::Audit::AuditReport r = ZbGame::Audit::AuditLevel(file.records[i], options);
         if (r.status != ZbGame::Audit::AuditStatus::Complete || !r.solvable)
             return Fail("level " + std::to_string(i + 1) + " has no proven best score");
