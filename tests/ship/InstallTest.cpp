@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -234,4 +236,29 @@ TEST_F(InstallTest, TheInstalledGameStartedByHandPlaysInThePlayersFolder)
         }
         EXPECT_FALSE(fs::exists(here + "/Zentrobox.lvl"));
     }
+}
+
+TEST_F(InstallTest, TheAppStreamReleasesAreTheVersionsOfTheChangeLog)
+{
+    const std::string news = Installed("share/zentrobox/doc/NEWS");
+    if (!fs::exists(news))
+        GTEST_SKIP() << "the manual and change log were not built";
+    // A version heading of NEWS is a line that is a version number alone.
+    std::vector<std::string> inNews;
+    const std::regex heading(R"(^(\d+\.\d+\.\d+)\s*$)");
+    std::istringstream newsLines(ReadTextFile(news));
+    for (std::string line; std::getline(newsLines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, heading))
+            inNews.push_back(match[1]);
+    }
+    std::vector<std::string> inMetainfo;
+    const std::string metainfo =
+        ReadTextFile(Installed("share/metainfo/" + kAppId + ".metainfo.xml"));
+    const std::regex release("<release version=\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), release);
+         it != std::sregex_iterator(); ++it)
+        inMetainfo.push_back((*it)[1]);
+    EXPECT_FALSE(inNews.empty());
+    EXPECT_EQ(inMetainfo, inNews);
 }
