@@ -5,11 +5,13 @@
 #include "app/shell/ShellWindow.h"
 #include "framework/core/Log.h"
 #include "framework/core/SessionEndFiles.h"
+#include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
 #include "framework/io/SettingsStore.h"
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 
+#include <cerrno>
 #include <cstdio>
 
 using namespace ZbGame;
@@ -31,6 +33,15 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
     input_.SetEditor(&editor_);
     game.SetHost(&host_);
     context_.settings.OnFirstWriteFailure([this](const std::string& path, int error) {
+        // A store that went read-only (the lock not to be had) says so in
+        // its own words, unless the notice at start said it already.
+        if (error == EWOULDBLOCK) {
+            if (!toldReadOnly_)
+                TellFileProblem(Orbwright::Utf8ToUtf16(
+                    FillInText(context_.texts.Get(ShellText::SettingsReadOnly), path)));
+            toldReadOnly_ = true;
+            return;
+        }
         TellFileProblem(
             FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
     });
@@ -68,6 +79,13 @@ void Shell::ApplyStoredSizeAndLanguage()
     if (store && !store->RefusedAs().empty())
         pendingNotice_ =
             FileFailureText(context_.game.messages, Msg::SettingsRefused, store->RefusedAs(), 0);
+    if (store && store->ReadOnly()) {
+        if (!pendingNotice_.empty())
+            pendingNotice_ += u"\n\n";
+        pendingNotice_ += Orbwright::Utf8ToUtf16(
+            FillInText(context_.texts.Get(ShellText::SettingsReadOnly), store->FilePath()));
+        toldReadOnly_ = true;
+    }
 }
 
 void Shell::ShowPendingNotice()

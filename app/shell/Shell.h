@@ -104,6 +104,8 @@ private:
     void TellFileProblem(const std::u16string& text);
 
     std::u16string pendingNotice_;
+    // The player knows that the settings are not saved this session.
+    bool toldReadOnly_ = false;
     ShellContext context_;
     LanguageSelector languages_;
     RecordingFlow recording_;

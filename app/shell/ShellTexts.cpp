@@ -14,6 +14,10 @@ constexpr const char* kEnglish[] = {
     "par reached!",
     "New here? Press F1 for the legend of the board.",
     "The playback reached the flag. R plays the level again, S skips to the next, L loads another.",
+    "Another program keeps the settings file locked:\n%s\nThis copy of Zentrobox goes on with "
+    "the settings as they were, and saves no change to them.",
+    "The level editor had changes that were not saved when the game was ended. They were kept "
+    "in\n%s\nOpen that file (Game > Open Data File) to get them back.",
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(ShellText::Count));
 
@@ -49,6 +53,12 @@ std::string FormatTwoNumbers(const std::string& text, int first, int second)
         out += text[i];
     }
     return out;
+}
+
+std::string FillInText(const std::string& text, const std::string& fill)
+{
+    const size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.substr(0, at) + fill + text.substr(at + 2);
 }
 
 }  // namespace ZbApp

@@ -1,4 +1,6 @@
-// ShellTexts: the texts of the win moment and the first-run welcome. They
+// ShellTexts: the texts of the win moment, the first-run welcome and two
+// notices at start (settings not saved this session, editor changes kept
+// when the game was ended). They
 // have no place in the message table, so a language file gives them on its
 // reserved lines: line 49 + id. A reserved line that starts with "--" (the
 // shipped placeholder) leaves the built-in English text.
@@ -16,8 +18,10 @@ enum class ShellText {
     Par,            // "%d" twice: the par's moves and shots
     NewBest,
     ParReached,
-    Welcome,       // the first-run line under the control panel
-    PlaybackOver,  // a playback took the tank to the flag: how to go on
+    Welcome,           // the first-run line under the control panel
+    PlaybackOver,      // a playback took the tank to the flag: how to go on
+    SettingsReadOnly,  // "%s": the settings file another program keeps locked
+    EditsKept,         // "%s": where a signal kept the editor's unsaved level file
     Count
 };
 
@@ -39,5 +43,7 @@ private:
 // `second`; every other character stays as it is (a language file's text is
 // never used as a printf format).
 std::string FormatTwoNumbers(const std::string& text, int first, int second);
+// The text with its first "%s" replaced by `fill`, the same way.
+std::string FillInText(const std::string& text, const std::string& fill);
 
 }  // namespace ZbApp

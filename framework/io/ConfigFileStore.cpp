@@ -26,7 +26,9 @@ std::string FolderOf(const std::string& path)
 
 // The advisory lock every copy of the game takes around its settings file.
 // Without a lock file (a read-only folder) the store goes on unlocked: it
-// cannot write there anyway.
+// cannot write there anyway. A lock another program keeps for longer than
+// ConfigFileStore::kLockWaitMilliseconds is not waited for any longer:
+// Held() is then false.
 class FileLock {
 public:
     explicit FileLock(const std::string& settingsPath)
@@ -37,9 +39,21 @@ public:
                                          : settingsPath.substr(0, slash + 1) + "." +
                                                settingsPath.substr(slash + 1) + ".lock";
         fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
-        if (fd_ >= 0) {
-            while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
+        if (fd_ < 0)
+            return;
+        constexpr int kStepMilliseconds = 20;
+        for (int waited = 0;; waited += kStepMilliseconds) {
+            if (flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;  // no locking on this file system: go on as before
+            if (waited >= ConfigFileStore::kLockWaitMilliseconds)
+                break;
+            usleep(kStepMilliseconds * 1000);
         }
+        close(fd_);
+        fd_ = -1;
+        timedOut_ = true;
     }
     ~FileLock()
     {
@@ -49,8 +63,12 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // Another program held the lock for the whole wait.
+    bool TimedOut() const { return timedOut_; }
+
 private:
     int fd_ = -1;
+    bool timedOut_ = false;
 };
 
 }  // namespace
@@ -60,9 +78,13 @@ ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Pa
     if (path_.empty())
         return;
     // Under the lock no other copy is writing, so every temporary of the
-    // file is one a killed copy left behind.
+    // file is one a killed copy left behind. Without it the file is still
+    // read (it is only ever replaced whole), but nothing is written.
     FileLock lock(path_);
-    AtomicFileWriter::RemoveStaleTemporaries(path_);
+    if (lock.TimedOut())
+        readOnly_ = true;
+    else
+        AtomicFileWriter::RemoveStaleTemporaries(path_);
     std::string text;
     switch (ReadFileText(text)) {
     case Load::Read: tree_.ParseText(text); break;
@@ -144,8 +166,20 @@ bool ConfigFileStore::Change(Edit edit)
         writeError_ = EEXIST;
         return false;
     }
+    // A read-only session keeps its changes for itself.
+    if (readOnly_) {
+        edit();
+        writeError_ = EWOULDBLOCK;
+        return false;
+    }
     NativeFileSystem::CreateDirectories(FolderOf(path_).c_str());
     FileLock lock(path_);
+    if (lock.TimedOut()) {
+        readOnly_ = true;
+        edit();
+        writeError_ = EWOULDBLOCK;
+        return false;
+    }
     // Another copy may have changed other values since: start from the file.
     std::string text;
     switch (ReadFileText(text)) {

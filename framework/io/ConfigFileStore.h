@@ -9,6 +9,10 @@
 // crash never leaves half a file and one copy never undoes another's
 // change. The writer never writes a file the reader would refuse.
 //
+// The lock is waited for at most kLockWaitMilliseconds: a store that could
+// not have it (another program keeps it) goes on read-only for the rest of
+// the session, keeping its changes in memory, and ReadOnly() says so.
+//
 // A file the reader refuses (too large, or no regular file) is moved aside
 // to "<name>.bad", and the store starts empty; RefusedAs() says so once
 // the shell asks. Ints and bools are both stored as ints; strings as
@@ -45,6 +49,10 @@ public:
     int WriteError() const override { return writeError_; }
     std::string FilePath() const override { return path_; }
     std::string RefusedAs() const override { return refusedAs_; }
+    bool ReadOnly() const override { return readOnly_; }
+
+    // How long a change waits for another program's lock on the file.
+    static constexpr int kLockWaitMilliseconds = 2000;
 
 private:
     enum class Load { Read, Missing, Refused };
@@ -66,6 +74,8 @@ private:
     int writeError_ = 0;
     // A refused file that could not be moved aside is never overwritten.
     bool keepRefusedFile_ = false;
+    // The lock was not to be had: nothing is written this session.
+    bool readOnly_ = false;
 };
 
 }  // namespace Orbwright

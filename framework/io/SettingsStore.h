@@ -31,6 +31,9 @@ public:
     virtual std::string FilePath() const { return {}; }
     virtual int WriteError() const { return 0; }
     virtual std::string RefusedAs() const { return {}; }
+    // True when the store writes nothing this session (another program
+    // kept the file locked): changes last until the program ends.
+    virtual bool ReadOnly() const { return false; }
 };
 
 }  // namespace Orbwright

@@ -206,3 +206,41 @@ TEST(SharedSettings, WriterNeverWritesWhatTheReaderRefuses)
     EXPECT_EQ(Contents(path), nearTheLimit);
     EXPECT_EQ(ConfigFileStore(path.c_str()).RefusedAs(), "");
 }
+
+// Another program keeps the lock: the store waits a bounded time, then
+// reads the file and goes on read-only, keeping its changes in memory and
+// writing nothing, for the rest of the session; a lock taken later, while
+// the store runs, ends in the same way.
+TEST(SharedSettings, ALockKeptByAnotherProgramMakesTheStoreReadOnly)
+{
+    TempDir dir;
+    const std::string path = dir / "Settings.conf";
+    ASSERT_TRUE(ConfigFileStore(path.c_str()).SetInt("OPT", "Sound", 1));
+    const std::string before = Contents(path);
+    const std::string lockPath = dir / ".Settings.conf.lock";
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    {
+        ConfigFileStore store(path.c_str());
+        EXPECT_TRUE(store.ReadOnly());
+        int value = 0;
+        EXPECT_TRUE(store.GetInt("OPT", "Sound", &value));
+        EXPECT_EQ(value, 1);
+        EXPECT_FALSE(store.SetInt("OPT", "Sound", 0));
+        EXPECT_EQ(store.WriteError(), EWOULDBLOCK);
+        EXPECT_TRUE(store.GetInt("OPT", "Sound", &value));
+        EXPECT_EQ(value, 0);  // kept for this session
+        ASSERT_EQ(flock(lock, LOCK_UN), 0);
+        EXPECT_FALSE(store.SetInt("OPT", "Size", 2));  // still read-only
+    }
+    EXPECT_EQ(Contents(path), before);
+
+    ConfigFileStore later(path.c_str());
+    EXPECT_FALSE(later.ReadOnly());
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    EXPECT_FALSE(later.SetInt("OPT", "Sound", 0));
+    EXPECT_TRUE(later.ReadOnly());
+    EXPECT_EQ(Contents(path), before);
+    close(lock);
+}

@@ -5,7 +5,11 @@
 
 #include "tests/io/SmallDisk.h"
 
+#include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace ZbGame;
 
@@ -64,6 +68,40 @@ TEST_F(SettingsFile, ChangeThatCannotBeSavedIsToldOnce)
     shell_->Command(Command::Sound);
     EXPECT_EQ(Boxes(), 1);
     EXPECT_TRUE(ReloadedStore()->GetBool("OPT", "Sound", nullptr));
+}
+
+// Another program keeps the settings file locked: the game does not wait
+// for it for good; it starts with what the file holds, says once that no
+// change is saved this session, and keeps the changes in memory.
+TEST_F(SettingsFile, ASettingsFileKeptLockedIsReadAndToldAsReadOnlyOnce)
+{
+    ASSERT_TRUE(store_->SetInt("SCREEN", "Size", 2));
+    const std::string before = [&] {
+        std::ifstream in(settingsPath_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const int lock = open(Path(".Settings.conf.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    store_ = std::make_unique<Orbwright::ConfigFileStore>(settingsPath_.c_str());
+    EXPECT_TRUE(store_->ReadOnly());
+    StartShell();
+    EXPECT_EQ(window_.sizes, std::vector<int>{2});  // what the file holds
+    shell_->ShowPendingNotice();
+    ASSERT_EQ(Boxes(), 1);
+    EXPECT_NE(ui_.log.back().find("locked"), std::string::npos) << ui_.log.back();
+    EXPECT_NE(ui_.log.back().find(settingsPath_), std::string::npos) << ui_.log.back();
+
+    const bool sound = game_.options.sound;
+    shell_->Command(Command::Sound);
+    EXPECT_NE(game_.options.sound, sound);
+    EXPECT_EQ(Boxes(), 1);  // told already
+    const std::string after = [&] {
+        std::ifstream in(settingsPath_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_EQ(after, before);
+    close(lock);
 }
 
 }  // namespace
