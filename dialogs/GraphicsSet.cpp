@@ -10,6 +10,8 @@
 
 namespace ZbDialogs {
 
+using namespace ZbGame;
+
 namespace {
 
 bool IsPureWhite(uint32_t pixel)

@@ -2,7 +2,7 @@
 // mask turned into transparency of the sheet's masked cells.
 #pragma once
 
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
 namespace Orbwright {
 class Image;

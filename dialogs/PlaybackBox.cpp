@@ -40,7 +40,7 @@ void ShowPlaybackState(HDLG dialog, const CZbox& game)
 
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
-    if (game.running && game.board.replayPos == game.loadedHeader.keyCount) {
+    if (game.PlaybackOffersTakeOver()) {
         const int answer = MessageBox(dialog, game.messages.Utf8(Msg::ContinueRecording),
                                       "Zentrobox", MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES)

@@ -287,6 +287,13 @@ public:
     void RewindPlayback();
     void StopPlayback();
     void TakeOverRecording();
+    // When the playback box closes: the playback reached the end of its keys
+    // with the game still running, so the player is offered to go on
+    // recording from there (TakeOverRecording).
+    bool PlaybackOffersTakeOver() const
+    {
+        return playback && running && board.replayPos == loadedHeader.keyCount;
+    }
     // The level stopped with a playback's tank on the flag; R, S or L go on.
     bool PlaybackStoppedAtFlag() const { return playbackReachedFlag && !running; }
     // A playback carried out at full pace (zentrobox-tool): playing, fast,

@@ -1,5 +1,6 @@
 #include "launcher/SetUpgrade.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -7,15 +8,14 @@
 
 #include "framework/io/AtomicFile.h"
 #include "game/GameTypes.h"
+#include "game/format/LevelFormat.h"
+#include "game/format/ScoreFormat.h"
 
 using namespace ZbGame;
 
 namespace Launcher {
 
 namespace {
-
-constexpr size_t kLevelSize = sizeof(LevelRecord);
-constexpr size_t kScoreSize = sizeof(ScoreRecord);
 
 bool ReadFile(const std::string& path, std::string& bytes)
 {
@@ -30,9 +30,9 @@ bool ReadFile(const std::string& path, std::string& bytes)
     return true;
 }
 
-std::string_view BoardOf(std::string_view levels, size_t index)
+bool SameBoard(const LevelRecord& a, const LevelRecord& b)
 {
-    return levels.substr(index * kLevelSize, kCellCount);
+    return std::memcmp(a.board, b.board, sizeof a.board) == 0;
 }
 
 }  // namespace
@@ -57,26 +57,29 @@ bool IsOneOf(std::string_view bytes, std::span<const FileVersion> versions)
 std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldScores,
                              std::string_view newLevels)
 {
-    const size_t oldCount = oldLevels.size() / kLevelSize;
-    const size_t newCount = newLevels.size() / kLevelSize;
-    std::string moved(newCount * kScoreSize, '\0');
-    std::vector<bool> taken(newCount, false);
+    std::vector<LevelRecord> before, after;
+    std::vector<ScoreRecord> results;
+    std::string tail;
+    SplitLevelFile(oldLevels, before, tail);
+    SplitLevelFile(newLevels, after, tail);
+    SplitScoreFile(oldScores, results, tail);
+    std::vector<ScoreRecord> moved(after.size());
+    std::vector<bool> taken(after.size(), false);
     size_t used = 0;
-    for (size_t i = 0; i < oldCount && (i + 1) * kScoreSize <= oldScores.size(); ++i) {
-        const std::string_view record = oldScores.substr(i * kScoreSize, kScoreSize);
-        if (record[0] == 0 && record[1] == 0)
-            continue;  // not solved
-        for (size_t j = 0; j < newCount; ++j) {
-            if (taken[j] || BoardOf(newLevels, j) != BoardOf(oldLevels, i))
+    for (size_t i = 0; i < before.size() && i < results.size(); ++i) {
+        if (!IsSolved(results[i]))
+            continue;
+        for (size_t j = 0; j < after.size(); ++j) {
+            if (taken[j] || !SameBoard(after[j], before[i]))
                 continue;
             taken[j] = true;
-            std::memcpy(moved.data() + j * kScoreSize, record.data(), kScoreSize);
-            used = std::max(used, (j + 1) * kScoreSize);
+            moved[j] = results[i];
+            used = std::max(used, j + 1);
             break;
         }
     }
     moved.resize(used);
-    return moved;
+    return JoinScoreFile(moved, {});
 }
 
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,

@@ -3,15 +3,15 @@
 #include "FuzzStream.h"
 
 #include "dialogs/GraphicsSet.h"
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 #include "framework/render/image/Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
         FuzzStream stream(data, size);
-        ZbDialogs::ZbgHeader header;
-        ZbDialogs::ReadZbgHeader(*stream, header);
+        ZbGame::ZbgHeader header;
+        ZbGame::ReadZbgHeader(*stream, header);
     }
     FuzzStream stream(data, size);
     Orbwright::Image sheet;

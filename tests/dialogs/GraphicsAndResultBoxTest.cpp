@@ -1,7 +1,7 @@
 #include "BitmapFixture.h"
 #include "DialogBoxFixture.h"
 #include "game/format/ScoreFormat.h"
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
 #include <cstring>
 #include "framework/render/image/Image.h"

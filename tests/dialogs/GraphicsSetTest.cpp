@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace ZbDialogs;
+using namespace ZbGame;
 using namespace ZbTest;
 
 namespace {

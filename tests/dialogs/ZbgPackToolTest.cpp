@@ -1,7 +1,7 @@
 // The packer as the build runs it.
 #include "BitmapFixture.h"
 #include "Fixtures.h"
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 using namespace ZbGame;
 
-using namespace ZbDialogs;
+using namespace ZbGame;
 using namespace ZbTest;
 
 namespace {

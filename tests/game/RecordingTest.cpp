@@ -131,6 +131,36 @@ TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere)
     EXPECT_EQ(game.keyLogLength, 1);
 }
 
+// Closing the playback box offers to go on recording only once every key
+// of the recording was carried out and the tank still plays.
+TEST_F(RecordingTest, TakeOverIsOfferedOnlyAtTheEndOfAPlaybackInPlay)
+{
+    StartWith({MakeLevel(Rows({{5, ". . . A<"}, {10, "@"}}), "Gun")});
+    const auto file = PlaybackFile("Gun", 1, 3, {KeyUp, KeyUp, KeyUp});
+    WriteFile(folder.Path("p.zpb"), file.data(), file.size());
+    game.recordingPath = folder.Path("p.zpb");
+    ASSERT_TRUE(game.LoadPlayback());
+    EXPECT_FALSE(game.PlaybackOffersTakeOver()) << "no key carried out yet";
+    game.playing = true;
+    for (int i = 0; i < 4 && game.board.replayPos < 3; ++i)
+        Tick(20);
+    ASSERT_EQ(game.board.replayPos, 3u);
+    ASSERT_TRUE(game.running);
+    EXPECT_TRUE(game.PlaybackOffersTakeOver());
+    game.StopPlayback();
+    EXPECT_FALSE(game.PlaybackOffersTakeOver()) << "no playback any more";
+
+    // A playback whose tank is shot before its end offers nothing.
+    const auto fatal = PlaybackFile("Gun", 1, 6, {KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp});
+    WriteFile(folder.Path("q.zpb"), fatal.data(), fatal.size());
+    game.recordingPath = folder.Path("q.zpb");
+    ASSERT_TRUE(game.LoadPlayback());
+    game.playing = true;
+    Tick(200);
+    EXPECT_FALSE(game.running);
+    EXPECT_FALSE(game.PlaybackOffersTakeOver());
+}
+
 // The error tells the level's name and the level file; the level being
 // played stays, with the keys of its attempt.
 TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndKeepsTheLevelInPlay)

@@ -11,7 +11,7 @@
 // style); "#" starts a comment line.
 #include "SheetPicture.h"
 #include "Styles.h"
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         ZbgPack::SheetPicture sheet;
         if (!args.count("png") || !ZbgPack::ReadPng(args["png"], sheet))
             return Fail("no readable --png sheet");
-        if (sheet.width != ZbDialogs::kSheetWidth || sheet.height != ZbDialogs::kSheetHeight)
+        if (sheet.width != ZbGame::kSheetWidth || sheet.height != ZbGame::kSheetHeight)
             return Fail("the sheet must be 320 x 192 pixels");
         const ZbgPack::SheetPicture mask = ZbgPack::MaskOf(sheet);
         if (!ZbgPack::ApplyStyle(info["style"], sheet))
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             return Fail(std::string("missing ") + key);
 
     const std::vector<uint8_t> zbg =
-        ZbDialogs::BuildZbg(info["name"], info["author"], info["description"], sheetBmp, maskBmp);
+        ZbGame::BuildZbg(info["name"], info["author"], info["description"], sheetBmp, maskBmp);
     if (!ZbgPack::WriteFileBytes(args["out"], zbg))
         return Fail("cannot write " + args["out"]);
     return 0;

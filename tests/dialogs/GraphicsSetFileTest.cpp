@@ -1,12 +1,12 @@
 #include "BitmapFixture.h"
 #include "Fixtures.h"
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
 #include <gtest/gtest.h>
 
 using namespace ZbGame;
 
-using namespace ZbDialogs;
+using namespace ZbGame;
 using namespace ZbTest;
 
 TEST(ZbgFile, BuiltHeaderReadsBack)

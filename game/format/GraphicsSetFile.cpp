@@ -1,13 +1,11 @@
-#include "dialogs/ZbgFile.h"
+#include "game/format/GraphicsSetFile.h"
 
-#include "dialogs/Utf8Text.h"
+#include "game/Utf.h"
 #include "framework/io/Stream.h"
 
 #include <cstring>
 
-using namespace ZbGame;
-
-namespace ZbDialogs {
+namespace ZbGame {
 
 ZbgHeader ParseZbgHeader(const uint8_t bytes[kZbgHeaderSize])
 {
@@ -51,4 +49,4 @@ std::vector<uint8_t> BuildZbg(const std::string& name, const std::string& author
     return file;
 }
 
-}  // namespace ZbDialogs
+}  // namespace ZbGame

@@ -18,7 +18,7 @@ namespace Orbwright {
 class Stream;
 }
 
-namespace ZbDialogs {
+namespace ZbGame {
 
 // 1. Layout constants ------------------------------------------------------------
 inline constexpr size_t kZbgHeaderSize = 324;
@@ -56,4 +56,4 @@ std::vector<uint8_t> BuildZbg(const std::string& name, const std::string& author
                               const std::string& description, const std::vector<uint8_t>& sheetBmp,
                               const std::vector<uint8_t>& maskBmp);
 
-}  // namespace ZbDialogs
+}  // namespace ZbGame
