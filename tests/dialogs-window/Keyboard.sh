@@ -15,41 +15,43 @@ source "$(dirname "$0")/dialog_session.sh"
 zb_prepare_game_folder
 
 remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
-shown() {  # shown W H: a box of that template size is on screen
-  zb_shot; zb_find_box "$1" "$2" >/dev/null 2>&1
+shown() {  # shown NAME: the box that has the input is that dialog template
+  [ "$(zb_top_box)" = "dialog $1" ]
+}
+opens() {  # opens KEY...: the keys, then the box they open is on screen
+  zb_skip_events
+  zb_key "$@"
+  zb_await 10 'box-shown .*'
+}
+closes() {  # closes KEY...: the keys, then the box is gone
+  zb_skip_events
+  zb_key "$@"
+  zb_await 10 'box-closed .*'
 }
 
 zb_launch
-zb_click 200 200
+zb_act_await 10 'level-loaded 1' zb_click 200 200
 zb_wait_until 5 remembered_is 1
 check "the first click starts level 1" "$(zb_setting RLLLevel)" 1
-sleep 0.5
 
 # Ctrl+G opens the graphics box; Ctrl goes up while the box is open. After
 # the box, V is V again: the high-score list, not the saved position.
 xdotool keydown --window "$wid" Control_L
-sleep 0.2
-zb_key g
-sleep 1
+opens g
 xdotool keyup --window "$wid" Control_L
-sleep 0.3
 check_true "Ctrl+G opens the graphics box" zb_box_open
-zb_key Escape
-sleep 0.8
+closes Escape
 check_true "Escape closes the graphics box" zb_box_closed
-zb_key v
-sleep 1
-check_true "V after the box opens the high-score list" shown 520 358
-zb_key Escape
-sleep 0.8
+opens v
+check_true "V after the box opens the high-score list" shown HIGHLIST
+closes Escape
 check_true "Escape closes the high-score list" zb_box_closed
 
 # The current level's line is selected when the picker opens; a click on it
 # chooses it as a click on any other line does.
 open_picker
-zb_box_click 300 "$(line_y 1)"
-sleep 1
-if shown "$picker_w" "$picker_h"; then echo "FAIL a click on the selected line leaves the picker open"; fail=1
+zb_act_await 10 'box-closed .*' zb_box_click 300 "$(line_y 1)"
+if shown LOADLEV; then echo "FAIL a click on the selected line leaves the picker open"; fail=1
 else echo "ok   a click on the selected line chooses it"; fi
 check "the level stays 1" "$(zb_setting RLLLevel)" 1
 
@@ -63,25 +65,20 @@ for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
   [[ "${name^^}" == *"${pattern^^}"* ]] && matches=$((matches + 1))
 done
 open_picker
-zb_box_click 445 332
-sleep 1
-check_true "the filter box opens" shown 380 284
+zb_act_await 10 'box-shown .*' zb_box_click 445 332
+check_true "the filter box opens" shown SEARCH
 xdotool type --window "$wid" --delay 80 "$pattern"
-sleep 0.2
 zb_key Tab
-sleep 0.2
 xdotool type --window "$wid" --delay 80 "z"
-sleep 0.3
-zb_key Return
-sleep 1
+zb_act_await 10 'box-closed dialog SEARCH .*' zb_key Return
 zb_pointer_to 20 $((inset + 395))
-check_true "Enter leaves the filter box for the picker" shown "$picker_w" "$picker_h"
+zb_shot
+check_true "Enter leaves the filter box for the picker" shown LOADLEV
 count=0
 while [ $count -lt 11 ] && ! line_blank $((count + 1)); do count=$((count + 1)); done
 [ "$matches" -gt 11 ] && matches=11
 check "lines left by \"$pattern\" typed before the Tab" "$count" "$matches"
-zb_box_click 545 332
-sleep 1
+zb_act_await 10 'box-closed .*' zb_box_click 545 332
 
 # The selected line is wholly in view on opening and after every key: its
 # white frame is as many rows high after End as on line 1 when the box opens.
@@ -93,38 +90,26 @@ selected_rows() {  # rows from the frame's top bar to its bottom bar in the list
 open_picker
 rows_first="$(selected_rows)"
 check_true "the selected first line shows" test "$rows_first" -ge 12
-zb_key End
-sleep 0.5
+# Nothing moves under a modal box: the frame after a key is the key's.
+zb_act_await 5 'frame [0-9]+' zb_key End
 zb_shot
 check "End: the last line wholly in view" "$(selected_rows)" "$rows_first"
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do zb_key Up; sleep 0.1; done
-sleep 0.4
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do zb_act_await 5 'frame [0-9]+' zb_key Up; done
 zb_shot
 check "twelve lines up: the selected line wholly in view" "$(selected_rows)" "$rows_first"
-zb_box_click 545 332
-sleep 1
+zb_act_await 10 'box-closed .*' zb_box_click 545 332
 
 # The menu bar with the keyboard alone: F10, arrows and Enter; Alt+letter
 # and an item's letter; Escape closes one level at a time and then the game
 # has its keys again.
-zb_key F10
-sleep 0.2
-zb_key Down
-sleep 0.2
-zb_key Down      # "Load Level..."
-sleep 0.2
-zb_key Return
-sleep 1
-check_true "F10, Down, Down, Enter: Game > Load Level opens the picker" shown "$picker_w" "$picker_h"
-zb_box_click 545 332
-sleep 1
-zb_key alt+o
-sleep 0.3
-zb_key g         # "Change &Graphics ..."
-sleep 1
-check_true "Alt+O, G: Options > Change Graphics opens the graphics box" zb_box_open
-zb_key Escape
-sleep 0.8
+opens F10 Down Down Return  # Game > "Load Level..."
+zb_shot
+zb_find_box "$picker_w" "$picker_h"
+check_true "F10, Down, Down, Enter: Game > Load Level opens the picker" shown LOADLEV
+zb_act_await 10 'box-closed .*' zb_box_click 545 332
+opens alt+o g  # Options > "Change &Graphics ..."
+check_true "Alt+O, G: Options > Change Graphics opens the graphics box" shown GRAPHBOX
+closes Escape
 check_true "Escape closes the graphics box" zb_box_closed
 zb_key alt+h
 sleep 0.3
@@ -139,20 +124,22 @@ zb_region menu_closed 0 0 609 120
 d="$(zb_region_differs menu_open menu_closed)"
 if [ "${d:-0}" -gt 500 ]; then echo "ok   Escape, Escape closes the Help menu ($d pixels)"; else
   echo "FAIL the Help menu stays after Escape ($d pixels)"; fail=1; fi
-zb_key v
-sleep 1
-check_true "then V is the game's again: the high-score list" shown 520 358
-zb_key Escape
-sleep 0.8
+opens v
+check_true "then V is the game's again: the high-score list" shown HIGHLIST
+closes Escape
 
 # A close request while the picker is open is dropped: after Cancel the game
 # goes on and asks nothing.
 open_picker
 "$send_close" "$wid"
-sleep 1
-check_true "the close request leaves the picker open" shown "$picker_w" "$picker_h"
-zb_box_click 545 332
-sleep 1.5
+# The request goes through the window's queue, as a key after it does: once
+# the picker has taken the key (a frame shows the new selection), the
+# request has been seen.
+zb_act_await 5 'frame [0-9]+' zb_key Down
+check_true "the close request leaves the picker open" shown LOADLEV
+zb_act_await 10 'box-closed .*' zb_box_click 545 332
+# A question would open within the frames that follow the box's end.
+zb_act_await 5 'frame [0-9]+' true
 check_true "after Cancel no question comes up" zb_box_closed
 check_true "the game still runs" zb_running
 

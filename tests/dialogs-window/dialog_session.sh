@@ -75,8 +75,7 @@ zb_keep_box() {
 picker_w=600 picker_h=356
 line_y() { echo $((58 + 15 + 21 * ($1 - 1))); }
 open_picker() {  # key L, then finds the box (and keeps its picture as $1 when given)
-  zb_key l
-  sleep 1
+  zb_act_await 10 'box-shown dialog LOADLEV' zb_key l
   zb_shot
   zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
   [ -z "${1:-}" ] || zb_keep_box "$1"

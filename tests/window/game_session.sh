@@ -84,7 +84,15 @@ zb_boxes_open() {  # boxes on screen now: those shown and not closed
 }
 zb_box_open() { [ "$(zb_boxes_open)" -gt 0 ]; }
 zb_box_closed() { [ "$(zb_boxes_open)" -eq 0 ]; }
-zb_last_box() { grep '^box-shown ' "$events" | tail -1 | cut -d' ' -f2-; }  # "dialog NAME", ...
+zb_open_boxes() {  # the boxes on screen now, the innermost last: "dialog NAME", "message TITLE"
+  awk '/^box-shown / { sub(/^box-shown /, ""); box[++n] = $0 }
+       /^box-closed / { sub(/^box-closed /, ""); sub(/ [^ ]*$/, "")
+                        for (i = n; i > 0; i--) if (box[i] == $0) {
+                          for (j = i; j < n; j++) box[j] = box[j + 1]
+                          n--; break } }
+       END { for (i = 1; i <= n; i++) print box[i] }' "$events" 2>/dev/null
+}
+zb_top_box() { zb_open_boxes | tail -1; }  # the box that has the input
 zb_key_done() {  # zb_key_done KEY...: sends the keys and waits until the game has carried them out
   local k
   for k in "$@"; do
