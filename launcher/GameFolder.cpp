@@ -121,17 +121,31 @@ void ForEachEntry(const std::string& folder, Visit visit)
     closedir(dir);
 }
 
-void CopyTreeIfMissing(const std::string& source, const std::string& target)
+// An unchanged earlier shipped copy of dataFolder/relative is brought up to
+// date first; then a missing one is copied.
+void UpdateOrCopy(const std::string& dataFolder, const std::string& gameFolder,
+                  const std::string& relative, std::span<const EarlierDataFile> earlier)
 {
-    if (!MakeDirectories(target))
+    std::vector<FileVersion> versions;
+    for (const EarlierDataFile& file : earlier)
+        if (relative == file.path)
+            versions.push_back(file.version);
+    if (!versions.empty())
+        UpgradeFile(dataFolder, gameFolder, relative, versions);
+    CopyIfMissing(dataFolder + "/" + relative, gameFolder + "/" + relative);
+}
+
+void CopyTreeIfMissing(const std::string& dataFolder, const std::string& gameFolder,
+                       const std::string& relative, std::span<const EarlierDataFile> earlier)
+{
+    if (!MakeDirectories(gameFolder + "/" + relative))
         return;
-    ForEachEntry(source, [&](const std::string& name) {
-        const std::string from = source + "/" + name;
-        const std::string to = target + "/" + name;
-        if (IsDirectory(from))
-            CopyTreeIfMissing(from, to);
-        else if (IsRegularFile(from))
-            CopyIfMissing(from, to);
+    ForEachEntry(dataFolder + "/" + relative, [&](const std::string& name) {
+        const std::string path = relative + "/" + name;
+        if (IsDirectory(dataFolder + "/" + path))
+            CopyTreeIfMissing(dataFolder, gameFolder, path, earlier);
+        else if (IsRegularFile(dataFolder + "/" + path))
+            UpdateOrCopy(dataFolder, gameFolder, path, earlier);
     });
 }
 
@@ -163,6 +177,12 @@ std::string PlayerFolderForDirectStart(const std::string& workingFolder,
 
 bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder)
 {
+    return PrepareGameFolder(dataFolder, gameFolder, kEarlierDataFiles);
+}
+
+bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder,
+                       std::span<const EarlierDataFile> earlierData)
+{
     if (!MakeDirectories(gameFolder))
         return false;
     if (IsRegularFile(dataFolder + "/Zentrobox.lvl")) {
@@ -174,10 +194,10 @@ bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFol
         CopyIfMissing(dataFolder + "/Zentrobox.ghs", gameFolder + "/Zentrobox.ghs");
     }
     if (IsDirectory(dataFolder + "/Languages"))
-        CopyTreeIfMissing(dataFolder + "/Languages", gameFolder + "/Languages");
+        CopyTreeIfMissing(dataFolder, gameFolder, "Languages", earlierData);
     ForEachEntry(dataFolder, [&](const std::string& name) {
         if (EndsWith(name, ".zbg") && IsRegularFile(dataFolder + "/" + name))
-            CopyIfMissing(dataFolder + "/" + name, gameFolder + "/" + name);
+            UpdateOrCopy(dataFolder, gameFolder, name, earlierData);
     });
     return true;
 }

@@ -1,11 +1,13 @@
 // Fills the player's game folder with the shipped files it lacks: the level
 // file Zentrobox.lvl, the global score file Zentrobox.ghs, the Languages
 // folder and the graphics sets (*.zbg). A file the player already has is
-// never touched, except a level file or global score file byte-identical to
-// one an earlier release shipped: that one is brought up to date, and the
-// player's results move with their levels (SetUpgrade.h).
+// never touched, except one byte-identical to what an earlier release
+// shipped under its name (ShippedVersions.h): that one is brought up to date;
+// for the level file the player's results move with their levels
+// (SetUpgrade.h).
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace Launcher {
@@ -14,6 +16,12 @@ namespace Launcher {
 // from dataFolder into it. Returns false when the game folder cannot be made;
 // a file that cannot be copied is skipped and the rest still go.
 bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder);
+
+struct EarlierDataFile;
+// The same with the earlier versions of Languages/ and *.zbg given (the
+// shipped table is kEarlierDataFiles, ShippedVersions.h).
+bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder,
+                       std::span<const EarlierDataFile> earlierData);
 
 // For the game started by hand: when workingFolder holds no level file
 // (*.lvl) and programFolder is an installed layout (the shipped data lies at

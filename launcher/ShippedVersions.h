@@ -27,4 +27,13 @@ inline constexpr FileVersion kEarlierLevelFiles[] = {
 // Zentrobox.ghs: none shipped before this set.
 inline constexpr std::span<const FileVersion> kEarlierGlobalScoreFiles{};
 
+// The other shipped files (Languages/ and the graphics sets), by their path
+// in the game folder: a copy that is one of its path's earlier versions is
+// replaced by the new one; any other copy is the player's and stays.
+struct EarlierDataFile {
+    const char* path;  // "Languages/Fr/Language.dat", "Woodcut.zbg"
+    FileVersion version;
+};
+extern const std::span<const EarlierDataFile> kEarlierDataFiles;
+
 }  // namespace Launcher

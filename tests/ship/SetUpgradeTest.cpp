@@ -2,6 +2,7 @@
 // unchanged earlier copy is replaced, and the results move with their boards.
 #include "TempFolder.h"
 #include "game/GameTypes.h"
+#include "launcher/GameFolder.h"
 #include "launcher/SetUpgrade.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,49 @@ TEST_F(SetUpgradeFolders, AGlobalScoreFileIsReplacedOnlyWhenUnchanged)
     EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), Score(9, 9, "ZBT"));
     EXPECT_TRUE(Launcher::UpgradeFile(data, game, "Zentrobox.ghs", earlier));
     EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), Score(5, 0, "ZBT"));
+}
+
+// Languages/ and the graphics sets: every shipped file, in a subfolder or
+// not, is brought up to date when the player's copy is an earlier shipped
+// version of that same path, and kept otherwise; missing ones are copied.
+TEST(DataUpgrade, UnchangedEarlierLanguagesAndSetsAreUpdatedAndEditedOnesKept)
+{
+    TempFolder root;
+    const std::string data = root / "data";
+    const std::string game = root / "game";
+    struct File {
+        const char* path;
+        const char* shipped;  // now
+        const char* mine;     // the player's copy; nullptr when missing
+        const char* after;
+    };
+    const File files[] = {
+        {"Languages/US/Language.dat", "english 2", "english 1", "english 2"},  // earlier: updated
+        {"Languages/Fr/Language.dat", "french 2", "my french", "my french"},   // edited: kept
+        {"Languages/Fr/Opening.bmp", "picture 2", "picture 1", "picture 2"},
+        {"Languages/Fr/Editor.txt", "editor 1", nullptr, "editor 1"},  // missing: copied
+        {"Woodcut.zbg", "set 2", "set 1", "set 2"},
+        {"Moonlight.zbg", "moon 2", "set 1", "set 1"},  // another path's earlier bytes: kept
+    };
+    WriteTextFile(data + "/Zentrobox.lvl", "levels");
+    for (const File& f : files) {
+        WriteTextFile(data + "/" + f.path, f.shipped);
+        if (f.mine)
+            WriteTextFile(game + "/" + f.path, f.mine);
+    }
+    const Launcher::EarlierDataFile earlier[] = {
+        {"Languages/US/Language.dat", VersionOf("english 1")},
+        {"Languages/Fr/Language.dat", VersionOf("french 1")},
+        {"Languages/Fr/Opening.bmp", VersionOf("picture 1")},
+        {"Woodcut.zbg", VersionOf("set 1")},
+    };
+    ASSERT_TRUE(Launcher::PrepareGameFolder(data, game, earlier));
+    for (const File& f : files)
+        EXPECT_EQ(ReadTextFile(game + "/" + f.path), f.after) << f.path;
+    // A second start changes nothing more.
+    ASSERT_TRUE(Launcher::PrepareGameFolder(data, game, earlier));
+    for (const File& f : files)
+        EXPECT_EQ(ReadTextFile(game + "/" + f.path), f.after) << f.path;
 }
 
 }  // namespace
