@@ -24,6 +24,7 @@
 #include "framework/window/Subscriber.h"
 #include "framework/window/Window.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace ZbGame;
@@ -151,8 +152,10 @@ void CZentrobox::Update(const FrameTiming* timing)
     tickSeconds_ += timing->delta;
     if (camera_)
         camera_->Update(timing);
-    if (shell_)
+    if (shell_) {
         shell_->Update(leftButtonDown_);
+        shell_->Advance(timing->delta);
+    }
     // At most one tick a frame; the remainder is dropped, not carried over.
     if (tickSeconds_ > kTickSeconds) {
         game_.GameTick();
@@ -190,6 +193,9 @@ void CZentrobox::DrawStatus()
         status_->SetNextStep(game_.PlaybackStoppedAtFlag()
                                  ? shell_->Context().texts.Get(ShellText::PlaybackOver)
                                  : std::string());
+    if (shell_)
+        status_->SetNotice(shell_->Context().notice.Showing() ? shell_->Context().notice.text
+                                                              : std::string());
     if (window_ && device_)
         status_->Draw(game_, window_->TopInset(), int(device_->width), int(device_->height),
                       GetDpiX(), GetDpiY());
@@ -308,22 +314,45 @@ void CZentrobox::Quit()
         window_->Quit();
 }
 
+namespace {
+
+// The Small, Medium and Large layouts at 96 dpi.
+struct SizeLayout {
+    int tile, inset, panel, clientHeight;
+};
+constexpr SizeLayout kSizeLayouts[3] = {{24, 10, 419, 403}, {32, 13, 550, 531}, {40, 17, 680, 659}};
+
+}  // namespace
+
 void CZentrobox::SetSize(int size)
 {
     const int dx = GetDpiX(), dy = GetDpiY();
     game_.SetBoardCorner(8 * dx / 96);
-    struct Layout {
-        int tile, inset, panel, clientHeight;
-    };
-    static const Layout kLayouts[3] = {{24, 10, 419, 403}, {32, 13, 550, 531}, {40, 17, 680, 659}};
     if (size < 1 || size > 3)
         return;
-    const Layout& l = kLayouts[size - 1];
+    const SizeLayout& l = kSizeLayouts[size - 1];
     game_.SetLayout(l.tile * dx / 96, l.tile * dy / 96, l.inset * dx / 96, l.panel * dx / 96);
-    const int width = l.panel * dx / 96 + 190 * dx / 96;
-    const int height = l.clientHeight * dy / 96;
+    int width = 0, height = 0;
+    ClientSizeOf(size, width, height);
     if (window_)
         window_->SetSize(uint32_t(width), uint32_t(height));
+}
+
+void CZentrobox::ClientSizeOf(int size, int& width, int& height) const
+{
+    const int dx = GetDpiX(), dy = GetDpiY();
+    const SizeLayout& l = kSizeLayouts[std::clamp(size, 1, 3) - 1];
+    width = l.panel * dx / 96 + 190 * dx / 96;
+    height = l.clientHeight * dy / 96;
+}
+
+bool CZentrobox::SizeFits(int size) const
+{
+    if (size < 1 || size > 3 || !window_)
+        return true;
+    int width = 0, height = 0;
+    ClientSizeOf(size, width, height);
+    return window_->ClientFits(uint32_t(width), uint32_t(height));
 }
 
 void CZentrobox::SetTitle(const std::string& utf8)

@@ -68,6 +68,7 @@ public:
     void Quit() override;
     // Small (1), Medium (2) or Large (3); other values only set the board corner.
     void SetSize(int size) override;
+    bool SizeFits(int size) const override;
     void SetTitle(const std::string& utf8) override;
     std::string RenderSystemName() const override;
     void AttachMenu(bool attached) override;
@@ -85,6 +86,8 @@ private:
     // The game's picture of this frame into the back buffer (no Present).
     bool DrawFrame(Orbwright::RenderDevice* device);
     void LoadBuiltInImages();
+    // The client size of Small (1), Medium (2) or Large (3) at this dpi.
+    void ClientSizeOf(int size, int& width, int& height) const;
     void ConnectDialogs();
 
     Orbwright::Application* application_ = nullptr;

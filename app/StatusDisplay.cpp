@@ -29,6 +29,8 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
         lines.lines.push_back({Status::StatusRole::NextStep, nextStep_});
     if (!welcome_.empty())
         lines.lines.push_back({Status::StatusRole::Welcome, welcome_});
+    if (!notice_.empty())
+        lines.lines.insert(lines.lines.begin(), {Status::StatusRole::Notice, notice_});
     if (lines.lines.empty())
         return;
     const Status::StatusRect area =

@@ -30,11 +30,14 @@ public:
     void SetWelcome(std::string text) { welcome_ = std::move(text); }
     // A line that tells how to go on where play has stopped (empty: none).
     void SetNextStep(std::string text) { nextStep_ = std::move(text); }
+    // A notice shown first in the block while it lasts (empty: none).
+    void SetNotice(std::string text) { notice_ = std::move(text); }
 
 private:
     Status::StatusModel model_;
     std::string welcome_;
     std::string nextStep_;
+    std::string notice_;
 };
 
 }  // namespace ZbApp

@@ -2,6 +2,8 @@
 // their own (load level, files, playback, hint)
 #include "app/shell/CommandHandler.h"
 
+#include "app/shell/WindowSizes.h"
+
 #include "app/shell/FileDialogs.h"
 #include "app/shell/GameSettings.h"
 #include "app/shell/HelpDocuments.h"
@@ -11,11 +13,13 @@
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellUi.h"
 #include "app/shell/ShellWindow.h"
+#include "app/shell/WindowSizes.h"
 #include "app/shell/WindowTitle.h"
 #include "app/shell/editor/EditorSession.h"
 #include "framework/core/ShippedFiles.h"
 #include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
+#include "framework/ui/Menu.h"
 #include "framework/ui/UiConstants.h"
 #include "framework/ui/UiLook.h"
 #include "game/CZbox.h"
@@ -79,6 +83,32 @@ void CommandHandler::ApplySize(int size)
     for (int i = 0; i < 3; ++i)
         MainMenu::SetChecked(ctx_.menu, static_cast<unsigned>(items[i]), size == i + 1);
     ctx_.window.SetSize(size);
+    // The size in use stays choosable even where nothing fits (Small then).
+    for (int i = 0; i < 3; ++i)
+        MainMenu::SetEnabled(ctx_.menu, static_cast<unsigned>(items[i]),
+                             size == i + 1 || ctx_.window.SizeFits(i + 1));
+}
+
+int CommandHandler::ApplyStoredSize(int stored)
+{
+    const int used = SizeForScreen(stored, [this](int size) { return ctx_.window.SizeFits(size); });
+    ApplySize(used);
+    return used;
+}
+
+void CommandHandler::TellSizeReplaced(int stored, int used)
+{
+    const auto name = [this](int size) {
+        Orbwright::MenuItemInfo info;
+        info.mask = MIIM_STRING;
+        if (!ctx_.menu.GetMenuItemInfo(static_cast<unsigned>(Command::SizeSmall + size - 1), false,
+                                       info))
+            return std::to_string(size);
+        return Orbwright::MenuDisplayText(info.text);
+    };
+    ctx_.notice.Show(
+        FormatTwoTexts(ctx_.texts.Get(ShellText::SizeReplaced), name(stored), name(used)),
+        kLongNoticeSeconds);
 }
 
 void CommandHandler::ApplyLook()
@@ -141,6 +171,8 @@ void CommandHandler::Run(int id)
     case Command::SizeMedium:
     case Command::SizeLarge: {
         const int size = id - Command::SizeSmall + 1;
+        if (!ctx_.window.SizeFits(size))
+            break;  // grayed: the window would not fit the screen
         ApplySize(size);
         ctx_.settings.Write(Setting::Size, size);
         break;

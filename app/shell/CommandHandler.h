@@ -27,8 +27,14 @@ public:
     // Runs command `id` (the low 16 bits count); unknown numbers do nothing.
     void Run(int id);
 
-    // Set size 1..3: the size check marks, then the window's layout.
+    // Set size 1..3: the size check marks, then the window's layout; sizes
+    // too large for the screen are grayed.
     void ApplySize(int size);
+    // At start: the stored size, or for this run the largest that fits the
+    // screen (the stored value stays). Returns the size used.
+    int ApplyStoredSize(int stored);
+    // The status notice saying that `stored` did not fit and `used` is used.
+    void TellSizeReplaced(int stored, int used);
     // Selects language `index` and re-titles the window.
     void SelectLanguage(int index);
     void UpdateTitle();

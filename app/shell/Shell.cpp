@@ -23,7 +23,8 @@ using namespace Orbwright::Win32;
 Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& window,
              Orbwright::SettingsStore* settings, GameSounds* sounds, std::string languagesFolder)
     : context_{game,   menu,          ui,           window,   GameSettings(settings),
-               sounds, std::string(), ShellTexts(), Moment(), false},
+               sounds, std::string(), ShellTexts(), Moment(), Notice(),
+               false},
       languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
       recording_(context_), editor_(context_, languages_),
       commands_(context_, languages_, recording_), events_(context_, recording_),
@@ -66,13 +67,16 @@ void Shell::StartGame()
 
 void Shell::ApplyStoredSizeAndLanguage()
 {
-    commands_.ApplySize(context_.settings.IntOrDefault(Setting::Size));
+    const int storedSize = context_.settings.IntOrDefault(Setting::Size);
+    const int usedSize = commands_.ApplyStoredSize(storedSize);
     // A stored choice wins; without one the desktop's language decides (and
     // is not stored: a later change of the desktop's language still counts).
     int language = 0;
     if (!context_.settings.ReadInt(Setting::Language.section, Setting::Language.name, language))
         language = DesktopLanguageIndex();
     commands_.SelectLanguage(language);
+    if (usedSize != storedSize)
+        commands_.TellSizeReplaced(storedSize, usedSize);
     context_.classicLook = context_.settings.BoolOrDefault(Setting::ClassicLook);
     commands_.ApplyLook();
     const Orbwright::SettingsStore* store = context_.settings.Store();

@@ -96,6 +96,8 @@ public:
 
     ZbGame::GameHost& Host() { return host_; }
     const ShellContext& Context() const { return context_; }
+    // The frame's time has passed: a notice in the status area wears off.
+    void Advance(double seconds) { context_.notice.Advance(seconds); }
     const InputHandler& Input() const { return input_; }
     const LanguageSelector& Languages() const { return languages_; }
     EditorSession& Editor() { return editor_; }

@@ -4,6 +4,7 @@
 
 #include "app/shell/GameSettings.h"
 #include "app/shell/Moment.h"
+#include "app/shell/Notice.h"
 #include "app/shell/ShellTexts.h"
 
 #include <string>
@@ -36,6 +37,8 @@ struct ShellContext {
     ShellTexts texts;
     // Shown while the shell lingers between the game and a box.
     Moment moment;
+    // A line the status area shows for a while.
+    Notice notice;
     // The boxes keep the light desktop look instead of the game's.
     bool classicLook = false;
 };

@@ -18,6 +18,11 @@ constexpr const char* kEnglish[] = {
     "the settings as they were, and saves no change to them.",
     "The level editor had changes that were not saved when the game was ended. They were kept "
     "in\n%s\nOpen that file (Game > Open Data File) to get them back.",
+    "Position saved",
+    "Picture saved: %s",
+    "%s does not fit this screen: %s for now",
+    "%d of %d solved",
+    "above par: R tries again",
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(ShellText::Count));
 
@@ -37,6 +42,23 @@ bool ShellTexts::SetFromReservedLine(int reservedIndex, const std::u16string& li
         return false;
     texts_[static_cast<size_t>(reservedIndex)] = Orbwright::Utf16ToUtf8(line);
     return true;
+}
+
+std::string FormatTwoTexts(const std::string& text, const std::string& first,
+                           const std::string& second)
+{
+    std::string out;
+    int used = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (used < 2 && text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's') {
+            out += used == 0 ? first : second;
+            ++used;
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 std::string FormatTwoNumbers(const std::string& text, int first, int second)

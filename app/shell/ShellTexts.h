@@ -22,6 +22,11 @@ enum class ShellText {
     PlaybackOver,      // a playback took the tank to the flag: how to go on
     SettingsReadOnly,  // "%s": the settings file another program keeps locked
     EditsKept,         // "%s": where a signal kept the editor's unsaved level file
+    PositionSaved,     // the status notice after Ctrl+C
+    PictureSaved,      // "%s": where Print GameBoard wrote the picture
+    SizeReplaced,      // "%s" twice: the stored size, then the size used this run
+    Solved,            // "%d" twice: solved levels, then all levels of the file
+    AbovePar,          // the win moment above par: R tries again
     Count
 };
 
@@ -45,5 +50,8 @@ private:
 std::string FormatTwoNumbers(const std::string& text, int first, int second);
 // The text with its first "%s" replaced by `fill`, the same way.
 std::string FillInText(const std::string& text, const std::string& fill);
+// The same with "%s" and two texts (the second may be left out).
+std::string FormatTwoTexts(const std::string& text, const std::string& first,
+                           const std::string& second = std::string());
 
 }  // namespace ZbApp

@@ -18,6 +18,13 @@ public:
     // size, beam inset, board and panel positions and the client size. The
     // size check marks of the menu are the shell's business.
     virtual void SetSize(int size) = 0;
+    // Whether that size's window, frame and menu strip included, fits the
+    // screen's usable area.
+    virtual bool SizeFits(int size) const
+    {
+        (void)size;
+        return true;
+    }
     virtual void SetTitle(const std::string& utf8) = 0;
     // The rendering back-end's short name ("GL").
     virtual std::string RenderSystemName() const = 0;

@@ -167,7 +167,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
     }
     case StatusRole::Author:
     case StatusRole::Welcome:
-    case StatusRole::NextStep: return Words(line.text);
+    case StatusRole::NextStep:
+    case StatusRole::Notice: return Words(line.text);
     case StatusRole::Counters: return Cut(line.text, {Message(game, kShotsLabel)});
     case StatusRole::Best: {
         // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its
@@ -198,7 +199,8 @@ uint32_t RoleColour(StatusRole role)
     case StatusRole::Recording: return 0xFFC00000u;
     case StatusRole::Playback:
     case StatusRole::Welcome:
-    case StatusRole::NextStep: return 0xFF0000A0u;
+    case StatusRole::NextStep:
+    case StatusRole::Notice: return 0xFF0000A0u;
     }
     return 0xFF000000u;
 }

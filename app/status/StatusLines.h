@@ -30,6 +30,7 @@ enum class StatusRole {
     Playback,     // message 24 or 25 without its mnemonic, with the step counter
     Welcome,      // the first start's pointer to quick help (not from BuildStatus)
     NextStep,     // how to go on where play stopped (not from BuildStatus)
+    Notice,       // a line shown for a while (not from BuildStatus)
 };
 
 struct StatusLine {

@@ -211,7 +211,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
             // The strip may have a height only now that the overlay is attached.
             SDL_SetWindowSize(sdlWindow_, pixelWidth, pixelHeight + TopInset());
             if (flags_ & WindowCentred)
-                SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+                PlaceInUsableArea();
         }
         running_ = true;
         if (subscriber_->OnInit(application_, this, device_.get())) {
@@ -818,8 +818,58 @@ bool Window::SetSize(uint32_t width, uint32_t height)
         return true;
     SDL_SetWindowSize(sdlWindow_, int(width), int(height) + TopInset());
     if (flags_ & WindowCentred)
-        SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        PlaceInUsableArea();
     return true;
+}
+
+bool Window::GetUsableArea(int& x, int& y, int& width, int& height) const
+{
+    if (!sdlWindow_)
+        return false;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(sdlWindow_));
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0)
+            return false;
+    }
+    x = area.x, y = area.y, width = area.w, height = area.h;
+    return true;
+}
+
+void Window::FrameBorders(int& top, int& left, int& bottom, int& right) const
+{
+    top = left = bottom = right = 0;
+    if (!sdlWindow_ || SDL_GetWindowBordersSize(sdlWindow_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+}
+
+bool Window::ClientFits(uint32_t width, uint32_t height) const
+{
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!GetUsableArea(x, y, w, h))
+        return true;  // no screen to measure: every size is allowed
+    int top, left, bottom, right;
+    FrameBorders(top, left, bottom, right);
+    return int64_t(width) + left + right <= w && int64_t(height) + TopInset() + top + bottom <= h;
+}
+
+void Window::PlaceInUsableArea()
+{
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    if (!GetUsableArea(ax, ay, aw, ah)) {
+        SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdlWindow_, &w, &h);
+    int top, left, bottom, right;
+    FrameBorders(top, left, bottom, right);
+    const int frameW = w + left + right, frameH = h + top + bottom;
+    // Centred where it fits; at the area's top-left corner where it does not,
+    // so the title bar and the menu strip always stay on the screen.
+    const int x = ax + std::max(0, (aw - frameW) / 2) + left;
+    const int y = ay + std::max(0, (ah - frameH) / 2) + top;
+    SDL_SetWindowPosition(sdlWindow_, x, y);
 }
 
 bool Window::SetIconPixels(const uint32_t* pixels, int width, int height)

@@ -97,8 +97,16 @@ public:
     virtual void SetMouseFree(bool free);
     virtual bool IsCursorFree() const { return !captured_; }
     virtual void Quit() { quit_ = true; }
-    // Client size in pixels (not dpi-scaled); re-centred with WindowCentred.
+    // Client size in pixels (not dpi-scaled); re-centred with WindowCentred,
+    // within the desktop's usable area, and never placed off it: a window
+    // larger than the area goes to its top-left corner.
     virtual bool SetSize(uint32_t width, uint32_t height);
+    // The usable area (the desktop without its panels) of the display the
+    // window is on, in pixels; false before the window exists.
+    bool GetUsableArea(int& x, int& y, int& width, int& height) const;
+    // Whether a client of width × height (the menu strip not counted) fits
+    // that area together with the strip and the window manager's frame.
+    bool ClientFits(uint32_t width, uint32_t height) const;
 
     // Platform additions.
     void SetOverlay(WindowOverlay* overlay);
@@ -144,6 +152,10 @@ public:
 
 private:
     bool CreateDeviceFromBackends();
+    // The frame's top, left, bottom and right widths (0 without a window manager).
+    void FrameBorders(int& top, int& left, int& bottom, int& right) const;
+    // Centres the window in the usable area, its frame kept inside.
+    void PlaceInUsableArea();
     void DispatchEvent(const SDL_Event& event, bool inputAllowed);
     void HandleWindowEvent(const SDL_Event& event);
     bool DeliverKeyRelease(const SDL_Event& event);

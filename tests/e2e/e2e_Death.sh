@@ -8,7 +8,7 @@
 set -u
 game="$1" make_level="$2" run_dir="$3"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 zb_prepare_game_folder
 rm -f "$work/game/Zentrobox.lvl"*
 "$make_level" "$work/game/Zentrobox.lvl" crossfire || { echo "cannot write the level file"; exit 1; }

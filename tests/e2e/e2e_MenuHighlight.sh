@@ -8,7 +8,7 @@
 set -u
 game="$1" make_level="$2" run_dir="$3"
 source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb "$0" "$@"
+zb_start_xvfb
 zb_prepare_game_folder
 
 # Window pixels (menu strip included) at 96 dpi: the Options popup hangs

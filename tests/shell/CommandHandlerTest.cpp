@@ -159,6 +159,54 @@ TEST_F(Commands, SizeCommandsSetTheLayoutAndWriteIt)
     EXPECT_FALSE(Checked(*menu_, 121));
 }
 
+// A stored size too large for the screen: this run takes the largest that
+// fits, says so in the status area in the player's language, and keeps
+// the stored value; the sizes that do not fit are grayed and refused.
+TEST_F(Commands, AStoredSizeTooLargeForTheScreenGivesWayToTheLargestThatFits)
+{
+    struct Case {
+        int largestFitting, stored, used;
+        int language;
+        const char* notice;
+    } cases[] = {
+        {2, 3, 2, 0, "Large does not fit this screen: Medium for now"},
+        {1, 3, 1, 0, "Large does not fit this screen: Small for now"},
+        {1, 2, 1, 1,
+         "Moyenne ne tient pas sur cet \xC3\xA9"
+         "cran : Petite pour cette fois"},
+        // Not even Small fits: Small all the same (the window puts it in
+        // the screen's top-left corner).
+        {0, 2, 1, 0, "Medium does not fit this screen: Small for now"},
+        {3, 3, 3, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        TearDown();
+        SetUp();
+        store_->SetInt("SCREEN", "Size", c.stored);
+        store_->SetInt("OPT", "Language", c.language);
+        window_.largestFitting = c.largestFitting;
+        window_.sizes.clear();
+        StartShell();
+        EXPECT_EQ(window_.sizes, std::vector<int>{c.used});
+        EXPECT_TRUE(Checked(*menu_, static_cast<unsigned>(119 + c.used)));
+        EXPECT_EQ(shell_->Context().notice.text, c.notice);
+        for (int size = 1; size <= 3; ++size)
+            EXPECT_EQ(Grayed(*menu_, static_cast<unsigned>(119 + size)),
+                      size != c.used && size > c.largestFitting)
+                << size;
+        int stored = 0;
+        if (ReloadedStore()->GetInt("SCREEN", "Size", &stored)) {
+            EXPECT_EQ(stored, c.stored);
+        }
+        // A grayed size is refused also when its command comes some other way.
+        if (c.largestFitting < 3) {
+            shell_->Command(122);
+            EXPECT_EQ(window_.sizes.back(), c.used);
+        }
+    }
+}
+
 TEST_F(Commands, LanguageCommandsWriteTheIndexAndSwitchTexts)
 {
     StartShell();

@@ -111,6 +111,7 @@ struct ScriptedUi : ZbApp::ShellUi {
 struct RecordingWindow : ZbApp::ShellWindow {
     bool quit = false;
     std::vector<int> sizes;
+    int largestFitting = 3;  // sizes above it do not fit the screen
     std::string title;
     int titleUpdates = 0;
     bool menuAttached = true;
@@ -121,6 +122,7 @@ struct RecordingWindow : ZbApp::ShellWindow {
 
     void Quit() override { quit = true; }
     void SetSize(int size) override { sizes.push_back(size); }
+    bool SizeFits(int size) const override { return size <= largestFitting; }
     void SetTitle(const std::string& utf8) override
     {
         title = utf8;

@@ -181,5 +181,12 @@ TEST(ShellTexts, NumbersGoIntoTheFirstTwoPlaceholdersOnly)
     EXPECT_EQ(FormatTwoNumbers("no numbers", 1, 2), "no numbers");
 }
 
+TEST(ShellTexts, TextsGoIntoTheFirstTwoTextPlaceholdersOnly)
+{
+    EXPECT_EQ(FormatTwoTexts("%s does not fit: %s", "Large", "Small"), "Large does not fit: Small");
+    EXPECT_EQ(FormatTwoTexts("%d %s %s %s %n", "a", "b"), "%d a b %s %n");
+    EXPECT_EQ(FormatTwoTexts("saved: %s", "/tmp/%s.png"), "saved: /tmp/%s.png");
+}
+
 }  // namespace
 }  // namespace shelltest

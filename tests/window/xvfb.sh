@@ -10,7 +10,9 @@ zb_xvfb_pid=""
 zb_xvfb_start() {
   local screen="$1" file="$2" n=""
   : > "$file"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3> "$file" > "$file.log" 2>&1 &
+  # -noreset: the root window keeps what a test sets on it (the desktop's
+  # dpi) when the client that set it goes.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3> "$file" > "$file.log" 2>&1 &
   zb_xvfb_pid=$!
   # The number is written once the server accepts clients; up to 30 s on a
   # busy machine.
