@@ -118,10 +118,7 @@ void CZentrobox::LoadBuiltInImages()
 
 void CZentrobox::OnShutdown()
 {
-    game_.keyLog.clear();
-    game_.keyLog.shrink_to_fit();
-    game_.undoStore.clear();
-    game_.undoStore.shrink_to_fit();
+    game_.ReleaseSessionMemory();
     DisconnectDialogServices();
     painter_.ReleaseImages(game_);
     Input().Remove(static_cast<ControlHandler*>(this));

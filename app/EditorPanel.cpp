@@ -105,10 +105,10 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
 {
     const CZbox& game = game_;
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    const float tw = float(game.layout.tileWidth), th = float(game.layout.tileHeight);
+    const float tw = float(game.Layout().tileWidth), th = float(game.Layout().tileHeight);
     auto cellMin = [&](int x, int y) {
-        return ImVec2(float(game.layout.boardLeft) + x * tw,
-                      float(game.layout.boardTop + topInset) + y * th);
+        return ImVec2(float(game.Layout().boardLeft) + x * tw,
+                      float(game.Layout().boardTop + topInset) + y * th);
     };
     const float thick = float(2 * dpi / 96 > 0 ? 2 * dpi / 96 : 1);
     if (!editor.TestPlaying()) {
@@ -153,9 +153,9 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
 {
     const CZbox& game = game_;
     const EditorTexts& t = editor.Texts();
-    const float left = float(game.layout.panelLeft);
+    const float left = float(game.Layout().panelLeft);
     const float top =
-        float(topInset + (editor.TestPlaying() ? game.layout.boardTop
+        float(topInset + (editor.TestPlaying() ? game.Layout().boardTop
                                                : editor.PaletteBottom() + 4 * dpi / 96));
     ImGui::SetNextWindowPos(ImVec2(left, top));
     ImGui::SetNextWindowSize(
@@ -282,12 +282,12 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
 {
     const CZbox& game = game_;
     const EditorTexts& t = editor.Texts();
-    ImGui::SetNextWindowPos(ImVec2(float(game.layout.boardLeft + 8 * dpi / 96),
-                                   float(game.layout.boardTop + topInset + 8 * dpi / 96)),
+    ImGui::SetNextWindowPos(ImVec2(float(game.Layout().boardLeft + 8 * dpi / 96),
+                                   float(game.Layout().boardTop + topInset + 8 * dpi / 96)),
                             ImGuiCond_Always);
-    ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0),
-                                        ImVec2(float(16 * game.layout.tileWidth - 16 * dpi / 96),
-                                               float(16 * game.layout.tileHeight - 16 * dpi / 96)));
+    ImGui::SetNextWindowSizeConstraints(
+        ImVec2(0, 0), ImVec2(float(16 * game.Layout().tileWidth - 16 * dpi / 96),
+                             float(16 * game.Layout().tileHeight - 16 * dpi / 96)));
     const std::string title = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::EditorInstructions)) +
                               "###editorInstructions";
     bool open = true;

@@ -38,8 +38,8 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     const float bodySize = ImGui::GetFontSize();
     const float titleSize = title->FontSize;
     const float pad = 14.0f * scale, gap = 4.0f * scale;
-    const float boardW = float(16 * game.layout.tileWidth),
-                boardH = float(16 * game.layout.tileHeight);
+    const float boardW = float(16 * game.Layout().tileWidth),
+                boardH = float(16 * game.Layout().tileHeight);
 
     // Measure: the title, then the other lines.
     float width = title->CalcTextSizeA(titleSize, boardW, 0, moment.lines[0].c_str()).x;
@@ -51,8 +51,8 @@ void DrawWin(const Moment& moment, const CZbox& game, float top, float scale)
     }
     width = std::min(width + 2 * pad, boardW - 8 * scale);
     height += 2 * pad;
-    const ImVec2 min(float(game.layout.boardLeft) + (boardW - width) / 2,
-                     top + float(game.layout.boardTop) + (boardH - height) / 2);
+    const ImVec2 min(float(game.Layout().boardLeft) + (boardW - width) / 2,
+                     top + float(game.Layout().boardTop) + (boardH - height) / 2);
     const ImVec2 max(min.x + width, min.y + height);
     const float rounding = 8.0f * scale;
     draw->AddRectFilled(min, max, kNavyBottom, rounding);
@@ -82,9 +82,10 @@ void DrawDeath(const Moment& moment, const CZbox& game, float top, float scale)
     if (!OnBoard(moment.cellX, moment.cellY))
         return;
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    const ImVec2 min(float(game.layout.boardLeft + moment.cellX * game.layout.tileWidth),
-                     top + float(game.layout.boardTop + moment.cellY * game.layout.tileHeight));
-    const ImVec2 max(min.x + float(game.layout.tileWidth), min.y + float(game.layout.tileHeight));
+    const ImVec2 min(float(game.Layout().boardLeft + moment.cellX * game.Layout().tileWidth),
+                     top + float(game.Layout().boardTop + moment.cellY * game.Layout().tileHeight));
+    const ImVec2 max(min.x + float(game.Layout().tileWidth),
+                     min.y + float(game.Layout().tileHeight));
     draw->AddRectFilled(min, max, kFlashFill);
     draw->AddRect(min, max, kFlashEdge, 0, 0, 2.0f * scale);
 }

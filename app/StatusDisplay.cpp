@@ -34,7 +34,7 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     if (lines.lines.empty())
         return;
     const Status::StatusRect area =
-        Status::StatusArea(game.layout, dpiX, dpiY, clientWidth, clientHeight);
+        Status::StatusArea(game.Layout(), dpiX, dpiY, clientWidth, clientHeight);
     if (area.Empty())
         return;
     const float pad = float(4 * dpiX / 96);

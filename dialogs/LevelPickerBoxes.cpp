@@ -152,7 +152,7 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 64, 65, 72);
         for (int i = 0; i < 5; ++i)
-            if (game->options.difficultyMask & Difficulty::Bits[i])
+            if (game->Options().difficultyMask & Difficulty::Bits[i])
                 CheckDlgButton(dialog, kFirstDiffBox + i, BST_CHECKED);
         return 1;
     }
@@ -172,8 +172,8 @@ intptr_t DifficultyBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         game->SetDifficultyMask(DifficultySetFromChecks(checked));
         if (GameHost* host = game->Host())
             host->WriteSetting(Setting::DifficultySet,
-                               static_cast<int>(game->options.difficultyMask));
-        if (game->options.difficultyMask != 0)
+                               static_cast<int>(game->Options().difficultyMask));
+        if (game->Options().difficultyMask != 0)
             EndDialog(dialog, 0);
         return 1;
     }

@@ -102,7 +102,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             DialogRect box;
             if (GetWindowRect(dialog, &box))
                 SetWindowPos(dialog, owner.x + std::max(0, owner.width - box.width),
-                             owner.y + game->layout.boardTop * 96 / g_dpiY);
+                             owner.y + game->Layout().boardTop * 96 / g_dpiY);
         }
         return 1;
     }

@@ -66,9 +66,9 @@ void ShowCompletion(HDLG dialog, CZbox& game)
     const int solved = CountSolvedRecords(*scores, levels);
     SetDlgItemText(dialog, kWinCompleted,
                    CompletedLine(game.messages.Utf8(Msg::CompletedCount), solved, levels));
-    const std::string difficulty =
-        DifficultySetLine(game.messages.Utf8(Msg::DifficultySetLabel), game.options.difficultyMask,
-                          game.messages.Utf8(Msg::DifficultyLetters));
+    const std::string difficulty = DifficultySetLine(game.messages.Utf8(Msg::DifficultySetLabel),
+                                                     game.Options().difficultyMask,
+                                                     game.messages.Utf8(Msg::DifficultyLetters));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }
@@ -119,7 +119,7 @@ void PlaceDeadBox(HDLG dialog, const CZbox& game)
         return;
     const DialogRect owner = host->GetMainWindowRect();
     const int bar = host->GetMenuBarHeight();
-    const BoardLayout& l = game.layout;
+    const BoardLayout& l = game.Layout();
     const int dx = DialogDpiX(), dy = DialogDpiY();
     const auto cells = [&](int left, int top, int right, int bottom) {
         const int x0 = (l.boardLeft + left * l.tileWidth) * 96 / dx;

@@ -193,6 +193,10 @@ public:
     // size, the beam's inset in a tile and the control panel's left edge.
     void SetBoardCorner(int corner) { layout.boardLeft = layout.boardTop = corner; }
     void SetLayout(int tileWidth, int tileHeight, int beamInset, int panelLeft);
+    // The sprite table must be built again (the sprite images were let go).
+    void InvalidateSpriteTable() { layout.spriteTableReady = false; }
+    // Ticks before the crosshair goes and clicks are taken (0: at once).
+    void SetCrosshairCountdown(int ticks) { drawing.crosshairCountdown = ticks; }
 
     // 9. Start-up, tick, animation ------------------------------------------------
     void StartGame();
@@ -202,6 +206,10 @@ public:
     // Skip Completed, Disable Warnings, Tunnel Marks): flips the game's flag, checks the item
     // from it and stores it. False for any other command.
     bool ToggleOption(int command);
+    // The same item's flag set as given and its item checked, nothing stored
+    // (a game that plays without settings: the audit, tests, benchmarks).
+    // False for any other command.
+    bool SetOption(int command, bool on);
     void GameTick();
     void TickSteps();
     void AnimationStep();
@@ -329,15 +337,18 @@ public:
     // Back to play mode; the caller then loads a level from the file (or
     // the title shows when none was loaded).
     void LeaveEditor();
+    // No level is loaded any more (the editor's file has none to go back
+    // to): the title shows.
+    void ForgetLevel() { levelNumber = 0; }
+    // At shutdown: the key log and the undo ring give their memory back.
+    void ReleaseSessionMemory();
 
     // 13. State ------------------------------------------------------------------------
-    // the player's choices (game/GameOptions.h)
-    GameOptions options;
-    // where the board lies, in the window and in the graphics sheet
-    // (game/BoardLayout.h)
-    BoardLayout layout;
-    // the animation and the crosshair, from tick to tick (game/DrawState.h)
-    DrawState drawing;
+    // The grouped state is the game's own; the others read it here and
+    // change it only through the operations above.
+    const GameOptions& Options() const { return options; }
+    const BoardLayout& Layout() const { return layout; }
+    const DrawState& Drawing() const { return drawing; }
 
     // -- The rule state: what undo restores, and the motion in flight --------------
     // board: the unit undo and Save Position copy
@@ -438,6 +449,14 @@ public:
     MessageTable messages;
 
 private:
+    // the player's choices (game/GameOptions.h)
+    GameOptions options;
+    // where the board lies, in the window and in the graphics sheet
+    // (game/BoardLayout.h)
+    BoardLayout layout;
+    // the animation and the crosshair, from tick to tick (game/DrawState.h)
+    DrawState drawing;
+
     GameHost& H();
     bool GrowKeyLog();
 

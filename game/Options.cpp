@@ -49,6 +49,18 @@ bool CZbox::ToggleOption(int command)
     return false;
 }
 
+bool CZbox::SetOption(int command, bool on)
+{
+    for (const OptionEntry& o : kOptions) {
+        if (o.command != command)
+            continue;
+        options.*o.flag = on;
+        H().CheckMenuItem(o.command, on);
+        return true;
+    }
+    return false;
+}
+
 void CZbox::SetRecording(bool on)
 {
     recording = on;

@@ -6,6 +6,14 @@
 
 namespace ZbGame {
 
+void CZbox::ReleaseSessionMemory()
+{
+    keyLog.clear();
+    keyLog.shrink_to_fit();
+    undoStore.clear();
+    undoStore.shrink_to_fit();
+}
+
 namespace {
 constexpr int32_t kUndoMaxSlots = 10000;
 constexpr int32_t kUndoStep = 200;

@@ -336,13 +336,10 @@ void CommandHandler::SaveBoardPicture()
     const std::string documents = Orbwright::UserDocumentsDirectory();
     request.initialFolder = documents.empty() ? std::string() : documents + "/";
     request.flags = FileDialogs::kSaveFlags;
-    const bool wasRunning = game.running;
-    game.running = false;
-    game.ClearClickQueue();
+    const bool wasRunning = game.PauseForBox();
     std::string path;
     const bool chosen = FileDialogs::Choose(ctx_.ui, request, path);
-    game.ClearClickQueue();
-    game.running = wasRunning;
+    game.ResumeAfterBox(wasRunning);
     if (!chosen)
         return;
     std::string error;

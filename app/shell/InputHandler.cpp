@@ -76,7 +76,7 @@ void InputHandler::OnMouseDown(int button)
         game.StartAtRememberedLevel();
         return;
     }
-    if (game.options.quickHelp) {
+    if (game.Options().quickHelp) {
         game.SetQuickHelp(false);
         return;
     }

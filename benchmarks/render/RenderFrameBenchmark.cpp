@@ -48,13 +48,11 @@ void BoardFrame(benchmark::State& state)
     LoadPackage(painter, "OPENING_TEXTURES", false);
     painter.SetAtlasEnabled(atlas);
     CZbox game;
-    game.layout.tileWidth = game.layout.tileHeight = 24;
-    game.layout.beamInset = 10;
-    game.layout.boardLeft = game.layout.boardTop = 8;
-    game.layout.panelLeft = 419;
+    game.SetLayout(24, 24, 10, 419);
+    game.SetBoardCorner(8);
     FillBusyBoard(game);
     game.running = true;
-    game.options.animation = true;
+    game.SetOption(Command::Animation, true);
     // The control panel's slot: any picture of its size will do here.
     painter.SetSlot(2, Ref<Texture>::Share(painter.Slot(1)).release());
 

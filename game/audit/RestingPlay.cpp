@@ -20,8 +20,8 @@ public:
     Game()
     {
         SetHost(&host);
-        options.sound = false;
-        options.animation = false;
+        SetOption(Command::Sound, false);
+        SetOption(Command::Animation, false);
         playback = true;
         playing = true;
         speed = 1;

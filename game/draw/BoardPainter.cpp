@@ -89,7 +89,7 @@ void BoardPainter::ReleaseImages(CZbox& game)
     for (int s = 0; s < kSlots; ++s)
         SetSlot(s, nullptr);
     atlas_.Clear();
-    game.layout.spriteTableReady = false;
+    game.InvalidateSpriteTable();
 }
 
 // Built-in packages ------------------------------------------------------------------------
@@ -130,34 +130,35 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
         return;
     drawer_ = drawer;
     colour_ = 0xFFFFFFFFu;
-    fillFromAtlas_ = game.layout.sheetMode == 0 && UseAtlas(game);
+    fillFromAtlas_ = game.Layout().sheetMode == 0 && UseAtlas(game);
 
     // The editor puts its palette where the control panel stands.
     if (!game.editing)
-        DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.layout.panelLeft),
-                  float(game.layout.boardTop), float(180 * dpiX_ / 96), float(245 * dpiY_ / 96),
+        DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.Layout().panelLeft),
+                  float(game.Layout().boardTop), float(180 * dpiX_ / 96), float(245 * dpiY_ / 96),
                   colour_);
 
-    if ((game.levelNumber > 0 || game.editing) && !game.options.quickHelp) {
+    if ((game.levelNumber > 0 || game.editing) && !game.Options().quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
         DrawBoard(game);
         DrawBeam(game);
         boardMaterial_ = nullptr;
     } else {
-        DrawImage(slots_[1].get(), 0, 0, 384, 384, float(game.layout.boardLeft),
-                  float(game.layout.boardTop), float(16 * game.layout.tileWidth),
-                  float(16 * game.layout.tileHeight), colour_);
-        if (game.options.quickHelp)
+        DrawImage(slots_[1].get(), 0, 0, 384, 384, float(game.Layout().boardLeft),
+                  float(game.Layout().boardTop), float(16 * game.Layout().tileWidth),
+                  float(16 * game.Layout().tileHeight), colour_);
+        if (game.Options().quickHelp)
             CoverStartLine(game);
-        int px = game.layout.boardLeft + 3, py = game.layout.boardTop + 8 * game.layout.tileHeight;
+        int px = game.Layout().boardLeft + 3,
+            py = game.Layout().boardTop + 8 * game.Layout().tileHeight;
         for (int i = 0; i < 16; ++i) {
             if (IsTransparentSprite(TitleLayout::kLegendSprites[i]))
                 DrawGameSprite(game, kGroundSprite, px, py);
             DrawGameSprite(game, TitleLayout::kLegendSprites[i], px, py);
-            px += 4 * game.layout.tileWidth;
+            px += 4 * game.Layout().tileWidth;
             if (i % 4 == 3) {
-                px = game.layout.boardLeft + 3;
-                py += 2 * game.layout.tileHeight;
+                px = game.Layout().boardLeft + 3;
+                py += 2 * game.Layout().tileHeight;
             }
         }
     }
@@ -170,16 +171,16 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
 void BoardPainter::CoverStartLine(const CZbox& game)
 {
     using namespace TitleLayout;
-    const float scaleX = float(game.layout.tileWidth) / kTile;
-    const float scaleY = float(game.layout.tileHeight) / kTile;
+    const float scaleX = float(game.Layout().tileWidth) / kTile;
+    const float scaleY = float(game.Layout().tileHeight) / kTile;
     DrawImage(slots_[1].get(), 0, kPlainTop, kSize, kPlainBottom - kPlainTop,
-              float(game.layout.boardLeft), game.layout.boardTop + kStartLineTop * scaleY,
+              float(game.Layout().boardLeft), game.Layout().boardTop + kStartLineTop * scaleY,
               kSize * scaleX, (kStartLineBottom - kStartLineTop) * scaleY, colour_);
 }
 
 void BoardPainter::DrawGameSprite(const CZbox& game, int n, int px, int py)
 {
-    DrawSpriteSized(game, n, px, py, game.layout.tileWidth, game.layout.tileHeight);
+    DrawSpriteSized(game, n, px, py, game.Layout().tileWidth, game.Layout().tileHeight);
 }
 
 void BoardPainter::DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* drawer, uint8_t code,
@@ -188,7 +189,7 @@ void BoardPainter::DrawCodeTile(const CZbox& game, Orbwright::TwoDimensional* dr
     if (!drawer)
         return;
     drawer_ = drawer;
-    fillFromAtlas_ = game.layout.sheetMode == 0 && UseAtlas(game);
+    fillFromAtlas_ = game.Layout().sheetMode == 0 && UseAtlas(game);
     const uint32_t saved = colour_;
     colour_ = 0xFFFFFFFFu;
     if (sprite == kTunnelSprite)
@@ -204,7 +205,7 @@ void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int
 {
     if (!drawer_)
         return;
-    if (game.layout.sheetMode == 0) {
+    if (game.Layout().sheetMode == 0) {
         if (UseAtlas(game)) {
             if (n < 1 || n > kSpriteImages || !sprites_[n])
                 return;
@@ -226,7 +227,7 @@ void BoardPainter::DrawSpriteSized(const CZbox& game, int n, int px, int py, int
     }
     if (n < 1 || n > 58 || !slots_[3])
         return;
-    const SpritePos& at = game.layout.spriteTable[n];
+    const SpritePos& at = game.Layout().spriteTable[n];
     DrawImage(slots_[3].get(), float(at.x), float(at.y), 32, 32, float(px - 1), float(py - 1),
               float(w + 1), float(h + 1), colour_);
 }
@@ -254,32 +255,32 @@ void BoardPainter::DrawBoard(const CZbox& game)
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             DrawTunnelSigns(game, x, y);
-    const int tx = game.layout.boardLeft + game.board.tankX * game.layout.tileWidth;
-    const int ty = game.layout.boardTop + game.board.tankY * game.layout.tileHeight;
+    const int tx = game.Layout().boardLeft + game.board.tankX * game.Layout().tileWidth;
+    const int ty = game.Layout().boardTop + game.board.tankY * game.Layout().tileHeight;
     DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
-    if (game.drawing.crosshairCountdown > 0) {
+    if (game.Drawing().crosshairCountdown > 0) {
         const uint32_t saved = colour_;
         colour_ = kCrosshairColour;
-        const int i = game.layout.beamInset;
-        DrawBar(tx + i, game.layout.boardTop + 2, tx + game.layout.tileWidth - i,
-                game.layout.boardTop + 16 * game.layout.tileHeight);
-        DrawBar(game.layout.boardLeft + 2, ty + i,
-                game.layout.boardLeft + 16 * game.layout.tileWidth,
-                ty + game.layout.tileHeight - i);
+        const int i = game.Layout().beamInset;
+        DrawBar(tx + i, game.Layout().boardTop + 2, tx + game.Layout().tileWidth - i,
+                game.Layout().boardTop + 16 * game.Layout().tileHeight);
+        DrawBar(game.Layout().boardLeft + 2, ty + i,
+                game.Layout().boardLeft + 16 * game.Layout().tileWidth,
+                ty + game.Layout().tileHeight - i);
         colour_ = saved;
     }
 }
 
 void BoardPainter::DrawCell(const CZbox& game, int x, int y)
 {
-    const int px = game.layout.boardLeft + x * game.layout.tileWidth;
-    const int py = game.layout.boardTop + y * game.layout.tileHeight;
+    const int px = game.Layout().boardLeft + x * game.Layout().tileWidth;
+    const int py = game.Layout().boardTop + y * game.Layout().tileHeight;
     const uint8_t c = game.Object(x, y);
     int s = game.ObjectSprite(x, y);
     if (c == kCrystalCode && game.beam.active && game.beam.x == x && game.beam.y == y)
         s = game.beam.fromTank ? kLitByTank : kLitByAntiTank;
     if (s == kTunnelSprite) {
-        Fill(float(px), float(py), float(game.layout.tileWidth), float(game.layout.tileHeight),
+        Fill(float(px), float(py), float(game.Layout().tileWidth), float(game.Layout().tileHeight),
              TunnelColour((c >> 1) & 7));
         DrawGameSprite(game, s, px, py);
         return;
@@ -287,8 +288,8 @@ void BoardPainter::DrawCell(const CZbox& game, int x, int y)
     if (IsTransparentSprite(s)) {
         const int f = game.FloorSprite(x, y);
         if (f == kTunnelSprite)
-            Fill(float(px), float(py), float(game.layout.tileWidth), float(game.layout.tileHeight),
-                 TunnelColour((game.Floor(x, y) >> 1) & 7));
+            Fill(float(px), float(py), float(game.Layout().tileWidth),
+                 float(game.Layout().tileHeight), TunnelColour((game.Floor(x, y) >> 1) & 7));
         DrawGameSprite(game, f, px, py);
     }
     DrawGameSprite(game, s, px, py);
@@ -296,11 +297,11 @@ void BoardPainter::DrawCell(const CZbox& game, int x, int y)
 
 void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
 {
-    const int px = game.layout.boardLeft + x * game.layout.tileWidth;
-    const int py = game.layout.boardTop + y * game.layout.tileHeight;
+    const int px = game.Layout().boardLeft + x * game.Layout().tileWidth;
+    const int py = game.Layout().boardTop + y * game.Layout().tileHeight;
     const int s = game.ObjectSprite(x, y);
     if (s == kTunnelSprite) {
-        if (game.options.tunnelMarks)
+        if (game.Options().tunnelMarks)
             DrawTunnelMark(game, px, py, (game.Object(x, y) >> 1) & 7);
         return;
     }
@@ -309,15 +310,15 @@ void BoardPainter::DrawTunnelSigns(const CZbox& game, int x, int y)
         // colour round the cell keeps the pair readable, and the mark stays on top.
         const int id = (game.Floor(x, y) >> 1) & 7;
         DrawTunnelRim(game, px, py, TunnelColour(id));
-        if (game.options.tunnelMarks)
+        if (game.Options().tunnelMarks)
             DrawTunnelMark(game, px, py, id);
     }
 }
 
 void BoardPainter::DrawTunnelRim(const CZbox& game, int px, int py, uint32_t colour)
 {
-    const float w = float(game.layout.tileWidth), h = float(game.layout.tileHeight);
-    const float r = float(std::max(2, game.layout.tileWidth / 12));
+    const float w = float(game.Layout().tileWidth), h = float(game.Layout().tileHeight);
+    const float r = float(std::max(2, game.Layout().tileWidth / 12));
     const float x = float(px), y = float(py);
     // A dark line inside the coloured band keeps it apart from any object.
     Fill(x, y, w, r + 1, kPipInk);
@@ -332,9 +333,9 @@ void BoardPainter::DrawTunnelRim(const CZbox& game, int px, int py, uint32_t col
 
 void BoardPainter::DrawTunnelMark(const CZbox& game, int px, int py, int id)
 {
-    const int pip = std::max(3, game.layout.tileWidth / 7);
-    const int step = std::max(pip + 2, game.layout.tileWidth / 5);
-    const int cx = px + game.layout.tileWidth / 2, cy = py + game.layout.tileHeight / 2;
+    const int pip = std::max(3, game.Layout().tileWidth / 7);
+    const int step = std::max(pip + 2, game.Layout().tileWidth / 5);
+    const int cx = px + game.Layout().tileWidth / 2, cy = py + game.Layout().tileHeight / 2;
     const uint16_t pips = kPips[id & 7];
     for (int k = 0; k < 9; ++k) {
         if (!(pips & (1 << (8 - k))))
@@ -350,9 +351,9 @@ bool BoardPainter::CrispSprites(const CZbox& game) const
 {
     // Where a tile is a whole number of sprite texels wide, each texel becomes
     // a sharp block; elsewhere smooth filtering looks better than uneven blocks.
-    return game.layout.sheetMode == 0 && game.layout.tileWidth >= kSpriteSize &&
-           game.layout.tileHeight >= kSpriteSize && game.layout.tileWidth % kSpriteSize == 0 &&
-           game.layout.tileHeight % kSpriteSize == 0;
+    return game.Layout().sheetMode == 0 && game.Layout().tileWidth >= kSpriteSize &&
+           game.Layout().tileHeight >= kSpriteSize && game.Layout().tileWidth % kSpriteSize == 0 &&
+           game.Layout().tileHeight % kSpriteSize == 0;
 }
 
 Orbwright::Material* BoardPainter::CrispMaterial()

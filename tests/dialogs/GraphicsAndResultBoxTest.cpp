@@ -19,7 +19,7 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
 {
     Levels({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}}, 0);
     Write(game.solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
-    game.options.difficultyMask = 1 | 4 | 16;
+    game.SetDifficultyMask(1 | 4 | 16);
     SetBuiltInAboutText("About this game\r\nLine two");
     ui.ExpectBox("WINBOX")
         .Inspect([](HDLG box) {
@@ -43,7 +43,7 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
 TEST_F(DialogBoxTest, WinBoxWithoutScoreFileLeavesTheLinesEmpty)
 {
     Levels({{"A", "", 1}}, 0);
-    game.options.difficultyMask = 2;
+    game.SetDifficultyMask(2);
     ui.ExpectBox("WINBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "");
@@ -58,7 +58,7 @@ TEST_F(DialogBoxTest, WinBoxWithAllDifficultiesShowsNoDifficultyLine)
 {
     Levels({{"A", "", 1}, {"B", "", 1}}, 0);
     Write(game.solvedFilePath, ScoreFile({{0, 0}}));
-    game.options.difficultyMask = 31;
+    game.SetDifficultyMask(31);
     ui.ExpectBox("WINBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "Completed 0 of 2 levels");
@@ -214,7 +214,7 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
 TEST_F(PlaybackBoxTest, TheBoxSitsOverTheControlPanel)
 {
     ui.SetMainWindowRect({0, 0, 609, 423});
-    game.layout.boardTop = 8;
+    game.SetBoardCorner(8);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
     DialogRect rect;
@@ -312,17 +312,17 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(installedWidth, 320u);
     EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
     EXPECT_EQ(CurrentGraphicsChoice().setName, "b_night.zbg");
-    EXPECT_EQ(game.layout.sheetMode, 2u);
+    EXPECT_EQ(game.Layout().sheetMode, 2u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_UNCHECKED);
     EXPECT_EQ(GetDlgItemText(box, 801), "Quill");
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
 
     ui.ClickNow(box, 80);
-    EXPECT_TRUE(game.options.quickHelp);
+    EXPECT_TRUE(game.Options().quickHelp);
     ui.ClickNow(box, 77);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.IsMainWindowEnabled());
-    EXPECT_FALSE(game.options.quickHelp);
+    EXPECT_FALSE(game.Options().quickHelp);
     ASSERT_NE(LastWrite("Graphics_Mode"), nullptr);
     EXPECT_EQ(LastWrite("Graphics_Mode")->value, "2");
     ASSERT_NE(LastWrite("Graphics_File"), nullptr);
@@ -335,7 +335,7 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
     ui.ClickNow(box, 75);
     EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
-    EXPECT_EQ(game.layout.sheetMode, 0u);
+    EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);
     host.ClearRecords();
     ui.ClickNow(box, 77);
@@ -374,7 +374,7 @@ TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "game.bmp and/or mask.bmp Not Found");
     EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
-    EXPECT_EQ(game.layout.sheetMode, 0u);
+    EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(box, 76), BST_UNCHECKED);
     EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);

@@ -295,7 +295,7 @@ TEST_F(LevelPickerTest, FrenchTextsReplaceTheTemplateTexts)
 
 TEST_F(DialogBoxTest, DifficultyBoxCannotBeLeftWithoutADifficulty)
 {
-    game.options.difficultyMask = 1 | 8;
+    game.SetDifficultyMask(1 | 8);
     ui.ExpectBox("DIFFBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(IsDlgButtonChecked(box, 66), BST_CHECKED);
@@ -308,13 +308,13 @@ TEST_F(DialogBoxTest, DifficultyBoxCannotBeLeftWithoutADifficulty)
         .PressEscape()
         .Inspect([&](HDLG box) {
             EXPECT_TRUE(IsWindow(box));
-            EXPECT_EQ(game.options.difficultyMask, 0u);
+            EXPECT_EQ(game.Options().difficultyMask, 0u);
         })
         .Click(71)
         .Click(68)
         .PressEnter();
     EXPECT_EQ(RunDifficultyBox(game), 0);
-    EXPECT_EQ(game.options.difficultyMask, 1u | 2u | 8u | 16u);
+    EXPECT_EQ(game.Options().difficultyMask, 1u | 2u | 8u | 16u);
     ASSERT_EQ(host.settingWrites.size(), 2u);
     EXPECT_EQ(host.settingWrites[0].value, "0");
     EXPECT_EQ(host.settingWrites[1].section, "DATA");

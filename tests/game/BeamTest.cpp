@@ -168,8 +168,8 @@ TEST_F(BeamTest, SegmentsOfAStraightAndATurnedCell)
     Type("F");
     Tick();
     // Beam at (1,5) travelling right: horizontal bar.
-    const int px = game.layout.boardLeft + 1 * 32, py = game.layout.boardTop + 5 * 32,
-              i = game.layout.beamInset;
+    const int px = game.Layout().boardLeft + 1 * 32, py = game.Layout().boardTop + 5 * 32,
+              i = game.Layout().beamInset;
     EXPECT_EQ(game.beam.x, 1);
     EXPECT_EQ(game.beam.segment1.left, px);
     EXPECT_EQ(game.beam.segment1.top, py + i);
@@ -178,7 +178,7 @@ TEST_F(BeamTest, SegmentsOfAStraightAndATurnedCell)
     EXPECT_EQ(game.beam.drawn, 1);
     Tick(2);
     ASSERT_EQ(game.beam.x, 3);
-    const int mx = game.layout.boardLeft + 3 * 32;
+    const int mx = game.Layout().boardLeft + 3 * 32;
     // Incoming half from the left, outgoing half upward.
     EXPECT_EQ(game.beam.segment1.left, mx);
     EXPECT_EQ(game.beam.segment1.right, mx + 16);

@@ -118,23 +118,25 @@ TEST(ObjectTables, TransparencyAndAnimationFrames)
 TEST_F(BoardTest, SpriteTablePositionsFollowTheTenColumnSheet)
 {
     game.BuildSpriteTable();
-    EXPECT_TRUE(game.layout.spriteTableReady);
-    EXPECT_EQ(game.layout.spriteTable[1].x, 0);
-    EXPECT_EQ(game.layout.spriteTable[1].y, 0);
-    EXPECT_EQ(game.layout.spriteTable[10].x, 288);
-    EXPECT_EQ(game.layout.spriteTable[11].x, 0);
-    EXPECT_EQ(game.layout.spriteTable[11].y, 32);
-    EXPECT_EQ(game.layout.spriteTable[58].x, 224);
-    EXPECT_EQ(game.layout.spriteTable[58].y, 160);
+    EXPECT_TRUE(game.Layout().spriteTableReady);
+    EXPECT_EQ(game.Layout().spriteTable[1].x, 0);
+    EXPECT_EQ(game.Layout().spriteTable[1].y, 0);
+    EXPECT_EQ(game.Layout().spriteTable[10].x, 288);
+    EXPECT_EQ(game.Layout().spriteTable[11].x, 0);
+    EXPECT_EQ(game.Layout().spriteTable[11].y, 32);
+    EXPECT_EQ(game.Layout().spriteTable[58].x, 224);
+    EXPECT_EQ(game.Layout().spriteTable[58].y, 160);
 }
 
 TEST_F(BoardTest, AnimationStepCyclesFramesOfAnimatedCodesOnly)
 {
     Prepare({"F ~ A^ ^ #"});
     game.Floor(4, 0) = ObjMoverRight;  // an object standing on a tank mover
-    game.drawing.animationFrame = 2;
     game.AnimationStep();
-    EXPECT_EQ(game.drawing.animationFrame, 0);
+    game.AnimationStep();
+    ASSERT_EQ(game.Drawing().animationFrame, 2);
+    game.AnimationStep();
+    EXPECT_EQ(game.Drawing().animationFrame, 0);
     EXPECT_EQ(game.ObjectSprite(0, 0), 6);
     game.AnimationStep();
     EXPECT_EQ(game.ObjectSprite(0, 0), 7);

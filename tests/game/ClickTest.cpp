@@ -10,8 +10,8 @@ protected:
     // Queues a click on cell (x, y) with the given button.
     void ClickCell(int x, int y, int button)
     {
-        game.QueueClick(game.layout.boardLeft + x * game.layout.tileWidth + 3,
-                        game.layout.boardTop + y * game.layout.tileHeight + 3, button);
+        game.QueueClick(game.Layout().boardLeft + x * game.Layout().tileWidth + 3,
+                        game.Layout().boardTop + y * game.Layout().tileHeight + 3, button);
     }
     std::vector<uint8_t> LoggedKeys() const
     {
@@ -99,10 +99,10 @@ TEST_F(ClickTest, PathNeverCrossesIceFlagsOrTunnels)
 TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored)
 {
     StartBoard({"", "@"});
-    game.drawing.crosshairCountdown = 3;
+    game.SetCrosshairCountdown(3);
     ClickCell(5, 5, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
-    game.drawing.crosshairCountdown = 0;
+    game.SetCrosshairCountdown(0);
     ClickCell(5, 5, 0);
     EXPECT_FALSE(game.ClickQueueEmpty());
 }
@@ -110,12 +110,13 @@ TEST_F(ClickTest, ClicksDuringTheCrosshairCountdownAreIgnored)
 TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero)
 {
     StartBoard({"", "@"});
-    game.QueueClick(game.layout.boardLeft + 16 * game.layout.tileWidth, game.layout.boardTop, 0);
-    game.QueueClick(game.layout.boardLeft, game.layout.boardTop + 16 * game.layout.tileHeight + 1,
+    game.QueueClick(game.Layout().boardLeft + 16 * game.Layout().tileWidth, game.Layout().boardTop,
                     0);
+    game.QueueClick(game.Layout().boardLeft,
+                    game.Layout().boardTop + 16 * game.Layout().tileHeight + 1, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
     // A few pixels left of the board still divides to column 0.
-    game.QueueClick(game.layout.boardLeft - 5, game.layout.boardTop + 1, 2);
+    game.QueueClick(game.Layout().boardLeft - 5, game.Layout().boardTop + 1, 2);
     ASSERT_FALSE(game.ClickQueueEmpty());
     EXPECT_EQ(game.clicks[0].x, 0);
     EXPECT_EQ(game.clicks[0].kind, 3);

@@ -80,7 +80,7 @@ void GameTest::StartWith(const std::vector<LevelRecord>& levels)
     host.SetSetting("DATA", "RLLFilename", levelPath);
     game.StartGame();
     ASSERT_TRUE(game.StartAtRememberedLevel());
-    game.drawing.crosshairCountdown = 0;
+    game.SetCrosshairCountdown(0);
     host.ClearRecords();
 }
 

@@ -104,7 +104,7 @@ TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber)
 TEST_F(HostileInputTest, UnknownClickButtonsAndKindsAreHarmless)
 {
     StartBoard({"@"});
-    game.QueueClick(game.layout.boardLeft + 40, game.layout.boardTop + 40, 7);
+    game.QueueClick(game.Layout().boardLeft + 40, game.Layout().boardTop + 40, 7);
     EXPECT_TRUE(game.ClickQueueEmpty());
     game.clicks[0] = {99, -3, 1};
     EXPECT_FALSE(game.ProcessClick(0));

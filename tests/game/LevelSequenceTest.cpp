@@ -72,7 +72,7 @@ TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated)
 TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties)
 {
     StartWith(Rated({16, 8}));
-    EXPECT_EQ(game.options.difficultyMask, 31u);
+    EXPECT_EQ(game.Options().difficultyMask, 31u);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
     EXPECT_EQ(game.levelNumber, 2);
 }
@@ -140,7 +140,7 @@ TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt)
     EXPECT_TRUE(host.MenuGrayed(Command::RestorePosition));
     EXPECT_EQ(game.keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
-    EXPECT_EQ(game.drawing.crosshairCountdown, 5);
+    EXPECT_EQ(game.Drawing().crosshairCountdown, 5);
     EXPECT_EQ(game.undoCapacity, 200);
 }
 
@@ -161,7 +161,7 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
     EXPECT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
 
-    game.options.warningsOff = true;
+    game.SetOption(Command::DisableWarnings, true);
     Play("F");
     EXPECT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(host.boxes.size(), 2u);

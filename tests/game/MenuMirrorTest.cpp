@@ -88,11 +88,11 @@ TEST_F(MenuMirrorTest, EveryOptionTogglesBothWaysAndIsStored)
         {Command::TunnelMarks, "TunnelMarks", &GameOptions::tunnelMarks},
     };
     for (const Case& c : cases) {
-        const bool before = game.options.*c.flag;
+        const bool before = game.Options().*c.flag;
         for (bool expected : {!before, before}) {
             host.settingWrites.clear();
             EXPECT_TRUE(game.ToggleOption(c.command)) << c.name;
-            EXPECT_EQ(game.options.*c.flag, expected) << c.name;
+            EXPECT_EQ(game.Options().*c.flag, expected) << c.name;
             ASSERT_EQ(host.settingWrites.size(), 1u) << c.name;
             EXPECT_EQ(host.settingWrites[0].section, "OPT");
             EXPECT_EQ(host.settingWrites[0].name, c.name);

@@ -70,9 +70,9 @@ TEST_F(TankMoveTest, KeysWaitWhileABeamFlies)
 TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp)
 {
     StartBoard({"@"});
-    game.options.quickHelp = true;
+    game.SetQuickHelp(true);
     game.AppendKey(KeyUp);
-    game.options.quickHelp = false;
+    game.SetQuickHelp(false);
     game.running = false;
     game.AppendKey(KeyUp);
     EXPECT_EQ(game.keyLogLength, 0);
@@ -84,7 +84,7 @@ TEST_F(TankMoveTest, QuickHelpFreezesTheTick)
     Type("F");
     Tick();
     const int beamY = game.beam.y;
-    game.options.quickHelp = true;
+    game.SetQuickHelp(true);
     Tick(5);
     EXPECT_EQ(game.beam.y, beamY);
 }

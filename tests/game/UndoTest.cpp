@@ -58,7 +58,7 @@ TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone)
     game.Restart();
     EXPECT_EQ(game.board.tankY, 10);
     EXPECT_EQ(game.keyLogLength, 0);
-    EXPECT_EQ(game.drawing.crosshairCountdown, 5);
+    EXPECT_EQ(game.Drawing().crosshairCountdown, 5);
     game.Undo();
     EXPECT_EQ(game.board.tankY, 7);
     EXPECT_EQ(game.board.moves, 3);

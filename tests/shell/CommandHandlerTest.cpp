@@ -28,12 +28,12 @@ class Commands : public ShellTest {};
 TEST_F(Commands, FreshInstallationStartsWithEveryDefaultAndWritesNothing)
 {
     StartShell();
-    EXPECT_TRUE(game_.options.animation);
-    EXPECT_TRUE(game_.options.sound);
-    EXPECT_TRUE(game_.options.rememberLastLevel);
-    EXPECT_FALSE(game_.options.skipSolved);
-    EXPECT_FALSE(game_.options.autoRecord);
-    EXPECT_FALSE(game_.options.warningsOff);
+    EXPECT_TRUE(game_.Options().animation);
+    EXPECT_TRUE(game_.Options().sound);
+    EXPECT_TRUE(game_.Options().rememberLastLevel);
+    EXPECT_FALSE(game_.Options().skipSolved);
+    EXPECT_FALSE(game_.Options().autoRecord);
+    EXPECT_FALSE(game_.Options().warningsOff);
     EXPECT_EQ(game_.levelFilePath, "Zentrobox.lvl");
     EXPECT_EQ(window_.sizes, std::vector<int>{1});
     EXPECT_TRUE(Checked(*menu_, 120));
@@ -52,9 +52,9 @@ TEST_F(Commands, StoredOptionsAreReadAtStart)
     store_->SetInt("SCREEN", "Size", 3);
     store_->SetInt("OPT", "Language", 1);
     StartShell();
-    EXPECT_FALSE(game_.options.animation);
+    EXPECT_FALSE(game_.Options().animation);
     EXPECT_FALSE(Checked(*menu_, 104));
-    EXPECT_TRUE(game_.options.warningsOff);
+    EXPECT_TRUE(game_.Options().warningsOff);
     EXPECT_TRUE(Checked(*menu_, 127));
     EXPECT_EQ(window_.sizes, std::vector<int>{3});
     EXPECT_TRUE(Checked(*menu_, 122));
@@ -90,20 +90,20 @@ TEST_F(Commands, TogglesFollowTheGamesFlagAndWriteAtOnce)
     };
     StartShell();
     for (const Case& c : cases) {
-        const bool before = game_.options.*c.flag;
+        const bool before = game_.Options().*c.flag;
         ASSERT_EQ(Checked(*menu_, c.command), before) << c.name;
         // A mark that disagrees with the flag does not decide: the flag does,
         // and the mark is drawn from it.
         MainMenu::SetChecked(*menu_, c.command, !before);
         shell_->Command(c.command);
-        EXPECT_EQ(game_.options.*c.flag, !before) << c.name;
+        EXPECT_EQ(game_.Options().*c.flag, !before) << c.name;
         EXPECT_EQ(Checked(*menu_, c.command), !before) << c.name;
         bool stored = before;
         ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored)) << c.name;
         EXPECT_EQ(stored, !before) << c.name;
 
         shell_->Command(c.command);
-        EXPECT_EQ(game_.options.*c.flag, before) << c.name;
+        EXPECT_EQ(game_.Options().*c.flag, before) << c.name;
         EXPECT_EQ(Checked(*menu_, c.command), before) << c.name;
         ASSERT_TRUE(ReloadedStore()->GetBool("OPT", c.name, &stored));
         EXPECT_EQ(stored, before) << c.name;
@@ -119,7 +119,7 @@ TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
     ASSERT_TRUE(game_.JumpToLevel(1));
     ASSERT_FALSE(game_.recording);
     shell_->Command(115);
-    EXPECT_TRUE(game_.options.autoRecord);
+    EXPECT_TRUE(game_.Options().autoRecord);
     EXPECT_TRUE(Checked(*menu_, 115));
     bool stored = false;
     ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "Auto_Record", &stored));
@@ -133,7 +133,7 @@ TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
     EXPECT_NE(window_.title.find("RECORDING"), std::string::npos) << window_.title;
 
     shell_->Command(115);
-    EXPECT_FALSE(game_.options.autoRecord);
+    EXPECT_FALSE(game_.Options().autoRecord);
     EXPECT_FALSE(Checked(*menu_, 115));
     ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "Auto_Record", &stored));
     EXPECT_FALSE(stored);
@@ -398,7 +398,7 @@ TEST_F(Commands, ExitAsksOnlyWhenAGameIsInProgress)
                               std::to_string(MB_YESNO | MB_ICONQUESTION));
     EXPECT_TRUE(window_.quit);
 
-    game_.options.warningsOff = true;
+    game_.SetOption(Command::DisableWarnings, true);
     shell_->Command(103);
     EXPECT_EQ(ui_.log.size(), 1u);
 }
@@ -462,9 +462,9 @@ TEST_F(Commands, QuickHelpTogglesAndUnknownCommandsDoNothing)
 {
     StartShell();
     shell_->Command(907);
-    EXPECT_TRUE(game_.options.quickHelp);
+    EXPECT_TRUE(game_.Options().quickHelp);
     shell_->Command(907);
-    EXPECT_FALSE(game_.options.quickHelp);
+    EXPECT_FALSE(game_.Options().quickHelp);
     for (int id : {0, 99, 999, 65535})
         shell_->Command(id);
     EXPECT_TRUE(ui_.log.empty());
@@ -475,7 +475,7 @@ TEST_F(Commands, WindowMessagesReachTheHandlers)
 {
     StartShell();
     EXPECT_FALSE(shell_->OnWindowMessage(WM_COMMAND, MakeWParam(907, 0)));
-    EXPECT_TRUE(game_.options.quickHelp);
+    EXPECT_TRUE(game_.Options().quickHelp);
     EXPECT_FALSE(shell_->OnWindowMessage(WM_CLOSE, 0));
     EXPECT_FALSE(window_.quit);  // closing itself is the window's default course
 }

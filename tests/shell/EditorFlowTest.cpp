@@ -55,8 +55,8 @@ protected:
     // A click on board cell (x, y) with mouse button `button`.
     void Click(int x, int y, int button)
     {
-        window_.mouseX = float(game_.layout.boardLeft + x * game_.layout.tileWidth + 2);
-        window_.mouseY = float(game_.layout.boardTop + y * game_.layout.tileHeight + 2);
+        window_.mouseX = float(game_.Layout().boardLeft + x * game_.Layout().tileWidth + 2);
+        window_.mouseY = float(game_.Layout().boardTop + y * game_.Layout().tileHeight + 2);
         shell_->OnMouseDown(button);
         shell_->OnMouseUp(button);
         shell_->Update(false);

@@ -45,7 +45,7 @@ TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
     EXPECT_EQ(game_.keyLogLength, 0);
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->OnKeyDown(Orbwright::KeyCode::F1);
-    EXPECT_TRUE(game_.options.quickHelp);
+    EXPECT_TRUE(game_.Options().quickHelp);
     shell_->OnKeyDown(Orbwright::KeyCode::Up);
     EXPECT_EQ(game_.keyLogLength, 0);
 }
@@ -73,9 +73,9 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
         EXPECT_EQ(ui_.log[0], c.expected) << c.code;
     }
     shell_->OnKeyDown(Orbwright::KeyCode::A);
-    EXPECT_FALSE(game_.options.animation);
+    EXPECT_FALSE(game_.Options().animation);
     shell_->OnKeyDown(Orbwright::KeyCode::N);
-    EXPECT_FALSE(game_.options.sound);
+    EXPECT_FALSE(game_.Options().sound);
     shell_->OnKeyDown(Orbwright::KeyCode::S);  // skips to level 2
     EXPECT_EQ(game_.levelNumber, 2);
     shell_->OnKeyDown(Orbwright::KeyCode::P);  // back to level 1
@@ -161,10 +161,10 @@ TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
 TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
 {
     ASSERT_TRUE(game_.JumpToLevel(1));
-    game_.drawing.crosshairCountdown = 0;
-    game_.options.quickHelp = true;
+    game_.SetCrosshairCountdown(0);
+    game_.SetQuickHelp(true);
     shell_->OnMouseDown(0);
-    EXPECT_FALSE(game_.options.quickHelp);
+    EXPECT_FALSE(game_.Options().quickHelp);
     EXPECT_TRUE(game_.ClickQueueEmpty());
 
     window_.focused = false;
@@ -172,8 +172,10 @@ TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)
     EXPECT_TRUE(game_.ClickQueueEmpty());
 
     window_.focused = true;
-    window_.mouseX = static_cast<float>(game_.layout.boardLeft + 3 * game_.layout.tileWidth + 1);
-    window_.mouseY = static_cast<float>(game_.layout.boardTop + 5 * game_.layout.tileHeight + 1);
+    window_.mouseX =
+        static_cast<float>(game_.Layout().boardLeft + 3 * game_.Layout().tileWidth + 1);
+    window_.mouseY =
+        static_cast<float>(game_.Layout().boardTop + 5 * game_.Layout().tileHeight + 1);
     shell_->OnMouseDown(0);
     EXPECT_FALSE(game_.ClickQueueEmpty());
 }

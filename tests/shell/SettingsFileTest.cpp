@@ -60,7 +60,7 @@ TEST_F(SettingsFile, ChangeThatCannotBeSavedIsToldOnce)
     ASSERT_EQ(Boxes(), 0);
 
     shell_->Command(Command::Sound);
-    EXPECT_FALSE(game_.options.sound);  // the change holds for this run
+    EXPECT_FALSE(game_.Options().sound);  // the change holds for this run
     ASSERT_EQ(Boxes(), 1);
     EXPECT_NE(ui_.log.back().find(settingsPath_), std::string::npos) << ui_.log.back();
     EXPECT_NE(ui_.log.back().find("read-only"), std::string::npos) << ui_.log.back();
@@ -92,9 +92,9 @@ TEST_F(SettingsFile, ASettingsFileKeptLockedIsReadAndToldAsReadOnlyOnce)
     EXPECT_NE(ui_.log.back().find("locked"), std::string::npos) << ui_.log.back();
     EXPECT_NE(ui_.log.back().find(settingsPath_), std::string::npos) << ui_.log.back();
 
-    const bool sound = game_.options.sound;
+    const bool sound = game_.Options().sound;
     shell_->Command(Command::Sound);
-    EXPECT_NE(game_.options.sound, sound);
+    EXPECT_NE(game_.Options().sound, sound);
     EXPECT_EQ(Boxes(), 1);  // told already
     const std::string after = [&] {
         std::ifstream in(settingsPath_, std::ios::binary);

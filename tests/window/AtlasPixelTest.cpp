@@ -73,10 +73,8 @@ struct Layout {
 // The window's layout for one tile size: board and panel as the game places them.
 void LayOut(CZbox& game, const Layout& layout)
 {
-    game.layout.tileWidth = game.layout.tileHeight = layout.tile;
-    game.layout.beamInset = layout.inset;
-    game.layout.boardLeft = game.layout.boardTop = 8;
-    game.layout.panelLeft = 8 + 17 * layout.tile;
+    game.SetLayout(layout.tile, layout.tile, layout.inset, 8 + 17 * layout.tile);
+    game.SetBoardCorner(8);
 }
 
 // A GL window, the game's drawer and a painter with the built-in pictures,
@@ -131,11 +129,11 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
 size_t LightPixelsInTitleRows(const Frame& f, const CZbox& game, int top, int bottom)
 {
     size_t n = 0;
-    const int y0 = game.layout.boardTop + top * game.layout.tileHeight / TitleLayout::kTile;
-    const int y1 = game.layout.boardTop + bottom * game.layout.tileHeight / TitleLayout::kTile;
+    const int y0 = game.Layout().boardTop + top * game.Layout().tileHeight / TitleLayout::kTile;
+    const int y1 = game.Layout().boardTop + bottom * game.Layout().tileHeight / TitleLayout::kTile;
     for (int y = y0; y < y1; ++y)
-        for (int x = game.layout.boardLeft; x < game.layout.boardLeft + 16 * game.layout.tileWidth;
-             ++x) {
+        for (int x = game.Layout().boardLeft;
+             x < game.Layout().boardLeft + 16 * game.Layout().tileWidth; ++x) {
             const size_t i = (size_t(kHeight - 1 - y) * kWidth + size_t(x)) * 4;
             if (f.pixels[i] > 150 && f.pixels[i + 1] > 150 && f.pixels[i + 2] > 150)
                 ++n;
@@ -155,7 +153,7 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     EXPECT_GT(LightPixelsInTitleRows(opening, game, kStartLineTop, kStartLineBottom), 100u);
 
     FillBusyBoard(game);
-    game.options.quickHelp = true;
+    game.SetQuickHelp(true);
     const Frame help = Draw(gl, drawer.get(), painter, game);
     EXPECT_EQ(LightPixelsInTitleRows(help, game, kStartLineTop, kStartLineBottom), 0u);
     // The rest of the picture is the opening screen's: the title, the scene
@@ -163,9 +161,9 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     size_t first = 0;
     Frame above = opening, helpAbove = help;
     const size_t rowBytes = size_t(kWidth) * 4;
-    const int coverTop = game.layout.boardTop + kStartLineTop * game.layout.tileHeight / kTile;
+    const int coverTop = game.Layout().boardTop + kStartLineTop * game.Layout().tileHeight / kTile;
     const int coverBottom =
-        game.layout.boardTop + kStartLineBottom * game.layout.tileHeight / kTile + 1;
+        game.Layout().boardTop + kStartLineBottom * game.Layout().tileHeight / kTile + 1;
     for (int y = coverTop - 1; y <= coverBottom; ++y) {
         const size_t at = size_t(kHeight - 1 - y) * rowBytes;
         std::fill(above.pixels.begin() + long(at), above.pixels.begin() + long(at + rowBytes), 0);

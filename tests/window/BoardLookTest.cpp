@@ -62,10 +62,8 @@ protected:
     // Plain ground, the tank in the far corner, nothing flying.
     void ClearBoard(int tile)
     {
-        game_.layout.tileWidth = game_.layout.tileHeight = tile;
-        game_.layout.beamInset = tile * 5 / 12;
-        game_.layout.boardLeft = game_.layout.boardTop = kMargin;
-        game_.layout.panelLeft = kMargin + 17 * tile;
+        game_.SetLayout(tile, tile, tile * 5 / 12, kMargin + 17 * tile);
+        game_.SetBoardCorner(kMargin);
         game_.levelNumber = 1;
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 16; ++y) {
@@ -74,7 +72,7 @@ protected:
             }
         game_.board.tankX = game_.board.tankY = 15;
         game_.board.tankDir = 0;
-        game_.drawing.crosshairCountdown = 0;
+        game_.SetCrosshairCountdown(0);
         game_.beam.active = 0;
     }
     void PutTunnel(int x, int y, int id)
@@ -101,7 +99,7 @@ TEST_F(BoardLook, TunnelPairsDifferInGreyAndPartnersMatch)
             PutTunnel(id, 2, id);
             PutTunnel(id, 5, id);
         }
-        game_.options.tunnelMarks = true;
+        game_.SetOption(Command::TunnelMarks, true);
         const Frame frame = Draw();
         const Cells cells{frame, tile};
         const int pipOutline = 4 * (tile / 7);
@@ -121,9 +119,9 @@ TEST_F(BoardLook, TunnelMarksCanBeTurnedOff)
     ClearBoard(32);
     PutTunnel(0, 0, 1);
     PutTunnel(1, 0, 3);
-    game_.options.tunnelMarks = false;
+    game_.SetOption(Command::TunnelMarks, false);
     const Frame plain = Draw();
-    game_.options.tunnelMarks = true;
+    game_.SetOption(Command::TunnelMarks, true);
     const Frame marked = Draw();
     // The plain look: green and cyan alike in grey; the marks tell them apart.
     EXPECT_EQ((Cells{plain, 32}.StrongGreyDifferences(0, 0, 1, 0)), 0);

@@ -9,7 +9,7 @@
 inline void FillBusyBoard(ZbGame::CZbox& game)
 {
     game.levelNumber = 1;
-    game.options.quickHelp = false;
+    game.SetQuickHelp(false);
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 16; ++y) {
             const int i = x * 16 + y;
@@ -32,7 +32,7 @@ inline void FillBusyBoard(ZbGame::CZbox& game)
     game.board.tankX = 7;
     game.board.tankY = 9;
     game.board.tankDir = 2;
-    game.drawing.crosshairCountdown = 3;
+    game.SetCrosshairCountdown(3);
     game.Object(9, 9) = 19;  // crystal block lit by the beam passing through it
     game.ObjectSprite(9, 9) = 45;
     game.beam.active = 1;
@@ -42,8 +42,8 @@ inline void FillBusyBoard(ZbGame::CZbox& game)
     game.beam.x = 9;
     game.beam.y = 9;
     game.beam.colour = ZbGame::kTankBeamColour;
-    const int t = game.layout.tileWidth, l = game.layout.boardLeft, top = game.layout.boardTop,
-              in = game.layout.beamInset;
+    const int t = game.Layout().tileWidth, l = game.Layout().boardLeft,
+              top = game.Layout().boardTop, in = game.Layout().beamInset;
     game.beam.segment1 = {l + 9 * t, top + 9 * t + in, l + 10 * t - in, top + 10 * t - in};
     game.beam.segment2 = {l + 9 * t + in, top + 9 * t + in, l + 10 * t - in, top + 10 * t};
 }

@@ -90,10 +90,8 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
     ASSERT_TRUE(LoadPackage(painter, "SPRITE_TEXTURES", true));
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
     CZbox game;
-    game.layout.tileWidth = game.layout.tileHeight = 24;
-    game.layout.beamInset = 10;
-    game.layout.boardLeft = game.layout.boardTop = 8;
-    game.layout.panelLeft = 419;
+    game.SetLayout(24, 24, 10, 419);
+    game.SetBoardCorner(8);
     BoardSubscriber subscriber(painter, game);
 
     ImGuiUiHost ui(nullptr);
@@ -127,7 +125,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         {"animation step", true, [&] { game.AnimationStep(); }},
         {"idle after the step", false, idle},
         {"tank moves", true, [&] { ++game.board.tankX; }},
-        {"crosshair counts down", true, [&] { game.drawing.crosshairCountdown = 0; }},
+        {"crosshair counts down", true, [&] { game.SetCrosshairCountdown(0); }},
         {"beam gone", true, [&] { game.beam.active = 0; }},
         {"idle", false, idle},
         {"status text", true, [&] { status = "Moves: 1"; }},
@@ -141,7 +139,8 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         {"another panel picture, same colours", true,
          [&] { painter.SetSlot(2, Plain(0xFF2040A0u)); }},
         {"panel picture in a new colour", true, [&] { painter.SetSlot(2, Plain(0xFF10A040u)); }},
-        {"medium layout", true, [&] { game.layout.tileWidth = game.layout.tileHeight = 16; }},
+        {"medium layout", true,
+         [&] { game.SetLayout(16, 16, game.Layout().beamInset, game.Layout().panelLeft); }},
         {"back to the title", true, [&] { game.levelNumber = 0; }},
         {"idle at the end", false, idle},
     };

@@ -108,7 +108,7 @@ ToolGame::ToolGame() : host(*this)
     // No settings are stored, so StartGame takes every default; the tool
     // never plays sound, and keeps no last-level memory.
     StartGame();
-    options.rememberLastLevel = false;
+    SetOption(Command::RememberLastLevel, false);
 }
 
 void ToolGame::PlayGameSound(int id)

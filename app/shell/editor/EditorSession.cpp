@@ -134,7 +134,7 @@ bool EditorSession::Leave()
     if (level > 0)
         game.JumpToLevel(level, true);
     else
-        game.levelNumber = 0;
+        game.ForgetLevel();
     return true;
 }
 
@@ -210,13 +210,13 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
 bool EditorSession::BoardCell(float x, float y, int& cx, int& cy) const
 {
     const CZbox& game = ctx_.game;
-    if (game.layout.tileWidth <= 0 || game.layout.tileHeight <= 0)
+    if (game.Layout().tileWidth <= 0 || game.Layout().tileHeight <= 0)
         return false;
-    const float rx = x - float(game.layout.boardLeft), ry = y - float(game.layout.boardTop);
+    const float rx = x - float(game.Layout().boardLeft), ry = y - float(game.Layout().boardTop);
     if (rx < 0 || ry < 0)
         return false;
-    cx = int(rx) / game.layout.tileWidth;
-    cy = int(ry) / game.layout.tileHeight;
+    cx = int(rx) / game.Layout().tileWidth;
+    cy = int(ry) / game.Layout().tileHeight;
     return OnBoard(cx, cy);
 }
 
@@ -614,8 +614,8 @@ std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 {
     const CZbox& game = ctx_.game;
     const int size = 22 * dpi_ / 96;
-    const int left = game.layout.panelLeft + 4 * dpi_ / 96;
-    const int top = game.layout.boardTop;
+    const int left = game.Layout().panelLeft + 4 * dpi_ / 96;
+    const int top = game.Layout().boardTop;
     std::vector<PaletteCell> cells;
     int i = 0;
     for (uint8_t code : Editor::PaletteCodes()) {
@@ -629,7 +629,7 @@ std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 int EditorSession::PaletteBottom() const
 {
     const std::vector<PaletteCell> cells = PaletteCells();
-    return cells.empty() ? ctx_.game.layout.boardTop : cells.back().y + cells.back().size;
+    return cells.empty() ? ctx_.game.Layout().boardTop : cells.back().y + cells.back().size;
 }
 
 }  // namespace ZbApp
