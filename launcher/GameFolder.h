@@ -9,19 +9,25 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Launcher {
 
 // Creates gameFolder (and its parents) and copies every missing shipped file
 // from dataFolder into it. Returns false when the game folder cannot be made;
-// a file that cannot be copied is skipped and the rest still go.
-bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder);
+// a file that cannot be copied is skipped and the rest still go. Before
+// that, an interrupted upgrade or editor save is completed (FileGroup.h)
+// and temporaries that killed writers left for over a minute are removed.
+// What went wrong, in the player's words, is added to `problems`.
+bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder,
+                       std::vector<std::string>* problems = nullptr);
 
 struct EarlierDataFile;
 // The same with the earlier versions of Languages/ and *.zbg given (the
 // shipped table is kEarlierDataFiles, ShippedVersions.h).
 bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFolder,
-                       std::span<const EarlierDataFile> earlierData);
+                       std::span<const EarlierDataFile> earlierData,
+                       std::vector<std::string>* problems = nullptr);
 
 // For the game started by hand: when workingFolder holds no level file
 // (*.lvl) and programFolder is an installed layout (the shipped data lies at

@@ -1,15 +1,25 @@
 #include "launcher/SetUpgrade.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "framework/io/AtomicFile.h"
+#include "framework/io/FileGroup.h"
+#include "framework/io/FileKind.h"
+#include "framework/io/FileLock.h"
 #include "game/GameTypes.h"
+#include "game/format/FileLimits.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/ScoreFormat.h"
+#include "launcher/TellPlayer.h"
 
 using namespace ZbGame;
 
@@ -17,17 +27,62 @@ namespace Launcher {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& bytes)
+void Tell(std::vector<std::string>* problems, std::string text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad())
-        return false;
-    bytes = all.str();
-    return true;
+    if (problems)
+        problems->push_back(std::move(text));
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A FIFO is opened without waiting for a writer; only a regular file within
+// the readers' limit is read.
+// Languages/ files and graphics sets are not levels or scores; no file the
+// game ships comes near this.
+constexpr uint64_t kMaxOtherFileBytes = uint64_t(256) << 20;
+
+ReadResult ReadBounded(const std::string& path, std::optional<DataFile> kind, std::string& bytes,
+                       std::string& why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return ReadResult::Missing;
+        why = FailureWords(errno);
+        return ReadResult::Refused;
+    }
+    uint64_t size = 0;
+    const Orbwright::FileKind what = Orbwright::KindOfDescriptor(fd, &size);
+    if (kind) {
+        why = RefusalWords(*kind, what, size);
+    } else if (what != Orbwright::FileKind::Regular) {
+        why = Orbwright::FileKindWords(what);
+    } else if (size > kMaxOtherFileBytes) {
+        why = Orbwright::ByteCountWords(size) + ", larger than any file the game ships";
+    }
+    if (!why.empty()) {
+        ::close(fd);
+        return ReadResult::Refused;
+    }
+    bytes.assign(size_t(size), '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = n < 0 ? FailureWords(errno) : "it ended while it was read";
+            ::close(fd);
+            return ReadResult::Refused;
+        }
+        got += size_t(n);
+    }
+    ::close(fd);
+    return ReadResult::Read;
 }
 
 bool SameBoard(const LevelRecord& a, const LevelRecord& b)
@@ -36,6 +91,70 @@ bool SameBoard(const LevelRecord& a, const LevelRecord& b)
 }
 
 }  // namespace
+
+ReadResult ReadDataFile(const std::string& path, DataFile kind, std::string& bytes,
+                        std::string& why)
+{
+    return ReadBounded(path, kind, bytes, why);
+}
+
+bool StaysInFolder(const std::string& path, const std::string& folder)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return true;
+    char target[PATH_MAX], base[PATH_MAX];
+    if (!::realpath(path.c_str(), target) || !::realpath(folder.c_str(), base))
+        return false;  // a link to nothing: where a write would land is unknown
+    const std::string inside = std::string(base) + "/";
+    return std::string(target).compare(0, inside.size(), inside) == 0;
+}
+
+std::string FreeBackupName(const std::string& path)
+{
+    const std::string first = path + ".before-update";
+    struct stat info {};
+    if (::lstat(first.c_str(), &info) != 0)
+        return first;
+    for (int n = 2; n < 1000; ++n) {
+        const std::string next = first + "." + std::to_string(n);
+        if (::lstat(next.c_str(), &info) != 0)
+            return next;
+    }
+    return {};
+}
+
+bool WriteBackup(const std::string& path, std::string_view bytes, std::string& why)
+{
+    // Written under a temporary name and linked to a free name: link()
+    // never replaces, so no earlier backup is ever overwritten.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::string name = FreeBackupName(path);
+        if (name.empty()) {
+            why = "there are too many backups already";
+            return false;
+        }
+        Orbwright::AtomicFileWriter writer;
+        std::string error;
+        if (!writer.Prepare(name, bytes, &error)) {
+            why = FailureWords(writer.ErrorCode());
+            return false;
+        }
+        const std::string temporary = writer.TemporaryPath();
+        writer.Detach();
+        const bool linked = ::link(temporary.c_str(), name.c_str()) == 0;
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        if (linked)
+            return true;
+        if (code != EEXIST) {
+            why = FailureWords(code);
+            return false;
+        }
+    }
+    why = "another program keeps making backups";
+    return false;
+}
 
 uint64_t Fnv1a64(std::string_view bytes)
 {
@@ -83,41 +202,94 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
 }
 
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,
-                     std::span<const FileVersion> earlier)
+                     std::span<const FileVersion> earlier, std::vector<std::string>* problems)
 {
-    std::string shipped, mine;
-    if (!ReadFile(dataFolder + "/Zentrobox.lvl", shipped) ||
-        !ReadFile(gameFolder + "/Zentrobox.lvl", mine))
+    const std::string levelPath = gameFolder + "/Zentrobox.lvl";
+    const std::string scorePath = gameFolder + "/Zentrobox.hs";
+    std::string shipped, mine, why;
+    if (ReadBounded(dataFolder + "/Zentrobox.lvl", DataFile::Level, shipped, why) !=
+        ReadResult::Read)
         return false;
+    switch (ReadBounded(levelPath, DataFile::Level, mine, why)) {
+    case ReadResult::Read: break;
+    case ReadResult::Missing: return false;
+    case ReadResult::Refused:
+        Tell(problems, levelPath + " is " + why + "; it is left as it is.");
+        return false;
+    }
     if (mine == shipped || !IsOneOf(mine, earlier))
         return false;
 
+    const std::string notUpgraded = "The levels in " + levelPath + " were not brought up to date: ";
+    for (const std::string& path : {levelPath, scorePath}) {
+        if (!StaysInFolder(path, gameFolder)) {
+            Tell(problems, notUpgraded + NameOf(path) +
+                               " is a link that leads out of the game folder, and nothing is "
+                               "written through it.");
+            return false;
+        }
+    }
+    // No game records a result while the results move.
+    const Orbwright::FileLock scoreLock(scorePath);
     std::string scores;
-    const bool hasScores = ReadFile(gameFolder + "/Zentrobox.hs", scores);
-    if (hasScores && !Orbwright::WriteFileAtomically(gameFolder + "/Zentrobox.hs.before-update",
-                                                     scores, nullptr))
+    bool hasScores = false;
+    switch (ReadBounded(scorePath, DataFile::Score, scores, why)) {
+    case ReadResult::Read: hasScores = true; break;
+    case ReadResult::Missing: break;
+    case ReadResult::Refused:
+        Tell(problems, notUpgraded + NameOf(scorePath) + " cannot be read (it is " + why +
+                           "), so your results stay as they are.");
         return false;
+    }
+    if (hasScores && !WriteBackup(scorePath, scores, why)) {
+        Tell(problems, notUpgraded + "no backup of your results could be made (" + why + ").");
+        return false;
+    }
 
-    Orbwright::AtomicFileWriter levels, results;
-    if (!levels.Prepare(gameFolder + "/Zentrobox.lvl", shipped, nullptr))
-        return false;
-    if (hasScores && !results.Prepare(gameFolder + "/Zentrobox.hs",
-                                      MoveScoreRecords(mine, scores, shipped), nullptr))
-        return false;
-    if (!levels.Commit(nullptr))
-        return false;
-    return !hasScores || results.Commit(nullptr);
+    // The levels and the results that moved with them are one commit: a
+    // kill between the two renames is completed at the next start.
+    Orbwright::FileGroupCommit group(levelPath);
+    std::string error;
+    const bool committed =
+        group.Add(levelPath, shipped, &error) &&
+        (!hasScores || group.Add(scorePath, MoveScoreRecords(mine, scores, shipped), &error)) &&
+        group.Commit(&error);
+    if (!committed)
+        Tell(problems, notUpgraded + FailureWords(group.ErrorCode()) + ".");
+    return committed;
 }
 
 bool UpgradeFile(const std::string& dataFolder, const std::string& gameFolder,
-                 const std::string& name, std::span<const FileVersion> earlier)
+                 const std::string& name, std::span<const FileVersion> earlier,
+                 std::vector<std::string>* problems)
 {
-    std::string shipped, mine;
-    if (!ReadFile(dataFolder + "/" + name, shipped) || !ReadFile(gameFolder + "/" + name, mine))
+    const std::string path = gameFolder + "/" + name;
+    // The global score file is read as a score file; Languages/ files and
+    // graphics sets only as regular files of a sane size.
+    const std::optional<DataFile> kind =
+        name == "Zentrobox.ghs" ? std::optional<DataFile>(DataFile::Score) : std::nullopt;
+    std::string shipped, mine, why;
+    if (ReadBounded(dataFolder + "/" + name, kind, shipped, why) != ReadResult::Read)
         return false;
+    switch (ReadBounded(path, kind, mine, why)) {
+    case ReadResult::Read: break;
+    case ReadResult::Missing: return false;
+    case ReadResult::Refused:
+        Tell(problems, path + " is " + why + "; it is left as it is.");
+        return false;
+    }
     if (mine == shipped || !IsOneOf(mine, earlier))
         return false;
-    return Orbwright::WriteFileAtomically(gameFolder + "/" + name, shipped, nullptr);
+    if (!StaysInFolder(path, gameFolder)) {
+        Tell(problems, path + " was not brought up to date: it is a link that leads out of the "
+                              "game folder, and nothing is written through it.");
+        return false;
+    }
+    int code = 0;
+    if (Orbwright::WriteFileAtomically(path, shipped, nullptr, &code))
+        return true;
+    Tell(problems, path + " was not brought up to date: " + FailureWords(code) + ".");
+    return false;
 }
 
 }  // namespace Launcher

@@ -3,11 +3,19 @@
 // (ShippedVersions.h); the player's results in Zentrobox.hs then move with
 // their levels, matched by board, so no record points at another level.
 // Results of levels the new set no longer has stay in the backup copy
-// Zentrobox.hs.before-update. Nothing changes when anything fails.
+// Zentrobox.hs.before-update (".2", ".3", ... when earlier backups are
+// there: none is overwritten). The level file and the score file are
+// replaced as one commit (FileGroup.h). Nothing changes when anything
+// fails: a score file that cannot be read, a file that is a link leading
+// out of the game folder, or a file past the readers' limit (FileLimits.h)
+// stops the upgrade, and what stopped it is added to `problems`.
 #pragma once
 
 #include <span>
 #include <string>
+#include <vector>
+
+#include "game/format/FileLimits.h"
 
 #include "launcher/ShippedVersions.h"
 
@@ -23,11 +31,29 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
 // player's copy is one of `earlier`, moving Zentrobox.hs along. True when
 // the set was replaced.
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,
-                     std::span<const FileVersion> earlier);
+                     std::span<const FileVersion> earlier,
+                     std::vector<std::string>* problems = nullptr);
 
 // Replaces gameFolder/name by dataFolder/name when the player's copy is
 // one of `earlier`. True when it was replaced.
 bool UpgradeFile(const std::string& dataFolder, const std::string& gameFolder,
-                 const std::string& name, std::span<const FileVersion> earlier);
+                 const std::string& name, std::span<const FileVersion> earlier,
+                 std::vector<std::string>* problems = nullptr);
+
+// Reading the launcher's data files: never waits on a FIFO, refuses what is
+// no regular file or is past the limit of `kind` (`why` says what it is),
+// and reads a regular file whole.
+enum class ReadResult { Read, Missing, Refused };
+ReadResult ReadDataFile(const std::string& path, ZbGame::DataFile kind, std::string& bytes,
+                        std::string& why);
+
+// False when path is a symbolic link whose target lies outside folder (or
+// cannot be found): nothing is written through such a link.
+bool StaysInFolder(const std::string& path, const std::string& folder);
+
+// The first free name of path + ".before-update", ".before-update.2", ...
+std::string FreeBackupName(const std::string& path);
+// Writes bytes to the first free backup name, never over an existing file.
+bool WriteBackup(const std::string& path, std::string_view bytes, std::string& why);
 
 }  // namespace Launcher

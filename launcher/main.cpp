@@ -1,13 +1,18 @@
 // zentrobox: prepares the player's game folder and starts the game there.
 // It answers --help and --version and refuses any other argument (status
 // 2); without a display it says so on stderr and ends with status 1, as the
-// game would only run unseen. Otherwise the exit code is 0 and nothing is
-// passed on to the game.
+// game would only run unseen. Nothing is passed on to the game. What goes
+// wrong on the way (a full or read-only folder, a file that is no file) is
+// told to the player (TellPlayer.h); the game still starts when its level
+// file is there. The exit code is 1 when the game could not be started.
 #include "framework/core/CommandLine.h"
 #include "framework/core/DisplayCheck.h"
 #include "launcher/GameFolder.h"
 #include "launcher/InstallLayout.h"
 #include "launcher/StartGame.h"
+#include "launcher/TellPlayer.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -22,7 +27,7 @@ int main(int argc, char** argv)
             &exitCode))
         return exitCode;
     if (!Orbwright::DisplayNamed()) {
-        std::fprintf(stderr, "%s\n", Orbwright::NoDisplayMessage("zentrobox").c_str());
+        Launcher::TellPlayer(Orbwright::NoDisplayMessage("zentrobox"), Launcher::Tone::Plain);
         return 1;
     }
     const std::string binFolder = Launcher::OwnExecutableFolder();
@@ -30,8 +35,20 @@ int main(int argc, char** argv)
     if (binFolder.empty() || gameFolder.empty())
         return 0;
     const Launcher::InstallLayout layout = Launcher::LayoutForBinFolder(binFolder);
-    if (!Launcher::PrepareGameFolder(layout.dataFolder, gameFolder))
-        return 0;
+    std::vector<std::string> problems;
+    const bool ready = Launcher::PrepareGameFolder(layout.dataFolder, gameFolder, &problems);
+    struct stat levels {};
+    const bool playable = ready && stat((gameFolder + "/Zentrobox.lvl").c_str(), &levels) == 0;
+    if (!playable)
+        problems.push_back("The game is not started: it has no level file in " + gameFolder + ".");
+    if (!problems.empty()) {
+        std::string text;
+        for (const std::string& line : problems)
+            text += (text.empty() ? "" : "\n\n") + line;
+        Launcher::TellPlayer(text);
+    }
+    if (!playable)
+        return 1;
     Launcher::StartDetached(layout.gameExecutable, gameFolder);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,8 +190,9 @@ bool AtomicFileWriter::IsTemporaryOf(std::string_view fileName, std::string_view
     return true;
 }
 
-int AtomicFileWriter::RemoveStaleTemporaries(const std::string& path)
+int AtomicFileWriter::RemoveStaleTemporaries(const std::string& path, int minAgeSeconds)
 {
+    const time_t now = ::time(nullptr);
     const std::string target = ResolveLink(path);
     const std::string name = NameOf(target);
     DIR* folder = ::opendir(FolderOf(target).c_str());
@@ -198,8 +200,14 @@ int AtomicFileWriter::RemoveStaleTemporaries(const std::string& path)
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(folder)) {
-        if (IsTemporaryOf(entry->d_name, name) &&
-            ::unlinkat(::dirfd(folder), entry->d_name, 0) == 0)
+        if (!IsTemporaryOf(entry->d_name, name))
+            continue;
+        struct stat info {};
+        if (minAgeSeconds > 0 &&
+            (::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+             now - info.st_mtime < minAgeSeconds))
+            continue;
+        if (::unlinkat(::dirfd(folder), entry->d_name, 0) == 0)
             ++removed;
     }
     ::closedir(folder);

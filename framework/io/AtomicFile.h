@@ -56,8 +56,13 @@ public:
     static bool IsTemporaryOf(std::string_view fileName, std::string_view targetName);
     // Removes every temporary of `path` left in its folder by a writer that
     // was killed before it could clean up; returns how many went. Callers
-    // make sure that no live writer of the same file is running.
-    static int RemoveStaleTemporaries(const std::string& path);
+    // make sure that no live writer of the same file is running, or give a
+    // minimum age (seconds since the temporary last changed) that no live
+    // writer reaches: a save takes far less than a minute.
+    static int RemoveStaleTemporaries(const std::string& path, int minAgeSeconds = 0);
+    // Seconds a temporary must stand unchanged before a program that does
+    // not hold the file's lock throughout may count it as stale.
+    static constexpr int kStaleAfterSeconds = 60;
 
 private:
     bool Fail(std::string* error, const char* what, int code);

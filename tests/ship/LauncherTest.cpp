@@ -3,6 +3,7 @@
 // that writes down its working folder and argument count.
 #include "RunProgram.h"
 #include "TempFolder.h"
+#include "tests/io/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,38 @@ TEST_F(LauncherTest, WithoutTheGameItStartsNothingAndSaysNothing)
     EXPECT_EQ(AwaitRecord(record, std::chrono::milliseconds(500)), "");
     // The folder is ready for when the game is there.
     EXPECT_TRUE(fs::exists(home + "/.local/share/Quillmarsh/Zentrobox/Zentrobox.lvl"));
+}
+
+// A game folder on a full disk or a read-only one: the launcher says what
+// went wrong (on standard error here, with no display), and starts the
+// game only when its level file could be put in place.
+TEST_F(LauncherTest, AFullOrReadOnlyFolderIsToldAndNoGameStartsWithoutLevels)
+{
+    InstallGame();
+    WriteTextFile(data + "/Zentrobox.lvl", std::string(200 * 1024, 'L'));
+    struct Case {
+        const char* what;
+        bool readOnly;
+        const char* words;
+    } cases[] = {
+        {"full disk", false, "the disk is full"},
+        {"read-only folder", true, "the folder is read-only, or you may not write there"},
+    };
+    for (const Case& c : cases) {
+        SmallDisk disk(64);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "needs root to mount a small file system";
+        if (c.readOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly());
+        }
+        fs::remove(record);
+        const ProgramResult result = RunLauncher({"XDG_DATA_HOME=" + disk.Path()});
+        ASSERT_TRUE(result.started) << c.what;
+        EXPECT_EQ(result.exitCode, 1) << c.what;
+        EXPECT_NE(result.output.find(c.words), std::string::npos)
+            << c.what << ": " << result.output;
+        EXPECT_NE(result.output.find("not started"), std::string::npos)
+            << c.what << ": " << result.output;
+        EXPECT_EQ(AwaitRecord(record, std::chrono::milliseconds(300)), "") << c.what;
+    }
 }

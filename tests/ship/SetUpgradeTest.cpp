@@ -2,6 +2,7 @@
 // unchanged earlier copy is replaced, and the results move with their boards.
 #include "TempFolder.h"
 #include "game/GameTypes.h"
+#include "framework/io/FileGroup.h"
 #include "launcher/GameFolder.h"
 #include "launcher/SetUpgrade.h"
 
@@ -9,6 +10,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ZbGame;
 
@@ -161,4 +168,191 @@ TEST(DataUpgrade, UnchangedEarlierLanguagesAndSetsAreUpdatedAndEditedOnesKept)
         EXPECT_EQ(ReadTextFile(game + "/" + f.path), f.after) << f.path;
 }
 
+int g_killAtStep = -1;
+void KillAtStep(int step)
+{
+    if (step == g_killAtStep)
+        _exit(0);  // no destructor runs: a kill -9 at that point
+}
+
+// Killed after the journal, between the level file's rename and the score
+// file's, and after both: the next start completes the upgrade, so every
+// result still sits on its own board.
+TEST_F(SetUpgradeFolders, AKillBetweenTheRenamesIsCompletedAtTheNextStart)
+{
+    const Launcher::FileVersion earlier[] = {VersionOf(oldSet)};
+    for (int step = 0; step <= 2; ++step) {
+        SetUp();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAtStep = step;
+            Orbwright::FileGroupCommit::SetStepHook(KillAtStep);
+            Launcher::UpgradeLevelSet(data, game, earlier);
+            _exit(9);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the hook stops it at step " << step;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(Launcher::PrepareGameFolder(data, game, &problems));
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), newSet) << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+                  kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"))
+            << "killed after step " << step;
+        fs::remove_all(game);
+    }
+}
+
+// The player's level file or score file that is no regular file, or is past
+// the readers' limit (sparse: nothing is allocated): no upgrade, nothing
+// written, and the problem says what the file is.
+TEST_F(SetUpgradeFolders, FilesThatAreNoFileOrTooLargeStopTheUpgradeAndSayWhatTheyAre)
+{
+    const Launcher::FileVersion earlier[] = {VersionOf(oldSet)};
+    auto sparse = [](off_t size) {
+        return [size](const std::string& p) {
+            WriteTextFile(p, "");
+            ASSERT_EQ(truncate(p.c_str(), size), 0);
+        };
+    };
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const std::string&)> make;
+        const char* words;
+    } cases[] = {
+        {"FIFO level file", "Zentrobox.lvl", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
+         "is a named pipe (FIFO)"},
+        {"/dev/zero level file", "Zentrobox.lvl",
+         [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"2 GiB level file", "Zentrobox.lvl", sparse(off_t(2) << 30),
+         "is 2 GiB; a level file holds at most 65535 levels"},
+        {"FIFO score file", "Zentrobox.hs", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
+         "is a named pipe (FIFO)"},
+        {"folder score file", "Zentrobox.hs", [](const std::string& p) { fs::create_directory(p); },
+         "is a folder"},
+        {"3 GiB score file", "Zentrobox.hs", sparse(off_t(3) << 30),
+         "is 3 GiB; a score file holds at most 65535 records"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const std::string odd = game + "/" + c.file;
+        fs::remove(odd);
+        c.make(odd);
+        struct stat before {};
+        ASSERT_EQ(lstat(odd.c_str(), &before), 0);
+        std::vector<std::string> problems;
+        EXPECT_FALSE(Launcher::UpgradeLevelSet(data, game, earlier, &problems)) << c.what;
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_NE(problems[0].find(c.words), std::string::npos) << c.what << ": " << problems[0];
+        struct stat after {};
+        ASSERT_EQ(lstat(odd.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_size, before.st_size) << c.what;
+        if (std::string(c.file) == "Zentrobox.hs") {
+            EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), oldSet) << c.what;
+        }
+        EXPECT_FALSE(fs::exists(game + "/Zentrobox.hs.before-update")) << c.what;
+        fs::remove_all(game);
+    }
+}
+
+// Each upgrade keeps a backup of its own: an earlier backup is never
+// overwritten.
+TEST_F(SetUpgradeFolders, BackupsAreNumberedAndNeverOverwritten)
+{
+    const std::string middleSet = Level('b', "B") + Level('a', "A");
+    WriteTextFile(data + "/Zentrobox.lvl", middleSet);
+    const Launcher::FileVersion first[] = {VersionOf(oldSet)};
+    ASSERT_TRUE(Launcher::UpgradeLevelSet(data, game, first));
+    WriteTextFile(data + "/Zentrobox.lvl", newSet);
+    const Launcher::FileVersion second[] = {VersionOf(middleSet)};
+    ASSERT_TRUE(Launcher::UpgradeLevelSet(data, game, second));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs.before-update"),
+              Score(10, 1, "ME") + Score(20, 2, "ME"));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs.before-update.2"),
+              Score(20, 2, "ME") + Score(10, 1, "ME"));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+              kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"));
+}
+
+// A level file or score file that is a link leading out of the game folder
+// is not written through; a link that stays inside is.
+TEST_F(SetUpgradeFolders, NothingIsWrittenThroughALinkThatLeavesTheGameFolder)
+{
+    const Launcher::FileVersion earlier[] = {VersionOf(oldSet)};
+    for (const char* file : {"Zentrobox.lvl", "Zentrobox.hs"}) {
+        SetUp();
+        const std::string outside = root / "outside/shared";
+        fs::create_directories(root / "outside");
+        fs::rename(game + "/" + file, outside);
+        fs::create_symlink(outside, game + "/" + file);
+        const std::string kept = ReadTextFile(outside);
+        std::vector<std::string> problems;
+        EXPECT_FALSE(Launcher::UpgradeLevelSet(data, game, earlier, &problems)) << file;
+        ASSERT_EQ(problems.size(), 1u) << file;
+        EXPECT_NE(problems[0].find("link that leads out of the game folder"), std::string::npos)
+            << problems[0];
+        EXPECT_EQ(ReadTextFile(outside), kept) << file;
+        EXPECT_TRUE(fs::is_symlink(game + "/" + file)) << file;
+        fs::remove_all(game);
+        fs::remove_all(root / "outside");
+    }
+    SetUp();
+    fs::rename(game + "/Zentrobox.lvl", game + "/mine.lvl");
+    fs::create_symlink("mine.lvl", game + "/Zentrobox.lvl");
+    EXPECT_TRUE(Launcher::UpgradeLevelSet(data, game, earlier));
+    EXPECT_EQ(ReadTextFile(game + "/mine.lvl"), newSet);
+}
+
 }  // namespace
+
+namespace {
+
+void Age(const std::string& path, int seconds)
+{
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+}  // namespace
+
+// Temporaries left by killed writers go at the next start once they are a
+// minute old; younger ones may belong to a copy still writing, and a
+// recording's temporary is left for the game, which can save it.
+TEST_F(SetUpgradeFolders, StaleTemporariesGoAtStartButNotYoungOnesOrRecordings)
+{
+    const std::string old[] = {"Zentrobox.hs.tmp-a1b2c3", "Zentrobox.lvl.tmp-Zz9Yy8",
+                               "Marble.zbg.part-q1w2e3", ".Zentrobox.lvl.commit.tmp-abcdef"};
+    const std::string kept[] = {"Zentrobox_0001.zpb.tmp-a1b2c3", "notes.txt",
+                                "Zentrobox.hs.tmp-toolong7", "notes.txt.tmp-a1b2c3"};
+    for (const std::string& name : old) {
+        WriteTextFile(game + "/" + name, "stale");
+        Age(game + "/" + name, 120);
+    }
+    for (const std::string& name : kept) {
+        WriteTextFile(game + "/" + name, "keep");
+        Age(game + "/" + name, 120);
+    }
+    WriteTextFile(game + "/Zentrobox.ghs.tmp-young1", "being written");
+    fs::create_directories(game + "/Languages/Fr");
+    WriteTextFile(game + "/Languages/Fr/Language.dat.part-x1y2z3", "stale");
+    Age(game + "/Languages/Fr/Language.dat.part-x1y2z3", 120);
+    fs::create_directories(data + "/Languages/Fr");
+    WriteTextFile(data + "/Languages/Fr/Language.dat", "french");
+
+    ASSERT_TRUE(Launcher::PrepareGameFolder(data, game));
+    for (const std::string& name : old)
+        EXPECT_FALSE(fs::exists(game + "/" + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(game + "/" + name)) << name;
+    EXPECT_TRUE(fs::exists(game + "/Zentrobox.ghs.tmp-young1"));
+    EXPECT_FALSE(fs::exists(game + "/Languages/Fr/Language.dat.part-x1y2z3"));
+    EXPECT_EQ(ReadTextFile(game + "/Languages/Fr/Language.dat"), "french");
+}
