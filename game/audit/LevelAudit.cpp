@@ -115,9 +115,22 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
         // scores it.
         // The searches see a smaller cap than the caller gave (SearchCap);
         // the progress shows the caller's.
+        // Once the answer is known, every later report carries it.
+        AuditProgress answer;
         const ProgressFn forward = [&](const AuditProgress& inner) {
             AuditProgress p = inner;
             p.bytesCap = options.memoryCapBytes;
+            if (inner.scored)
+                answer = inner;
+            if (answer.scored) {
+                p.scored = true;
+                p.proven = answer.proven;
+                p.solvable = answer.solvable;
+                p.bestFound = answer.bestFound;
+                p.bestMoves = answer.bestMoves;
+                p.bestShots = answer.bestShots;
+            }
+            p.winSeen = inner.winSeen || answer.winSeen;
             if (progress)
                 progress(p);
         };
@@ -141,9 +154,9 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
         p.phase = AuditPhase::Scoring;
         p.positions = report.positions;
         p.bytesUsed = graph->BytesUsed();
-        p.bytesCap = options.memoryCapBytes;
+        p.winSeen = graph->AnyWin();
         if (progress)
-            progress(p);
+            forward(p);
         StateGraph::Best best = graph->FindBest(limits);
         report.bytesUsed = std::max<uint64_t>(report.bytesUsed, graph->PeakBytes());
         if (best.status == AuditStatus::Cancelled || cancelled()) {
@@ -155,6 +168,15 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
         report.bestProven =
             report.status == AuditStatus::Complete && best.status == AuditStatus::Complete;
         if (!report.bestProven) {
+            // What is known so far, before the longer search below.
+            p.scored = true;
+            p.winSeen = winSeen;
+            p.solvable = best.found || winSeen;
+            p.bestFound = best.found;
+            p.bestMoves = best.moves;
+            p.bestShots = best.shots;
+            if (progress)
+                forward(p);
             // The exploration did not fit: prove the best score by a search
             // that builds only the positions no dearer than the answer (and
             // no dearer than the best line found so far).
@@ -185,13 +207,14 @@ AuditReport AuditLevel(const LevelRecord& level, const AuditOptions& options,
             report.layoutsBeforeWin = best.layouts;
         }
         p.scored = true;
+        p.winSeen = winSeen;
         p.proven = report.bestProven;
         p.solvable = report.solvable;
         p.bestFound = report.bestFound;
         p.bestMoves = report.bestMoves;
         p.bestShots = report.bestShots;
         if (progress)
-            progress(p);
+            forward(p);
     }
     report.difficulty = DifficultyOf(report);
     report.suggestedBand = report.solvable ? BandOfDifficulty(report.difficulty) : 0;

@@ -82,7 +82,11 @@ struct AuditProgress {
     uint64_t bytesCap = 0;
     int elementsChecked = 0;  // pieces stage
     int elementsTotal = 0;
-    // From the end of scoring on: the answer, and whether it is proven.
+    // A win was reached: the level can be won (known while exploring).
+    bool winSeen = false;
+    // From the end of scoring on: the answer, and whether it is proven. When
+    // the exploration reached the cap, the best line found so far comes
+    // first (proven false), then the answer of the search of its own.
     bool scored = false;
     bool proven = false;
     bool solvable = false;

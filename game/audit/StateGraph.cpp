@@ -274,6 +274,7 @@ AuditStatus StateGraph::Explore(const Limits& limits)
         if (limits.progress && *limits.progress && next % 256 == 0) {
             progress.positions = nodes_.size();
             progress.bytesUsed = BytesUsed();
+            progress.winSeen = nodesToFirstWin_ != 0;
             (*limits.progress)(progress);
         }
     }

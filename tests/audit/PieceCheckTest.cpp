@@ -252,9 +252,11 @@ TEST(PieceCheck, TheDecoratedLevelStopsAtTheCapAndHoldsNoMore)
     options.memoryCapBytes = kCap;
     std::vector<Audit::AuditPhase> phases;
     uint64_t mostHeld = 0;
-    bool scoredSeen = false;
+    bool scoredSeen = false, winWhileExploring = false;
     const Audit::AuditReport r =
         Audit::AuditLevel(levels[0], options, [&](const Audit::AuditProgress& p) {
+            winWhileExploring =
+                winWhileExploring || (p.phase == Audit::AuditPhase::Exploring && p.winSeen);
             if (phases.empty() || phases.back() != p.phase)
                 phases.push_back(p.phase);
             mostHeld = std::max(mostHeld, p.bytesUsed);
@@ -268,6 +270,7 @@ TEST(PieceCheck, TheDecoratedLevelStopsAtTheCapAndHoldsNoMore)
     EXPECT_LE(mostHeld, kCap);
     EXPECT_GT(r.positions, 1000u);
     EXPECT_TRUE(scoredSeen);
+    EXPECT_TRUE(winWhileExploring);  // the answer to "can it be won" comes early
     ASSERT_FALSE(phases.empty());
     EXPECT_EQ(phases.front(), Audit::AuditPhase::Exploring);
     EXPECT_NE(std::find(phases.begin(), phases.end(), Audit::AuditPhase::Scoring), phases.end());

@@ -440,14 +440,19 @@ public:
         }
         if (!print_)
             return;
-        if (p.scored && !scoredShown_) {
+        if (p.winSeen && !p.scored && !winShown_) {
+            winShown_ = true;
+            std::fprintf(stderr, "level %zu: solvable (a win was reached)\n", number_);
+        }
+        if (p.scored && (!scoredShown_ || (p.proven && !provenShown_))) {
             scoredShown_ = true;
+            provenShown_ = p.proven;
             if (p.solvable && !p.bestFound)
                 std::fprintf(stderr, "level %zu: solvable, no best score within the cap\n",
                              number_);
             else if (p.solvable)
                 std::fprintf(stderr, "level %zu: solvable, best %s%u moves, %u shots\n", number_,
-                             p.proven ? "" : "found ", p.bestMoves, p.bestShots);
+                             p.proven ? "" : "found so far ", p.bestMoves, p.bestShots);
             else
                 std::fprintf(stderr, "level %zu: %s\n", number_,
                              p.proven ? "not solvable" : "no solution found");
@@ -477,7 +482,7 @@ private:
     long piecesSeconds_;
     std::atomic<bool>& stopPieces_;
     bool print_;
-    bool piecesStarted_ = false, scoredShown_ = false;
+    bool piecesStarted_ = false, scoredShown_ = false, provenShown_ = false, winShown_ = false;
     std::chrono::steady_clock::time_point piecesStart_{}, last_{};
     ZbGame::Audit::AuditPhase phase_ = ZbGame::Audit::AuditPhase::Scoring;
     int checked_ = -1;

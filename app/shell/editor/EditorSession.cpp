@@ -504,7 +504,8 @@ std::vector<std::string> EditorSession::AuditLines() const
     }
     if (!report->solvable) {
         lines.push_back(texts_.Get(EdText::AuditUnsolvable));
-    } else {
+    } else if (report->bestFound) {
+        // A capped audit may have seen a win without scoring it: no score then.
         lines.push_back(
             FillIn(texts_.Get(EdText::AuditBest), {report->bestMoves, report->bestShots}));
         lines.push_back(texts_.Get(EdText::AuditKeys) + " " + report->bestKeys);
