@@ -1,4 +1,5 @@
-// The window icon: the built-in "ICON" picture (PNG) on the game window.
+// The window icon: the built-in icon pictures (PNG) on the game window, in
+// every size the window system takes (ICON16 .. ICON128; ICON is 48).
 #pragma once
 
 namespace Orbwright {
@@ -8,7 +9,7 @@ class Window;
 namespace ZbApp {
 
 // False, leaving the window's icon as it was, when the program carries no
-// icon or it cannot be decoded.
+// icon or none can be decoded.
 bool SetBuiltInWindowIcon(Orbwright::Window& window);
 
 }  // namespace ZbApp

@@ -17,6 +17,10 @@
 #include "framework/window/WindowOverlay.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -870,6 +874,39 @@ void Window::PlaceInUsableArea()
     const int x = ax + std::max(0, (aw - frameW) / 2) + left;
     const int y = ay + std::max(0, (ah - frameH) / 2) + top;
     SDL_SetWindowPosition(sdlWindow_, x, y);
+}
+
+bool Window::SetIconSizes(const std::vector<IconPixels>& icons)
+{
+    if (icons.empty())
+        return false;
+    const IconPixels& largest = icons.back();
+    if (!SetIconPixels(largest.pixels, largest.width, largest.height))
+        return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdlWindow_ || !SDL_GetWindowWMInfo(sdlWindow_, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    // CARDINAL[] of format 32 is an array of longs: width, height, then the
+    // pixels row by row, for each size in turn.
+    std::vector<unsigned long> data;
+    for (const IconPixels& icon : icons) {
+        if (!icon.pixels || icon.width <= 0 || icon.height <= 0 || icon.width > 1024 ||
+            icon.height > 1024)
+            continue;
+        data.push_back(static_cast<unsigned long>(icon.width));
+        data.push_back(static_cast<unsigned long>(icon.height));
+        data.insert(data.end(), icon.pixels,
+                    icon.pixels + size_t(icon.width) * size_t(icon.height));
+    }
+    Display* display = info.info.x11.display;
+    const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    XChangeProperty(display, info.info.x11.window, property, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+    XFlush(display);
+#endif
+    return true;
 }
 
 bool Window::SetIconPixels(const uint32_t* pixels, int width, int height)

@@ -126,6 +126,14 @@ public:
     bool FoundNoDisplay() const { return noDisplay_; }
     // The window icon from 32-bit 0xAARRGGBB pixels (copied).
     bool SetIconPixels(const uint32_t* pixels, int width, int height);
+    // The icon in several sizes, largest last: SDL takes the largest; on X11
+    // the window also carries every size in _NET_WM_ICON, so that task bars
+    // and switchers pick the one that fits. Call once the window exists.
+    struct IconPixels {
+        const uint32_t* pixels;  // 0xAARRGGBB, width * height of them
+        int width, height;
+    };
+    bool SetIconSizes(const std::vector<IconPixels>& icons);
     // Whether the opening screen shows, for the gamepad's Start button
     // (a new game there, the menu bar in play).
     void SetTitleScreenQuery(std::function<bool()> query) { titleScreen_ = std::move(query); }

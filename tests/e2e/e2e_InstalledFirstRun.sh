@@ -22,6 +22,10 @@ check "the launcher returns 0" "$launcher_status" 0
 # Docks and task bars link the window to its menu entry through its class.
 check "the window's class is the desktop entry's StartupWMClass" \
   "$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"/\2/p')" "$(zb_desktop_key StartupWMClass)"
+# Task bars and switchers pick the icon size that fits from _NET_WM_ICON.
+check "the window's icon sizes" \
+  "$(xprop -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')" \
+  "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) "
 check "window title" "$(zb_title)" "Zentrobox.lvl - Zentrobox <GL>"
 check_true "the level file is copied into the game folder" \
   cmp -s "$prefix/share/zentrobox/Zentrobox.lvl" "$game_folder/Zentrobox.lvl"
