@@ -11,15 +11,16 @@ ZB_PLAY_PACKAGES=(
   libimgui-dev fonts-dejavu-core fonts-dejavu-extra xdg-utils
 )
 # What testing adds: compilers and tools for the sanitizer, fuzz and format
-# checks, the test and benchmark libraries, the X server, window manager,
-# Wayland compositor and input tools of the window tests, the validators, and
-# the Debian package build with its checker.
+# checks (clang's sanitizer and fuzzer runtimes are libclang-rt-14-dev), the
+# test and benchmark libraries, the X server, window manager, Wayland
+# compositor and input tools of the window tests, the validators, and the
+# Debian package build with its checker (git exports the committed tree).
 ZB_TEST_PACKAGES=(
-  clang clang-format
+  clang libclang-rt-14-dev clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox weston lldb
   desktop-file-utils appstream
-  dpkg-dev debhelper lintian
+  dpkg-dev debhelper lintian git
 )
 # Everything, for ./scripts/test and scripts/check-packages.
 ZB_PACKAGES=("${ZB_PLAY_PACKAGES[@]}" "${ZB_TEST_PACKAGES[@]}")
