@@ -83,6 +83,12 @@ void Shell::ApplyStoredSizeAndLanguage()
     if (store && !store->RefusedAs().empty())
         pendingNotice_ =
             FileFailureText(context_.game.messages, Msg::SettingsRefused, store->RefusedAs(), 0);
+    if (store && !store->DamagedKeptAs().empty()) {
+        if (!pendingNotice_.empty())
+            pendingNotice_ += u"\n\n";
+        pendingNotice_ += FileFailureText(context_.game.messages, Msg::SettingsDamaged,
+                                          store->DamagedKeptAs(), 0);
+    }
     if (store && store->ReadOnly()) {
         if (!pendingNotice_.empty())
             pendingNotice_ += u"\n\n";

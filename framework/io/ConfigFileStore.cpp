@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orbwright {
@@ -87,7 +88,12 @@ ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Pa
         AtomicFileWriter::RemoveStaleTemporaries(path_);
     std::string text;
     switch (ReadFileText(text)) {
-    case Load::Read: tree_.ParseText(text); break;
+    case Load::Read:
+        // A damaged file is kept before anything could write over it; a
+        // copy that cannot be made leaves the file alone for the session.
+        if (!tree_.ParseText(text) && !KeepDamagedCopy(text))
+            keepRefusedFile_ = true;
+        break;
     case Load::Missing: break;
     case Load::Refused:
         // Kept for the player to look at, never overwritten by the defaults.
@@ -98,6 +104,29 @@ ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Pa
         }
         break;
     }
+}
+
+bool ConfigFileStore::KeepDamagedCopy(const std::string& text)
+{
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = path_ + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) == 0)
+            continue;
+        AtomicFileWriter writer;
+        if (!writer.Prepare(name, text, nullptr))
+            return false;
+        // link() takes only a free name: an earlier copy is never replaced.
+        const std::string temporary = writer.TemporaryPath();
+        writer.Detach();
+        const bool kept = ::link(temporary.c_str(), name.c_str()) == 0;
+        ::unlink(temporary.c_str());
+        if (kept) {
+            damagedKeptAs_ = name;
+            return true;
+        }
+    }
+    return false;
 }
 
 ConfigFileStore::Load ConfigFileStore::ReadFileText(std::string& text) const
@@ -185,7 +214,11 @@ bool ConfigFileStore::Change(Edit edit)
     switch (ReadFileText(text)) {
     case Load::Read:
         tree_.Root().Clear();
-        tree_.ParseText(text);
+        // Damaged since the start (another program wrote it): kept first.
+        if (!tree_.ParseText(text) && damagedKeptAs_.empty() && !KeepDamagedCopy(text)) {
+            writeError_ = EEXIST;
+            return false;
+        }
         break;
     case Load::Missing: tree_.Root().Clear(); break;
     case Load::Refused: break;  // this copy's values are the best there are

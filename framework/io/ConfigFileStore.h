@@ -49,6 +49,7 @@ public:
     int WriteError() const override { return writeError_; }
     std::string FilePath() const override { return path_; }
     std::string RefusedAs() const override { return refusedAs_; }
+    std::string DamagedKeptAs() const override { return damagedKeptAs_; }
     bool ReadOnly() const override { return readOnly_; }
 
     // How long a change waits for another program's lock on the file.
@@ -71,6 +72,10 @@ private:
     std::string path_;
     SettingsTree tree_;
     std::string refusedAs_;
+    std::string damagedKeptAs_;
+    // Keeps text (the damaged file as read) as "<name>.bad", or ".bad.2",
+    // ... when that is taken; false when no copy could be made.
+    bool KeepDamagedCopy(const std::string& text);
     int writeError_ = 0;
     // A refused file that could not be moved aside is never overwritten.
     bool keepRefusedFile_ = false;

@@ -31,6 +31,10 @@ public:
     virtual std::string FilePath() const { return {}; }
     virtual int WriteError() const { return 0; }
     virtual std::string RefusedAs() const { return {}; }
+    // The name a copy of a damaged file (lines that could not be read, an
+    // open quote or section at its end) was kept under before the store
+    // wrote anything; the store goes on with what it could read.
+    virtual std::string DamagedKeptAs() const { return {}; }
     // True when the store writes nothing this session (another program
     // kept the file locked): changes last until the program ends.
     virtual bool ReadOnly() const { return false; }

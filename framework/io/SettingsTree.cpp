@@ -122,8 +122,9 @@ int ParseInt(const std::string& text)
 
 }  // namespace
 
-void SettingsTree::ParseText(std::string_view text)
+bool SettingsTree::ParseText(std::string_view text)
 {
+    bool whole = true;
     std::vector<SettingsNode*> open;  // innermost section last
     int ignoredDepth = 0;             // sections beyond kMaxDepth, read as their parent
     std::string buffer;
@@ -133,6 +134,9 @@ void SettingsTree::ParseText(std::string_view text)
     bool inQuotes = false;
 
     auto complete = [&] {
+        // Text that became no value, or a key that got no type.
+        if (!pendingValue && (!buffer.empty() || hasPendingKey))
+            whole = false;
         if (pendingValue) {
             switch (pendingValue->Kind()) {
             case SettingsKind::String: pendingValue->SetString(buffer); break;
@@ -176,6 +180,8 @@ void SettingsTree::ParseText(std::string_view text)
             if (known && hasPendingKey && !open.empty()) {
                 pendingValue = open.back()->AddChild(pendingKey, kind);
                 hasPendingKey = false;
+            } else {
+                whole = false;
             }
             buffer.clear();
             break;
@@ -202,6 +208,8 @@ void SettingsTree::ParseText(std::string_view text)
                 --ignoredDepth;
             else if (!open.empty())
                 open.pop_back();
+            else
+                whole = false;
             break;
         case '\n':
         case ',': complete(); break;
@@ -212,7 +220,10 @@ void SettingsTree::ParseText(std::string_view text)
             break;
         }
     }
+    if (inQuotes || !open.empty() || ignoredDepth > 0)
+        whole = false;
     complete();
+    return whole;
 }
 
 // ---- the text writer -------------------------------------------------------

@@ -93,8 +93,11 @@ public:
     SettingsNode* Find(std::string_view path) const;
 
     // Adds what the text describes to the tree (nothing is removed first).
-    // Never fails: what cannot be understood is skipped.
-    void ParseText(std::string_view text);
+    // Never fails: what cannot be understood is skipped. Returns false when
+    // something was skipped (text outside any value, a key without a type,
+    // an unknown type) or the text ends inside quotes or an open section:
+    // the file was damaged, and writing the tree back would lose that part.
+    bool ParseText(std::string_view text);
     std::string FormatText() const;
 
     // Reads the whole stream (at most kMaxFileSize bytes) and parses it.

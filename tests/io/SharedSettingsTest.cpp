@@ -244,3 +244,64 @@ TEST(SharedSettings, ALockKeptByAnotherProgramMakesTheStoreReadOnly)
     EXPECT_EQ(Contents(path), before);
     close(lock);
 }
+
+// A file with lines the reader has to skip, or one that ends inside a
+// quote or a section, is kept as ".bad" before anything is written; the
+// store goes on with what it read. A whole file makes no copy.
+TEST(SharedSettings, DamagedFileIsKeptAsBadBeforeAnythingIsWritten)
+{
+    const std::string whole = "{\r\n"
+                              "\t\"OPT\" : {\r\n"
+                              "\t\t\"Sound\" : (int) 1,\r\n"
+                              "\t\t\"Animation\" : (int) 0,\r\n"
+                              "\t}\r\n"
+                              "\t\"DATA\" : {\r\n"
+                              "\t\t\"Player\" : (string) \"ABC\",\r\n"
+                              "\t\t\"TunnelMarks\" : (int) 1,\r\n"
+                              "\t}\r\n"
+                              "\t\"SCREEN\" : {\r\n"
+                              "\t\t\"Size\" : (int) 2,\r\n"
+                              "\t}\r\n"
+                              "}\r\n";
+    auto without = [&](const std::string& cut) {
+        std::string text = whole;
+        text.erase(text.find(cut), cut.size());
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool damaged;
+    } cases[] = {
+        {"whole", whole, false},
+        {"one quote removed on line 8", without("\"TunnelMarks"), true},
+        {"ends inside a section", whole.substr(0, whole.size() - 3), true},
+        {"a junk line", without("\t\t\"Animation\" : (int) 0,\r\n") + "junk here\r\n", true},
+        {"an unknown type", without("(int) 0") + "", true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir / "Settings.conf";
+        Put(path, c.text);
+        ConfigFileStore store(path.c_str());
+        EXPECT_EQ(store.RefusedAs(), "") << c.what;
+        if (!c.damaged) {
+            EXPECT_EQ(store.DamagedKeptAs(), "") << c.what;
+            EXPECT_FALSE(Exists(path + ".bad")) << c.what;
+            continue;
+        }
+        ASSERT_EQ(store.DamagedKeptAs(), path + ".bad") << c.what;
+        EXPECT_EQ(Contents(path + ".bad"), c.text) << c.what;
+        // What could be read is there; the game goes on.
+        int sound = -1;
+        EXPECT_TRUE(store.GetInt("OPT", "Sound", &sound)) << c.what;
+        EXPECT_EQ(sound, 1) << c.what;
+        ASSERT_TRUE(store.SetInt("OPT", "Animation", 1)) << c.what;
+        EXPECT_EQ(Contents(path + ".bad"), c.text) << c.what;
+        // A second damaged start never overwrites the first copy.
+        Put(path, c.text);
+        ConfigFileStore again(path.c_str());
+        EXPECT_EQ(again.DamagedKeptAs(), path + ".bad.2") << c.what;
+        EXPECT_EQ(Contents(path + ".bad"), c.text) << c.what;
+    }
+}

@@ -48,6 +48,23 @@ TEST_F(SettingsFile, RefusedFileIsToldOnceAtStartAndTheDefaultsAreUsed)
     EXPECT_TRUE(std::filesystem::exists(settingsPath_ + ".bad"));
 }
 
+TEST_F(SettingsFile, DamagedFileIsToldOnceAtStartAndWhatWasReadIsUsed)
+{
+    {
+        std::ofstream out(settingsPath_, std::ios::binary);
+        out << "{\n\"SCREEN\" : {\n\"Size\" : (int) 2,\n}\n\"OPT\" : {\n\"Sound\" : (int) 0,\n";
+    }
+    store_ = std::make_unique<Orbwright::ConfigFileStore>(settingsPath_.c_str());
+    StartShell();
+    shell_->ShowPendingNotice();
+    shell_->ShowPendingNotice();
+    ASSERT_EQ(Boxes(), 1);
+    EXPECT_NE(ui_.log.back().find(settingsPath_ + ".bad"), std::string::npos) << ui_.log.back();
+    EXPECT_NE(ui_.log.back().find("settings it could read"), std::string::npos) << ui_.log.back();
+    EXPECT_EQ(window_.sizes, std::vector<int>{2});  // the stored size was read
+    EXPECT_TRUE(std::filesystem::exists(settingsPath_ + ".bad"));
+}
+
 TEST_F(SettingsFile, ChangeThatCannotBeSavedIsToldOnce)
 {
     SmallDisk disk(64);
