@@ -12,12 +12,16 @@
 namespace ZbGame::Audit {
 namespace {
 
-// What the searches may count: the cap less a sixteenth, which covers what
-// the count cannot see (the allocator's free lists after one search's tables
-// are released for the next, a table's old room while it grows).
+// What the searches may count: the cap less a margin for what the count
+// sees only afterwards or not at all: one node's expansion between two
+// checks, the allocator's free lists after one search's tables are released
+// for the next, a table's old room while it grows. A sixteenth of the cap,
+// and at least 2 MiB (a quarter of a small cap).
 size_t SearchCap(const AuditOptions& options)
 {
-    return options.memoryCapBytes / 16 * 15;
+    const size_t cap = options.memoryCapBytes;
+    const size_t margin = std::max(cap / 16, std::min(cap / 4, size_t{2} << 20));
+    return cap - margin;
 }
 
 }  // namespace

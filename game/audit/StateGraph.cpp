@@ -484,7 +484,7 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits, const SearchOptions&
             break;  // every score left is worse than the bound
         if (labels[key].cost != c)
             continue;
-        if ((++popped & 255) == 0) {
+        if ((++popped & 63) == 0) {
             if (Stopped(limits))
                 return stop(AuditStatus::Cancelled);
             countSearch();
@@ -505,6 +505,7 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits, const SearchOptions&
         if (!nodes_[nodeIndex].expanded) {
             if (!search.expandOnDemand)
                 continue;
+            countSearch();
             if (BytesUsed() >= limits.memoryCapBytes ||
                 (limits.maxNodes != 0 && nodes_.size() >= limits.maxNodes))
                 return stop(AuditStatus::MemoryCapped);

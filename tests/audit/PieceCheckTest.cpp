@@ -247,7 +247,7 @@ TEST(PieceCheck, TheDecoratedLevelStopsAtTheCapAndHoldsNoMore)
 {
     const std::vector<LevelRecord> levels = Fixture("decorated.txt");
     ASSERT_EQ(levels.size(), 1u);
-    constexpr size_t kCap = size_t{16} << 20;
+    constexpr size_t kCap = size_t{8} << 20;
     Audit::AuditOptions options;
     options.memoryCapBytes = kCap;
     std::vector<Audit::AuditPhase> phases;
