@@ -53,6 +53,7 @@ void CZbox::LoadBoardFromLevel()
     std::memcpy(board.objects, level.board, kCellCount);
     PrepareBoard();
     playbackReachedFlag = false;
+    ForgetRedo();
 }
 
 }  // namespace ZbGame

@@ -118,6 +118,8 @@ public:
     bool ConfirmLeavingGame();
 
     // 5. Tank moves and clicks -------------------------------------------------
+    // A key of the player's (or a click's): it is logged, and the keys the
+    // last undos cut can no longer be redone.
     void AppendKey(uint8_t code);
     void QueueClick(int px, int py, int button);
     bool ProcessClick(int index);
@@ -217,6 +219,11 @@ public:
     // 10. Undo and saved position -------------------------------------------------
     void TakeSnapshot();
     void Undo();  // command 110 (greys 110 when nothing is left)
+    // Command 130: appends again the keys the last undo cut from the key
+    // log, so the tick carries them out as before (greys 130 when no undo
+    // is left to redo). A new key of the player's forgets what undo cut.
+    void Redo();
+    bool CanRedo() const { return !redoRuns.empty(); }
     void ResetUndo();
     void SavePosition();
     void RestorePosition();
@@ -403,6 +410,9 @@ public:
     int32_t undoGrowLimit = 10000;
     BoardState savedPosition{};
     bool savedPositionValid = false;
+    // The keys each undo cut from the key log, one run per undo, the last
+    // on top; a redo appends the top run again.
+    std::vector<std::vector<uint8_t>> redoRuns;
 
     // recording and playback
     PlaybackHeader loadedHeader{};
@@ -459,6 +469,9 @@ private:
 
     GameHost& H();
     bool GrowKeyLog();
+    // Appends one key to the log (growing it); false when it is not running.
+    bool LogKey(uint8_t code);
+    void ForgetRedo();
 
     GameHost* host_ = nullptr;
     Orbwright::NativeFileSystem nativeFiles_;

@@ -31,9 +31,9 @@ inline constexpr int New = 101, Sound = 102, Exit = 103, Animation = 104, Restar
                      LastLevelPlayed = 118, PreviousLevel = 119, SizeSmall = 120, SizeMedium = 121,
                      SizeLarge = 122, RecordGame = 123, Replay = 124, ResumeRecording = 125,
                      PrintBoard = 126, DisableWarnings = 127, TunnelMarks = 128, ClassicLook = 129,
-                     Editor = 201, ChangeDifficulty = 225, ChangeGraphics = 226, Hint = 301,
-                     English = 500, French = 501, About = 901, HelpIndex = 902, Revisions = 904,
-                     GlobalHighScores = 906, QuickHelp = 907;
+                     Redo = 130, Editor = 201, ChangeDifficulty = 225, ChangeGraphics = 226,
+                     Hint = 301, English = 500, French = 501, About = 901, HelpIndex = 902,
+                     Revisions = 904, GlobalHighScores = 906, QuickHelp = 907;
 inline constexpr int PlaybackStepDone = 139;  // sent to the playback box
 // Sent to the playback box when a key of the playback was carried out or
 // its playing flag changed: the box shows the step and its button's state.

@@ -21,10 +21,16 @@ bool CZbox::GrowKeyLog()
 
 void CZbox::AppendKey(uint8_t code)
 {
+    if (LogKey(code))
+        ForgetRedo();
+}
+
+bool CZbox::LogKey(uint8_t code)
+{
     if (!running || options.quickHelp)
-        return;
+        return false;
     if (keyLogLength < 0 || keyLogLength >= int32_t(keyLog.size()))
-        return;
+        return false;
     keyLog[static_cast<size_t>(keyLogLength)] = code;
     ++keyLogLength;
     if (keyLogLength >= keyLogCapacity && !GrowKeyLog()) {
@@ -35,6 +41,7 @@ void CZbox::AppendKey(uint8_t code)
         keyLogLength = 0;
         board.replayPos = 0;
     }
+    return true;
 }
 
 void CZbox::CarryOutKey(uint8_t key)

@@ -54,10 +54,16 @@ void CZbox::Undo()
 {
     if (UndoSlotEmpty(undoIndex))
         return;
+    const int32_t cutFrom = keyLogLength;
     board = undoStore[static_cast<size_t>(undoIndex)];
     StopAllMotion();
     keyLogLength = static_cast<int32_t>(
         std::min<uint32_t>(board.replayPos, static_cast<uint32_t>(keyLogCapacity - 1)));
+    // The cut keys are kept for a redo; the log itself is cut as always.
+    if (cutFrom > keyLogLength && cutFrom <= static_cast<int32_t>(keyLog.size())) {
+        redoRuns.emplace_back(keyLog.begin() + keyLogLength, keyLog.begin() + cutFrom);
+        H().EnableMenuItem(Command::Redo, true);
+    }
     undoStore[static_cast<size_t>(undoIndex)].tankDir = 0;
     --undoIndex;
     if (undoIndex < 0)
@@ -65,6 +71,27 @@ void CZbox::Undo()
     ClearClickQueue();
     if (UndoSlotEmpty(undoIndex))
         H().EnableMenuItem(Command::Undo, false);
+}
+
+void CZbox::Redo()
+{
+    if (redoRuns.empty() || !running)
+        return;
+    const std::vector<uint8_t> run = std::move(redoRuns.back());
+    redoRuns.pop_back();
+    for (uint8_t key : run)
+        if (!LogKey(key))
+            break;
+    if (redoRuns.empty())
+        H().EnableMenuItem(Command::Redo, false);
+}
+
+void CZbox::ForgetRedo()
+{
+    if (redoRuns.empty())
+        return;
+    redoRuns.clear();
+    H().EnableMenuItem(Command::Redo, false);
 }
 
 void CZbox::ResetUndo()
@@ -87,6 +114,7 @@ void CZbox::RestorePosition()
     if (!savedPositionValid)
         return;
     board = savedPosition;
+    ForgetRedo();
     keyLogLength = static_cast<int32_t>(
         std::min<uint32_t>(board.replayPos, static_cast<uint32_t>(keyLogCapacity - 1)));
     StopAllMotion();

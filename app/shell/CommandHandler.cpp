@@ -155,7 +155,11 @@ void CommandHandler::Run(int id)
     case Command::OpenDataFile: OpenDataFile(); break;
     case Command::RememberLastLevel: game.ToggleOption(id); break;
     case Command::Undo: game.Undo(); break;
-    case Command::SavePosition: game.SavePosition(); break;
+    case Command::Redo: game.Redo(); break;
+    case Command::SavePosition:
+        game.SavePosition();
+        ctx_.notice.Show(ctx_.texts.Get(ShellText::PositionSaved), kBriefNoticeSeconds);
+        break;
     case Command::RestorePosition: game.RestorePosition(); break;
     case Command::ViewHighScores: ctx_.ui.RunDialog(Box::HighScores, game); break;
     case Command::PlaybackGame: PlaybackGame(); break;

@@ -27,6 +27,7 @@ constexpr PlayKey kPlayKeys[] = {
     {KeyCode::Backspace, 0, Command::LastLevelPlayed, Command::LastLevelPlayed},
     {KeyCode::R, 0, Command::Restart, Command::Restart},
     {KeyCode::U, 0, Command::Undo, Command::Undo},
+    {KeyCode::Y, 0, 0, Command::Redo},
     {KeyCode::O, 0, Command::OpenDataFile, Command::OpenDataFile},
     {KeyCode::P, 0, Command::PreviousLevel, Command::PreviousLevel},
     {KeyCode::A, 0, Command::Animation, Command::Animation},

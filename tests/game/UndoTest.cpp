@@ -140,4 +140,71 @@ TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot)
     EXPECT_EQ(undone, 200) << "every slot once, then the emptied slot stops it";
 }
 
+// Redo puts back what undo took, one undo at a time, through the key log:
+// the tick carries the keys out again, so the board, the counters, the key
+// log (what a recording saves) and the undo ring are as before the undos.
+TEST_F(UndoTest, RedoGivesBackEachUndoneStepInOrder)
+{
+    StartBoard(Open());
+    Play("URRF");
+    const BoardState played = game.board;
+    const std::vector<uint8_t> log(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength);
+    EXPECT_TRUE(host.MenuGrayed(Command::Redo));
+    game.Undo();
+    game.Undo();
+    const BoardState afterOneRedo = [&] {
+        game.Undo();
+        EXPECT_FALSE(host.MenuGrayed(Command::Redo));
+        game.Redo();  // "U R": the first move and the turn
+        Settle();
+        return game.board;
+    }();
+    EXPECT_EQ(afterOneRedo.tankY, 9);
+    EXPECT_EQ(afterOneRedo.tankDir, DirRight);
+    EXPECT_EQ(afterOneRedo.moves, 1);
+    game.Redo();  // "R": the move right
+    Settle();
+    EXPECT_EQ(game.board.tankX, 1);
+    game.Redo();  // "F": the shot
+    Settle();
+    EXPECT_EQ(std::memcmp(&played, &game.board, sizeof played), 0);
+    EXPECT_EQ(std::vector<uint8_t>(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength),
+              log);
+    EXPECT_TRUE(host.MenuGrayed(Command::Redo));
+    EXPECT_FALSE(game.CanRedo());
+    game.Redo();  // nothing left: nothing happens
+    Settle();
+    EXPECT_EQ(std::memcmp(&played, &game.board, sizeof played), 0);
+    // The undo ring took its snapshots again: undo still walks back.
+    game.Undo();
+    EXPECT_EQ(game.board.shots, 0);
+    EXPECT_EQ(game.board.tankX, 1);
+}
+
+TEST_F(UndoTest, ANewKeyRestartOrRestoredPositionForgetsWhatUndoCut)
+{
+    const char* const cases[] = {"a new key", "a click's keys", "restart", "restored position"};
+    for (int i = 0; i < 4; ++i) {
+        const char* what = cases[i];
+        StartBoard(Open());
+        game.SavePosition();
+        Play("UU");
+        game.Undo();
+        ASSERT_TRUE(game.CanRedo()) << what;
+        switch (i) {
+        case 0: Play("L"); break;
+        case 1: game.AppendKey(KeyFire); break;
+        case 2: game.Restart(); break;
+        default: game.RestorePosition(); break;
+        }
+        Settle();
+        EXPECT_FALSE(game.CanRedo()) << what;
+        EXPECT_TRUE(host.MenuGrayed(Command::Redo)) << what;
+        const BoardState before = game.board;
+        game.Redo();
+        Settle();
+        EXPECT_EQ(std::memcmp(&before, &game.board, sizeof before), 0) << what;
+    }
+}
+
 }  // namespace

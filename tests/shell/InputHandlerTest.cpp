@@ -104,6 +104,11 @@ TEST_F(Input, LeftCtrlCombinations)
     EXPECT_TRUE(shell_->Input().LeftCtrlHeld());
     shell_->OnKeyDown(Orbwright::KeyCode::C);
     EXPECT_TRUE(game_.savedPositionValid);
+    // The status area says so for a moment.
+    EXPECT_EQ(shell_->Context().notice.text, "Position saved");
+    EXPECT_TRUE(shell_->Context().notice.Showing());
+    shell_->Advance(ZbApp::kBriefNoticeSeconds + 0.1);
+    EXPECT_FALSE(shell_->Context().notice.Showing());
     shell_->OnKeyDown(Orbwright::KeyCode::G);  // Ctrl+G
     EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"GRAPHBOX"});
     shell_->OnKeyUp(Orbwright::KeyCode::LeftCtrl);
@@ -117,6 +122,33 @@ TEST_F(Input, LeftCtrlCombinations)
     // After a reset G is G again.
     shell_->OnKeyDown(Orbwright::KeyCode::G);
     EXPECT_EQ(ui_.log.back(), "dialog:GHIGHLIST");
+}
+
+bool Grayed(const Orbwright::Menu& menu, int id)
+{
+    return (menu.GetMenuState(static_cast<unsigned>(id), Orbwright::Win32::MF_BYCOMMAND) &
+            Orbwright::Win32::MF_GRAYED) != 0;
+}
+
+// Ctrl+Y redoes what U undid; Y alone does nothing.
+TEST_F(Input, CtrlYRedoesTheUndoneStep)
+{
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    PlayKeys({KeyDown, KeyDown, KeyDown});  // a turn and two moves
+    ASSERT_EQ(game_.board.tankY, 3);
+    shell_->OnKeyDown(Orbwright::KeyCode::U);
+    ASSERT_EQ(game_.board.tankY, 2);
+    EXPECT_FALSE(Grayed(*menu_, Command::Redo));
+    shell_->OnKeyDown(Orbwright::KeyCode::Y);
+    PlayKeys({});
+    EXPECT_EQ(game_.board.tankY, 2);
+    shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
+    shell_->OnKeyDown(Orbwright::KeyCode::Y);
+    shell_->OnKeyUp(Orbwright::KeyCode::LeftCtrl);
+    PlayKeys({});
+    EXPECT_EQ(game_.board.tankY, 3);
+    EXPECT_EQ(game_.board.moves, 2);
+    EXPECT_TRUE(Grayed(*menu_, Command::Redo));
 }
 
 TEST_F(Input, CtrlVBeforeCtrlCInThisLevelRestoresNothing)

@@ -225,8 +225,8 @@ void ExpectWellFormedMenuLines(const Lines& lines)
         if (menu && menu->a != LanguageLines::kNoPosition)
             ++addressed;
     }
-    // Every string item of the menu bar: 5 titles, 14 + 5 + 12 + 3 + 2 + 5 items.
-    EXPECT_EQ(addressed, 46);
+    // Every string item of the menu bar: 5 titles, 14 + 6 + 12 + 3 + 2 + 5 items.
+    EXPECT_EQ(addressed, 47);
 }
 
 TEST(ShippedLanguages, EnglishHasMenusAndTheBuiltInMessages)
@@ -242,7 +242,8 @@ TEST(ShippedLanguages, EnglishHasMenusAndTheBuiltInMessages)
     EXPECT_EQ(lines[first + 44], u"Game in Progress ...");
     EXPECT_EQ(lines[first + 52], u"Zentrobox *** RECORDING ***");
     EXPECT_EQ(lines[first + 56], u"Zentrobox.hlp");
-    EXPECT_EQ(lines[38], u"02 10 01 Fran\u00E7ais");
+    EXPECT_EQ(lines[21], u"01 02 -- Re&do\tCtrl+Y");
+    EXPECT_EQ(lines[39], u"02 10 01 Fran\u00E7ais");
 }
 
 TEST(ShippedLanguages, FrenchCoversEveryLine)

@@ -45,6 +45,7 @@ std::unique_ptr<Orbwright::Menu> MakeMainMenu()
     auto move = std::make_unique<Orbwright::Menu>();
     move->AppendString(105, "&ReStart\tR");
     move->AppendString(110, "&Undo Last Move/Shot\tU", MF_GRAYED);
+    move->AppendString(130, "Re&do\tCtrl+Y", MF_GRAYED);
     move->AppendString(111, "&Save Position\tCtrl+C");
     move->AppendString(112, "Restore &Position\tCrtl+V", MF_GRAYED);
     move->AppendString(124, "RePla&y\tF4");

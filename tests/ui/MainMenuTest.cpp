@@ -93,6 +93,7 @@ TEST_F(MainMenu, MovePopup)
                 {
                     {105, "&ReStart\tR", 0},
                     {110, "&Undo Last Move/Shot\tU", MF_GRAYED},
+                    {130, "Re&do\tCtrl+Y", MF_GRAYED},
                     {111, "&Save Position\tCtrl+C", 0},
                     {112, "Restore &Position\tCrtl+V", MF_GRAYED},
                     {124, "RePla&y\tF4", 0},
