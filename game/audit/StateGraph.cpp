@@ -4,6 +4,8 @@
 #include <cstring>
 #include <queue>
 
+#include "game/ObjectTables.h"
+
 namespace ZbGame::Audit {
 namespace {
 
@@ -100,7 +102,8 @@ Position StateGraph::PositionOf(uint32_t node, uint8_t cell, uint8_t dir) const
 bool StateGraph::FreeStep(const Position& at, int cell, int dir)
 {
     const int to = Neighbour(cell, dir);
-    if (to < 0)
+    // A step into what the tank cannot enter leaves it where it is.
+    if (to < 0 || !IsEnterableCode(at.objects[to]))
         return false;
     Position from = at;
     from.tankCell = static_cast<uint8_t>(cell);
@@ -198,6 +201,13 @@ void StateGraph::Expand(uint32_t nodeIndex)
             for (int fire = 0; fire <= 1; ++fire) {
                 if (!fire && (freeMask & (1u << (d - 1))))
                     continue;
+                // A bump: the tank at rest, facing a cell it cannot enter,
+                // stays and nothing else moves. No need to play it.
+                if (!fire && !base.waiting) {
+                    const int to = Neighbour(cell, d);
+                    if (to < 0 || !IsEnterableCode(base.objects[to]))
+                        continue;
+                }
                 Position from = base;
                 from.tankCell = cell;
                 from.tankDir = static_cast<uint8_t>(d);
