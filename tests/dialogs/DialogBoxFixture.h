@@ -5,7 +5,7 @@
 #include "Fixtures.h"
 #include "dialogs/DialogBoxes.h"
 #include "framework/ui/UiHost.h"
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 #include "game/CZbox.h"
 #include "tests/support/FakeHost.h"
 

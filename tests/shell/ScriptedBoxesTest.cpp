@@ -6,7 +6,7 @@
 #include "app/shell/HostedShellUi.h"
 #include "app/shell/ZbDialogsTable.h"
 #include "framework/ui/UiResources.h"
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Boxes run through the scripted host with real procedures: the classic
 // dialog API, the user's actions and the order in which procedures hear
 // of them, nested boxes, modeless boxes and stale handles.
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 

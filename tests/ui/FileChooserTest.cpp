@@ -3,7 +3,7 @@
 #include "framework/ui/FileChooser.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiStrings.h"
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 

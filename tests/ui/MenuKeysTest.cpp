@@ -2,7 +2,7 @@
 // goes through the scripted host's menu routing, which is the game window's.
 #include "framework/ui/MenuDescription.h"
 #include "framework/ui/UiResources.h"
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "framework/ui/UiConstants.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiMessageHandler.h"
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 #include "framework/core/MessageBox.h"
 

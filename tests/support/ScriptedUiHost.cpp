@@ -1,5 +1,5 @@
 // Sections: the script, direct actions, the menu bar, the UiHost operations.
-#include "framework/ui/scripted/ScriptedUiHost.h"
+#include "tests/support/ScriptedUiHost.h"
 
 namespace Orbwright {
 
