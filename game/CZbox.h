@@ -431,6 +431,9 @@ public:
     // Set once the player was told that a result could not be stored, so
     // that a folder which takes no writes does not interrupt every win.
     bool resultFailureTold = false;
+    // The level file whose folder was last cleaned of killed writers'
+    // temporaries (StaleFiles.h).
+    std::string staleFilesCleanedFor;
     bool recording = false;
     bool playback = false;
     bool playing = false;

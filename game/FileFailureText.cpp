@@ -27,6 +27,8 @@ const char16_t* EnglishText(int n)
     case Msg::ScoreFileRefused:
         return u"The score file\n%s\nis %s.\nIt is left as it is, and your results are not stored "
                u"in it.";
+    case Msg::RecordingKept:
+        return u"A recording was being saved when the game last stopped; it was kept as\n%s";
     case Msg::SettingsDamaged:
         return u"Some lines of the settings file could not be read; the file was kept as\n%s\n"
                u"The game goes on with the settings it could read.";

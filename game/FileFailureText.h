@@ -1,7 +1,7 @@
 // What the player is told when one of their files could not be written or
 // read: the file, and the reason in words.
 //
-// The texts are message entries 147-152 and 111-113 (free in the dialog
+// The texts are message entries 147-152, 106 and 111-113 (free in the dialog
 // range), so a language file can translate them; an entry the language
 // leaves empty falls back to its English text here.
 #pragma once
@@ -23,6 +23,7 @@ inline constexpr int FolderReadOnly = 152;
 inline constexpr int LevelFileRefused = 111;  // path, what it is
 inline constexpr int ScoreFileRefused = 112;  // path, what it is
 inline constexpr int SettingsDamaged = 113;   // the path it was kept as
+inline constexpr int RecordingKept = 106;     // the path it was kept as
 }  // namespace Msg
 
 // Entry n, or its English text when the entry is empty.

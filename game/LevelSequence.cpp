@@ -9,6 +9,7 @@
 #include "game/CZbox.h"
 #include "game/FileFailureText.h"
 #include "game/GameFiles.h"
+#include "game/StaleFiles.h"
 #include "game/format/FileLimits.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/LittleEndian.h"
@@ -53,8 +54,15 @@ StreamRef OpenScoresIfReadable(Orbwright::FileSystem& files, const std::string& 
 StreamRef CZbox::OpenLevelFileOrTell()
 {
     // An editor save or an upgrade of this level file that was cut short
-    // is completed before anything reads it.
+    // is completed before anything reads it; what killed writers left
+    // beside it goes, except recordings, which are kept.
     Orbwright::FinishInterruptedCommit(levelFilePath);
+    if (staleFilesCleanedFor != levelFilePath) {
+        staleFilesCleanedFor = levelFilePath;
+        for (const std::string& kept : CleanUpStaleTemporaries(levelFilePath).keptRecordings)
+            H().ShowMessageBox(FileFailureText(messages, Msg::RecordingKept, kept, 0),
+                               messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONINFORMATION);
+    }
     const std::string refusal = CheckDataFile(Files(), levelFilePath, DataFile::Level);
     StreamRef file(refusal.empty() ? Files().Open(levelFilePath.c_str(), false) : nullptr);
     if (file)

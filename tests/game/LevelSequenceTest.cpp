@@ -1,5 +1,8 @@
 // The level sequence: derived names, the filter, skipping solved levels,
 // previous level, the ring of levels played and the unsaved-game question.
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -7,6 +10,7 @@
 
 #include "GameFixture.h"
 #include "framework/core/Utf.h"
+#include "game/format/PlaybackFormat.h"
 
 using namespace ZbGame;
 using namespace Orbwright::Win32;
@@ -251,3 +255,61 @@ TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad)
 }
 
 }  // namespace
+
+namespace {
+
+void AgeFile(const std::string& path, int seconds)
+{
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+std::string Recording(uint16_t level, uint16_t count, const std::string& keys)
+{
+    PlaybackHeader header{};
+    std::strcpy(header.levelName, "Level");
+    header.level = level;
+    header.keyCount = count;
+    std::string bytes(kPlaybackHeaderSize, '\0');
+    EncodePlaybackHeader(header, reinterpret_cast<uint8_t*>(bytes.data()));
+    return bytes + keys;
+}
+
+}  // namespace
+
+// What killed writers left beside the level file: old temporaries go when
+// the game first reads it, young ones stay (a copy may be writing them), a
+// recording's temporary that checks out is kept under a free name, cut to
+// the keys that are there, and the player is told.
+TEST_F(LevelSequenceTest, StaleTemporariesGoAndACutShortRecordingIsKept)
+{
+    const std::string keys = {char(KeyUp), char(KeyFire), char(KeyLeft)};
+    struct File {
+        std::string name, bytes;
+        int age;
+        bool stays;
+    } files[] = {
+        {"set.hs.tmp-a1b2c3", "stale scores", 120, false},
+        {"set.lvl.tmp-Zz9Yy8", "stale levels", 120, false},
+        {"set.ghs.tmp-q1w2e3", "being written", 5, true},
+        {"set_0001.zpb.tmp-k1k2k3", Recording(1, 40, keys), 120, false},  // killed mid-write
+        {"set_0002.zpb.tmp-d1d2d3", Recording(1, 3, "xyz"), 120, false},  // no keys: damaged
+        {"set_0001.zpb", "an older recording", 120, true},
+        {"notes.txt.tmp-a1b2c3", "not the game's", 120, true},
+    };
+    for (const File& f : files) {
+        WriteFile(folder.Path(f.name), f.bytes.data(), f.bytes.size());
+        AgeFile(folder.Path(f.name), f.age);
+    }
+    StartWith(Rated({0}));
+    for (const File& f : files)
+        EXPECT_EQ(std::filesystem::exists(folder.Path(f.name)), f.stays) << f.name;
+    const auto kept = ReadFile(folder.Path("set_0001-kept.zpb"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), Recording(1, 3, keys));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("set_0002.zpb")));
+    const auto older = ReadFile(folder.Path("set_0001.zpb"));
+    EXPECT_EQ(std::string(older.begin(), older.end()), "an older recording");
+}

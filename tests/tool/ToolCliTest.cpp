@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "tests/io/SmallDisk.h"
@@ -739,6 +741,29 @@ TEST_F(ToolTest, LevelFilesThatAreNoFileOrTooLargeAreRefusedWithWhatTheyAre)
             EXPECT_NE(o.err.find(words), std::string::npos) << command << ": " << o.err;
         }
     }
+}
+
+// What a killed pack left (its temporary beside the output) goes at the
+// next run that writes there, once it is a minute old; younger ones may be
+// another run's and stay.
+TEST_F(ToolTest, TheNextPackRemovesWhatAKilledPackLeft)
+{
+    std::string board;
+    for (int y = 0; y < 16; ++y)
+        board += Ground() + "\n";
+    dir.Write("a.txt", "level 1\nname: A\nboard:\n" + board);
+    dir.Write("out.lvl.tmp-a1b2c3", std::string(4096, 'x'));
+    dir.Write("out.lvl.tmp-young1", "another run's");
+    struct timespec old[2];
+    clock_gettime(CLOCK_REALTIME, &old[0]);
+    old[0].tv_sec -= 120;
+    old[1] = old[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.Path("out.lvl.tmp-a1b2c3").c_str(), old, 0), 0);
+    const ToolOutput o = RunTool({"pack", dir.Path("a.txt"), dir.Path("out.lvl")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("out.lvl.tmp-a1b2c3")));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("out.lvl.tmp-young1")));
+    EXPECT_EQ(dir.Read("out.lvl").size(), 576u);
 }
 
 TEST_F(ToolTest, PackJoinsSeveralTextsInOrder)

@@ -53,6 +53,7 @@ int CmdPack(const Args& args)
         return Fail("usage: zentrobox-tool pack LEVELS.txt... OUT.lvl");
     std::string error;
     Orbwright::AtomicFileWriter out;
+    RemoveStaleOutputTemporaries(args.back());
     if (!out.Begin(args.back(), &error))
         return Fail(error);
     LevelTextState state;

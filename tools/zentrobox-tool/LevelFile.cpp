@@ -100,7 +100,16 @@ bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error
 // Through the atomic writer: a failed write leaves the old file as it was.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
 {
+    RemoveStaleOutputTemporaries(path);
     return Orbwright::WriteFileAtomically(path, bytes, &error);
+}
+
+int RemoveStaleOutputTemporaries(const std::string& path)
+{
+    // A run killed while it wrote left its temporary; one a minute old is
+    // no live run's.
+    return Orbwright::AtomicFileWriter::RemoveStaleTemporaries(
+        path, Orbwright::AtomicFileWriter::kStaleAfterSeconds);
 }
 
 std::string DifficultyWord(uint16_t difficulty)

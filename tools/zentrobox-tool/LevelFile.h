@@ -23,7 +23,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 // Reads a whole level file, refusing one past the limit every reader of
 // level files keeps to (game/format/FileLimits.h), with what it is.
 bool ReadLevelFile(const std::string& path, std::string& bytes, std::string& error);
+// Replaces the file whole (AtomicFile.h), removing first what killed runs
+// left of earlier writes of it.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error);
+// Removes the temporaries of path that runs killed while writing it left
+// (a minute old or more); returns how many went.
+int RemoveStaleOutputTemporaries(const std::string& path);
 // Opens a text to read line by line; false with a one-line reason (a
 // folder, a FIFO or a device is no text file).
 bool OpenTextFile(const std::string& path, std::ifstream& in, std::string& error);
