@@ -163,7 +163,7 @@ intptr_t AboutBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t 
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 57, 58, 60);
         SetDlgItemText(dialog, kAboutTitle, "Zentrobox");
-        SetDlgItemText(dialog, kAboutVersion, "5.0.0");
+        SetDlgItemText(dialog, kAboutVersion, ZB_VERSION);
         SetDlgItemText(dialog, kAboutText, AboutTextOf(*game));
         return 1;
     }

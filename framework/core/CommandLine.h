@@ -10,7 +10,7 @@ namespace Orbwright {
 
 struct ProgramInfo {
     std::string name;     // as typed: "zentrobox"
-    std::string version;  // "5.0.0"
+    std::string version;  // "5.1.0"
     std::string summary;  // one line: what the program does
 };
 

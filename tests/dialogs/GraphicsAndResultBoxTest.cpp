@@ -98,7 +98,7 @@ TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
     ui.ExpectBox("ABOUTBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "Zentrobox");
-            EXPECT_EQ(GetDlgItemText(box, 802), "5.0.0");
+            EXPECT_EQ(GetDlgItemText(box, 802), ZB_VERSION);
             EXPECT_EQ(GetDlgItemText(box, 804), "Built in");
             EXPECT_EQ(GetWindowText(box), "About Zentrobox");
         })
