@@ -23,6 +23,7 @@
 #include "framework/window/FrameClock.h"
 #include "framework/window/Subscriber.h"
 #include "framework/window/Window.h"
+#include "framework/window/WindowOverlay.h"
 
 #include <algorithm>
 #include <string>
@@ -230,8 +231,16 @@ void CZentrobox::Render(RenderDevice* device)
 bool CZentrobox::SaveBoardPicture(const std::string& path, std::string& error)
 {
     std::vector<uint8_t> rgba, png;
-    if (!device_ || !DrawFrame(device_) ||
-        !device_->ReadFrame(int(device_->width), int(device_->height), rgba)) {
+    if (!device_ || !DrawFrame(device_)) {
+        error = "the picture of the board could not be read";
+        return false;
+    }
+    // The status lines are the interface's text over the picture.
+    if (window_ && window_->GetOverlay()) {
+        device_->ReleaseStateForOverlay();
+        window_->GetOverlay()->DrawUnderlayAgain();
+    }
+    if (!device_->ReadFrame(int(device_->width), int(device_->height), rgba)) {
         error = "the picture of the board could not be read";
         return false;
     }

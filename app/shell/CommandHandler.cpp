@@ -347,10 +347,14 @@ void CommandHandler::SaveBoardPicture()
     if (!chosen)
         return;
     std::string error;
-    if (!ctx_.window.SaveBoardPicture(path, error))
+    if (!ctx_.window.SaveBoardPicture(path, error)) {
         ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error,
                            Orbwright::Utf16ToUtf8(game.messages.Get(Msg::ErrorCaption)),
                            MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ctx_.notice.Show(FormatTwoTexts(ctx_.texts.Get(ShellText::PictureSaved), path),
+                     kPlaceNoticeSeconds);
 }
 
 // The installed manual in the desktop's viewer, or a message saying why not.

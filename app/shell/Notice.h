@@ -29,6 +29,7 @@ struct Notice {
 
 // How long a notice stays: one that confirms an action, one that explains.
 inline constexpr double kBriefNoticeSeconds = 2.5;
+inline constexpr double kPlaceNoticeSeconds = 8.0;  // one that names a file
 inline constexpr double kLongNoticeSeconds = 20.0;
 
 }  // namespace ZbApp

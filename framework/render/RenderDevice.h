@@ -100,6 +100,9 @@ public:
     virtual bool ClearDepth(float value) = 0;
     virtual bool BeginFrame() = 0;
     virtual void Present() = 0;
+    // Leaves the frame ready for what the present hook draws over it (the
+    // UI layer); Present does it itself.
+    virtual void ReleaseStateForOverlay() {}
     virtual bool SetFillMode(int mode) = 0;
     virtual void SetCullMode(int mode) = 0;
     virtual void SetBlendMode(int mode) = 0;

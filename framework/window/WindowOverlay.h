@@ -41,6 +41,10 @@ public:
     virtual uint64_t BuildFrame() = 0;
     // Draws the frame built last over what the game has drawn.
     virtual void DrawFrame() = 0;
+    // Draws again, into the back buffer, only what the last frame drew under
+    // its menus and boxes (the program's own text over its picture), for a
+    // picture of the window without them.
+    virtual void DrawUnderlayAgain() {}
     // The frame built last is on screen: presented now, or the same as the
     // one presented before.
     virtual void FrameShown() {}

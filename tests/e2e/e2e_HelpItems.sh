@@ -46,6 +46,10 @@ convert "$picture" -alpha off -crop 384x384+8+8 +repage "$work/saved.png"
 d="$(zb_region_differs drawn saved)"
 if [ "${d:-99999}" -lt 1500 ]; then echo "ok   its board is the window's board ($d pixels moved)"; else
   echo "FAIL the picture's board is not the window's ($d pixels differ)"; fail=1; fi
+# The status lines below the panel (level, name, moves and shots) are in
+# the picture too: their text gives the area many colours, a bare area one.
+colours="$(convert "$picture" -alpha off -crop 180x60+419+253 +repage -format %k info: 2>/dev/null)"
+check_true "the picture holds the status lines ($colours colours)" test "${colours:-0}" -gt 8
 
 menu "$help_x" "$index_y"
 sleep 1.5

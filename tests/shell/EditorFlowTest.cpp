@@ -256,6 +256,13 @@ TEST_F(EditorFlow, PrintProposesTheLevelsPictureNameAndReportsAFailure)
     ASSERT_EQ(ui_.log.size(), 3u);
     EXPECT_NE(ui_.log[2].find("The picture was not saved:"), std::string::npos) << ui_.log[2];
     EXPECT_TRUE(game_.running);
+    EXPECT_FALSE(shell_->Context().notice.Showing());
+    // Saved: the status area says where.
+    window_.picturesWork = true;
+    ui_.filePicks = {Path("board.png")};
+    shell_->Command(Command::PrintBoard);
+    EXPECT_EQ(window_.savedPictures, std::vector<std::string>{Path("board.png")});
+    EXPECT_EQ(shell_->Context().notice.text, "Picture saved: " + Path("board.png"));
 }
 
 TEST_F(EditorFlow, IndexWithoutAnInstalledManualSaysSoAndRevisionsOpensTheChangeLog)

@@ -143,6 +143,15 @@ struct RecordingWindow : ZbApp::ShellWindow {
         y = mouseY;
         return true;
     }
+    bool picturesWork = false;  // SaveBoardPicture succeeds (and writes nothing)
+    std::vector<std::string> savedPictures;
+    bool SaveBoardPicture(const std::string& path, std::string& error) override
+    {
+        if (!picturesWork)
+            return ZbApp::ShellWindow::SaveBoardPicture(path, error);
+        savedPictures.push_back(path);
+        return true;
+    }
     bool ReplacePicture(ZbApp::LanguagePicture, const std::string& path) override
     {
         pictures.push_back(path);

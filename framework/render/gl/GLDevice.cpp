@@ -211,17 +211,22 @@ bool GLDevice::ReadFrame(int width, int height, std::vector<uint8_t>& rgba)
     return true;
 }
 
+void GLDevice::ReleaseStateForOverlay()
+{
+    // What the present hook draws over the frame (the UI layer) feeds GL
+    // from client-side arrays: no buffer may stay bound, no normal array on.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisableClientState(GL_NORMAL_ARRAY);
+}
+
 void GLDevice::Present()
 {
     if (Fingerprinting()) {
         Fingerprint().Add(TagPresent);
         return;
     }
-    // What the present hook draws over the frame (the UI layer) feeds GL
-    // from client-side arrays: no buffer may stay bound, no normal array on.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glDisableClientState(GL_NORMAL_ARRAY);
+    ReleaseStateForOverlay();
     RunPresentHook();
     SDL_GL_SwapWindow(window_);
     EndFrameCount();

@@ -40,6 +40,7 @@ public:
     bool ClearDepth(float value) override;
     bool BeginFrame() override { return true; }
     void Present() override;
+    void ReleaseStateForOverlay() override;
     bool SetFillMode(int mode) override;
     void SetCullMode(int mode) override;
     void SetBlendMode(int mode) override;

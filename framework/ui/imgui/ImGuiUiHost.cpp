@@ -407,6 +407,22 @@ uint64_t ImGuiUiHost::BuildFrame()
     return fingerprint;
 }
 
+void ImGuiUiHost::DrawUnderlayAgain()
+{
+    ImDrawData* last = attached_ ? ImGui::GetDrawData() : nullptr;
+    if (!last || !last->Valid)
+        return;
+    // The background list keeps the last frame's underlay until the next
+    // frame begins; drawn alone it leaves out the bar, the menus and boxes.
+    ImDrawList* background = ImGui::GetBackgroundDrawList();
+    ImDrawData only = *last;
+    only.CmdLists = &background;
+    only.CmdListsCount = 1;
+    only.TotalIdxCount = background->IdxBuffer.Size;
+    only.TotalVtxCount = background->VtxBuffer.Size;
+    ImGui_ImplOpenGL2_RenderDrawData(&only);
+}
+
 void ImGuiUiHost::DrawFrame()
 {
     if (attached_ && ImGui::GetDrawData())

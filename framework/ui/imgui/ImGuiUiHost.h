@@ -90,6 +90,7 @@ public:
     bool AcceptsClose() const override { return modal_.empty() && mainEnabled_; }
     uint64_t BuildFrame() override;
     void DrawFrame() override;
+    void DrawUnderlayAgain() override;
     void FrameShown() override { boxEvents_.FrameShown(); }
     double NextFrameIn() const override;
     uint64_t ChangeCount() const override { return changes_; }
