@@ -29,6 +29,12 @@ int HostedShellUi::MessageBox(std::string_view text, std::string_view caption, u
     return Orbwright::MessageBox(nullptr, text, caption, type);
 }
 
+int HostedShellUi::ChooseButton(std::string_view text, std::string_view caption,
+                                const std::vector<std::string>& labels)
+{
+    return Orbwright::ChooseButton(text, caption, labels);
+}
+
 intptr_t HostedShellUi::RunDialog(DialogName box, CZbox& game)
 {
     for (const auto& entry : table_.modal) {

@@ -39,6 +39,8 @@ public:
     explicit HostedShellUi(ShellDialogTable table) : table_(std::move(table)) {}
 
     int MessageBox(std::string_view text, std::string_view caption, unsigned type) override;
+    int ChooseButton(std::string_view text, std::string_view caption,
+                     const std::vector<std::string>& labels) override;
     intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override;
     bool OpenModelessDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override;
     bool SendDialogCommand(ZbGame::DialogName box, int command) override;

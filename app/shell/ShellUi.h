@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ZbGame {
 class CZbox;
@@ -33,6 +34,10 @@ public:
     // A modal message box; type is MB_* buttons | MB_ICON*. Returns IDOK,
     // IDCANCEL, IDYES, IDNO, ... or 0 when no box could be shown.
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned type) = 0;
+    // A question with buttons of its own: the index of the one pressed, -1
+    // when the box was closed or could not be shown.
+    virtual int ChooseButton(std::string_view text, std::string_view caption,
+                             const std::vector<std::string>& labels) = 0;
     // Runs a dialog box modally with the game object as its parameter.
     // Returns the box's result, or -1 when the box cannot be created.
     virtual intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) = 0;

@@ -70,6 +70,21 @@ int MessageBox(HDLG, std::string_view text, std::string_view caption, unsigned t
         .value_or(0);
 }
 
+int ChooseButton(std::string_view text, std::string_view caption,
+                 const std::vector<std::string>& labels)
+{
+    if (!g_host || labels.empty() || NoBoxNow(text, caption))
+        return -1;
+    MessageBoxRequest request =
+        MessageBoxFromType(text, caption, Win32::MB_OK | Win32::MB_ICONQUESTION, ApplicationName());
+    request.buttons.clear();
+    for (size_t i = 0; i < labels.size(); ++i)
+        request.buttons.push_back({labels[i], int(i)});
+    request.defaultButton = 0;
+    request.escapeResult = -1;
+    return g_host->RunMessageBox(request).value_or(-1);
+}
+
 bool GetOpenFileName(OpenFileName& request)
 {
     return g_host && !SessionEndInProgress() && g_host->ChooseFile(request, false);

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+#include <string>
 #include <string_view>
 
 namespace Orbwright {
@@ -80,6 +82,11 @@ HDLG CreateDialogParam(std::string_view templateName, DialogProc proc, intptr_t 
 // MB_* type; IDOK, IDCANCEL, IDYES, IDNO, ... or 0 when it could not be shown.
 // `owner` is the box the message belongs to (null: the main window).
 int MessageBox(HDLG owner, std::string_view text, std::string_view caption, unsigned type);
+// A question box with buttons of its own ("&" marks a button's key): the
+// index of the button pressed, or -1 when the box was closed or could not
+// be shown. The first button is the default; Escape closes the box.
+int ChooseButton(std::string_view text, std::string_view caption,
+                 const std::vector<std::string>& labels);
 bool GetOpenFileName(OpenFileName& request);
 bool RunMoment(double seconds);
 bool GetSaveFileName(OpenFileName& request);

@@ -59,6 +59,26 @@ bool LoadScores(ScoreFile& scores, std::string& error)
 
 }  // namespace
 
+LevelSet::DiskStamp LevelSet::StampOf(const std::string& path)
+{
+    DiskStamp stamp;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return stamp;
+    stamp.present = true;
+    stamp.device = uint64_t(st.st_dev);
+    stamp.inode = uint64_t(st.st_ino);
+    stamp.size = uint64_t(st.st_size);
+    stamp.seconds = int64_t(st.st_mtim.tv_sec);
+    stamp.nanoseconds = int64_t(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+bool LevelSet::ChangedOnDisk() const
+{
+    return !(StampOf(path_) == stamp_);
+}
+
 std::string LevelSet::ScorePath(const std::string& levelPath, const char* extension)
 {
     return DerivedFilePath(levelPath, extension);
@@ -68,6 +88,8 @@ bool LevelSet::Load(const std::string& levelPath, std::string& error)
 {
     // A save of this set cut short by a kill is completed first.
     Orbwright::FinishInterruptedCommit(levelPath);
+    // Taken before the read: a write in between counts as a change.
+    const DiskStamp stamp = StampOf(levelPath);
     std::string bytes;
     switch (ReadFile(levelPath, DataFile::Level, bytes, error)) {
     case ReadOutcome::Missing: error = "cannot find " + levelPath; return false;
@@ -76,6 +98,7 @@ bool LevelSet::Load(const std::string& levelPath, std::string& error)
     }
     LevelSet loaded;
     loaded.path_ = levelPath;
+    loaded.stamp_ = stamp;
     SplitLevelFile(bytes, loaded.levels_, loaded.tail_);
     loaded.scores_.path = ScorePath(levelPath, ".hs");
     loaded.globalScores_.path = ScorePath(levelPath, ".ghs");
@@ -190,6 +213,7 @@ bool LevelSet::Save(std::string& error)
             return false;  // every prepared temporary goes with the group
     if (!group.Commit(&error))
         return false;
+    stamp_ = StampOf(path_);
     for (ScoreFile* file : {&scores_, &globalScores_}) {
         if (file->changed)
             file->present = true;

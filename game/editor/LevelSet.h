@@ -58,6 +58,10 @@ public:
 
     // Changed since loading or the last save.
     bool Modified() const { return modified_; }
+    // True when the level file on disk is no longer the one this set was
+    // read from or last saved to: another editor or program wrote it (or
+    // made it, for a new set), and saving would lose what it wrote.
+    bool ChangedOnDisk() const;
 
     // Writes the set where it came from.
     bool Save(std::string& error);
@@ -78,6 +82,17 @@ private:
     ScoreFile scores_;
     ScoreFile globalScores_;
     bool modified_ = false;
+
+    // What the level file was when read or saved: every save replaces the
+    // file (a new inode), and an edit in place changes its size or time.
+    struct DiskStamp {
+        bool present = false;
+        uint64_t device = 0, inode = 0, size = 0;
+        int64_t seconds = 0, nanoseconds = 0;
+        bool operator==(const DiskStamp&) const = default;
+    };
+    static DiskStamp StampOf(const std::string& path);
+    DiskStamp stamp_;
 };
 
 }  // namespace ZbGame::Editor

@@ -202,6 +202,62 @@ TEST_F(EditorFlow, AnInsertedLevelIsSavedInItsPlaceWithTheScoresMovedAlong)
     EXPECT_STREQ(set.Scores().records[3].initials, "ZB");
 }
 
+// Two editors on one level file: the other one saves first. Saving here
+// asks, and each answer keeps what it says: reload (the other's file, our
+// edit dropped), overwrite (ours), save as (ours elsewhere, theirs stays),
+// cancel (nothing written). A file nobody else wrote is saved unasked.
+TEST_F(EditorFlow, SavingOverALevelFileAnotherEditorChangedAsksWhatWins)
+{
+    struct Case {
+        const char* what;
+        int answer;         // button index; -1 when no box is expected
+        bool otherSaves;    // the other editor saved in between
+        bool oursOnDisk;    // level 2's cell (4, 4) is our wall afterwards
+        bool theirsOnDisk;  // the other editor's level 4 is in the file
+        bool savedHere;     // Save() reports a save
+    } cases[] = {
+        {"nobody else wrote", -1, false, true, false, true},
+        {"reload", 0, true, false, true, false},
+        {"overwrite", 1, true, true, false, true},
+        {"cancel", 3, true, false, true, false},
+        {"box closed", -1, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        WriteLevels({OpenLevel("One"), OpenLevel("Walk"), OpenLevel("Three")});
+        shell_->Command(Command::Editor);
+        ASSERT_TRUE(Editor().Active()) << c.what;
+        Click(4, 4, 0);  // our edit: a wall on level 2
+        if (c.otherSaves) {
+            ::Editor::LevelSet other;
+            std::string error;
+            ASSERT_TRUE(other.Load(levelPath_, error)) << error;
+            ASSERT_TRUE(other.Insert(3, ::Editor::EmptyLevel()));
+            ASSERT_TRUE(other.Save(error)) << error;
+        }
+        ui_.log.clear();
+        if (c.otherSaves)
+            ui_.boxAnswers.push_back(c.answer);
+        EXPECT_EQ(Editor().Save(), c.savedHere) << c.what;
+        int choices = 0;
+        for (const std::string& entry : ui_.log)
+            choices += entry.rfind("choice:", 0) == 0;
+        EXPECT_EQ(choices, c.otherSaves ? 1 : 0) << c.what;
+        ::Editor::LevelSet disk;
+        std::string error;
+        ASSERT_TRUE(disk.Load(levelPath_, error)) << error;
+        EXPECT_EQ(disk.Level(1).board[CellIndex(4, 4)] == ObjSolid, c.oursOnDisk) << c.what;
+        EXPECT_EQ(disk.Count() == 4, c.theirsOnDisk) << c.what;
+        if (c.answer == 0) {
+            EXPECT_EQ(Editor().Set().Count(), 4) << c.what;  // the editor shows their file
+            EXPECT_FALSE(Editor().Set().ChangedOnDisk()) << c.what;
+        }
+        ui_.boxAnswers.clear();
+        ui_.defaultBoxAnswer = IDNO;  // leave without saving
+        shell_->Command(Command::Editor);
+        ASSERT_FALSE(Editor().Active()) << c.what;
+    }
+}
+
 TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
 {
     game_.levelNumber = 0;

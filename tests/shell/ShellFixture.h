@@ -58,6 +58,22 @@ struct ScriptedUi : ZbApp::ShellUi {
         boxAnswers.pop_front();
         return answer;
     }
+    // Answered from boxAnswers as well: the index of the button.
+    int ChooseButton(std::string_view text, std::string_view caption,
+                     const std::vector<std::string>& labels) override
+    {
+        std::string line = "choice:" + std::string(caption) + "|" + std::string(text) + "|";
+        for (const std::string& label : labels)
+            line += label + ";";
+        log.push_back(line);
+        if (onBox)
+            onBox(log.back());
+        if (boxAnswers.empty())
+            return -1;
+        const int answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
     intptr_t RunDialog(ZbGame::DialogName box, ZbGame::CZbox& game) override
     {
         const std::string name = box.templateName;

@@ -335,6 +335,20 @@ void EditorSession::ToggleTestPlay()
 bool EditorSession::Save()
 {
     CommitLevel();
+    // Another editor (or a copy of the game) saved the file since it was
+    // read: the player chooses what wins.
+    if (set_.ChangedOnDisk()) {
+        const int choice = ctx_.ui.ChooseButton(
+            texts_.Get(EdText::ChangedOnDisk) + "\n" + set_.Path(), Message(Msg::EditorCaption),
+            {texts_.Get(EdText::ReloadFile), texts_.Get(EdText::OverwriteFile),
+             texts_.Get(EdText::SaveElsewhere), texts_.Get(EdText::CancelSave)});
+        switch (choice) {
+        case 0: Reload(); return false;
+        case 1: break;
+        case 2: return SaveAs();
+        default: return false;
+        }
+    }
     std::string error;
     if (!set_.Save(error)) {
         const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
@@ -355,21 +369,45 @@ bool EditorSession::ChoosePath(const std::string& title, std::string& path)
     return FileDialogs::Choose(ctx_.ui, request, path);
 }
 
-void EditorSession::SaveAs()
+bool EditorSession::SaveAs()
 {
     std::string path;
     if (!ChoosePath(texts_.Get(EdText::SaveAsTitle), path))
-        return;
+        return false;
     CommitLevel();
     std::string error;
     if (!set_.SaveAs(path, error)) {
         const std::string text = texts_.Get(EdText::SaveFailed) + "\n" + error;
         Report(text);
         ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
-        return;
+        return false;
     }
     editor_.MarkSaved();
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+    return true;
+}
+
+void EditorSession::Reload()
+{
+    std::string error;
+    Editor::LevelSet fresh;
+    if (!fresh.Load(set_.Path(), error)) {
+        ctx_.ui.MessageBox(texts_.Get(EdText::FileUnreadable) + "\n" + error,
+                           Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    set_ = std::move(fresh);
+    const int at = std::min(index_, set_.Count());
+    if (at < set_.Count()) {
+        EditLevel(at, set_.Level(at));
+    } else {
+        LevelRecord empty = Editor::EmptyLevel();
+        Editor::WriteField(empty, Field::Author,
+                           ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+        EditLevel(at, empty);
+    }
+    ShowBoard();
+    Report(texts_.Get(EdText::Reloaded) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
 }
 
 void EditorSession::NewFile()

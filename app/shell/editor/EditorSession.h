@@ -65,7 +65,10 @@ public:
     void Redo();
     void ToggleTestPlay();
     bool Save();
-    void SaveAs();
+    // True when the set was saved.
+    bool SaveAs();
+    // Reads the level file again; the edits since the last save are dropped.
+    void Reload();
     void NewFile();
     void InsertLevel(bool after);
     void DeleteLevel();

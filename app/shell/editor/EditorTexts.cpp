@@ -112,6 +112,14 @@ constexpr Entry kEntries[] = {
     {EdText::PictureFailed, "picture_failed", "The picture was not saved:"},
     {EdText::FileUnreadable, "file_unreadable",
      "The level file cannot be read, so the editor leaves it alone:"},
+    {EdText::ChangedOnDisk, "changed_on_disk",
+     "The level file was changed on disk (by another editor or program) since the editor read "
+     "it. Saving over it drops those changes."},
+    {EdText::ReloadFile, "reload_file", "&Reload it"},
+    {EdText::OverwriteFile, "overwrite_file", "&Overwrite it"},
+    {EdText::SaveElsewhere, "save_elsewhere", "Save &As..."},
+    {EdText::CancelSave, "cancel_save", "&Cancel"},
+    {EdText::Reloaded, "reloaded", "Read again from the disk"},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(EdText::Count));
 

@@ -105,6 +105,12 @@ enum class EdText : int {
     PictureFilter,
     PictureFailed,
     FileUnreadable,
+    ChangedOnDisk,
+    ReloadFile,
+    OverwriteFile,
+    SaveElsewhere,
+    CancelSave,
+    Reloaded,
     Count
 };
 
