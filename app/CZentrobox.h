@@ -88,7 +88,6 @@ private:
     void LoadBuiltInImages();
     // The client size of Small (1), Medium (2) or Large (3) at this dpi.
     void ClientSizeOf(int size, int& width, int& height) const;
-    void ConnectDialogs();
 
     Orbwright::Application* application_ = nullptr;
     Orbwright::Window* window_ = nullptr;

@@ -63,9 +63,6 @@ public:
     // The host must outlive the game object (or be replaced before it dies).
     void SetHost(GameHost* host) { host_ = host; }
     GameHost* Host() const { return host_; }
-    // Files are opened through this file system (default: the native one).
-    // The file system must outlive the game object.
-    void SetFileSystem(Orbwright::FileSystem* fs) { fileSystem_ = fs ? fs : &nativeFiles_; }
     Orbwright::FileSystem& Files() { return *fileSystem_; }
 
     // Virtual operations in slot order (slot 4 has no behaviour).

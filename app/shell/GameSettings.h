@@ -36,7 +36,6 @@ public:
     }
 
     Orbwright::SettingsStore* Store() const { return store_; }
-    void SetStore(Orbwright::SettingsStore* store) { store_ = store; }
 
     bool ReadBool(std::string_view section, std::string_view name, bool& out) const;
     bool ReadInt(std::string_view section, std::string_view name, int& out) const;

@@ -66,7 +66,6 @@ public:
     // The caller re-titles the window afterwards.
     void Select(int index);
 
-    const std::string& CurrentCode() const { return code_; }
     const std::string& TextFilePath() const { return textPath_; }
 
 private:

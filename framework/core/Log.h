@@ -37,7 +37,6 @@ class FileLogSink : public LogSink {
 public:
     explicit FileLogSink(const char* utf8Path);
     ~FileLogSink() override;
-    bool IsOpen() const { return file_ != nullptr; }
     void Write(int level, const char* utf8Line) override;
 
 private:

@@ -40,17 +40,14 @@ public:
     bool IsInitialised() const { return initialised_; }
     const std::string& Name() const { return name_; }
     Log* GetLog() const { return log_; }
-    NativeFileSystem* GetNativeFileSystem() const { return native_; }
     VirtualFileSystem* GetFileSystem() const { return virtual_; }
     SettingsStore* GetSettings() const { return settings_; }
     // Before Init: replaces the store (the application owns it from here on).
     void SetSettings(SettingsStore* store);
-    SettingsTree* GetVariables() const { return variables_; }
 
     // The native folders behind the mounts ("" when that mount is missing).
     const std::string& WorkingFolder() const { return workingFolder_; }
     const std::string& UserFolder() const { return userFolder_; }
-    const std::string& DocumentsFolder() const { return documentsFolder_; }
 
     // Rendering back-ends, in registration order. The window code registers
     // them (each a RefObject, the reference passed in is taken over) and

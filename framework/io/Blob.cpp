@@ -15,9 +15,4 @@ Blob* Blob::Allocate(uint64_t size)
     return new (std::nothrow) Blob(data, size);
 }
 
-Blob* Blob::Adopt(uint8_t* data, uint64_t size)
-{
-    return new (std::nothrow) Blob(data, size);
-}
-
 }  // namespace Orbwright

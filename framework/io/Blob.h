@@ -12,8 +12,6 @@ class Blob : public RefObject {
 public:
     // Allocates size bytes (zeroed). Null when the memory cannot be had.
     static Blob* Allocate(uint64_t size);
-    // Adopts a block allocated with new uint8_t[size]; freed with delete[].
-    static Blob* Adopt(uint8_t* data, uint64_t size);
 
     uint64_t Size() const { return size_; }
     uint8_t* Data() { return data_; }

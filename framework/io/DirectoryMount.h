@@ -24,8 +24,6 @@ public:
     FileKind Kind(const char* utf8Path, uint64_t* size) override;
     int Update(const char* utf8Path, uint64_t maxSize, const Edit& edit) override;
 
-    const std::string& Prefix() const { return prefix_; }
-
 private:
     std::string Join(const char* utf8Path) const;
     void MakeFolders(const char* utf8Path) const;

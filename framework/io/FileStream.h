@@ -17,8 +17,6 @@ public:
     uint64_t GetSize() override;  // 0 on failure
     bool Truncate() override;
 
-    int Descriptor() const { return fd_; }
-
 protected:
     ~FileStream() override;
 

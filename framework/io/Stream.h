@@ -40,7 +40,6 @@ public:
 
     // Convenience: reads exactly n bytes or reports failure.
     bool ReadExact(void* buffer, size_t n) { return Read(buffer, n) == n; }
-    bool WriteExact(const void* buffer, size_t n) { return Write(buffer, n) == n; }
 
 protected:
     ~Stream() override = default;

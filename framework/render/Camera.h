@@ -24,7 +24,6 @@ public:
 
     const Matrix4& View() const { return view_; }
     const Matrix4& Projection() const { return projection_; }
-    const Matrix4& ViewProjection() const { return viewProjection_; }
     const Matrix4& CameraToWorld() const { return cameraToWorld_; }
 
     MulticastControlHandler& InputHook() { return input_; }

@@ -65,7 +65,6 @@ public:
     // Takes one new reference on the array.
     static VertexBuffer* Create(VertexArray* vertices, bool dynamic);
     VertexArray* Vertices() const { return vertices_.get(); }
-    bool IsDynamic() const { return dynamic_; }
 
 protected:
     ~VertexBuffer() override;

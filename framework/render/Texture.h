@@ -27,7 +27,6 @@ public:
     const Image* GetImage(uint64_t index) const;
     Image* CurrentImage() { return GetImage(current_); }
     const Image* CurrentImage() const { return GetImage(current_); }
-    uint64_t CurrentIndex() const { return current_; }
 
     // True when every texel of the current image in columns x0..x1 and rows
     // y0..y1 (inclusive) is fully opaque: always for an image without alpha,

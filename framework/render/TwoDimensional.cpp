@@ -75,13 +75,6 @@ void TwoDimensional::SetRect(const float pos[2], const float size[2])
     rectSize_[0] = size[0], rectSize_[1] = size[1];
 }
 
-bool TwoDimensional::GetRect(float pos[2], float size[2]) const
-{
-    pos[0] = rectPos_[0], pos[1] = rectPos_[1];
-    size[0] = rectSize_[0], size[1] = rectSize_[1];
-    return true;
-}
-
 // Begin / End ----------------------------------------------------------------------
 bool TwoDimensional::Begin(RenderDevice* device)
 {

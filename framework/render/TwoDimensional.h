@@ -43,7 +43,6 @@ public:
     bool Begin(RenderDevice* device);
     void End();
     void SetRect(const float pos[2], const float size[2]);
-    bool GetRect(float pos[2], float size[2]) const;
 
     // One transformed rectangle drawn at once (flushes the batch first).
     // matrix may be null (identity); uv null means the whole texture.
@@ -75,7 +74,6 @@ public:
     void SetDefaultMaterial(Material* material);
     Material* GetDefaultMaterial() const { return defaultMaterial_.get(); }
 
-    uint64_t SpritesInBatch() const { return sprites_; }
     const float* Projection() const { return projection_; }
 
 protected:

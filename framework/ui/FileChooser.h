@@ -74,7 +74,6 @@ public:
     const std::vector<FileFilter>& Filters() const { return filters_; }
     int FilterIndex() const { return filterIndex_; }  // 0-based
     void SetFilterIndex(int index);
-    const std::string& ActivePatterns() const { return patterns_; }
 
     std::string& Name() { return name_; }  // the name field
     const std::string& Name() const { return name_; }

@@ -43,7 +43,6 @@ public:
 
     MulticastControlHandler& Input() { return input_; }
     ReleasePool& Pool() { return pool_; }
-    size_t ReleasedAtShutdown() const { return released_; }
 
 private:
     MulticastControlHandler input_;

@@ -16,10 +16,8 @@ public:
     // Same, for a frame that took `elapsed` seconds.
     const FrameTiming& Advance(double elapsed);
 
-    double Accumulator() const { return accumulator_; }
     // The counter value Start or the last Tick read.
     uint64_t LastCounter() const { return last_; }
-    const FrameTiming& Timing() const { return timing_; }
 
 private:
     double accumulator_ = 0.0;

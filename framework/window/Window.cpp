@@ -731,34 +731,6 @@ bool Window::RunModalFrame()
     return !quit_;
 }
 
-// Cursors and mouse ----------------------------------------------------------------------------
-void Window::SetCursor(int slot)
-{
-    if (slot >= 0 && slot < kCursorSlots && cursors_[slot])
-        SDL_SetCursor(cursors_[slot]);
-}
-
-bool Window::CreateCursor(int slot, Texture* texture, int hotX, int hotY)
-{
-    if (slot < 0 || slot >= kCursorSlots || !texture)
-        return false;
-    const Image* image = texture->GetImage(0);
-    if (!image || !image->GetPixels())
-        return false;
-    FreeCursor(slot);
-    const int w = int(image->GetWidth()), h = int(image->GetHeight());
-    SDL_Surface* surface =
-        SDL_CreateRGBSurface(0, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
-    if (!surface)
-        return false;
-    for (int row = 0; row < h; ++row)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + row * surface->pitch,
-                    image->GetPixels() + size_t(row) * size_t(w), size_t(w) * 4);
-    cursorSurfaces_[slot] = surface;
-    cursors_[slot] = SDL_CreateColorCursor(surface, hotX, hotY);
-    return true;
-}
-
 void Window::FreeCursor(int slot)
 {
     if (slot < 0 || slot >= kCursorSlots)

@@ -84,10 +84,6 @@ public:
 
     // Returns when the main loop has ended and the window is gone.
     virtual void Run(Subscriber* subscriber, const WindowParams* params = nullptr);
-    // Makes the cursor of a slot current; an empty slot changes nothing.
-    virtual void SetCursor(int slot);
-    // A colour cursor from level 0 of the texture's image.
-    virtual bool CreateCursor(int slot, Texture* texture, int hotX, int hotY);
     virtual void FreeCursor(int slot);
     // The menu is drawn by the overlay on this platform; the handle is kept.
     virtual void SetMenu(void* menu) { menu_ = menu; }
@@ -95,7 +91,6 @@ public:
     // Client position of the mouse; false when the window has no focus.
     virtual bool GetMousePosition(float out[2]);
     virtual void SetMouseFree(bool free);
-    virtual bool IsCursorFree() const { return !captured_; }
     virtual void Quit() { quit_ = true; }
     // Client size in pixels (not dpi-scaled); re-centred with WindowCentred,
     // within the desktop's usable area, and never placed off it: a window
@@ -138,20 +133,11 @@ public:
     // (a new game there, the menu bar in play).
     void SetTitleScreenQuery(std::function<bool()> query) { titleScreen_ = std::move(query); }
 
-    SDL_Window* GetSdlWindow() const { return sdlWindow_; }
-    RenderDevice* GetDevice() const { return device_.get(); }
     Subscriber* GetSubscriber() const { return subscriber_; }
     Application* GetApplication() const { return application_; }
     uint32_t Flags() const { return flags_; }
-    bool IsQuitting() const { return quit_; }
-    bool IsFocused() const { return focused_; }
-    bool IsMinimized() const { return minimized_; }
     void* GetMenu() const { return menu_; }
     int TopInset() const;
-    // Frames run by the main loop so far, and frames presented (main loop,
-    // modal frames and live resizes).
-    uint64_t FrameCount() const { return frames_; }
-    uint64_t PresentCount() const { return presenter_.Presents(); }
 
     // Frames built after input, a message or a window change.
     static constexpr int kSettleFrames = 6;

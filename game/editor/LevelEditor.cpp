@@ -110,14 +110,6 @@ bool LevelEditor::SetDifficulty(uint16_t difficulty)
     return true;
 }
 
-void LevelEditor::ReplaceRecord(const LevelRecord& record)
-{
-    if (SameRecord(record, record_))
-        return;
-    record_ = record;
-    Commit();
-}
-
 bool LevelEditor::Undo()
 {
     if (!CanUndo())

@@ -57,9 +57,6 @@ public:
     std::string GetField(Field field) const { return ReadField(record_, field); }
     bool SetDifficulty(uint16_t difficulty);  // false for a value no level holds
 
-    // Replaces the whole level (e.g. after a test play): one step.
-    void ReplaceRecord(const LevelRecord& record);
-
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ + 1 < history_.size(); }
     bool Undo();

@@ -539,23 +539,6 @@ bool ImGuiUiHost::MenuAllowed() const
     return true;
 }
 
-void ImGuiUiHost::RunMenuAction(MenuAction action)
-{
-    if (!MenuAllowed()) {
-        menuKeys_.Close();
-        return;
-    }
-    if (attached_ && !menuKeys_.Active() && pointerMenuTitle_ >= 0 &&
-        action != MenuAction::OpenBar) {
-        // The keys take over a menu the pointer opened.
-        ImGui::ClosePopupToLevel(0, true);
-        menuKeys_.OpenTitle(*menu_, pointerMenuTitle_);
-        pointerMenuTitle_ = -1;
-    }
-    if (const std::optional<unsigned> chosen = menuKeys_.Act(*menu_, action))
-        Post(link_, *chosen);
-}
-
 // The keyboard's way into the menu bar (MenuKeys.h). True: the event was the
 // menu's and goes nowhere else.
 bool ImGuiUiHost::MenuKeyEvent(const SDL_Event& event)

@@ -63,9 +63,6 @@ public:
     bool UsingFallbackFont() const { return fallbackFont_; }
     // Pixels per 96-dpi unit (template rectangles are in such units).
     float Scale() const;
-    // The menu bar worked by action (keys come here by themselves; a
-    // gamepad calls this). A chosen item posts its command.
-    void RunMenuAction(MenuAction action);
     const MenuKeys& MenuKeyboard() const { return menuKeys_; }
 
     // UiHost
