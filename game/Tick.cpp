@@ -54,8 +54,9 @@ void CZbox::TickSteps()
     if (options.quickHelp || !running)
         return;
     // 2.
-    if (drawing.crosshairCountdown > 0)
-        --drawing.crosshairCountdown;
+    if (drawing.crosshairCountdown > 0 && --drawing.crosshairCountdown == 0 &&
+        Orbwright::TestEvents::Enabled())
+        Orbwright::TestEvents::Write("crosshair-done");
     // 3.
     if (options.animation && ++drawing.animationCounter == 4)
         AnimationStep();

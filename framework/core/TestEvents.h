@@ -18,6 +18,8 @@
 //                                 panel) holds the input; it is no box
 //   moment-closed key|time        a key or click ended it, or its time did
 //   level-loaded N                level N (from 1) is on the board
+//   crosshair-done                the start's crosshair is gone (the next
+//                                 frame shows the board without it)
 //   rest MOVES SHOTS              the world came to rest after keys: every
 //                                 key given so far is carried out
 //   level-won MOVES SHOTS         the tank reached the flag (in test play too)

@@ -32,8 +32,7 @@ box_shown() { zb_shot; zb_find_box "$diff_w" "$diff_h" >/dev/null 2>&1; }
 stored_is() { [ "$(zb_setting Diff_Setting)" = "$1" ]; }
 
 zb_launch
-zb_click 200 200   # a level loaded: every difficulty is chosen
-sleep 1
+zb_start_level  # a level loaded: every difficulty is chosen
 
 # The D that opens the box is not also taken as the box's "&Deadly".
 open_box all

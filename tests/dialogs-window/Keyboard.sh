@@ -30,7 +30,7 @@ closes() {  # closes KEY...: the keys, then the box is gone
 }
 
 zb_launch
-zb_act_await 10 'level-loaded 1' zb_click 200 200
+zb_start_level
 zb_wait_until 5 remembered_is 1
 check "the first click starts level 1" "$(zb_setting RLLLevel)" 1
 

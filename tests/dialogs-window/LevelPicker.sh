@@ -18,10 +18,9 @@ remembered_is() { [ "$(zb_setting RLLLevel)" = "$1" ]; }
 keep_status() { zb_shot; zb_region "status_$1" 419 $((inset + 255)) 190 70; }
 
 zb_launch
-zb_click 200 200
+zb_start_level
 zb_wait_until 5 remembered_is 1
 check "the first click starts level 1" "$(zb_setting RLLLevel)" 1
-sleep 0.5
 keep_status 1
 zb_region board 0 0 609 $((inset + 403))
 

@@ -88,8 +88,7 @@ record() {  # record LABEL: measures the picker shown now
 }
 
 zb_launch
-zb_click 200 200
-sleep 1
+zb_start_level
 zb_key l
 sleep 1
 zb_shot

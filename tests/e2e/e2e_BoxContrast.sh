@@ -24,8 +24,7 @@ contrast() {
     echo "FAIL $name: contrast $out below 4.5"; fail=1; fi
 }
 
-zb_click 200 200
-sleep 1.5
+zb_start_level
 # The Game menu, the pointer on its second item.
 zb_menu_click 30 10
 sleep 0.4
@@ -81,8 +80,7 @@ zb_key Return
 sleep 0.3
 zb_close n
 zb_launch
-zb_click 200 200
-sleep 1
+zb_start_level
 zb_key h
 sleep 0.8
 zb_shot

@@ -15,8 +15,7 @@ rm -f "$work/game/Zentrobox.lvl"*
 zb_launch
 
 cell() { echo $((8 + 24 * $1 + 12)) $((8 + 24 * $2 + 12)); }
-zb_click 200 200
-sleep 1.5
+zb_start_level
 read -r gx gy <<<"$(cell 5 12)"
 read -r sx sy <<<"$(cell 2 8)"
 read -r nx ny <<<"$(cell 2 7)"

@@ -30,8 +30,7 @@ menu() {  # menu TITLE_X ITEM_Y: opens the popup and picks the item
 }
 game_x=30 help_x=290 print_y=267 index_y=57 revisions_y=93
 
-zb_click 200 200
-sleep 1.5
+zb_start_level
 menu "$game_x" "$print_y"
 sleep 1
 zb_key Return

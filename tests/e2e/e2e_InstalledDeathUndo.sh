@@ -19,8 +19,7 @@ check_true "the player's level file is kept" cmp -s "$work/own.lvl" "$game_folde
 check_true "the missing languages are added" test -s "$game_folder/Languages/US/Language.dat"
 
 # The tank starts at (2, 8) facing up; an anti-tank at (3, 2) looks down.
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_shot
 zb_cell_region start_before 2 8
 zb_cell_region next_before 3 8

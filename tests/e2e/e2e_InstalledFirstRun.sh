@@ -41,8 +41,7 @@ zb_shot
 board title
 editor_normal="$(zb_text_tone 172 1 60 18)"
 game_normal="$(zb_text_tone 5 1 40 18)"
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_shot
 board level1
 status status1

@@ -12,8 +12,7 @@ zb_start_xvfb
 source "$(dirname "$0")/installed_session.sh"
 zb_install
 zb_launch_installed
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_key Up
 sleep 0.6
 zb_shot

@@ -17,8 +17,7 @@ zb_launch_installed
 
 # Level 1: the tank starts at (7, 13) facing up. Up, Up move it to (7, 11),
 # Left turns it, Left moves it to (6, 11).
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_shot
 zb_cell_region start_before 7 13
 zb_cell_region end_before 6 11

@@ -39,8 +39,7 @@ check_soon "the N key toggles the sound" 5 0 zb_setting Sound
 
 # A game in progress: the close question is a modal box over the board; the
 # game stays until it is answered.
-zb_click 200 200
-sleep 1
+zb_start_level
 zb_key Right
 sleep 0.6
 zb_shot

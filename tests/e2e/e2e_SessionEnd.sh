@@ -35,8 +35,7 @@ zbs_count() { find "$work/game" -maxdepth 1 -name '*.zpb' | wc -l; }
 # A file of the first default name is there already and stays as it was.
 printf 'kept' > "$work/game/Zentrobox_0001.zpb"
 zb_launch
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_key F5
 sleep 0.3
 zb_key Up
@@ -65,8 +64,7 @@ check_true "the game says where it saved the recording" test $? -eq 0
 # --- SIGHUP with the game-in-progress question open --------------------------
 rm -f "$work/game/"*.zpb
 zb_launch
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_key Right
 sleep 0.5
 zb_request_close

@@ -83,8 +83,7 @@ signal_end() {  # signal_end SIGNAL
 
 # Title picture away, recording on, three keys carried out.
 record_three_keys() {
-  zb_click 200 200
-  sleep 1.5
+  zb_start_level
   zb_key F5
   sleep 0.3
   for _ in 1 2 3; do

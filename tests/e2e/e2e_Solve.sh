@@ -18,8 +18,7 @@ printf '{\n\t"DATA" : {\n\t\t"Player" : (string) "XY",\n\t}\n}\n' > "$settings_f
 zb_launch
 
 board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_shot
 board level1
 zb_play_keys "$keys"

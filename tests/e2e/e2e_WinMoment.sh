@@ -35,8 +35,7 @@ n="$(welcome_pixels)"
 if [ "${n:-0}" -gt 20 ]; then echo "ok   the first start shows the welcome line ($n pixels)"; else
   echo "FAIL no welcome line on the first start ($n pixels)"; fail=1; fi
 
-zb_click 200 200
-sleep 1.5
+zb_start_level
 check_true "no panel during play" eval '! moment_open'
 zb_play_keys "${keys%?}"
 sleep 0.5

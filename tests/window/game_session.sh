@@ -93,6 +93,12 @@ zb_open_boxes() {  # the boxes on screen now, the innermost last: "dialog NAME",
        END { for (i = 1; i <= n; i++) print box[i] }' "$events" 2>/dev/null
 }
 zb_top_box() { zb_open_boxes | tail -1; }  # the box that has the input
+zb_start_level() {  # zb_start_level [X Y]: a click on the title picture, then the level's board settled
+  zb_skip_events
+  zb_click "${1:-200}" "${2:-200}"
+  zb_await 10 'level-loaded [0-9]+' && zb_await 10 'crosshair-done' && zb_await 10 'frame [0-9]+' ||
+    { echo "FAIL no level started on the click"; fail=1; }
+}
 zb_key_done() {  # zb_key_done KEY...: sends the keys and waits until the game has carried them out
   local k
   for k in "$@"; do
