@@ -120,7 +120,7 @@ zb_launch() {  # starts the game in the game folder and waits for its first fram
     [ -n "$wid" ] && break
     sleep 0.1
   done
-  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
+  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
   zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }

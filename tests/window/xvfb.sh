@@ -5,10 +5,11 @@
 #   zb_xvfb_start SCREEN FILE   starts Xvfb (SCREEN as 1280x1024x24), exports
 #                               DISPLAY; FILE receives the display number
 #   zb_xvfb_stop                ends it (the callers' clean-up calls it)
-zb_xvfb_pid=""
+zb_xvfb_pid="" zb_xvfb_file=""
 
 zb_xvfb_start() {
   local screen="$1" file="$2" n=""
+  zb_xvfb_file="$file"
   : > "$file"
   # -noreset: the root window keeps what a test sets on it (the desktop's
   # dpi) when the client that set it goes.
@@ -30,6 +31,12 @@ zb_xvfb_start() {
     return 1
   fi
   export DISPLAY=":$n"
+}
+
+zb_xvfb_report() {  # after a failure: whether the server still runs, and what it said
+  if kill -0 "$zb_xvfb_pid" 2>/dev/null; then echo "     (Xvfb on $DISPLAY still runs)"; else
+    echo "     (Xvfb on $DISPLAY has ended)"; fi
+  cat "$zb_xvfb_file.log" 2>/dev/null
 }
 
 zb_xvfb_stop() {
