@@ -28,7 +28,7 @@ window_named() {  # window_named TITLE: the id of the window with exactly that n
 }
 # Distinct colours in the window: a drawn box has text, an icon and buttons.
 colours() {
-  import -window "$1" "$work/shot.png" 2>/dev/null
+  timeout 10 import -window "$1" "$work/shot.png" 2>/dev/null
   [ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$ZB_KEEP_SHOTS/crash-$2.png"
   convert "$work/shot.png" -format "%k" info:
 }
@@ -102,7 +102,8 @@ check "nothing on the terminal when the player was asked" "$(cat "$work/game.log
 # --- No ------------------------------------------------------------------------------
 rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
 crash
-wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the second time"; exit 1; }
+wid="$(window_named Crash)" ||
+  { echo "FAIL no window captioned Crash the second time"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
 drawn "$wid" again > /dev/null
 press_until "$wid" Escape zb_exited
 ended
@@ -112,7 +113,8 @@ check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
 # --- the crashed program goes while the question is open ------------------------
 # (killed, or ended by the session's watchdog): the question goes with it.
 crash
-wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash the third time"; exit 1; }
+wid="$(window_named Crash)" ||
+  { echo "FAIL no window captioned Crash the third time"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
 drawn "$wid" orphan > /dev/null
 kill -KILL "$pid"
 ended
