@@ -55,7 +55,17 @@ void GoToLevel(CZbox& game, int number)
         game.JumpToLevel(number);
 }
 
-bool g_showAll = true;
+// Whether the global list shows every level or only those the player beat
+// the par of: the box's own state, kept in its DWLP_USER slot.
+bool ShowsAll(HDLG dialog)
+{
+    return GetWindowLongPtr(dialog, DWLP_USER) == 0;
+}
+
+void SetShowsAll(HDLG dialog, bool all)
+{
+    SetWindowLongPtr(dialog, DWLP_USER, all ? 0 : 1);
+}
 
 void FillGlobalList(HDLG dialog, CZbox& game)
 {
@@ -67,7 +77,7 @@ void FillGlobalList(HDLG dialog, CZbox& game)
     if (const Ref<Stream> global =
             OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog))
         FillColouredList(dialog, kScoreList,
-                         BuildGlobalLines(*levels, local.get(), *global, g_showAll));
+                         BuildGlobalLines(*levels, local.get(), *global, ShowsAll(dialog)));
 }
 
 }  // namespace
@@ -161,7 +171,7 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 127, 128, 133);
         SetDlgItemText(dialog, kGlFileName, FileNamePart(game->globalScoresPath));
-        g_showAll = true;
+        SetShowsAll(dialog, true);
         FillGlobalList(dialog, *game);
         SelectLine(dialog, kScoreList, game->levelNumber - 1);
         return 1;
@@ -179,9 +189,9 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
     case IDCANCEL: EndDialog(dialog, 0); return 1;
     case kGlBeat:
         ListResetContent(dialog, kScoreList);
-        g_showAll = !g_showAll;
+        SetShowsAll(dialog, !ShowsAll(dialog));
         FillGlobalList(dialog, *game);
-        if (g_showAll) {
+        if (ShowsAll(dialog)) {
             SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, Msg::BeatButton, "Beat"));
             SelectLine(dialog, kScoreList, game->levelNumber - 1);
         } else {
