@@ -168,6 +168,9 @@ public:
     void RecordResult();
     // The won attempt against the score files (read only, nothing written).
     WinSummary SummariseWin();
+    // Asked during the win moment (event LevelWon): once
+    // the result is recorded, the same level starts again instead of the next.
+    void RetryAfterWin() { retryAfterWin = true; }
     // The death flow, once the host has heard of event 1026: the click
     // queue empties and the game stops. During a fast replay the keys after
     // the fatal one are dropped and nobody is asked. Otherwise the death
@@ -407,6 +410,8 @@ public:
     int32_t undoGrowLimit = 10000;
     BoardState savedPosition{};
     bool savedPositionValid = false;
+    // The player asked, during the win moment, to play the level again.
+    bool retryAfterWin = false;
     // The keys each undo cut from the key log, one run per undo, the last
     // on top; a redo appends the top run again.
     std::vector<std::vector<uint8_t>> redoRuns;

@@ -93,11 +93,17 @@ void CZbox::WinSequence()
         H().SendPlaybackDialogCommand(Command::PlaybackProgress);
         return;
     }
+    retryAfterWin = false;
     if (!replayedAtOnce)
         H().RaiseEvent(GameEvent::LevelWon);
     if (recording)
         H().RaiseEvent(GameEvent::SaveRecording);
     RecordResult();
+    if (retryAfterWin) {
+        retryAfterWin = false;
+        if (JumpToLevel(levelNumber))
+            return;
+    }
     LoadNextLevel(false, false);
 }
 

@@ -47,11 +47,17 @@ void EventHandler::ShowWinMoment()
     m.lines.push_back(FormatTwoNumbers(texts.Get(ShellText::MovesShots), w.moves, w.shots));
     if (w.newBest)
         m.lines.push_back(texts.Get(ShellText::NewBest));
+    const bool abovePar = w.hasPar && !w.parReached;
     if (w.parReached)
         m.lines.push_back(texts.Get(ShellText::ParReached));
-    else if (w.hasPar)
+    else if (abovePar)
         m.lines.push_back(FormatTwoNumbers(texts.Get(ShellText::Par), w.parMoves, w.parShots));
-    ctx_.ui.Linger(kWinMomentSeconds);
+    if (abovePar)
+        m.lines.push_back(texts.Get(ShellText::AbovePar));
+    ctx_.ui.Linger(abovePar ? kTryAgainMomentSeconds : kWinMomentSeconds);
+    // R ends the moment of a win above par by trying the level again.
+    if (abovePar && ctx_.ui.LingerEndKey() == 'R')
+        game.RetryAfterWin();
     m = {};
 }
 

@@ -94,4 +94,9 @@ bool HostedShellUi::Linger(double seconds)
     return Orbwright::RunMoment(seconds);
 }
 
+unsigned HostedShellUi::LingerEndKey() const
+{
+    return Orbwright::MomentEndKey();
+}
+
 }  // namespace ZbApp

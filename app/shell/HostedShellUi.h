@@ -46,6 +46,7 @@ public:
     bool SendDialogCommand(ZbGame::DialogName box, int command) override;
     bool ChooseFile(const FileRequest& request, std::string& path) override;
     bool Linger(double seconds) override;
+    unsigned LingerEndKey() const override;
 
 private:
     const ShellDialogTable::Modeless* FindModeless(ZbGame::DialogName box) const;

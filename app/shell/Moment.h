@@ -18,6 +18,8 @@ struct Moment {
 
 // How long each moment lasts unless a key or click ends it.
 inline constexpr double kWinMomentSeconds = 1.5;
+// Above par the moment offers R to try again: long enough to read and press it.
+inline constexpr double kTryAgainMomentSeconds = 3.0;
 inline constexpr double kDeathFlashSeconds = 0.4;
 
 }  // namespace ZbApp

@@ -50,6 +50,8 @@ public:
     // Holds the game, painted, for `seconds` or until a key or click (which
     // goes nowhere else); false when nothing was shown.
     virtual bool Linger(double seconds) = 0;
+    // The key (VK_*) that ended the last Linger; 0 for its time or a click.
+    virtual unsigned LingerEndKey() const { return 0; }
 };
 
 }  // namespace ZbApp

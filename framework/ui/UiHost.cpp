@@ -98,6 +98,11 @@ bool RunMoment(double seconds)
     return g_host && !SessionEndInProgress() && g_host->RunMoment(seconds);
 }
 
+unsigned MomentEndKey()
+{
+    return g_host ? g_host->MomentEndKey() : 0;
+}
+
 void EnableMainWindow(bool enable)
 {
     if (g_host)

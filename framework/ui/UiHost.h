@@ -70,6 +70,9 @@ public:
         (void)seconds;
         return false;
     }
+    // The key (VK_*) that ended the last moment; 0 when its time ran out or
+    // a click ended it.
+    virtual unsigned MomentEndKey() const { return 0; }
 };
 
 // 2. The current host and the classic free functions ----------------------------------
@@ -89,6 +92,7 @@ int ChooseButton(std::string_view text, std::string_view caption,
                  const std::vector<std::string>& labels);
 bool GetOpenFileName(OpenFileName& request);
 bool RunMoment(double seconds);
+unsigned MomentEndKey();
 bool GetSaveFileName(OpenFileName& request);
 void EnableMainWindow(bool enable);
 bool IsMainWindowEnabled();

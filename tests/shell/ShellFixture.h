@@ -109,6 +109,8 @@ struct ScriptedUi : ZbApp::ShellUi {
             onLinger(seconds);
         return true;
     }
+    unsigned lingerKey = 0;  // the key that "ends" every moment (0: its time)
+    unsigned LingerEndKey() const override { return lingerKey; }
     bool ChooseFile(const ZbApp::FileRequest& request, std::string& path) override
     {
         log.push_back((request.save ? "save:" : "open:") + request.title);

@@ -73,6 +73,8 @@ TEST_F(WinMoment, ComesAfterTheWinSoundAndBeforeEveryBoxOfTheWinFlow)
     EXPECT_EQ(game_.levelNumber, 2);
 }
 
+constexpr const char* kTryAgain = "above par: R tries again";
+
 TEST_F(WinMoment, ShowsTheResultAgainstTheBestAndThePar)
 {
     struct Case {
@@ -83,11 +85,16 @@ TEST_F(WinMoment, ShowsTheResultAgainstTheBestAndThePar)
     };
     const Case cases[] = {
         {"first solve, no par", 0, 0, 0, 0, {"new best!"}},
-        {"first solve, par better", 0, 0, 1, 0, {"new best!", "par 1 / 0"}},
+        {"first solve, par better", 0, 0, 1, 0, {"new best!", "par 1 / 0", kTryAgain}},
         {"not a new best, par reached", 1, 0, 9, 0, {"par reached!"}},
         {"equal to the best and the par", 2, 0, 2, 0, {"par reached!"}},
         {"as many moves as the par, fewer shots", 9, 9, 2, 5, {"new best!", "par reached!"}},
-        {"fewer shots do not make up for more moves", 0, 0, 1, 9, {"new best!", "par 1 / 9"}},
+        {"fewer shots do not make up for more moves",
+         0,
+         0,
+         1,
+         9,
+         {"new best!", "par 1 / 9", kTryAgain}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +113,43 @@ TEST_F(WinMoment, ShowsTheResultAgainstTheBestAndThePar)
     }
 }
 
+// Above par, R during the moment plays the same level again once the
+// result is recorded; another key, or R within par, goes on to the next.
+TEST_F(WinMoment, RAbovePartriesTheLevelAgainAfterRecordingTheResult)
+{
+    struct Case {
+        const char* what;
+        int parMoves;
+        unsigned key;
+        int levelAfter;
+        double seconds;
+    } cases[] = {
+        {"above par, R", 1, 'R', 1, 3.0},
+        {"above par, Space", 1, ' ', 2, 3.0},
+        {"above par, time", 1, 0, 2, 3.0},
+        {"par reached, R", 9, 'R', 2, 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteLevels({NearFlag(), OpenLevel("Next")});
+        std::filesystem::remove(game_.solvedFilePath);
+        WriteScore(game_.globalScoresPath, uint16_t(c.parMoves), 0);
+        StartShell();
+        ui_.lingerKey = c.key;
+        ui_.log.clear();
+        Win();
+        EXPECT_EQ(ui_.log.front(), "linger:" + std::string(c.seconds == 3.0 ? "3." : "1.5"));
+        EXPECT_EQ(game_.levelNumber, c.levelAfter);
+        EXPECT_TRUE(game_.running);
+        // The result is recorded either way: the new-best box comes first.
+        EXPECT_EQ(ui_.log, (std::vector<std::string>{ui_.log.front(), "dialog:HIGHBOX"}));
+        if (c.levelAfter == 1) {
+            EXPECT_EQ(game_.board.moves, 0);
+            EXPECT_EQ(game_.keyLogLength, 0);
+        }
+    }
+}
+
 TEST_F(WinMoment, SpeaksTheChosenLanguage)
 {
     store_->SetInt("OPT", "Language", 1);
@@ -113,7 +157,8 @@ TEST_F(WinMoment, SpeaksTheChosenLanguage)
     WriteScore(game_.globalScoresPath, 1, 0);
     StartShell();
     EXPECT_EQ(Win(), (std::vector<std::string>{"Niveau réussi", "Near", "Coups 2   Tirs 0",
-                                               "nouveau record !", "par 1 / 0"}));
+                                               "nouveau record !", "par 1 / 0",
+                                               "au-dessus du par : R pour réessayer"}));
     // The first start's welcome line too.
     EXPECT_EQ(shell_->Context().texts.Get(ShellText::Welcome),
               "Nouveau ? F1 montre la légende du plateau.");

@@ -393,8 +393,12 @@ uint64_t ImGuiUiHost::BuildFrame()
         case Surface::Message: DrawMessageBox(*surface.message, top, s, fonts_); break;
         case Surface::File: DrawFileChooser(*surface.file, top, s); break;
         case Surface::Moment:
-            if (top && g_framePresses > 0)
+            if (top && g_framePresses > 0) {
                 surface.ended = true;
+                for (const KeyPress& press : g_frameKeys)
+                    if (press.key.virtualKey != 0)
+                        momentEndKey_ = press.key.virtualKey;
+            }
             break;
         }
     }
@@ -957,6 +961,7 @@ bool ImGuiUiHost::RunMoment(double seconds)
     modal_.push_back(&surface);
     // A press that arrived before the moment began belongs to what came before.
     g_pendingPresses = 0;
+    momentEndKey_ = 0;
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(0.0, seconds) * 1000.0);
     const bool finished = RunModal([&] { return surface.ended || SDL_GetTicks64() >= end; });
     modal_.pop_back();

@@ -78,6 +78,7 @@ public:
     std::optional<int> RunMessageBox(const MessageBoxRequest& request) override;
     bool ChooseFile(OpenFileName& request, bool save) override;
     bool RunMoment(double seconds) override;
+    unsigned MomentEndKey() const override { return momentEndKey_; }
 
     // WindowOverlay
     void Attach(SDL_Window* window, void* glContext) override;
@@ -115,6 +116,7 @@ private:
     ImGuiUiOptions options_;
     WindowLink link_;
     std::function<void()> underlay_;
+    unsigned momentEndKey_ = 0;
     Menu* menu_ = nullptr;
     bool mainEnabled_ = true;
     SDL_Window* window_ = nullptr;
