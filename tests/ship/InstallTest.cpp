@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kAppId = "net.quillmarsh.Zentrobox";
+// bin/, or games/ in Debian's package build.
+const std::string kGames = ZB_INSTALL_GAMESDIR;
 
 bool IsExecutableFile(const std::string& path)
 {
@@ -84,9 +86,9 @@ bool InstallTest::installed_ = false;
 
 TEST_F(InstallTest, ProgramsGoToBinAndTheHelperToLibexec)
 {
-    EXPECT_TRUE(IsExecutableFile(Installed("bin/zentrobox")));
+    EXPECT_TRUE(IsExecutableFile(Installed(kGames + "/zentrobox")));
     if (fs::exists(std::string(ZB_RUN_DIR) + "/zentrobox-game")) {
-        EXPECT_TRUE(IsExecutableFile(Installed("bin/zentrobox-game")));
+        EXPECT_TRUE(IsExecutableFile(Installed(kGames + "/zentrobox-game")));
     }
     EXPECT_TRUE(IsExecutableFile(Installed("libexec/zentrobox/zentrobox-crash-helper")));
 }
@@ -122,7 +124,7 @@ TEST_F(InstallTest, TheDesktopEntryIsValidAndStartsTheLauncher)
     ASSERT_TRUE(fs::exists(entry));
     const std::string text = ReadTextFile(entry);
     // The launcher by its full path: its folder need not be on the desktop's PATH.
-    EXPECT_NE(text.find("\nExec=" + Installed("bin/zentrobox") + "\n"), std::string::npos);
+    EXPECT_NE(text.find("\nExec=" + Installed(kGames + "/zentrobox") + "\n"), std::string::npos);
     EXPECT_NE(text.find("\nStartupWMClass=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(text.find("\nIcon=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(text.find("\nCategories=Game;LogicGame;\n"), std::string::npos);
@@ -168,14 +170,14 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
     const std::string elsewhere = player / "elsewhere";
     fs::create_directories(home);
     fs::create_directories(elsewhere);
-    const std::string game = Installed("bin/zentrobox-game");
+    const std::string game = Installed(kGames + "/zentrobox-game");
     fs::remove(game);
     const std::vector<std::string> env =
         EnvironmentWith({"HOME", "XDG_DATA_HOME", "ZB_GAME_RECORD", "DISPLAY"},
                         {"HOME=" + home, "ZB_GAME_RECORD=" + (player / "record"),
                          "DISPLAY=:zb-test"});  // named only: no window opens
 
-    const ProgramResult quiet = RunProgram({Installed("bin/zentrobox")}, env, elsewhere);
+    const ProgramResult quiet = RunProgram({Installed(kGames + "/zentrobox")}, env, elsewhere);
     EXPECT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(quiet.output, "");
     const std::string folder = home + "/.local/share/Quillmarsh/Zentrobox";
@@ -196,7 +198,7 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
     WriteTextFile(game, "#!/bin/sh\npwd > \"$ZB_GAME_RECORD.tmp\" && mv \"$ZB_GAME_RECORD.tmp\" "
                         "\"$ZB_GAME_RECORD\"\n");
     fs::permissions(game, fs::perms::owner_all);
-    const ProgramResult started = RunProgram({Installed("bin/zentrobox")}, env, elsewhere);
+    const ProgramResult started = RunProgram({Installed(kGames + "/zentrobox")}, env, elsewhere);
     EXPECT_EQ(started.exitCode, 0);
     EXPECT_EQ(started.output, "");
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -207,7 +209,7 @@ TEST_F(InstallTest, TheInstalledLauncherPreparesTheGameFolderFromAnywhere)
 
 TEST_F(InstallTest, TheInstalledGameStartedByHandPlaysInThePlayersFolder)
 {
-    if (!IsExecutableFile(Installed("bin/zentrobox-game")) ||
+    if (!IsExecutableFile(Installed(kGames + "/zentrobox-game")) ||
         !fs::exists(Installed("share/zentrobox/Zentrobox.lvl")))
         GTEST_SKIP() << "the game or its level file was not built";
     // A display that names no server: the game prepares its folder, then
@@ -221,7 +223,7 @@ TEST_F(InstallTest, TheInstalledGameStartedByHandPlaysInThePlayersFolder)
         if (withLevelFile)
             WriteTextFile(here + "/Mine.lvl", std::string(576, '\0'));
         const ProgramResult result =
-            RunProgram({Installed("bin/zentrobox-game")},
+            RunProgram({Installed(kGames + "/zentrobox-game")},
                        {"HOME=" + home, "PATH=/usr/bin:/bin", "DISPLAY=:zb-no-such-server",
                         "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + home},
                        here);
