@@ -55,6 +55,10 @@ inline constexpr SettingSpec LastLevelNumber{"DATA", "RLLLevel", SettingType::In
 inline constexpr SettingSpec Player{"DATA", "Player", SettingType::String, 0, "", 6, true};
 inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::String, 0, "", 31,
                                           true};
+// The editor's changes a session end kept (the file and its time), once the
+// player was told of them, so that they are told once.
+inline constexpr SettingSpec EditsKeptTold{
+    "DATA", "Edits Kept Told", SettingType::String, 0, "", 600, true};
 
 inline constexpr const SettingSpec* kAll[] = {
     &Size,        &GraphicsMode,      &GraphicsFile,  &Language,        &Animation,

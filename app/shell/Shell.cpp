@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <sys/stat.h>
 
 using namespace ZbGame;
 
@@ -96,6 +98,25 @@ void Shell::ApplyStoredSizeAndLanguage()
             FillInText(context_.texts.Get(ShellText::SettingsReadOnly), store->FilePath()));
         toldReadOnly_ = true;
     }
+    NoteKeptEdits();
+}
+
+void Shell::NoteKeptEdits()
+{
+    // The last session ended with unsaved editor changes, kept beside the
+    // level file: told once per kept file.
+    const std::string kept = context_.game.levelFilePath + EditorSession::kUnsavedSuffix;
+    struct stat info {};
+    if (stat(kept.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    const std::string mark = kept + " " + std::to_string(static_cast<long long>(info.st_mtime));
+    if (context_.settings.StringOrDefault(Setting::EditsKeptTold) == mark)
+        return;
+    context_.settings.Write(Setting::EditsKeptTold, mark);
+    if (!pendingNotice_.empty())
+        pendingNotice_ += u"\n\n";
+    pendingNotice_ +=
+        Orbwright::Utf8ToUtf16(FillInText(context_.texts.Get(ShellText::EditsKept), kept));
 }
 
 void Shell::ShowPendingNotice()
@@ -121,13 +142,35 @@ bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
 }
 
 namespace {
-enum ReadySlot : int { kAttemptSlot = 0 };
+enum ReadySlot : int { kAttemptSlot = 0, kEditorSlot = 1 };
 constexpr const char* kAttemptSaved = "Zentrobox: the game in progress was saved as ";
 constexpr const char* kAttemptNotSaved = "Zentrobox: the game in progress could not be saved as ";
+
+// What became of one file at the session's end, in the log (standard error).
+void TellReadyResult(const Orbwright::ReadyResult& result, const char* saved, const char* failed)
+{
+    if (!result.attempted)
+        return;
+    Orbwright::Log* log = Orbwright::GetLog();
+    if (result.written) {
+        if (log)
+            Orbwright::LogPrintf(log, Orbwright::LogInfo, "%s%s", saved, result.path.c_str());
+        else
+            std::fprintf(stderr, "%s%s\n", saved, result.path.c_str());
+        return;
+    }
+    const char* reason = Orbwright::ReadyFileReason(result.error);
+    if (log)
+        Orbwright::LogPrintf(log, Orbwright::LogError, "%s%s: %s", failed, result.path.c_str(),
+                             reason);
+    else
+        std::fprintf(stderr, "%s%s: %s\n", failed, result.path.c_str(), reason);
+}
 }  // namespace
 
 void Shell::KeepReadyForSessionEnd()
 {
+    editor_.KeepUnsavedReady(kEditorSlot);
     Orbwright::ReadyFile attempt;
     if (!context_.game.AttemptToKeep(attempt.path, attempt.bytes)) {
         Orbwright::DropReady(kAttemptSlot);
@@ -143,24 +186,9 @@ void Shell::EndSession()
 {
     KeepReadyForSessionEnd();
     const auto results = Orbwright::WriteReadyFiles();
-    const Orbwright::ReadyResult& attempt = results[kAttemptSlot];
-    if (!attempt.attempted)
-        return;
-    Orbwright::Log* log = Orbwright::GetLog();
-    if (attempt.written) {
-        if (log)
-            Orbwright::LogPrintf(log, Orbwright::LogInfo, "%s%s", kAttemptSaved,
-                                 attempt.path.c_str());
-        else
-            std::fprintf(stderr, "%s%s\n", kAttemptSaved, attempt.path.c_str());
-        return;
-    }
-    const char* reason = Orbwright::ReadyFileReason(attempt.error);
-    if (log)
-        Orbwright::LogPrintf(log, Orbwright::LogError, "%s%s: %s", kAttemptNotSaved,
-                             attempt.path.c_str(), reason);
-    else
-        std::fprintf(stderr, "%s%s: %s\n", kAttemptNotSaved, attempt.path.c_str(), reason);
+    TellReadyResult(results[kAttemptSlot], kAttemptSaved, kAttemptNotSaved);
+    TellReadyResult(results[kEditorSlot], EditorSession::kUnsavedKeptText,
+                    EditorSession::kUnsavedNotKeptText);
 }
 
 void Shell::Update(bool leftHeld)

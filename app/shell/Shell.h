@@ -59,7 +59,9 @@ public:
     void StartGame();
     // The stored window size and the stored language (whose pictures replace
     // the built-in ones, so this comes after the images are in place); then
-    // a settings file the store refused and kept aside waits to be told.
+    // a settings file the store refused and kept aside, a settings file kept
+    // locked by another program, and editor changes the last session's end
+    // kept beside the level file wait to be told.
     void ApplyStoredSizeAndLanguage();
     // Tells what waits to be told, once; called every frame, so that the box
     // comes over a window that is already drawn.
@@ -104,6 +106,8 @@ public:
 
 private:
     void TellFileProblem(const std::u16string& text);
+    // Editor changes a session end kept wait to be told.
+    void NoteKeptEdits();
 
     std::u16string pendingNotice_;
     // The player knows that the settings are not saved this session.

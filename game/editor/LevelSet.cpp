@@ -115,6 +115,7 @@ void LevelSet::StartNew(const std::string& levelPath)
     scores_.path = ScorePath(levelPath, ".hs");
     globalScores_.path = ScorePath(levelPath, ".ghs");
     modified_ = true;
+    ++revision_;
 }
 
 bool LevelSet::Replace(int index, const LevelRecord& record)
@@ -124,6 +125,7 @@ bool LevelSet::Replace(int index, const LevelRecord& record)
     if (std::memcmp(&levels_[size_t(index)], &record, sizeof record) != 0) {
         levels_[size_t(index)] = record;
         modified_ = true;
+        ++revision_;
     }
     return true;
 }
@@ -152,6 +154,7 @@ bool LevelSet::Insert(int index, const LevelRecord& record)
             r.insert(r.begin() + index, ScoreRecord{});
     });
     modified_ = true;
+    ++revision_;
     return true;
 }
 
@@ -165,6 +168,7 @@ bool LevelSet::Delete(int index)
             r.erase(r.begin() + index);
     });
     modified_ = true;
+    ++revision_;
     return true;
 }
 
@@ -197,7 +201,18 @@ bool LevelSet::Move(int from, int to)
             r.pop_back();
     });
     modified_ = true;
+    ++revision_;
     return true;
+}
+
+std::string LevelSet::BytesWith(int index, const LevelRecord& record) const
+{
+    std::vector<LevelRecord> levels = levels_;
+    if (index >= 0 && index < Count())
+        levels[size_t(index)] = record;
+    else if (index == Count())
+        levels.push_back(record);
+    return JoinLevelFile(levels, tail_);
 }
 
 bool LevelSet::Save(std::string& error)

@@ -62,6 +62,11 @@ public:
     // read from or last saved to: another editor or program wrote it (or
     // made it, for a new set), and saving would lose what it wrote.
     bool ChangedOnDisk() const;
+    // Counts the changes, so that a copy of the bytes is made only anew.
+    uint64_t Revision() const { return revision_; }
+    // The level file as Save would write it with `record` as level `index`
+    // (index == Count(): one level more at the end).
+    std::string BytesWith(int index, const LevelRecord& record) const;
 
     // Writes the set where it came from.
     bool Save(std::string& error);
@@ -93,6 +98,7 @@ private:
     };
     static DiskStamp StampOf(const std::string& path);
     DiskStamp stamp_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace ZbGame::Editor

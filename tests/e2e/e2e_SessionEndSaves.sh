@@ -7,7 +7,10 @@
 #     could not be saved, with the reason; no temporary is left behind;
 #   - the main thread kept busy on purpose (ZENTROBOX_TEST_STALL_PICKER, the
 #     level picker never opens): the watchdog saves the recording a second
-#     after SIGTERM with the keys carried out, says so, and exit status is 0.
+#     after SIGTERM with the keys carried out, says so, and exit status is 0;
+#   - the level editor open with an unsaved change: SIGTERM keeps the level
+#     file as it would be saved beside it (Zentrobox.lvl.unsaved), leaves
+#     the level file alone, and the next start tells of it in a box.
 # The full disk is a small tmpfs, the read-only folder a read-only bind
 # mount, each in a mount namespace of the game's own (unshare); where no
 # such namespace can be made the table is skipped (exit 77).
@@ -137,4 +140,39 @@ grep -q "the game in progress was saved as .*Zentrobox_0001.zpb" "$work/game.log
 check_true "stuck main thread: the game says where it saved the recording" test $? -eq 0
 check "stuck main thread: no temporary is left" \
   "$(find "$work/game" -maxdepth 1 -name '*.tmp-*' | wc -l)" 0
+
+# --- the editor open with unsaved changes -------------------------------------------
+# SIGTERM keeps them beside the level file, which stays as it was; the next
+# start says so in a box, once.
+: > "$work/game.log"
+launch_in plain
+zb_click 200 200
+sleep 1.5
+zb_key F9
+sleep 1
+zb_click 150 150
+sleep 0.5
+signal_end TERM
+check "editor: exit status after SIGTERM" "$exit_status" 0
+check "editor: the level file is untouched" "$(cmp -s "$stage/Zentrobox.lvl" "$work/game/Zentrobox.lvl" && echo same)" same
+kept="$work/game/Zentrobox.lvl.unsaved"
+check "editor: the unsaved changes are kept beside it, whole" "$(zb_file_size "$kept")" "$(zb_file_size "$stage/Zentrobox.lvl")"
+check_not "editor: with the change" "$(cmp -s "$stage/Zentrobox.lvl" "$kept" && echo same)" same
+grep -q "unsaved changes were kept in .*Zentrobox.lvl.unsaved" "$work/game.log"
+check_true "editor: the game says where it kept them" test $? -eq 0
+zb_events_reset
+(cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
+pid=$!
+wid=""
+for _ in $(seq 1 300); do
+  wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+zb_geometry
+check_true "editor: the next start tells of the kept changes in a box" zb_wait_until 10 zb_box_open
+sleep 0.5
+zb_shot
+[ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$ZB_KEEP_SHOTS/session-end-edits-kept.png"
+signal_end TERM
 zb_finish

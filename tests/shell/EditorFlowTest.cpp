@@ -5,11 +5,13 @@
 #include "ShellFixture.h"
 
 #include "app/shell/InputHandler.h"
+#include "framework/core/SessionEndFiles.h"
 #include "framework/ui/UiConstants.h"
 #include "game/editor/LevelSet.h"
 #include "game/editor/Palette.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,6 +86,88 @@ TEST_F(EditorFlow, F9EntersOnTheLevelBeingPlayedAndTitlesTheWindow)
     EXPECT_EQ(game_.levelNumber, 2);
     EXPECT_TRUE(game_.running);
     EXPECT_EQ(ui_.log.size(), 0u);
+}
+
+// F9 with a game in progress asks the game-in-progress question as every
+// level change does: Cancel stays in the game with its keys, No enters, Yes
+// saves the recording first.
+TEST_F(EditorFlow, F9WithAGameInProgressAsksTheGameInProgressQuestion)
+{
+    struct Case {
+        const char* what;
+        int answer;
+        bool enters;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Cancel", IDCANCEL, false, false},
+        {"No", IDNO, true, false},
+        {"Yes", IDYES, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(game_.JumpToLevel(2));
+        PlayKeys({KeyUp});  // the tank turns and walks up one cell
+        ASSERT_GT(game_.board.replayPos, 0u);
+        const BoardState before = game_.board;
+        ui_.log.clear();
+        ui_.boxAnswers = {c.answer};
+        const std::string saved = Path(std::string("kept-") + c.what + ".zpb");
+        ui_.filePicks = {saved};
+        Key(Orbwright::KeyCode::F9);
+        ASSERT_FALSE(ui_.log.empty());
+        EXPECT_NE(ui_.log[0].find("Game in Progress"), std::string::npos) << ui_.log[0];
+        EXPECT_EQ(Editor().Active(), c.enters);
+        EXPECT_EQ(std::filesystem::exists(saved), c.saved);
+        if (!c.enters) {
+            EXPECT_TRUE(game_.running);
+            EXPECT_EQ(std::memcmp(&game_.board, &before, sizeof before), 0);
+        }
+        if (Editor().Active())
+            Key(Orbwright::KeyCode::F9);
+        ASSERT_FALSE(Editor().Active());
+    }
+}
+
+// A signal with the editor open keeps its unsaved edits beside the level
+// file, the level file itself untouched, and the next start tells of it
+// once.
+TEST_F(EditorFlow, SessionEndKeepsUnsavedEditsBesideTheLevelFileAndTheNextStartTellsOnce)
+{
+    Orbwright::ResetSessionEndFilesForTest();
+    const std::string before = ReadAll(levelPath_);
+    Key(Orbwright::KeyCode::F9);
+    ASSERT_TRUE(Editor().Active());
+    shell_->KeepReadyForSessionEnd();
+    Click(8, 8, 0);
+    shell_->KeepReadyForSessionEnd();  // as every frame does
+    ASSERT_TRUE(Orbwright::BeginSessionEnd());
+    shell_->EndSession();
+    Orbwright::ResetSessionEndFilesForTest();
+    EXPECT_EQ(ReadAll(levelPath_), before);
+    const std::string kept = ReadAll(levelPath_ + ".unsaved");
+    ASSERT_EQ(kept.size(), before.size());
+    EXPECT_EQ(uint8_t(kept[size_t(576 + 8 * 16 + 8)]), ObjSolid);  // level 2, (8, 8)
+    EXPECT_EQ(kept.substr(0, 576), before.substr(0, 576));
+    EXPECT_EQ(ui_.log.size(), 0u);  // no box while the session ends
+
+    // The next start, with the same level file.
+    shell_.reset();
+    store_->SetString("DATA", "RLLFilename", levelPath_.c_str());
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "next start" : "the start after");
+        ui_.log.clear();
+        StartShell();
+        shell_->ShowPendingNotice();
+        if (start == 0) {
+            ASSERT_EQ(ui_.log.size(), 1u);
+            EXPECT_NE(ui_.log[0].find(levelPath_ + ".unsaved"), std::string::npos) << ui_.log[0];
+            EXPECT_NE(ui_.log[0].find("not saved"), std::string::npos) << ui_.log[0];
+        } else {
+            EXPECT_EQ(ui_.log.size(), 0u);
+        }
+        shell_.reset();
+    }
 }
 
 TEST_F(EditorFlow, KeysAndClicksEditTheBoardAndUndoRedoWalkTheHistory)

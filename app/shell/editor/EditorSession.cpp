@@ -7,6 +7,7 @@
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellUi.h"
 #include "framework/core/KeyCodes.h"
+#include "framework/core/SessionEndFiles.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
 #include "game/CZbox.h"
@@ -75,6 +76,8 @@ void EditorSession::Enter()
     if (active_)
         return;
     CZbox& game = ctx_.game;
+    if (!game.ConfirmLeavingGame())
+        return;
     texts_.LoadBeside(languages_.TextFilePath());
     levelBefore_ = game.levelNumber;
     std::string error;
@@ -136,6 +139,28 @@ bool EditorSession::Leave()
     else
         game.ForgetLevel();
     return true;
+}
+
+void EditorSession::KeepUnsavedReady(int slot)
+{
+    Unsaved& u = unsaved_;
+    if (!active_ || !(set_.Modified() || editor_.Modified())) {
+        if (u.kept)
+            Orbwright::DropReady(slot);
+        u = Unsaved();
+        return;
+    }
+    const LevelRecord& record = editor_.Record();
+    if (u.kept && u.path == set_.Path() && u.revision == set_.Revision() && u.index == index_ &&
+        u.count == set_.Count() && Editor::SameRecord(u.record, record))
+        return;
+    u = {true, set_.Path(), set_.Revision(), index_, set_.Count(), record};
+    Orbwright::ReadyFile file;
+    file.path = u.path + kUnsavedSuffix;
+    file.bytes = set_.BytesWith(index_, record);
+    file.savedText = kUnsavedKeptText;
+    file.failedText = kUnsavedNotKeptText;
+    Orbwright::KeepReady(slot, file);
 }
 
 void EditorSession::ShowBoard()

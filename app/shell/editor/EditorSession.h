@@ -44,6 +44,8 @@ public:
 
     // F9 and the menu item: enters, or leaves when running.
     void Toggle();
+    // A game in progress is asked about first, as every level change asks
+    // (Cancel stays in the game; Yes saves the recording).
     void Enter();
     // Save / Discard / Cancel when unsaved; false when the player cancelled.
     bool Leave();
@@ -100,6 +102,17 @@ public:
     const EditorTexts& Texts() const { return texts_; }
     // The warnings of the board as it stands, one line each.
     std::vector<std::string> Warnings() const;
+    // What a sudden end of the session would lose: the level file as Save
+    // would write it now, kept ready in `slot` of the session's end
+    // (framework/core/SessionEndFiles.h) for "<level file>.unsaved"; the
+    // slot is emptied when nothing is unsaved. Cheap while nothing changes.
+    void KeepUnsavedReady(int slot);
+    static constexpr const char* kUnsavedSuffix = ".unsaved";
+    // What the end of the session tells on stderr, before the path.
+    static constexpr const char* kUnsavedKeptText =
+        "Zentrobox: the level editor's unsaved changes were kept in ";
+    static constexpr const char* kUnsavedNotKeptText =
+        "Zentrobox: the level editor's unsaved changes could not be kept in ";
     // " - [Editor]" while active (message 35), else empty.
     std::string TitleSuffix() const;
     // The legend name of a palette code, in the current language.
@@ -145,6 +158,14 @@ private:
     std::string status_;
     std::vector<std::function<void(EditorSession&)>> posted_;
     EditorAudit audit_;
+    // What the file kept ready was last made from.
+    struct Unsaved {
+        bool kept = false;
+        std::string path;
+        uint64_t revision = 0;
+        int index = -1, count = -1;
+        ZbGame::LevelRecord record{};
+    } unsaved_;
 };
 
 }  // namespace ZbApp
