@@ -17,7 +17,7 @@ inline constexpr int kTile = 24;
 inline constexpr std::array<int, 16> kLegendSprites = {4,  6,  1,  9,  56, 57, 33, 19,
                                                        16, 13, 14, 45, 15, 55, 21, 47};
 
-// The opening screen's call to action ("Click the board or press F2 ...")
+// The opening screen's call to action ("Click the board to go on ... F2 ...")
 // is written from row kStartLineText and, with its shadow, stays inside
 // rows [kStartLineTop, kStartLineBottom). Rows [kPlainTop, kPlainBottom)
 // below it hold nothing but the background, so quick help can stretch them

@@ -1,6 +1,7 @@
 // Embedded texts and icons, and the language pictures in the run folder.
 #include "AssetReaders.h"
 
+#include "game/draw/TitleLayout.h"
 #include "resources/EmbeddedResources.h"
 
 #include <gtest/gtest.h>
@@ -78,5 +79,30 @@ TEST(LanguagePictures, FrenchAndEnglishDiffer)
         auto fr = ReadFile(std::string(ZB_RUN_DIR) + "/Languages/Fr/" + file);
         EXPECT_EQ(us.size(), fr.size());
         EXPECT_NE(us, fr) << file;
+    }
+}
+
+// The opening picture's call to action fits the picture in both languages:
+// in its rows, the outer columns show only the background (no letter is
+// cut at an edge), while the middle holds light text.
+TEST(LanguagePictures, TheStartLineFitsThePictureInBothLanguages)
+{
+    using namespace ZbGame::TitleLayout;
+    for (const char* lang : {"US", "Fr"}) {
+        const std::string path = std::string(ZB_RUN_DIR) + "/Languages/" + lang + "/Opening.bmp";
+        auto b = ReadFile(path);
+        ASSERT_GE(b.size(), 54u + 384u * 384u * 3u) << path;
+        const std::uint32_t offset = std::uint32_t(b[10]) | std::uint32_t(b[11]) << 8 |
+                                     std::uint32_t(b[12]) << 16 | std::uint32_t(b[13]) << 24;
+        const auto bright = [&](int x, int y) {  // BMP rows go bottom up, BGR
+            const std::size_t at = offset + std::size_t(kSize - 1 - y) * kSize * 3 + x * 3;
+            return b[at] > 200 && b[at + 1] > 200 && b[at + 2] > 200;
+        };
+        int edge = 0, middle = 0;
+        for (int y = kStartLineTop; y < kStartLineBottom; ++y)
+            for (int x = 0; x < kSize; ++x)
+                (x < 4 || x >= kSize - 4 ? edge : middle) += bright(x, y) ? 1 : 0;
+        EXPECT_EQ(edge, 0) << path;
+        EXPECT_GT(middle, 100) << path;
     }
 }

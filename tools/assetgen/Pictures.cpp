@@ -24,7 +24,8 @@ const PictureTexts& EnglishTexts()
     static const PictureTexts texts{
         "US",
         "A laser logic puzzle",
-        "Click the board or press F2 to play",
+        // A click goes on at the remembered level, F2 starts the one after.
+        "Click the board to go on where you were \xE2\x80\x94 F2 starts the next level",
         {"Tank", "Flag", "Ground", "Water", "Ice", "Thin ice", "Tank mover", "Bridge", "Anti-tank",
          "Solid block", "Movable block", "Crystal block", "Bricks", "Tunnel", "Mirror",
          "Rotary mirror"},
@@ -48,7 +49,8 @@ const PictureTexts& FrenchTexts()
     static const PictureTexts texts{
         "Fr",
         "Un casse-t\xC3\xAAte au laser",
-        "Cliquez sur le plateau ou appuyez sur F2",
+        "Cliquez le plateau pour reprendre o\xC3\xB9 vous \xC3\xA9tiez \xE2\x80\x94 F2 : "
+        "niveau suivant",
         {"Char", "Drapeau", "Sol", "Eau", "Glace", "Glace fine", "Tapis roulant", "Pont",
          "Anti-char", "Bloc fixe", "Bloc mobile", "Bloc de cristal", "Briques", "Tunnel", "Miroir",
          "Miroir rotatif"},

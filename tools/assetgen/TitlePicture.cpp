@@ -47,6 +47,10 @@ void DrawName(Canvas& pic, const Fonts& fonts)
 void DrawCentredText(Canvas& pic, const Font& font, const char* text, float height, Rgba colour,
                      int top)
 {
+    // A text wider than the picture (less a margin) is drawn smaller, whole.
+    constexpr float kRoom = kSize - 12;
+    while (height > 8 && font.Measure(text, height) > kRoom)
+        height -= 0.25f;
     Canvas layer = TextLayer(font, text, height, colour, 2);
     Compose(pic, ShadowOf(layer, 1, 1, 0.7f), (kSize - layer.Width()) / 2, top);
     Compose(pic, layer, (kSize - layer.Width()) / 2, top);
