@@ -118,40 +118,42 @@ const std::vector<std::string> kGuardedShortcut = {
     "# # # # # # # # # # # # # # # #",  "# # # # # # # # # # # # # # # #",
 };
 
-TEST(PieceCheck, FindsEveryPieceTheReviewFoundUnneededOnTheOldBoards)
+// The old boards an outside review found wanting (the command-line test
+// checks that the audit fails all seven); here what the rows say in detail.
+TEST(PieceCheck, TheOldBoardsPiecesInDetail)
 {
     struct Row {
         const char* level;
         int x, y;
         uint8_t replacedBy;
+        int cells;
     };
     const Row rows[] = {
-        {"Trapdoor", 12, 3, ObjGround},     {"Sidestep", 3, 5, ObjGround},
-        {"Sidestep", 8, 5, ObjGround},      {"Ice Rink Bridge", 13, 4, ObjGround},
-        {"Toll Bridge", 6, 4, ObjGround},   {"Toll Bridge", 6, 6, ObjGround},
-        {"Return Ticket", 6, 9, ObjGround},  // the rink's first cell: the whole rink
-        {"Last Train", 7, 8, ObjGround},    {"Sorting Office", 11, 4, ObjSolid},
+        {"Sidestep", 3, 5, ObjGround, 1},       {"Sidestep", 8, 5, ObjGround, 1},
+        {"Toll Bridge", 6, 4, ObjGround, 1},    {"Toll Bridge", 6, 6, ObjGround, 1},
+        {"Return Ticket", 6, 9, ObjGround, 21},  // the whole rink is one piece
     };
     std::map<std::string, Audit::AuditReport> reports;
     for (const LevelRecord& level : Fixture("flagged-levels.txt")) {
+        const std::string name = NameOf(level);
+        if (name != "Sidestep" && name != "Toll Bridge" && name != "Return Ticket")
+            continue;
         const Audit::AuditReport r = AuditOf(level);
-        ASSERT_TRUE(r.bestProven) << NameOf(level);
-        EXPECT_EQ(r.piecesStatus, Audit::AuditStatus::Complete) << NameOf(level);
-        reports[NameOf(level)] = r;
+        ASSERT_TRUE(r.bestProven) << name;
+        EXPECT_EQ(r.piecesStatus, Audit::AuditStatus::Complete) << name;
+        reports[name] = r;
     }
-    ASSERT_EQ(reports.size(), 7u);
+    ASSERT_EQ(reports.size(), 3u);
     for (const Row& row : rows) {
-        const Audit::AuditReport& r = reports[row.level];
-        EXPECT_TRUE(Lists(r.decorations, row.x, row.y, row.replacedBy))
-            << row.level << " " << row.x << "," << row.y;
+        const std::vector<Audit::Decoration>& found = reports[row.level].decorations;
+        const auto d = std::find_if(found.begin(), found.end(), [&](const Audit::Decoration& d) {
+            return d.x == row.x && d.y == row.y;
+        });
+        ASSERT_NE(d, found.end()) << row.level << " " << row.x << "," << row.y;
+        EXPECT_EQ(d->replacedBy, row.replacedBy);
+        EXPECT_EQ(d->cells, row.cells);
     }
-    // The rink of Return Ticket is one piece of 21 cells.
-    for (const Audit::Decoration& d : reports["Return Ticket"].decorations) {
-        if (d.x == 6 && d.y == 9) {
-            EXPECT_EQ(d.cells, 21);
-        }
-    }
-    // Sidestep's pool walled in on four sides is out of everything's way.
+    // Sidestep's pool, walled in on four sides, is out of everything's way.
     EXPECT_TRUE(Lists(reports["Sidestep"].scenery, 13, 5, ObjGround));
 }
 

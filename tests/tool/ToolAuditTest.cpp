@@ -103,4 +103,27 @@ TEST_F(ToolAudit, ThePieceCheckNamesItsFindingsAndCanBeSkippedOrCut)
     EXPECT_EQ(RunTool({"audit", lvl, "--pieces-time", "0"}).exitCode, 2);
 }
 
+// The boards an outside review found with a piece each could do without:
+// the audit fails every one of them, naming the piece.
+TEST_F(ToolAudit, FailsEachOldBoardTheReviewFound)
+{
+    const std::string packed = dir.Path("old.lvl");
+    ASSERT_EQ(
+        RunTool({"pack", std::string(ZB_AUDIT_FIXTURES) + "/flagged-levels.txt", packed}).exitCode,
+        0);
+    const ToolOutput o = RunTool({"audit", packed, "--quiet"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.out.find("7 levels failed the audit"), std::string::npos) << o.out;
+    for (const char* fault : {
+             "FAIL: the mirror at 3,5 plays no part (replaced by floor",   // Sidestep
+             "FAIL: the water at 13,4 plays no part (replaced by floor",   // Ice Rink Bridge
+             "FAIL: the tunnel at 12,3 plays no part (replaced by floor",  // Trapdoor
+             "FAIL: the ice at 6,9 plays no part (replaced by floor",      // Return Ticket
+             "FAIL: the mirror at 7,8 plays no part (replaced by floor",   // Last Train
+             "FAIL: the water at 6,4 plays no part (replaced by floor",    // Toll Bridge
+             "FAIL: the water at 11,4 plays no part (replaced by wall",    // Sorting Office
+         })
+        EXPECT_NE(o.out.find(fault), std::string::npos) << fault;
+}
+
 }  // namespace
