@@ -3,6 +3,7 @@
 #include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
 #include "framework/io/AtomicFile.h"
+#include "framework/io/FileLock.h"
 #include "framework/io/NativeFileSystem.h"
 
 #include <algorithm>
@@ -25,53 +26,6 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
 }
 
-// The advisory lock every copy of the game takes around its settings file.
-// Without a lock file (a read-only folder) the store goes on unlocked: it
-// cannot write there anyway. A lock another program keeps for longer than
-// ConfigFileStore::kLockWaitMilliseconds is not waited for any longer:
-// Held() is then false.
-class FileLock {
-public:
-    explicit FileLock(const std::string& settingsPath)
-    {
-        const size_t slash = settingsPath.rfind('/');
-        const std::string lockPath = slash == std::string::npos
-                                         ? "." + settingsPath + ".lock"
-                                         : settingsPath.substr(0, slash + 1) + "." +
-                                               settingsPath.substr(slash + 1) + ".lock";
-        fd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
-        if (fd_ < 0)
-            return;
-        constexpr int kStepMilliseconds = 20;
-        for (int waited = 0;; waited += kStepMilliseconds) {
-            if (flock(fd_, LOCK_EX | LOCK_NB) == 0)
-                return;
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;  // no locking on this file system: go on as before
-            if (waited >= ConfigFileStore::kLockWaitMilliseconds)
-                break;
-            usleep(kStepMilliseconds * 1000);
-        }
-        close(fd_);
-        fd_ = -1;
-        timedOut_ = true;
-    }
-    ~FileLock()
-    {
-        if (fd_ >= 0)
-            close(fd_);  // releases the lock
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-    // Another program held the lock for the whole wait.
-    bool TimedOut() const { return timedOut_; }
-
-private:
-    int fd_ = -1;
-    bool timedOut_ = false;
-};
-
 }  // namespace
 
 ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Path : "")
@@ -81,7 +35,7 @@ ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Pa
     // Under the lock no other copy is writing, so every temporary of the
     // file is one a killed copy left behind. Without it the file is still
     // read (it is only ever replaced whole), but nothing is written.
-    FileLock lock(path_);
+    const FileLock lock(path_, kLockWaitMilliseconds);
     if (lock.TimedOut())
         readOnly_ = true;
     else
@@ -202,7 +156,7 @@ bool ConfigFileStore::Change(Edit edit)
         return false;
     }
     NativeFileSystem::CreateDirectories(FolderOf(path_).c_str());
-    FileLock lock(path_);
+    const FileLock lock(path_, kLockWaitMilliseconds);
     if (lock.TimedOut()) {
         readOnly_ = true;
         edit();

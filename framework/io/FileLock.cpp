@@ -16,10 +16,8 @@ std::string FileLock::LockPathOf(const std::string& path)
                : path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".lock";
 }
 
-FileLock::FileLock(const std::string& path)
+FileLock::FileLock(const std::string& path, int waitMilliseconds)
 {
-    // O_NOFOLLOW: a lock file that is a link is not followed out of the
-    // folder (that would create a file wherever it points).
     const int fd = ::open(LockPathOf(path).c_str(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -29,13 +27,24 @@ FileLock::FileLock(const std::string& path)
         ::close(fd);
         return;
     }
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    constexpr int kStepMilliseconds = 20;
+    const int mode = waitMilliseconds == kWaitForever ? LOCK_EX : LOCK_EX | LOCK_NB;
+    for (int waited = 0;; waited += kStepMilliseconds) {
+        if (::flock(fd, mode) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || waited >= waitMilliseconds) {
+            // No locking on this file system goes on unlocked; a lock kept
+            // past the wait is told.
+            timedOut_ = errno == EWOULDBLOCK;
             ::close(fd);
             return;
         }
+        ::usleep(kStepMilliseconds * 1000);
     }
-    fd_ = fd;
 }
 
 FileLock::~FileLock()

@@ -305,3 +305,20 @@ TEST(SharedSettings, DamagedFileIsKeptAsBadBeforeAnythingIsWritten)
         EXPECT_EQ(Contents(path + ".bad"), c.text) << c.what;
     }
 }
+
+// A lock file that is a link (to a file not there yet, outside the folder)
+// is not followed: no file appears where it points, and the settings are
+// still written.
+TEST(SharedSettings, ALinkedLockFileMakesNoFileWhereItPoints)
+{
+    TempDir dir;
+    TempDir outside;
+    const std::string path = dir / "Settings.conf";
+    ASSERT_EQ(symlink((outside / "shared").c_str(), (dir / ".Settings.conf.lock").c_str()), 0);
+    {
+        ConfigFileStore store(path.c_str());
+        EXPECT_TRUE(store.SetInt("OPT", "Sound", 1));
+    }
+    EXPECT_FALSE(Exists(outside / "shared"));
+    EXPECT_EQ(IntIn(path, "OPT", "Sound"), 1);
+}
