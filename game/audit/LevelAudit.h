@@ -6,7 +6,9 @@
 //
 // Headless and self-contained: it plays the game's own rules on a private
 // game object and needs no window, sound or settings. It may run on any
-// thread; two audits may run at once. Typical use from a background thread:
+// thread; two audits may run at once. The piece check runs its searches on
+// up to four threads of its own, which end before AuditLevel returns. Typical use from a background
+// thread:
 //
 //     Audit::AuditOptions options;
 //     options.memoryCapBytes = 256u << 20;
