@@ -64,11 +64,10 @@ intptr_t RunDeadBox(ZbGame::CZbox& game);  // the command that ended it, or 63
 intptr_t RunAboutBox(ZbGame::CZbox& game);
 intptr_t RunRevisionsBox(ZbGame::CZbox& game);  // the shipped NEWS file
 // Modeless boxes: made, the main window disabled (the box enables it again
-// when it goes). Null when the template is missing. The playback box's
-// handle is kept for PlaybackBoxHandle (the game presses Play in step mode).
+// when it goes). Null when the template is missing. Whoever opens them
+// keeps the handle (the game presses the playback box's Play in step mode).
 Orbwright::HDLG OpenGraphicsBox(ZbGame::CZbox& game);
 Orbwright::HDLG OpenPlaybackBox(ZbGame::CZbox& game);
-Orbwright::HDLG PlaybackBoxHandle();
 
 // 4. What the boxes keep for the run ------------------------------------------------------
 // Set by the filter box's OK, used by the picker's filtering.

@@ -20,7 +20,6 @@ namespace {
 constexpr int kClose = 138, kPlay = 139, kReset = 140, kFast = 141, kStep = 143, kSpeedGroup = 146,
               kStepCount = 103, kStepTotal = 104;
 
-HDLG g_playbackBox = nullptr;
 int g_dpiX = 96, g_dpiY = 96;
 
 std::string HeaderText(const char* field, size_t size)
@@ -68,11 +67,6 @@ int DialogDpiY()
     return g_dpiY;
 }
 
-HDLG PlaybackBoxHandle()
-{
-    return IsWindow(g_playbackBox) ? g_playbackBox : nullptr;
-}
-
 intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     if (message == WM_INITDIALOG) {
@@ -107,8 +101,6 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         return 1;
     }
     if (message == WM_DESTROY) {
-        if (dialog == g_playbackBox)
-            g_playbackBox = nullptr;
         EnableMainWindow(true);
         return 0;
     }
@@ -148,7 +140,6 @@ HDLG OpenPlaybackBox(CZbox& game)
     if (!IsWindow(box))
         return box;
     EnableMainWindow(false);
-    g_playbackBox = box;
     return box;
 }
 

@@ -56,15 +56,21 @@ const ShellDialogTable::Modeless* HostedShellUi::FindModeless(DialogName box) co
 bool HostedShellUi::OpenModelessDialog(DialogName box, CZbox& game)
 {
     const auto* entry = FindModeless(box);
-    return entry && entry->open && entry->open(game) != nullptr;
+    if (!entry || !entry->open)
+        return false;
+    const Orbwright::HDLG opened = entry->open(game);
+    if (!opened)
+        return false;
+    openBoxes_[box.templateName] = opened;
+    return true;
 }
 
 bool HostedShellUi::SendDialogCommand(DialogName box, int command)
 {
-    const auto* entry = FindModeless(box);
-    if (!entry || !entry->find)
+    const auto found = openBoxes_.find(box.templateName);
+    if (found == openBoxes_.end())
         return false;
-    Orbwright::HDLG open = entry->find();
+    const Orbwright::HDLG open = found->second;
     if (!Orbwright::IsWindow(open))
         return false;
     Orbwright::SendMessage(open, WM_COMMAND, MakeWParam(static_cast<unsigned>(command), BN_CLICKED),

@@ -11,6 +11,7 @@
 #include "app/shell/ShellUi.h"
 #include "framework/ui/Dialog.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ namespace ZbApp {
 struct ShellDialogTable {
     using RunModal = intptr_t (*)(ZbGame::CZbox&);
     using OpenModeless = Orbwright::HDLG (*)(ZbGame::CZbox&);
-    using FindBox = Orbwright::HDLG (*)();
 
     struct Modal {
         ZbGame::DialogName name;
@@ -28,7 +28,6 @@ struct ShellDialogTable {
     struct Modeless {
         ZbGame::DialogName name;
         OpenModeless open;
-        FindBox find;  // the open box, for commands sent to it (may be null)
     };
     std::vector<Modal> modal;
     std::vector<Modeless> modeless;
@@ -52,6 +51,9 @@ private:
     const ShellDialogTable::Modeless* FindModeless(ZbGame::DialogName box) const;
 
     ShellDialogTable table_;
+    // The modeless boxes this UI opened, by template name, for the commands
+    // sent to them (a closed box's handle is never given to another).
+    std::map<std::string, Orbwright::HDLG> openBoxes_;
 };
 
 }  // namespace ZbApp

@@ -23,8 +23,8 @@ inline ShellDialogTable ZbDialogsTable()
         {ZbGame::Box::Revisions, &ZbDialogs::RunRevisionsBox},
     };
     table.modeless = {
-        {ZbGame::Box::Graphics, &ZbDialogs::OpenGraphicsBox, nullptr},
-        {ZbGame::Box::Playback, &ZbDialogs::OpenPlaybackBox, &ZbDialogs::PlaybackBoxHandle},
+        {ZbGame::Box::Graphics, &ZbDialogs::OpenGraphicsBox},
+        {ZbGame::Box::Playback, &ZbDialogs::OpenPlaybackBox},
     };
     return table;
 }

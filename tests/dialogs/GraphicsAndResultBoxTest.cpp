@@ -175,7 +175,6 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
     HDLG box = OpenPlaybackBox(game);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(IsWindow(box));
-    EXPECT_EQ(PlaybackBoxHandle(), box);
     EXPECT_FALSE(ui.IsMainWindowEnabled());
     EXPECT_TRUE(ui.Messages().empty()) << "the player was asked before the level was loaded";
     EXPECT_EQ(GetDlgItemText(box, 104), "12");
@@ -205,7 +204,6 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
     EXPECT_FALSE(game.playback);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.IsMainWindowEnabled());
-    EXPECT_EQ(PlaybackBoxHandle(), nullptr);
     ExpectNoUiErrors();
 }
 
