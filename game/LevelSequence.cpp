@@ -110,6 +110,11 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
         return false;
 
     ClearClickQueue();
+    // No further level keeps the one being played as it was: playing on,
+    // its record (the search below reads others into `level`), its recording.
+    const bool wasRunning = running;
+    const bool wasRecording = recording;
+    const LevelRecord shownLevel = level;
     running = false;
     const int32_t oldLevel = levelNumber;
     if (options.difficultyMask == 0)
@@ -133,8 +138,12 @@ bool CZbox::LoadNextLevel(bool noSkip, bool quiet)
         const bool readable = levelNumber >= 0 && levelNumber < INT32_MAX;
         if (!readable || !ReadLevelRecord(levelFile.get(), levelNumber, level)) {
             levelNumber = oldLevel;
+            level = shownLevel;
+            if (wasRecording)
+                SetRecording(true);
             if (!quiet)
                 H().RaiseEvent(GameEvent::NoFurtherLevel);
+            running = wasRunning;
             return false;
         }
         if (options.skipSolved && solved && !noSkip && SolvedMoves(solved.get(), levelNumber) != 0)

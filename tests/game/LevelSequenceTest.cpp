@@ -70,7 +70,26 @@ TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated)
     EXPECT_FALSE(game.LoadNextLevel(false, false));
     EXPECT_EQ(game.levelNumber, 4);
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
-    EXPECT_FALSE(game.running);
+    // No further level: the level being played goes on.
+    EXPECT_TRUE(game.running);
+}
+
+// Skipping from the last level that passes the filter reads the rejected
+// ones behind it; the level being played keeps its own record and goes on.
+TEST_F(LevelSequenceTest, NoFurtherLevelKeepsTheLevelBeingPlayed)
+{
+    host.SetSetting("DATA", "Diff_Setting", 2);
+    StartWith(Rated({2, 4, 8}));
+    ASSERT_EQ(game.levelNumber, 1);
+    game.SetRecording(true);
+    EXPECT_FALSE(game.LoadNextLevel(false, false));
+    EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
+    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.level.difficulty, 2) << "the record of level 1, not of a level read after it";
+    EXPECT_TRUE(game.running);
+    EXPECT_TRUE(game.recording);
+    game.Restart();
+    EXPECT_EQ(game.level.difficulty, 2);
 }
 
 TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties)
