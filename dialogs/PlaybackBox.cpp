@@ -124,6 +124,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     case kStep: game->SetPlaybackSpeed(id - kFast + 1); return 1;
     case kClose:
     case IDOK:
+    case IDCANCEL:  // Escape and the box's own close button close it too
     case kSpeedGroup: ClosePlayback(dialog, *game); return 1;
     default: return 0;
     }

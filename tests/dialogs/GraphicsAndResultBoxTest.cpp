@@ -241,6 +241,22 @@ TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
     ExpectNoUiErrors();
 }
 
+// Escape closes the box as Close does: mid-playback the keys carried out
+// stay, the rest go.
+TEST_F(PlaybackBoxTest, EscapeClosesTheBox)
+{
+    game.keyLogLength = 12;
+    game.board.replayPos = 3;
+    HDLG box = OpenPlaybackBox(game);
+    ASSERT_TRUE(IsWindow(box));
+    ui.EscapeNow(box);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_FALSE(game.playback);
+    EXPECT_EQ(game.keyLogLength, 3);
+    EXPECT_TRUE(ui.IsMainWindowEnabled());
+    ExpectNoUiErrors();
+}
+
 // Opened over a level that is not the recorded one, the box ends at once
 // and takes playback mode with it: the game takes keys again.
 TEST_F(PlaybackBoxTest, AnotherLevelEndsTheBoxAndThePlaybackAtOnce)
