@@ -183,13 +183,13 @@ TEST_F(LevelPickerTest, TabMovesTypingOutOfTheSearchText)
         .TypeText("n")
         .PressKey(VK_BACK)
         .TypeText("me")
-        .TypeText("o")  // "&Only Unsolved Levels" is not pressed while typing
+        .TypeText("u")  // "Only &Unsolved Levels" is not pressed while typing
         .Inspect([](HDLG box) {
-            EXPECT_EQ(GetDlgItemText(box, 801), "themeo");
+            EXPECT_EQ(GetDlgItemText(box, 801), "themeu");
             EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_UNCHECKED);
         })
         .PressKey(VK_TAB)
-        .TypeText("o")  // focus on a radio button: "o" presses "&Only ..."
+        .TypeText("u")  // focus on a radio button: "u" presses "Only &Unsolved ..."
         .Inspect([](HDLG box) { EXPECT_EQ(IsDlgButtonChecked(box, 99), BST_CHECKED); })
         .PressKey('C', false, true);  // Alt+C: "&Cancel"
     ui.Click(83);
