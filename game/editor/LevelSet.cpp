@@ -76,7 +76,13 @@ LevelSet::DiskStamp LevelSet::StampOf(const std::string& path)
 
 bool LevelSet::ChangedOnDisk() const
 {
-    return !(StampOf(path_) == stamp_);
+    if (!(StampOf(path_) == stamp_))
+        return true;
+    const ScoreFile* files[2] = {&scores_, &globalScores_};
+    for (int i = 0; i < 2; ++i)
+        if (files[i]->changed && !(StampOf(files[i]->path) == scoreStamps_[i]))
+            return true;
+    return false;
 }
 
 std::string LevelSet::ScorePath(const std::string& levelPath, const char* extension)
@@ -102,6 +108,8 @@ bool LevelSet::Load(const std::string& levelPath, std::string& error)
     SplitLevelFile(bytes, loaded.levels_, loaded.tail_);
     loaded.scores_.path = ScorePath(levelPath, ".hs");
     loaded.globalScores_.path = ScorePath(levelPath, ".ghs");
+    loaded.scoreStamps_[0] = StampOf(loaded.scores_.path);
+    loaded.scoreStamps_[1] = StampOf(loaded.globalScores_.path);
     if (!LoadScores(loaded.scores_, error) || !LoadScores(loaded.globalScores_, error))
         return false;
     *this = std::move(loaded);
@@ -229,10 +237,15 @@ bool LevelSet::Save(std::string& error)
     if (!group.Commit(&error))
         return false;
     stamp_ = StampOf(path_);
-    for (ScoreFile* file : {&scores_, &globalScores_}) {
-        if (file->changed)
-            file->present = true;
-        file->changed = false;
+    // A score file this save did not write keeps the stamp it was read
+    // with: what is held of it is still that.
+    ScoreFile* files[2] = {&scores_, &globalScores_};
+    for (int i = 0; i < 2; ++i) {
+        if (files[i]->changed) {
+            files[i]->present = true;
+            scoreStamps_[i] = StampOf(files[i]->path);
+        }
+        files[i]->changed = false;
     }
     modified_ = false;
     return true;

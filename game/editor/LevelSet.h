@@ -60,7 +60,9 @@ public:
     bool Modified() const { return modified_; }
     // True when the level file on disk is no longer the one this set was
     // read from or last saved to: another editor or program wrote it (or
-    // made it, for a new set), and saving would lose what it wrote.
+    // made it, for a new set), and saving would lose what it wrote. The
+    // same for a score file this save would write (a running game stored a
+    // result in it).
     bool ChangedOnDisk() const;
     // Counts the changes, so that a copy of the bytes is made only anew.
     uint64_t Revision() const { return revision_; }
@@ -98,6 +100,9 @@ private:
     };
     static DiskStamp StampOf(const std::string& path);
     DiskStamp stamp_;
+    // The score files' (".hs", ".ghs"): a game that stored a result since
+    // the set was read counts only when this save would write that file.
+    DiskStamp scoreStamps_[2];
     uint64_t revision_ = 0;
 };
 

@@ -439,3 +439,31 @@ TEST(LevelSetTest, AKillBetweenTheRenamesOfASaveIsCompletedByTheNextLoad)
         EXPECT_EQ(Initials(reread.GlobalScores()), "GB GA") << step;
     }
 }
+
+// Another editor's save, or a game storing a result in a score file this
+// save would write, counts as a change on disk; a score file the save
+// leaves alone does not.
+TEST(LevelSetTest, ChangesOnDiskSinceTheLoadAreSeen)
+{
+    SetOnDisk disk;
+    LevelSet set;
+    std::string error;
+    ASSERT_TRUE(set.Load(disk.lvl, error)) << error;
+    EXPECT_FALSE(set.ChangedOnDisk());
+    ASSERT_TRUE(set.Replace(3, Named("D2")));  // no score file changes
+    WriteAll(disk.hs, Bytes(std::vector<ScoreRecord>{Score(5, "PA"), Score(6, "PB"), Score(7, "PC"),
+                                                     Score(2, "GM")}));
+    EXPECT_FALSE(set.ChangedOnDisk()) << "the save does not write the score file";
+    ASSERT_TRUE(set.Move(0, 1));  // now it would
+    EXPECT_TRUE(set.ChangedOnDisk());
+    ASSERT_TRUE(set.Load(disk.lvl, error)) << error;  // read again: the game's result is in
+    EXPECT_FALSE(set.ChangedOnDisk());
+    EXPECT_EQ(Initials(set.Scores()), "PA PB PC GM");
+
+    LevelSet other;
+    ASSERT_TRUE(other.Load(disk.lvl, error)) << error;
+    ASSERT_TRUE(other.Delete(0));
+    ASSERT_TRUE(other.Save(error)) << error;
+    EXPECT_TRUE(set.ChangedOnDisk()) << "another editor saved";
+    EXPECT_FALSE(other.ChangedOnDisk());
+}

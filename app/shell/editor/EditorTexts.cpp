@@ -113,8 +113,9 @@ constexpr Entry kEntries[] = {
     {EdText::FileUnreadable, "file_unreadable",
      "The level file cannot be read, so the editor leaves it alone:"},
     {EdText::ChangedOnDisk, "changed_on_disk",
-     "The level file was changed on disk (by another editor or program) since the editor read "
-     "it. Saving over it drops those changes."},
+     "The level file or its score file was changed on disk (by another editor, a program or a "
+     "game that stored a result) since the editor read it. Saving over it drops those "
+     "changes."},
     {EdText::ReloadFile, "reload_file", "&Reload it"},
     {EdText::OverwriteFile, "overwrite_file", "&Overwrite it"},
     {EdText::SaveElsewhere, "save_elsewhere", "Save &As..."},
