@@ -285,7 +285,8 @@ bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFol
     }
     Failures failures;
     if (IsRegularFile(dataFolder + "/Zentrobox.lvl")) {
-        UpgradeLevelSet(dataFolder, gameFolder, kEarlierLevelFiles, problems);
+        UpgradeLevelSet(dataFolder, gameFolder, kEarlierLevelFiles, problems,
+                        kEarlierGlobalScoreFiles);
         failures.Note(levelPath, CopyIfMissing(dataFolder + "/Zentrobox.lvl", levelPath));
     }
     if (IsRegularFile(dataFolder + "/Zentrobox.ghs")) {

@@ -202,7 +202,8 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
 }
 
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,
-                     std::span<const FileVersion> earlier, std::vector<std::string>* problems)
+                     std::span<const FileVersion> earlier, std::vector<std::string>* problems,
+                     std::span<const FileVersion> earlierGlobal)
 {
     const std::string levelPath = gameFolder + "/Zentrobox.lvl";
     const std::string scorePath = gameFolder + "/Zentrobox.hs";
@@ -246,14 +247,25 @@ bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolde
         return false;
     }
 
+    // An unchanged earlier global score file goes with them; any other is
+    // left to UpgradeFile, which says what is wrong with it.
+    const std::string globalPath = gameFolder + "/Zentrobox.ghs";
+    std::string shippedGlobal, myGlobal;
+    const bool withGlobal =
+        ReadBounded(dataFolder + "/Zentrobox.ghs", DataFile::Score, shippedGlobal, why) ==
+            ReadResult::Read &&
+        ReadBounded(globalPath, DataFile::Score, myGlobal, why) == ReadResult::Read &&
+        myGlobal != shippedGlobal && IsOneOf(myGlobal, earlierGlobal) &&
+        StaysInFolder(globalPath, gameFolder);
+
     // The levels and the results that moved with them are one commit: a
-    // kill between the two renames is completed at the next start.
+    // kill between two renames is completed at the next start.
     Orbwright::FileGroupCommit group(levelPath);
     std::string error;
     const bool committed =
         group.Add(levelPath, shipped, &error) &&
         (!hasScores || group.Add(scorePath, MoveScoreRecords(mine, scores, shipped), &error)) &&
-        group.Commit(&error);
+        (!withGlobal || group.Add(globalPath, shippedGlobal, &error)) && group.Commit(&error);
     if (!committed)
         Tell(problems, notUpgraded + FailureWords(group.ErrorCode()) + ".");
     return committed;

@@ -28,11 +28,14 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
                              std::string_view newLevels);
 
 // Replaces gameFolder/Zentrobox.lvl by dataFolder/Zentrobox.lvl when the
-// player's copy is one of `earlier`, moving Zentrobox.hs along. True when
-// the set was replaced.
+// player's copy is one of `earlier`, moving Zentrobox.hs along, and
+// Zentrobox.ghs too when the player's copy of it is one of `earlierGlobal`
+// (the global results belong to the same order of levels): all in one
+// commit. True when the set was replaced.
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,
                      std::span<const FileVersion> earlier,
-                     std::vector<std::string>* problems = nullptr);
+                     std::vector<std::string>* problems = nullptr,
+                     std::span<const FileVersion> earlierGlobal = {});
 
 // Replaces gameFolder/name by dataFolder/name when the player's copy is
 // one of `earlier`. True when it was replaced.

@@ -356,3 +356,41 @@ TEST_F(SetUpgradeFolders, StaleTemporariesGoAtStartButNotYoungOnesOrRecordings)
     EXPECT_FALSE(fs::exists(game + "/Languages/Fr/Language.dat.part-x1y2z3"));
     EXPECT_EQ(ReadTextFile(game + "/Languages/Fr/Language.dat"), "french");
 }
+
+// An unchanged earlier global score file belongs to the old order of
+// levels too: it is replaced in the same commit, so a kill between any two
+// renames leaves, after the next start, the new levels with the new global
+// results.
+TEST_F(SetUpgradeFolders, AnEarlierGlobalScoreFileIsPartOfTheSameCommit)
+{
+    const Launcher::FileVersion earlier[] = {VersionOf(oldSet)};
+    const std::string oldGlobal = Score(9, 9, "ZBT") + Score(8, 8, "ZBT");
+    const std::string newGlobal = Score(1, 0, "ZBT") + Score(8, 8, "ZBT") + Score(9, 9, "ZBT");
+    const Launcher::FileVersion earlierGlobal[] = {VersionOf(oldGlobal)};
+    for (int step = 0; step <= 3; ++step) {
+        SetUp();
+        WriteTextFile(data + "/Zentrobox.ghs", newGlobal);
+        WriteTextFile(game + "/Zentrobox.ghs", oldGlobal);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAtStep = step;
+            Orbwright::FileGroupCommit::SetStepHook(KillAtStep);
+            Launcher::UpgradeLevelSet(data, game, earlier, nullptr, earlierGlobal);
+            _exit(9);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the hook stops it at step " << step;
+        ASSERT_EQ(Orbwright::FinishInterruptedCommit(game + "/Zentrobox.lvl"),
+                  Orbwright::InterruptedCommit::Completed)
+            << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), newSet) << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), newGlobal) << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+                  kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"))
+            << step;
+        fs::remove_all(game);
+    }
+}
