@@ -1,7 +1,9 @@
 // The yardstick for the game's CPU use: an SDL window with an OpenGL
 // context that only clears and presents, 60 frames a second (vertical sync,
-// else sleeping out the frame and spinning through its last millisecond) -
-// what a loop that draws every frame costs at the least.
+// else sleeping out the rest of the frame in the event wait, as a
+// well-behaved program does: woken by an event or at the frame's time
+// rounded up to the millisecond, never spinning) - what a loop that draws
+// every frame costs at the least.
 #include <GL/gl.h>
 #include <SDL.h>
 
@@ -39,8 +41,12 @@ int main(int argc, char** argv)
                 deadline = now;
             continue;
         }
-        SDL_Delay(Uint32((deadline - now) * 1000 / frequency));
-        while (SDL_GetPerformanceCounter() < deadline) {}
+        // At most a millisecond late, never early.
+        for (Uint64 t = now; t < deadline && !quit; t = SDL_GetPerformanceCounter()) {
+            const int ms = int(((deadline - t) * 1000 + frequency - 1) / frequency);
+            if (SDL_WaitEventTimeout(&e, ms))
+                quit = quit || e.type == SDL_QUIT;
+        }
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -112,7 +112,8 @@ run_case() {  # run_case NAME
   stop "${servers[-1]}"; stop "${servers[-2]}"
   awk -v n="$name" -v g=$((g1 - g0)) -v m=$((m1 - m0)) -v s="$seconds" 'BEGIN {
     r = m > 0 ? g / m : 0
-    printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f\n", n, g / 1e9, m / 1e9, s, r }'
+    printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f  game %4.0f ms per 10 s\n",
+           n, g / 1e9, m / 1e9, s, r, g / 1e6 * 10 / s }'
 }
 
 run_latency() {
