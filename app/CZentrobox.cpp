@@ -40,7 +40,6 @@ constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
 constexpr int kOpeningSlot = 1;
 constexpr int kControlPanelSlot = 2;
 // A game tick once the gathered frame time is above this.
-constexpr double kTickSeconds = 0.05;
 
 }  // namespace
 
@@ -147,17 +146,16 @@ void CZentrobox::Update(const FrameTiming* timing)
     if (shell_ && frames_ > 1)
         shell_->ShowPendingNotice();
     ++frames_;
-    tickSeconds_ += timing->delta;
+    const bool tickDue = tickClock_.Due(timing->delta, game_);
     if (camera_)
         camera_->Update(timing);
     if (shell_) {
         shell_->Update(leftButtonDown_);
         shell_->Advance(timing->delta);
     }
-    // At most one tick a frame; the remainder is dropped, not carried over.
-    if (tickSeconds_ > kTickSeconds) {
+    if (tickDue) {
         game_.GameTick();
-        tickSeconds_ = 0.0;
+        tickClock_.Ticked(game_);
     }
     if (shell_)
         shell_->KeepReadyForSessionEnd();
@@ -167,8 +165,9 @@ void CZentrobox::Update(const FrameTiming* timing)
 double CZentrobox::UpdateDueIn() const
 {
     // Between ticks a frame changes nothing here: the next one that can
-    // tick is the first to bring the accumulator above 0.05 s.
-    return kTickSeconds - tickSeconds_;
+    // tick is the first to bring the clock above 0.05 s, or the first after
+    // a key given at rest.
+    return tickClock_.DueIn(game_);
 }
 
 void CZentrobox::DrawStatus()

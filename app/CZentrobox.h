@@ -15,6 +15,7 @@
 #include "framework/core/ControlHandler.h"
 #include "framework/window/DefaultSubscriber.h"
 #include "game/CZbox.h"
+#include "game/TickClock.h"
 #include "game/draw/BoardPainter.h"
 
 #include <memory>
@@ -105,7 +106,7 @@ private:
     std::unique_ptr<StatusDisplay> status_;
     bool firstStart_ = false;
     // Seconds gathered towards the next game tick.
-    double tickSeconds_ = 0.0;
+    ZbGame::TickClock tickClock_;
     int frames_ = 0;  // frames updated so far (a notice waits for the first drawn one)
     std::unique_ptr<EditorPanel> editorPanel_;
     bool leftButtonDown_ = false;
