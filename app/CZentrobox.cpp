@@ -5,6 +5,7 @@
 #include "app/DialogServices.h"
 #include "app/EditorPanel.h"
 #include "app/MomentDisplay.h"
+#include "app/StateLog.h"
 #include "app/StatusDisplay.h"
 #include "app/WindowIcon.h"
 #include "app/shell/Shell.h"
@@ -18,6 +19,7 @@
 #include "framework/render/TextureLoaders.h"
 #include "framework/render/TwoDimensional.h"
 #include "framework/render/image/PngEncoder.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiHost.h"
 #include "framework/window/FrameClock.h"
@@ -45,7 +47,8 @@ constexpr int kControlPanelSlot = 2;
 
 // Construction ------------------------------------------------------------------------------
 CZentrobox::CZentrobox(std::unique_ptr<Menu> menu)
-    : menu_(std::move(menu)), ui_(GameDialogTable()), status_(std::make_unique<StatusDisplay>())
+    : menu_(std::move(menu)), ui_(GameDialogTable()), status_(std::make_unique<StatusDisplay>()),
+      stateLog_(std::make_unique<StateLog>())
 {
 }
 
@@ -172,6 +175,21 @@ double CZentrobox::UpdateDueIn() const
 
 void CZentrobox::DrawStatus()
 {
+    if (stateLog_ && stateLog_->Active()) {
+        const Orbwright::UiHost* host = Orbwright::GetUiHost();
+        const Status::StatusLine* counters =
+            status_ ? status_->Model().Lines().Find(Status::StatusRole::Counters) : nullptr;
+        Orbwright::HDLG box = nullptr;
+        for (Orbwright::HDLG h : Orbwright::OpenDialogs())
+            if (Orbwright::IsWindow(h) &&
+                Orbwright::GetDialogTemplateName(h) == ZbGame::Box::Playback.templateName)
+                box = h;
+        const std::string playbackBox =
+            box ? Orbwright::GetDlgItemText(box, 103) + ":" + Orbwright::GetDlgItemText(box, 139)
+                : std::string();
+        stateLog_->Note(game_, counters ? counters->text : std::string(),
+                        host ? host->DescribeShown() : std::string(), playbackBox);
+    }
     if (shell_ && shell_->Editor().Active()) {
         if (window_ && device_ && editorPanel_)
             editorPanel_->DrawInterface(window_->TopInset(), int(device_->width),

@@ -32,6 +32,7 @@ namespace ZbApp {
 
 class EditorPanel;
 class GameSounds;
+class StateLog;
 class Shell;
 class StatusDisplay;
 
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<StatusDisplay> status_;
+    std::unique_ptr<StateLog> stateLog_;  // for the window tests (ZENTROBOX_STATE_LOG)
     bool firstStart_ = false;
     // Seconds gathered towards the next game tick.
     ZbGame::TickClock tickClock_;

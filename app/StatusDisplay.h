@@ -24,6 +24,9 @@ public:
     void Draw(const ZbGame::CZbox& game, int topInset, int clientWidth, int clientHeight, int dpiX,
               int dpiY) const;
 
+    // The lines the block shows (the state log reads their counters).
+    const Status::StatusModel& Model() const { return model_; }
+
     // On the very first start the block ends with this line (empty: none).
     void SetWelcome(std::string text) { welcome_ = std::move(text); }
     // A line that tells how to go on where play has stopped (empty: none).

@@ -61,6 +61,11 @@ public:
     // A modal file chooser; true with request.file set to the chosen path.
     virtual bool ChooseFile(OpenFileName& request, bool save) = 0;
 
+    // The boxes the last frame showed, for a test that watches the program
+    // (see the state log of the application): one word each, in drawing
+    // order, innermost modal box last; empty when nothing is drawn.
+    virtual std::string DescribeShown() const { return {}; }
+
     // A modal moment: the game is painted (with whatever the window draws
     // under the boxes) for `seconds`, or until a key or click ends it; that
     // key or click goes nowhere else. False when no moment can be shown

@@ -96,7 +96,9 @@ void DrawMessageBox(MessageBoxView& view, bool interactive, float scale,
         r.title + "###message" + std::to_string(reinterpret_cast<uintptr_t>(&view));
     Centre(title);
     bool open = true;
-    if (ImGui::Begin(title.c_str(), r.escapeResult ? &open : nullptr, flags)) {
+    const bool shown = ImGui::Begin(title.c_str(), r.escapeResult ? &open : nullptr, flags);
+    NoteShownSurface("message", r.title);
+    if (shown) {
         if (!interactive)
             ImGui::BeginDisabled();
         const float iconSize = 32 * scale;
@@ -190,7 +192,9 @@ void DrawFileChooser(FileChooserView& view, bool interactive, float scale)
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoResize;
     bool open = true;
-    if (ImGui::Begin(title.c_str(), &open, flags)) {
+    const bool shown = ImGui::Begin(title.c_str(), &open, flags);
+    NoteShownSurface("file", model.Title());
+    if (shown) {
         if (!interactive)
             ImGui::BeginDisabled();
         ImGui::TextUnformatted(UiString(UiText::LookIn));

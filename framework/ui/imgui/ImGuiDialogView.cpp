@@ -422,6 +422,7 @@ void DrawDialogBox(DialogState& box, bool interactive, float scale, const ImGuiU
     ImGui::PopStyleVar();
     if (box.customColors)
         ImGui::PopStyleColor();
+    NoteShownSurface(box.modal ? "box" : "modeless", box.tmpl.name, box.focusId);
     if (visible) {
         // Keys first, as the desktop does: after Tab the next text belongs to
         // the control Tab moved to. ImGui's own tabbing is off; Tab is the box's.

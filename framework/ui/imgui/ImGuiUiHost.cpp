@@ -114,7 +114,52 @@ uint64_t FingerprintOf(const ImDrawData* data)
 
 namespace {
 float g_boxAreaTop = 0.0f;
+// The boxes of the frame being built and of the last one finished.
+std::vector<std::string> g_shownNow;
+std::vector<std::string> g_shownLast;
+
+std::string Word(const std::string& text)
+{
+    std::string word = text.empty() ? std::string("-") : text;
+    for (char& c : word)
+        if (c == ' ' || c == ';' || c == '@' || c == ',' || c == '\n' || c == '\r')
+            c = '_';
+    return word;
+}
 }  // namespace
+
+void NoteShownSurface(const char* kind, const std::string& name, int focus)
+{
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (!window)
+        return;
+    char geometry[160];
+    std::snprintf(geometry, sizeof geometry, "@%d,%d,%d,%d", int(window->Pos.x), int(window->Pos.y),
+                  int(window->Size.x), int(window->Size.y));
+    std::string line = std::string(kind) + ":" + Word(name) + geometry;
+    if (window->HasCloseButton && !(window->Flags & ImGuiWindowFlags_NoTitleBar)) {
+        // Where the title bar draws its close button (a square of the font's
+        // size inside the frame padding, at the bar's right end).
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float size = ImGui::GetFontSize();
+        const ImRect bar = window->TitleBarRect();
+        const float x = bar.Max.x - style.FramePadding.x - size * 0.5f;
+        const float y = bar.Min.y + style.FramePadding.y + size * 0.5f;
+        std::snprintf(geometry, sizeof geometry, ",close=%d,%d", int(x), int(y));
+        line += geometry;
+    }
+    if (focus >= 0)
+        line += ",focus=" + std::to_string(focus);
+    g_shownNow.push_back(std::move(line));
+}
+
+std::string ImGuiUiHost::DescribeShown() const
+{
+    std::string text;
+    for (const std::string& line : g_shownLast)
+        text += (text.empty() ? "" : ";") + line;
+    return text;
+}
 
 float BoxAreaTop()
 {
@@ -356,6 +401,7 @@ uint64_t ImGuiUiHost::BuildFrame()
         ApplyImGuiLook(appliedLook_);
     }
     ImGui::NewFrame();
+    g_shownNow.clear();
     g_frameKeys.swap(g_pendingKeys);
     g_pendingKeys.clear();
     g_frameText.swap(g_pendingText);
@@ -393,6 +439,7 @@ uint64_t ImGuiUiHost::BuildFrame()
         case Surface::Message: DrawMessageBox(*surface.message, top, s, fonts_); break;
         case Surface::File: DrawFileChooser(*surface.file, top, s); break;
         case Surface::Moment:
+            g_shownNow.emplace_back("moment");
             if (top && g_framePresses > 0) {
                 surface.ended = true;
                 for (const KeyPress& press : g_frameKeys)
@@ -402,6 +449,7 @@ uint64_t ImGuiUiHost::BuildFrame()
             break;
         }
     }
+    g_shownLast = g_shownNow;
 
     ImGui::Render();
     if (PendingDialogMessages() > 0 && modal_.empty())

@@ -79,6 +79,10 @@ public:
     bool ChooseFile(OpenFileName& request, bool save) override;
     bool RunMoment(double seconds) override;
     unsigned MomentEndKey() const override { return momentEndKey_; }
+    // "kind:name@x,y,w,h[,close=x,y][,focus=id]" for each box, ';' between
+    // them: window pixels of the box, the centre of its close button, the
+    // control that has its focus. A moment shows as "moment".
+    std::string DescribeShown() const override;
 
     // WindowOverlay
     void Attach(SDL_Window* window, void* glContext) override;

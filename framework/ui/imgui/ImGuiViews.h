@@ -63,6 +63,11 @@ const std::vector<std::string>& FrameText();
 // The top of the client area in window pixels: boxes stay below the menu bar.
 float BoxAreaTop();
 
+// What a frame showed, for ImGuiUiHost::Describe: each box drawn, in
+// drawing order (the innermost modal box last). Called right after the box's
+// Begin; `kind` and `name` are words without blanks.
+void NoteShownSurface(const char* kind, const std::string& name, int focus = -1);
+
 void DrawDialogBox(DialogState& box, bool interactive, float scale,
                    const ImGuiUiHost::Fonts& fonts);
 void DrawMessageBox(MessageBoxView& view, bool interactive, float scale,

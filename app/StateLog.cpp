@@ -1,0 +1,61 @@
+#include "app/StateLog.h"
+
+#include "framework/ui/UiHost.h"
+#include "game/CZbox.h"
+
+#include <cstdlib>
+
+namespace ZbApp {
+
+namespace {
+
+// Blanks become "_", so that every value is one word of the line.
+std::string Word(const std::string& text)
+{
+    std::string word = text.empty() ? std::string("-") : text;
+    for (char& c : word)
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            c = '_';
+    return word;
+}
+
+}  // namespace
+
+StateLog::StateLog()
+{
+    const char* path = std::getenv("ZENTROBOX_STATE_LOG");
+    if (path && *path)
+        file_ = std::fopen(path, "a");
+}
+
+StateLog::~StateLog()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+void StateLog::Note(const ZbGame::CZbox& game, const std::string& status, const std::string& shown,
+                    const std::string& playbackBox)
+{
+    if (!file_)
+        return;
+    const ZbGame::BoardState& b = game.board;
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "level=%d running=%d tank=%d,%d,%d moves=%u shots=%u keys=%u/%d playback=%d "
+                  "playing=%d flagend=%d recording=%d autorecord=%d editor=%d main=%d",
+                  game.levelNumber, game.running ? 1 : 0, b.tankX, b.tankY, b.tankDir,
+                  unsigned(b.moves), unsigned(b.shots), unsigned(b.replayPos), game.keyLogLength,
+                  game.playback ? 1 : 0, game.playing ? 1 : 0, game.PlaybackStoppedAtFlag() ? 1 : 0,
+                  game.recording ? 1 : 0, game.Options().autoRecord ? 1 : 0, game.editing ? 1 : 0,
+                  Orbwright::IsMainWindowEnabled() ? 1 : 0);
+    std::string line = std::string(head) + " status=" + Word(status) +
+                       " playbox=" + Word(playbackBox) + " shown=" + Word(shown);
+    if (line == last_)
+        return;
+    last_ = line;
+    std::fprintf(file_, "%s\n", line.c_str());
+    std::fflush(file_);
+}
+
+}  // namespace ZbApp
