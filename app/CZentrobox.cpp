@@ -8,6 +8,7 @@
 #include "app/StateLog.h"
 #include "app/StatusDisplay.h"
 #include "app/WindowIcon.h"
+#include "app/crash/CrashHandler.h"
 #include "app/shell/Shell.h"
 #include "app/shell/sound/EmbeddedSounds.h"
 #include "framework/io/Application.h"
@@ -87,8 +88,10 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     // After the camera's, so input reaches the camera first and then the game.
     Input().Add(static_cast<ControlHandler*>(this));
 
-    if (window_)
+    if (window_) {
         SetBuiltInWindowIcon(*window_);
+        SetCrashParentWindow(window_->X11WindowId());
+    }
 
     sounds_ = std::make_unique<EmbeddedSounds>();
     SettingsStore* settings = application_ ? application_->GetSettings() : nullptr;

@@ -171,6 +171,12 @@ bool InstallCrashHandler(const char* helperPath)
     return ok;
 }
 
+void SetCrashParentWindow(unsigned long x11Window)
+{
+    if (x11Window != 0)
+        setenv(kCrashParentWindowVariable, std::to_string(x11Window).c_str(), 1);
+}
+
 // --- helper lookup --------------------------------------------------------------
 std::string DefaultCrashHelperPath()
 {

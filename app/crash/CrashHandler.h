@@ -18,6 +18,12 @@ namespace ZbApp {
 // file or the handlers cannot be set. Calling it again replaces the helper.
 bool InstallCrashHandler(const char* helperPath);
 
+// The game's window, for the helper's windows to stand over (transient for
+// it, on X11): the game names it once its window exists, and the helper,
+// which inherits the game's environment, reads it from this variable.
+inline constexpr const char* kCrashParentWindowVariable = "ZENTROBOX_CRASH_PARENT_WINDOW";
+void SetCrashParentWindow(unsigned long x11Window);
+
 // zentrobox-crash-helper next to the running program (the build's run
 // folder), else in ../libexec/zentrobox (an installed tree); "" if neither.
 std::string DefaultCrashHelperPath();

@@ -1,9 +1,11 @@
 // Sections: opening and closing; the frame loop; the question; the save box.
 #include "app/crash/CrashWindow.h"
+#include "app/crash/CrashHandler.h"
 
 #include "framework/ui/imgui/ImGuiFonts.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
@@ -75,6 +77,43 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
+bool g_badWindow = false;
+int NoteBadWindow(Display*, XErrorEvent*)
+{
+    g_badWindow = true;
+    return 0;
+}
+
+// On X11 the question and the save box are transient for the game's window
+// (kCrashParentWindowVariable), while that window still exists: the window
+// manager keeps them over it and groups them with it.
+void StandOverTheGame(SDL_Window* window)
+{
+    const char* named = std::getenv(kCrashParentWindowVariable);
+    if (!named || !*named)
+        return;
+    char* end = nullptr;
+    const unsigned long parent = std::strtoul(named, &end, 10);
+    if (parent == 0 || *end != 0)
+        return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    Display* display = info.info.x11.display;
+    // A window that has gone answers BadWindow: noted here, not fatal.
+    XSync(display, False);
+    g_badWindow = false;
+    XErrorHandler previous = XSetErrorHandler(NoteBadWindow);
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(display, parent, &attributes) != 0;
+    XSync(display, False);
+    if (exists && !g_badWindow)
+        XSetTransientForHint(display, info.info.x11.window, parent);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+}
+
 }  // namespace
 
 // --- opening and closing ---------------------------------------------------------
@@ -106,6 +145,8 @@ bool CrashWindow::Open()
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_)
         return false;
+    // After the renderer, which may have made the window anew.
+    StandOverTheGame(window_);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();

@@ -848,6 +848,17 @@ void Window::PlaceInUsableArea()
     SDL_SetWindowPosition(sdlWindow_, x, y);
 }
 
+unsigned long Window::X11WindowId() const
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (sdlWindow_ && SDL_GetWindowWMInfo(sdlWindow_, &info) && info.subsystem == SDL_SYSWM_X11)
+        return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
+}
+
 bool Window::SetIconSizes(const std::vector<IconPixels>& icons)
 {
     if (icons.empty())

@@ -129,6 +129,8 @@ public:
         int width, height;
     };
     bool SetIconSizes(const std::vector<IconPixels>& icons);
+    // The X11 window behind the SDL window; 0 on other systems or before Run.
+    unsigned long X11WindowId() const;
     // Whether the opening screen shows, for the gamepad's Start button
     // (a new game there, the menu bar in play).
     void SetTitleScreenQuery(std::function<bool()> query) { titleScreen_ = std::move(query); }

@@ -101,14 +101,25 @@ check "nothing on the terminal when the player was asked" "$(cat "$work/game.log
 
 # --- No ------------------------------------------------------------------------------
 rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
+# This time the program names a window of its own (an xmessage standing in
+# for the game's), as the game does: the question stands over it.
+xmessage -title zb-stand-in-game "the game" > /dev/null 2>&1 &
+stand_in=$!
+parent="$(window_named zb-stand-in-game)" || { echo "FAIL the stand-in window did not open"; exit 1; }
+export ZENTROBOX_CRASH_PARENT_WINDOW="$((parent))"
 crash
+unset ZENTROBOX_CRASH_PARENT_WINDOW
 wid="$(window_named Crash)" ||
   { echo "FAIL no window captioned Crash the second time"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
 drawn "$wid" again > /dev/null
+check "the question is transient for the program's window" \
+  "$(xprop -id "$wid" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')" "$(printf '0x%x' "$parent")"
 press_until "$wid" Escape zb_exited
 ended
 check "No: the program ends with its crash" "$status" 139
 check "No: no dump" "$(find "$XDG_DOCUMENTS_DIR" -name '*.dmp' | wc -l)" 0
+kill "$stand_in" 2>/dev/null
+wait "$stand_in" 2>/dev/null
 
 # --- the crashed program goes while the question is open ------------------------
 # (killed, or ended by the session's watchdog): the question goes with it.
