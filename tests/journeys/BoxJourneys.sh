@@ -7,6 +7,10 @@
 # program gone). The game's state comes from its state log, so the rows
 # wait for what they check.
 #
+# Some boxes take no Escape (a Yes/No question, the new-best box, the
+# end-of-file box, About, the difficulty box, the recorder's name): their
+# rows press it, see the box stay, and leave it by a button.
+#
 # The rows are in groups (play, menus, picker, recording, death, end); a group
 # named as the fourth argument runs alone, so the groups can run side by
 # side, each under its own X server.
@@ -161,6 +165,7 @@ dead_on_four() {  # level 4: six steps up go into an anti-tank's line
 }
 win_level_one() {  # level 1 solved with its stored solution: the moment, a key ends it
   local keys k i
+  rm -f "$work/game/Zentrobox.hs"  # no result yet: the solution is a new best
   keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
   press r
   wait_for 10 fields_are moves=0 tank=7,13,1 || return 1
@@ -243,11 +248,14 @@ rows=(
   "death|level1|do=dead_on_four|box:DEADBOX|alt+r|restarted_four"
   "death|level1|do=dead_on_four|box:DEADBOX|Escape|restarted_four"
   "end|level1|do=win_level_one|box:HIGHBOX|Return|next_level"
+  "end|level1|do=win_level_one|box:HIGHBOX|Escape box=box:HIGHBOX alt+o|next_level"
   "end|level1|do=last_level s|box:WINBOX|Return|after_the_last"
+  "end|level1|do=last_level s|box:WINBOX|Escape box=box:WINBOX alt+o|after_the_last"
   "end|title|l|box:LOADLEV|alt+c|title"
   "end|title|l|box:LOADLEV|Escape|title"
   "end|title|F7|file:Open_Playback_file|Escape|title"
   "end|level1|do=close_request|message:Game_in_Progress_...|n|ended"
+  "end|level1|do=close_request|message:Game_in_Progress_...|Escape $Q n|ended"
   "end|level1|do=close_request|message:Game_in_Progress_...|y box=box:RECBOX Return box=file:Save_Playback_File Escape|ended"
 )
 
