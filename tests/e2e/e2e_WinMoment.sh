@@ -38,20 +38,18 @@ if [ "${n:-0}" -gt 20 ]; then echo "ok   the first start shows the welcome line 
 zb_start_level
 check_true "no panel during play" eval '! moment_open'
 zb_play_keys "${keys%?}"
-sleep 0.5
 last="${keys: -1}"
 case "$last" in U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; esac
-zb_key "$k"
-check_true "the panel appears after the win" zb_wait_until 3 moment_open
+zb_act_await 10 'moment-shown' zb_key "$k" || { echo "FAIL no moment after the win"; fail=1; }
 check_true "no box yet under the panel" zb_box_closed
+check_true "the panel appears after the win" moment_open
 cp "$work/shot.png" "$work/moment.png"
 # The panel lasts about a second and a half; a key ends it now.
-zb_key a
-sleep 0.3
-check_true "a key ends the panel: the new-high-score box is up" zb_box_open
+zb_act_await 10 'moment-closed .*' zb_key a
+check "a key ends the panel" "$zb_line" "moment-closed key"
+check_true "the new-high-score box is up" zb_await 10 'box-shown dialog .*'
 check "the key did not reach the game (Animation untouched)" "$(zb_setting Animation)" none
 xdotool type --window "$wid" "QA"
-sleep 0.3
 zb_key Return
 check_true "the box closes on Return" zb_wait_until 10 zb_box_closed
 score="$(od -An -c -j4 -N3 "$work/game/Zentrobox.hs" 2>/dev/null | tr -d ' ')"

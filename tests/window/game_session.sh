@@ -16,6 +16,9 @@ zb_start_xvfb() {  # a display of the test's own (DISPLAY), ended with the sessi
 }
 
 export LIBGL_ALWAYS_SOFTWARE=1
+# The software renderer starts a drawing thread per core by default; window
+# tests run side by side, each on its own small window: two threads each.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$zb_session_dir/lsan.supp:${LSAN_OPTIONS:-}"
 # Mesa unloads its driver when the display closes; kept loaded, the driver's

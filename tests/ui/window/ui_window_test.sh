@@ -14,6 +14,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../window/xvfb.sh"
 
 export LIBGL_ALWAYS_SOFTWARE=1
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"  # as tests/window/game_session.sh
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}"
 work="$(mktemp -d)"
 pid=""
