@@ -212,6 +212,12 @@ public:
     // (a game that plays without settings: the audit, tests, benchmarks).
     // False for any other command.
     bool SetOption(int command, bool on);
+    // What the menu shows, from the game's own fields: the check mark of
+    // an option or of Record Game, and whether Undo, Redo, Restore
+    // Position, Save Recording and Last Level Played can be chosen. A shell
+    // may draw the menu from these at any time.
+    bool MenuItemChecked(int command) const;
+    bool MenuItemEnabled(int command) const;
     void GameTick();
     void TickSteps();
     void AnimationStep();

@@ -61,6 +61,26 @@ bool CZbox::SetOption(int command, bool on)
     return false;
 }
 
+bool CZbox::MenuItemChecked(int command) const
+{
+    for (const OptionEntry& o : kOptions)
+        if (o.command == command)
+            return options.*o.flag;
+    return command == Command::RecordGame && recording;
+}
+
+bool CZbox::MenuItemEnabled(int command) const
+{
+    switch (command) {
+    case Command::Undo: return !UndoSlotEmpty(undoIndex);
+    case Command::Redo: return CanRedo();
+    case Command::RestorePosition: return savedPositionValid;
+    case Command::SaveRecording: return recording;
+    case Command::LastLevelPlayed: return lastLevels[(lastLevelIndex + 9) % 10] != 0;
+    default: return true;
+    }
+}
+
 void CZbox::SetRecording(bool on)
 {
     recording = on;

@@ -2,6 +2,8 @@
 // host whose menu keeps no marks and answers nothing, and every switch still
 // goes both ways.
 #include "GameFixture.h"
+
+#include <functional>
 #include "framework/ui/UiConstants.h"
 
 using namespace ZbGame;
@@ -131,6 +133,72 @@ TEST(MenuMirror, MarksAreDrawnFromTheFlags)
     game.SetRecording(false);
     EXPECT_FALSE(host.MenuChecked(Command::RecordGame));
     EXPECT_TRUE(host.MenuGrayed(Command::SaveRecording));
+}
+
+// Whatever the player does, the marks and greys the game drew on a real
+// menu are the ones its own fields give.
+TEST(MenuMirror, TheMenuDrawnIsTheOneTheFieldsGive)
+{
+    TempFolder folder;
+    const std::string levelPath = folder.Path("set.lvl");
+    const std::vector<std::string> open = {"", "", "", "", "", "", "", "", "", "", "@"};
+    WriteLevels(levelPath,
+                {MakeLevel(open, "One"), MakeLevel(open, "Two"), MakeLevel(open, "Three")});
+    CZbox game;
+    FakeHost host(&game);
+    host.SetSetting("DATA", "RLLFilename", levelPath);
+    host.SetSetting("OPT", "Animation", 0);
+    game.StartGame();
+    const int checks[] = {Command::Sound,       Command::Animation,     Command::RememberLastLevel,
+                          Command::AutoRecord,  Command::SkipCompleted, Command::DisableWarnings,
+                          Command::TunnelMarks, Command::RecordGame};
+    const int greys[] = {Command::Undo, Command::Redo, Command::RestorePosition,
+                         Command::SaveRecording, Command::LastLevelPlayed};
+    auto play = [&](const std::string& keys) {
+        for (uint8_t k : Keys(keys)) {
+            game.AppendKey(k);
+            for (int i = 0;
+                 i < 100 && (game.board.replayPos < uint32_t(game.keyLogLength) || !game.AtRest());
+                 ++i)
+                game.GameTick();
+        }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"level 1", [&] { game.JumpToLevel(1, true); }},
+        {"moves", [&] { play("UUF"); }},
+        {"save position", [&] { game.SavePosition(); }},
+        {"undo", [&] { game.Undo(); }},
+        {"undo all",
+         [&] {
+             game.Undo();
+             game.Undo();
+             game.Undo();
+         }},
+        {"redo", [&] { game.Redo(); }},
+        {"record", [&] { game.RecordGameCommand(); }},
+        {"sound off", [&] { game.ToggleOption(Command::Sound); }},
+        {"level 3", [&] { game.JumpToLevel(3, true); }},
+        {"level 2", [&] { game.JumpToLevel(2, true); }},
+        {"back", [&] { game.PreviousPlayedLevel(); }},
+        {"back again", [&] { game.PreviousPlayedLevel(); }},
+        {"back to the start", [&] { game.PreviousPlayedLevel(); }},
+        {"another file", [&] { game.OpenLevelFile(levelPath); }},
+        {"skip", [&] { game.LoadNextLevel(false, true); }},
+        {"restart",
+         [&] {
+             play("U");
+             game.Restart();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (int command : checks)
+            EXPECT_EQ(host.MenuChecked(command), game.MenuItemChecked(command))
+                << what << ": mark of " << command;
+        for (int command : greys)
+            EXPECT_EQ(!host.MenuGrayed(command), game.MenuItemEnabled(command))
+                << what << ": grey of " << command;
+    }
 }
 
 }  // namespace
