@@ -207,6 +207,17 @@ void CZentrobox::DrawStatus()
         shell_->KeepReadyForSessionEnd();
     if (shell_ && firstStart_)
         status_->SetWelcome(shell_->Context().texts.Get(ShellText::Welcome));
+    if (shell_) {
+        const ShellTexts& texts = shell_->Context().texts;
+        const Status::StatusModel& model = status_->Model();
+        status_->SetProgress(
+            model.Par().moves != 0
+                ? FormatTwoNumbers(texts.Get(ShellText::Par), model.Par().moves, model.Par().shots)
+                : std::string(),
+            model.LevelCount() > 0 ? FormatTwoNumbers(texts.Get(ShellText::Solved),
+                                                      model.SolvedLevels(), model.LevelCount())
+                                   : std::string());
+    }
     if (shell_)
         status_->SetNextStep(game_.PlaybackStoppedAtFlag()
                                  ? shell_->Context().texts.Get(ShellText::PlaybackOver)

@@ -25,6 +25,12 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
                          int dpiX, int dpiY) const
 {
     Status::StatusLines lines = model_.Lines();
+    if (!lines.lines.empty()) {
+        if (!par_.empty())
+            lines.lines.push_back({Status::StatusRole::Par, par_});
+        if (!solved_.empty())
+            lines.lines.push_back({Status::StatusRole::Progress, solved_});
+    }
     if (!nextStep_.empty())
         lines.lines.push_back({Status::StatusRole::NextStep, nextStep_});
     if (!welcome_.empty())

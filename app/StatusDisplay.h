@@ -33,12 +33,20 @@ public:
     void SetNextStep(std::string text) { nextStep_ = std::move(text); }
     // A notice shown first in the block while it lasts (empty: none).
     void SetNotice(std::string text) { notice_ = std::move(text); }
+    // The lines of the level's par and of the file's solved levels, ready
+    // made in the player's language (empty: none).
+    void SetProgress(std::string par, std::string solved)
+    {
+        par_ = std::move(par);
+        solved_ = std::move(solved);
+    }
 
 private:
     Status::StatusModel model_;
     std::string welcome_;
     std::string nextStep_;
     std::string notice_;
+    std::string par_, solved_;
 };
 
 }  // namespace ZbApp

@@ -48,10 +48,18 @@ LevelFields DecodeLevelFields(const uint8_t record[kLevelRecordSize])
     return fields;
 }
 
-std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit)
+std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit,
+                       const ScoreRecord& best, const ScoreRecord& par)
 {
+    const auto result = [](const ScoreRecord& r) {
+        return IsSolved(r) ? std::to_string(r.moves) + "/" + std::to_string(r.shots)
+                           : std::string();
+    };
     std::string line(1, DifficultyDigit(difficultyForDigit));
-    Append(line, "%4d   %-30.30s %s", number, level.name.c_str(), level.author.c_str());
+    Append(line, "%4d %s %-30.30s %-16.16s %9s %9s", number, IsSolved(best) ? kSolvedMark : " ",
+           level.name.c_str(), level.author.c_str(), result(best).c_str(), result(par).c_str());
+    // Nothing after the last field: a short line keeps no trailing blanks.
+    line.erase(line.find_last_not_of(' ') + 1);
     return line;
 }
 
@@ -85,7 +93,22 @@ bool IsBeaten(const ScoreRecord* local, const ScoreRecord& global)
     return local && IsSolved(*local) && BeatsRecord(local->moves, local->shots, global);
 }
 
-ListLines BuildPickerLines(Orbwright::Stream& levels)
+namespace {
+
+// The next record of a score file read alongside the levels; empty once the
+// file (or the stream) has no more.
+ScoreRecord NextRecordOf(Orbwright::Stream* scores)
+{
+    ScoreRecord record{};
+    if (scores && !ReadNextScoreRecord(*scores, record))
+        record = ScoreRecord{};
+    return record;
+}
+
+}  // namespace
+
+ListLines BuildPickerLines(Orbwright::Stream& levels, Orbwright::Stream* scores,
+                           Orbwright::Stream* pars)
 {
     ListLines out;
     RecordReader reader(levels, kLevelRecordSize);
@@ -93,14 +116,16 @@ ListLines BuildPickerLines(Orbwright::Stream& levels)
     int n = 0;
     while (const uint8_t* record = reader.Next()) {
         const LevelFields fields = DecodeLevelFields(record);
-        out.lines.push_back(PickerLine(++n, fields, fields.difficulty));
+        const ScoreRecord best = NextRecordOf(scores);
+        const ScoreRecord par = NextRecordOf(pars);
+        out.lines.push_back(PickerLine(++n, fields, fields.difficulty, best, par));
     }
     out.lastLineIndex = n - 1;
     return out;
 }
 
 ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* scores,
-                             const LevelFilter& filter)
+                             const LevelFilter& filter, Orbwright::Stream* pars)
 {
     ListLines out;
     RecordReader reader(levels, kLevelRecordSize);
@@ -108,9 +133,8 @@ ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* score
     int n = 0;
     while (const uint8_t* record = reader.Next()) {
         ++n;
-        ScoreRecord score{};
-        if (unsolvedOnly && !ReadNextScoreRecord(*scores, score))
-            score = ScoreRecord{};
+        const ScoreRecord score = NextRecordOf(scores);
+        const ScoreRecord par = NextRecordOf(pars);
         const LevelFields fields = DecodeLevelFields(record);
         const std::string field = UpperAscii(filter.field == 2 ? fields.author : fields.name);
         const uint16_t difficulty = fields.difficulty == 0 ? 255 : fields.difficulty;
@@ -119,7 +143,7 @@ ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* score
                              (!unsolvedOnly || score.moves == 0);
         if (!matches)
             continue;
-        out.lines.push_back(PickerLine(n, fields, difficulty));
+        out.lines.push_back(PickerLine(n, fields, difficulty, score, par));
         ++out.lastLineIndex;
     }
     return out;

@@ -29,8 +29,14 @@ struct LevelFields {
 LevelFields DecodeLevelFields(const uint8_t record[ZbGame::kLevelRecordSize]);
 
 // 2. Line formats ------------------------------------------------------------------
-// Picker and filtered picker: digit + "%4d   %-30.30s %s".
-std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit);
+// Picker and filtered picker: digit + "%4d %s %-30.30s %-16.16s %9s %9s":
+// the number, a check mark when the level is solved, the name, the
+// author, the player's best and the par as "moves/shots" (blank when not
+// known).
+std::string PickerLine(int number, const LevelFields& level, uint16_t difficultyForDigit,
+                       const ZbGame::ScoreRecord& best = {}, const ZbGame::ScoreRecord& par = {});
+// The picker's solved mark (U+2713).
+inline constexpr const char* kSolvedMark = "\xE2\x9C\x93";
 // High-score list: digit + "%4d %-30.30s", then "%5d  %5d  %s" when solved.
 std::string HighScoreLine(int number, const LevelFields& level, const ZbGame::ScoreRecord& record);
 // Global list: digit + "%4d** %-28.28s %5d %5d  %4s>" for a beaten level, else
@@ -52,12 +58,15 @@ struct ListLines {
     int lastLineIndex = -1;
 };
 
-// Every level of the file, from the stream's start.
-ListLines BuildPickerLines(Orbwright::Stream& levels);
+// Every level of the file, from the stream's start; the player's score
+// file and the global score file (either may be null) give the marks, the
+// best results and the pars.
+ListLines BuildPickerLines(Orbwright::Stream& levels, Orbwright::Stream* scores = nullptr,
+                           Orbwright::Stream* pars = nullptr);
 // The levels that pass the filter; scores may be null (then the unsolved
 // condition is dropped). Lines keep the numbers of their records.
 ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* scores,
-                             const LevelFilter& filter);
+                             const LevelFilter& filter, Orbwright::Stream* pars = nullptr);
 // One line per whole score record, the level records read in step.
 ListLines BuildHighScoreLines(Orbwright::Stream& levels, Orbwright::Stream& scores);
 // One line per whole global record (all, or only beaten levels when showAll is

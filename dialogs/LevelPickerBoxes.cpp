@@ -32,7 +32,11 @@ void FillPicker(HDLG dialog, CZbox& game)
         return;
     }
     SetDlgItemText(dialog, kFileName, FileNamePart(game.levelFilePath));
-    FillColouredList(dialog, kLevelList, BuildPickerLines(*levels));
+    // The marks, bests and pars: a refused score file is told about and
+    // left out; a missing one means nothing solved yet.
+    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
+    const Ref<Stream> pars = OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog);
+    FillColouredList(dialog, kLevelList, BuildPickerLines(*levels, scores.get(), pars.get()));
     SelectLine(dialog, kLevelList, game.levelNumber - 1);
 }
 
@@ -44,10 +48,10 @@ void FilterPicker(HDLG dialog, CZbox& game)
     if (!levels)
         return;
     const LevelFilter& filter = CurrentLevelFilter();
-    const Ref<Stream> scores =
-        filter.unsolvedOnly ? OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog)
-                            : Ref<Stream>();
-    FillColouredList(dialog, kLevelList, BuildFilteredLines(*levels, scores.get(), filter));
+    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
+    const Ref<Stream> pars = OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog);
+    FillColouredList(dialog, kLevelList,
+                     BuildFilteredLines(*levels, scores.get(), filter, pars.get()));
 }
 
 void ChooseSelectedLevel(HDLG dialog)

@@ -169,6 +169,8 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
     case StatusRole::Welcome:
     case StatusRole::NextStep:
     case StatusRole::Notice: return Words(line.text);
+    case StatusRole::Par:
+    case StatusRole::Progress: return {line.text};
     case StatusRole::Counters: return Cut(line.text, {Message(game, kShotsLabel)});
     case StatusRole::Best: {
         // "Old High Score > M:57", " S: 12", " I: ABC": the lead's words, its
@@ -201,6 +203,8 @@ uint32_t RoleColour(StatusRole role)
     case StatusRole::Welcome:
     case StatusRole::NextStep:
     case StatusRole::Notice: return 0xFF0000A0u;
+    case StatusRole::Par:
+    case StatusRole::Progress: return 0xFF404040u;
     }
     return 0xFF000000u;
 }

@@ -31,6 +31,8 @@ enum class StatusRole {
     Welcome,      // the first start's pointer to quick help (not from BuildStatus)
     NextStep,     // how to go on where play stopped (not from BuildStatus)
     Notice,       // a line shown for a while (not from BuildStatus)
+    Par,          // the par of the level in play, "par 22 / 0" (not from BuildStatus)
+    Progress,     // "3 of 40 solved" for the level file (not from BuildStatus)
 };
 
 struct StatusLine {

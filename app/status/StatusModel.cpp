@@ -1,9 +1,12 @@
 #include "app/status/StatusModel.h"
 
+#include "game/format/LevelFormat.h"
 #include "game/format/ScoreFormat.h"
 #include "game/CZbox.h"
 #include "game/GameFiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 using namespace ZbGame;
@@ -24,6 +27,14 @@ ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)
 void StatusModel::ReadBest(CZbox& game)
 {
     best_ = ReadStoredResult(game, game.solvedFilePath, game.levelNumber);
+    par_ = ReadStoredResult(game, game.globalScoresPath, game.levelNumber);
+    levels_ = 0;
+    solved_ = 0;
+    if (StreamRef levels{game.Files().Open(game.levelFilePath.c_str(), false)})
+        levels_ = static_cast<int>(
+            std::min<uint64_t>(levels->GetSize() / kLevelRecordSize, uint64_t(INT32_MAX)));
+    if (StreamRef scores{game.Files().Open(game.solvedFilePath.c_str(), false)})
+        solved_ = CountSolvedRecords(*scores.get(), levels_);
     ++scoreReads_;
 }
 
@@ -38,10 +49,12 @@ bool StatusModel::Update(CZbox& game)
         keyPath_ = game.solvedFilePath;
         std::memcpy(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_);
         stale_ = false;
-        if (game.levelNumber > 0)
+        if (game.levelNumber > 0) {
             ReadBest(game);
-        else
-            best_ = ScoreRecord{};
+        } else {
+            best_ = par_ = ScoreRecord{};
+            solved_ = levels_ = 0;
+        }
     }
     StatusLines next = BuildStatus(game, best_);
     if (next == lines_)

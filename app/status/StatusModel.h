@@ -30,6 +30,11 @@ public:
 
     const StatusLines& Lines() const { return lines_; }
     const ZbGame::ScoreRecord& Best() const { return best_; }
+    // The par of the level in play (the global score file's record; moves
+    // 0: none), and how many levels of the file are solved, of how many.
+    const ZbGame::ScoreRecord& Par() const { return par_; }
+    int SolvedLevels() const { return solved_; }
+    int LevelCount() const { return levels_; }
     // How many times the score file was read (for tests and diagnostics).
     int ScoreReads() const { return scoreReads_; }
 
@@ -38,6 +43,8 @@ private:
 
     StatusLines lines_;
     ZbGame::ScoreRecord best_{};
+    ZbGame::ScoreRecord par_{};
+    int solved_ = 0, levels_ = 0;
     bool stale_ = true;
     int32_t keyLevel_ = 0;
     std::string keyPath_;

@@ -33,8 +33,9 @@ TEST(LevelLines, NamesAreCutToThirtyBytesAndNeverReadPastTheirField)
     const LevelFields fields = DecodeLevelFields(file.data());
     EXPECT_EQ(fields.name, std::string(31, 'N'));
     EXPECT_EQ(fields.author, std::string(31, 'A'));
+    // The picker shows 16 bytes of the author, to leave room for the best and the par.
     EXPECT_EQ(PickerLine(1, fields, 1),
-              "1   1   " + std::string(30, 'N') + " " + std::string(31, 'A'));
+              "1   1   " + std::string(30, 'N') + " " + std::string(16, 'A'));
 }
 
 TEST(LevelLines, HighScoreLineExample)
@@ -82,6 +83,41 @@ TEST(LevelLines, PickerListsEveryWholeRecord)
     EXPECT_EQ(list.lastLineIndex, 2);
     EXPECT_EQ(list.lines[1], "0   2   " + Padded("Two", 30) + " B");
     EXPECT_EQ(list.lines[2][0], '5');
+}
+
+// Solved levels carry a check mark and the player's best; the par stands
+// beside it; the score files are read alongside the levels, record by
+// record, and one shorter than the level file leaves the rest unmarked.
+TEST(LevelLines, PickerMarksSolvedLevelsAndShowsTheBestBesideThePar)
+{
+    const Bytes file = LevelFileBytes({{"One", "A", 1}, {"Two", "B", 1}, {"Three", "C", 1}});
+    Bytes scores, pars;
+    for (const ScoreRecord& r : {Score(30, 2, "AB"), Score(0, 0, "")}) {
+        uint8_t bytes[kScoreRecordSize];
+        EncodeScoreRecord(r, bytes);
+        scores.insert(scores.end(), bytes, bytes + sizeof bytes);
+    }
+    for (const ScoreRecord& r : {Score(22, 0, "ZB"), Score(40, 1, "ZB"), Score(9, 9, "ZB")}) {
+        uint8_t bytes[kScoreRecordSize];
+        EncodeScoreRecord(r, bytes);
+        pars.insert(pars.end(), bytes, bytes + sizeof bytes);
+    }
+    StreamOver levelStream(file), scoreStream(scores), parStream(pars);
+    const ListLines list = BuildPickerLines(*levelStream, scoreStream.get(), parStream.get());
+    ASSERT_EQ(list.lines.size(), 3u);
+    EXPECT_EQ(list.lines[0], "1   1 " + std::string(kSolvedMark) + " " + Padded("One", 30) + " " +
+                                 Padded("A", 16) + "      30/2      22/0");
+    EXPECT_EQ(list.lines[1], "1   2   " + Padded("Two", 30) + " " + Padded("B", 16) +
+                                 std::string(11, ' ') + "     40/1");
+    EXPECT_EQ(list.lines[2], "1   3   " + Padded("Three", 30) + " " + Padded("C", 16) +
+                                 std::string(11, ' ') + "      9/9");
+    EXPECT_EQ(LevelNumberOfLine(list.lines[0]), 1);
+    // The filtered list marks the same way.
+    StreamOver levelAgain(file), scoreAgain(scores), parAgain(pars);
+    LevelFilter all;
+    const ListLines filtered =
+        BuildFilteredLines(*levelAgain, scoreAgain.get(), all, parAgain.get());
+    EXPECT_EQ(filtered.lines, list.lines);
 }
 
 TEST(LevelLines, EmptyLevelFileGivesAnEmptyList)

@@ -263,8 +263,11 @@ TEST(ShippedLanguages, FrenchCoversEveryLine)
     EXPECT_EQ(lines[first + 17].front(), u' ');
     EXPECT_EQ(lines[first + 21].substr(0, 2), u"\r\n");
     // Column headings line up with the lists they head.
-    EXPECT_EQ(lines[first + 87].size(),
-              std::u16string(u"Lev#   Name                           Author").size());
+    const std::u16string pickerHeading =
+        u"Lev#   Name                           Author                Best       Par";
+    EXPECT_EQ(lines[first + 87].size(), pickerHeading.size());
+    EXPECT_EQ(lines[first + 87].find(u"Auteur"), pickerHeading.find(u"Author"));
+    EXPECT_EQ(lines[first + 87].rfind(u"Par"), pickerHeading.rfind(u"Par"));
     EXPECT_EQ(lines[first + 126].find(u"Coups"),
               std::u16string(u"Lev#  Name                          Moves").find(u"Moves"));
     EXPECT_EQ(

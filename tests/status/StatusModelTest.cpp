@@ -133,4 +133,34 @@ TEST_F(StatusModelTest, NoLevelNoLinesNoRead)
     EXPECT_EQ(model.ScoreReads(), 0);
 }
 
+// The par of the level in play comes from the global score file, and the
+// solved count from the player's: both read with the best, not per frame,
+// and again once the score file has changed.
+TEST_F(StatusModelTest, ParOfTheLevelAndSolvedLevelsOfTheFile)
+{
+    WriteScores({Record(0, 0, ""), Record(9, 2, "ZOE"), Record(4, 0, "ZOE")});
+    std::vector<uint8_t> pars(2 * kScoreRecordSize);
+    EncodeScoreRecord(Record(22, 0, "ZB"), &pars[0]);
+    EncodeScoreRecord(Record(7, 1, "ZB"), &pars[kScoreRecordSize]);
+    StartWith({MakeLevel(kRun, "One"), MakeLevel(kRun, "Two"), MakeLevel(kRun, "Three")});
+    WriteFile(game.globalScoresPath, pars.data(), pars.size());
+    model.ScoreFileChanged();
+    model.Update(game);
+    EXPECT_EQ(model.Par().moves, 22);
+    EXPECT_EQ(model.SolvedLevels(), 2);
+    EXPECT_EQ(model.LevelCount(), 3);
+    ASSERT_TRUE(game.JumpToLevel(2));
+    model.Update(game);
+    EXPECT_EQ(model.Par().moves, 7);
+    EXPECT_EQ(model.Par().shots, 1);
+    ASSERT_TRUE(game.JumpToLevel(3));
+    model.Update(game);
+    EXPECT_EQ(model.Par().moves, 0);  // no par for level 3
+    // Level 1 solved (the new-best box writes the file): three of three.
+    WriteScores({Record(12, 0, "ZOE"), Record(9, 2, "ZOE"), Record(4, 0, "ZOE")});
+    model.ScoreFileChanged();
+    model.Update(game);
+    EXPECT_EQ(model.SolvedLevels(), 3);
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ inline constexpr float kLargeFontPixels = 16.0f;
 inline constexpr float kMonoFontPixels = 13.0f;
 
 // Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
-inline constexpr ImWchar kUiGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+inline constexpr ImWchar kUiGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC,
+                                             0x20AC, 0x2713, 0x2713, 0};
 
 // Square windows and framed controls, every size scaled.
 void ApplyUiMetrics(float scale);
