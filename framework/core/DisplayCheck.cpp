@@ -48,6 +48,16 @@ bool DisplayNamed()
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
 }
 
+std::string DriversForNamedDisplays()
+{
+    std::string drivers;
+    if (IsSet("WAYLAND_DISPLAY"))
+        drivers = "wayland";
+    if (IsSet("DISPLAY"))
+        drivers += drivers.empty() ? "x11" : ",x11";
+    return drivers;
+}
+
 std::string NoDisplayMessage(const std::string& program)
 {
     std::string why = "neither DISPLAY nor WAYLAND_DISPLAY is set";

@@ -17,6 +17,11 @@ bool VideoDriverAccepted(const char* driver);
 // before any window library starts.
 bool DisplayNamed();
 
+// The SDL video drivers to try when SDL_VIDEODRIVER names none: those a
+// display is named for, Wayland (WAYLAND_DISPLAY) before X11 (DISPLAY, which
+// XWayland also sets); "" when no display is named.
+std::string DriversForNamedDisplays();
+
 // The one line a program prints on stderr when it refuses to start for want
 // of a display: "<program>: no display to show the game on (" and why ")".
 std::string NoDisplayMessage(const std::string& program);

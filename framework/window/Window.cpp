@@ -154,9 +154,17 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
     // that programs the game starts (a web browser) do not inherit them.
     ScopedVariable x11Class("SDL_VIDEO_X11_WMCLASS", applicationId_);
     ScopedVariable waylandId("SDL_VIDEO_WAYLAND_WMCLASS", applicationId_);
+    // Unless SDL_VIDEODRIVER names drivers, SDL tries only those a display
+    // is named for: left to itself it would try the others too and fall back
+    // to one that shows nothing (and a failed Wayland try without
+    // XDG_RUNTIME_DIR was seen to spoil the X11 one after it).
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversForNamedDisplays().c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        ShowMessage(MessageError, ButtonsOk, SDL_GetError(), nullptr, false);
-        noDisplay_ = true;  // no video driver at all
+        // None of them starts: the caller says so in one line, which names
+        // the display that could not be opened (FoundNoDisplay).
+        noDisplay_ = true;
         return;
     }
     noDisplay_ = !VideoDriverAccepted(SDL_GetCurrentVideoDriver());

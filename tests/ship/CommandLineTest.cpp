@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -82,8 +83,10 @@ TEST(CommandLine, WithoutADisplayBothProgramsSaySoAndEndWithStatusOne)
                                           << result.output;
             const std::string line =
                 std::string(program.name) + ": no display to show the game on (";
-            EXPECT_NE(result.output.find(line), std::string::npos)
-                << program.name << " " << display << "\n"
+            // That one line and nothing else.
+            EXPECT_EQ(result.output.rfind(line, 0), 0u) << program.name << " " << display << "\n"
+                                                        << result.output;
+            EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
                 << result.output;
         }
 }
