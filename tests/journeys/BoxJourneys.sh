@@ -11,6 +11,9 @@
 # end-of-file box, About, the difficulty box, the recorder's name): their
 # rows press it, see the box stay, and leave it by a button.
 #
+# ZB_JOURNEY_DPI sets the desktop's dpi (the rows read every place from the
+# state log, so they hold at any size).
+#
 # The rows are in groups (play, menus, picker, recording, death, end); a group
 # named as the fourth argument runs alone, so the groups can run side by
 # side, each under its own X server.
@@ -21,6 +24,11 @@ game="$1" run_dir="$2" send_close="$3" solutions="$4" only="${5:-}"
 export ZB_SEND_CLOSE="$send_close"
 source "$(dirname "$0")/../window/game_session.sh"
 zb_start_xvfb
+# ZB_JOURNEY_DPI: the desktop's Xft.dpi for the game (96 when unset).
+if [ -n "${ZB_JOURNEY_DPI:-}" ]; then
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$ZB_JOURNEY_DPI" ||
+    { echo "FAIL cannot set Xft.dpi"; exit 1; }
+fi
 source "$(dirname "$0")/../dialogs-window/dialog_session.sh"
 source "$(dirname "$0")/journey_session.sh"
 zb_prepare_game_folder

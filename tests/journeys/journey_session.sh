@@ -99,6 +99,7 @@ start_game() {
   done
   [ -n "$wid" ] || { echo "FAIL no window"; return 1; }
   zb_geometry
+  [ -n "${journey_size_told:-}" ] || { echo "     the game's window: ${WIDTH}x${HEIGHT}"; journey_size_told=1; }
   wait_for 20 fields_are level=0 shown=- || { echo "FAIL no title after the start"; return 1; }
 }
 at_level() {  # at_level N: level N from its start, by the picker's direct entry
