@@ -373,10 +373,7 @@ public:
     // motion: slides[1..15] are used, slides[0] is unused
     SlideEntry slides[16] = {};
     int32_t slideCount = 0;
-    SlideEntry tankSlide{};
     bool iceFlag = false;
-    bool tunnelCovered = false;
-    bool tunnelNoPartner = false;
     bool movedByForce = false;
 
     // -- The play session around it ------------------------------------------------
@@ -388,7 +385,6 @@ public:
     std::string globalScoresPath;
     std::string recordingPath;
     int32_t lastLevels[10] = {};
-    int32_t lastLevelIndex = 0;
     // Counts successful level loads, so a caller can tell that a nested
     // flow (the Open Data File box) loaded a level.
     uint32_t levelLoads = 0;
@@ -402,9 +398,6 @@ public:
 
     // click queue
     ClickEntry clicks[20] = {};
-    int32_t clickWrite = 0;
-    int32_t clickRead = 0;
-    int32_t distance[kCellCount] = {};
 
     // undo ring and the saved position
     std::vector<BoardState> undoStore;
@@ -414,7 +407,6 @@ public:
     // The store never grows beyond this many slots (at most 10 000); a
     // failed growth wraps the ring early.
     int32_t undoGrowLimit = 10000;
-    BoardState savedPosition{};
     bool savedPositionValid = false;
     // The player asked, during the win moment, to play the level again.
     bool retryAfterWin = false;
@@ -461,15 +453,28 @@ public:
 
     // -- What the game holds of the shell's resources ------------------------------
     // sounds
-    int32_t soundCount = 0;
     int32_t soundLoadError = 0;
-    bool soundSystemAvailable = true;
-    bool soundLoaded[Snd::Count + 1] = {};
 
     // messages
     MessageTable messages;
 
 private:
+    // The parts of the state nothing outside the game reads: the tank's
+    // slide and the tunnel flags of the motion in flight, the click queue's
+    // ends and the walking distances, the place in the ring of levels played,
+    // the saved position, and what became of the sounds.
+    SlideEntry tankSlide{};
+    bool tunnelCovered = false;
+    bool tunnelNoPartner = false;
+    int32_t lastLevelIndex = 0;
+    int32_t clickWrite = 0;
+    int32_t clickRead = 0;
+    int32_t distance[kCellCount] = {};
+    BoardState savedPosition{};
+    int32_t soundCount = 0;
+    bool soundSystemAvailable = true;
+    bool soundLoaded[Snd::Count + 1] = {};
+
     // the player's choices (game/GameOptions.h)
     GameOptions options;
     // where the board lies, in the window and in the graphics sheet
