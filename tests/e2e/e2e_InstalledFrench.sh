@@ -2,7 +2,8 @@
 # Options → Language → Français in the installed game: the menu bar turns
 # French at once, the settings file records the language, the next start
 # through the launcher is French, and Options → Language → English turns it
-# back.
+# back. Then the desktop's language (LANG=fr_FR.UTF-8): a stored choice wins,
+# and with none stored the game starts in French.
 #
 # usage: e2e_InstalledFrench.sh BUILD_DIR SOLUTIONS MAKE_LEVEL
 set -u
@@ -41,4 +42,19 @@ strip en_again
 check "English again from the menu" "$(zb_region_differs strip_en strip_en_again)" 0
 check "the settings file records English" "$(zb_setting Language)" 0
 zb_end_installed
+
+# A French desktop: the stored English still wins; with no language stored
+# the game starts in French, and stores nothing.
+export LANG=fr_FR.UTF-8
+zb_launch_installed
+strip desktop_stored
+check "a stored English wins over a French desktop" "$(zb_region_differs strip_en strip_desktop_stored)" 0
+zb_end_installed
+sed -i '/"Language"/d' "$settings_file"
+check "no language stored any more" "$(zb_setting Language)" none
+zb_launch_installed
+strip desktop_french
+check "a French desktop starts the game in French" "$(zb_region_differs strip_fr strip_desktop_french)" 0
+zb_end_installed
+check "the desktop's language is not stored" "$(zb_setting Language)" none
 zb_finish
