@@ -20,6 +20,10 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # tests run side by side, each on its own small window: two threads each.
 export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 export SDL_AUDIODRIVER=dummy
+# Without a stored language the desktop's decides: the tests start from an
+# English desktop whatever the machine's own is (a test may set LANG itself).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 export LSAN_OPTIONS="suppressions=$zb_session_dir/lsan.supp:${LSAN_OPTIONS:-}"
 # Mesa unloads its driver when the display closes; kept loaded, the driver's
 # own allocations stay attributable (and suppressible) in the leak report.
