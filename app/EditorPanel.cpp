@@ -6,10 +6,12 @@
 #include "app/shell/Shell.h"
 #include "app/shell/editor/EditorSession.h"
 #include "framework/core/Utf.h"
+#include "framework/ui/imgui/ImGuiViews.h"
 #include "game/CZbox.h"
 #include "game/draw/BoardPainter.h"
 #include "game/editor/Palette.h"
 
+#include <SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -30,19 +32,33 @@ constexpr ImU32 kWarningColour = IM_COL32(255, 40, 40, 255);
 constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 
-bool TextField(const char* label, char* buffer, size_t size, const std::string& stored,
+// A field of the level. What is typed goes to the session as a draft at
+// once, so nothing is lost when focus moves on: to a button drawn before
+// the field (which takes focus in the same frame), another field, the board
+// or a key. Losing focus commits the draft; Ctrl+S and F4 reach the session
+// from a field too.
+void TextField(EditorSession& editor, Field field, const char* label, char* buffer, size_t size,
                bool multiline, float height)
 {
     // While the field is not being typed in it shows the level's text (undo
-    // and redo change it too).
+    // and redo change it too), or the draft not yet committed.
     const ImGuiID id = ImGui::GetID(label);
     if (ImGui::GetActiveID() != id)
-        std::snprintf(buffer, size, "%s", stored.c_str());
-    if (multiline)
-        ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height));
-    else
-        ImGui::InputText(label, buffer, size);
-    return ImGui::IsItemDeactivatedAfterEdit();
+        std::snprintf(buffer, size, "%s", editor.FieldText(field).c_str());
+    const bool changed = multiline
+                             ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height))
+                             : ImGui::InputText(label, buffer, size);
+    if (changed)
+        editor.DraftField(field, buffer);
+    if (ImGui::IsItemDeactivated())
+        editor.Post([](EditorSession& e) { e.CommitFields(); });
+    if (ImGui::IsItemActive()) {
+        using Orbwright::FrameCtrlKeyPressed, Orbwright::FrameKeyPressed;
+        if (FrameCtrlKeyPressed(SDL_SCANCODE_S))
+            editor.Post([](EditorSession& e) { e.Save(); });
+        else if (FrameKeyPressed(SDL_SCANCODE_F4))
+            editor.Post([](EditorSession& e) { e.ToggleTestPlay(); });
+    }
 }
 
 // One button of a pair in the controls column.
@@ -219,19 +235,12 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                    full);
         ImGui::PushItemWidth(-1);
         ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
-        if (TextField("##name", name_, 31, editor.Level().GetField(Field::Name), false, 0))
-            editor.Post(
-                [text = std::string(name_)](EditorSession& e) { e.SetField(Field::Name, text); });
+        TextField(editor, Field::Name, "##name", name_, 31, false, 0);
         ImGui::TextUnformatted(t.Get(EdText::Author).c_str());
-        if (TextField("##author", author_, 31, editor.Level().GetField(Field::Author), false, 0))
-            editor.Post([text = std::string(author_)](EditorSession& e) {
-                e.SetField(Field::Author, text);
-            });
+        TextField(editor, Field::Author, "##author", author_, 31, false, 0);
         ImGui::TextUnformatted(t.Get(EdText::Hint).c_str());
-        if (TextField("##hint", hint_, 256, editor.Level().GetField(Field::Hint), true,
-                      ImGui::GetTextLineHeight() * 2.5f))
-            editor.Post(
-                [text = std::string(hint_)](EditorSession& e) { e.SetField(Field::Hint, text); });
+        TextField(editor, Field::Hint, "##hint", hint_, 256, true,
+                  ImGui::GetTextLineHeight() * 2.5f);
         static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
         static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,
                                                   EdText::Medium,  EdText::Hard, EdText::Deadly};

@@ -11,6 +11,7 @@
 #include "game/editor/Palette.h"
 
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -225,6 +226,65 @@ TEST_F(EditorFlow, LeavingWithYesSavesAndPlaysTheSavedLevel)
     EXPECT_EQ(StoredCode(1, 8, 8), ObjGround);
     EXPECT_EQ(game_.levelNumber, 2);
     EXPECT_EQ(game_.Object(8, 8), ObjSolid);
+}
+
+// Text typed in a field and not yet committed (the field still has focus
+// or has just lost it to a button) is kept by every way focus leaves it.
+TEST_F(EditorFlow, TypedTextIsKeptWhicheverWayTheFieldLosesFocus)
+{
+    using EdField = ZbGame::Editor::Field;
+    struct Case {
+        const char* how;
+        std::function<void()> leave;
+        bool saved;  // the way itself writes the file
+    };
+    const std::vector<Case> cases = {
+        {"Save button", [this] { Editor().Post([](EditorSession& e) { e.Save(); }); }, true},
+        {"Ctrl+S", [this] { CtrlKey(Orbwright::KeyCode::S); }, true},
+        {"click on the board", [this] { Click(9, 9, 1); }, false},
+        {"another field", [this] { Editor().Post([](EditorSession& e) { e.CommitFields(); }); },
+         false},
+        {"Tab", [this] { Key(kTab); }, false},
+        {"F4", [this] { Key(kF4); }, false},
+        {"next level", [this] { Editor().Post([](EditorSession& e) { e.GoToLevel(1); }); }, false},
+        {"leaving with Yes",
+         [this] {
+             ui_.boxAnswers = {IDYES};
+             shell_->Command(Command::Editor);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        WriteLevels({OpenLevel("One"), OpenLevel("Walk"), OpenLevel("Three")});
+        ASSERT_TRUE(game_.OpenLevelFile(levelPath_));
+        ASSERT_TRUE(game_.JumpToLevel(2));
+        shell_->Command(Command::Editor);
+        ASSERT_TRUE(Editor().Active());
+        Editor().DraftField(EdField::Name, "Third try");
+        Editor().DraftField(EdField::Hint, "Go round");
+        c.leave();
+        shell_->Update(false);
+        if (Editor().TestPlaying())
+            Key(kF4);
+        if (!c.saved) {
+            if (Editor().Index() != 1)
+                Editor().GoToLevel(-1);
+            EXPECT_EQ(Editor().Level().GetField(EdField::Name), "Third try");
+            EXPECT_EQ(Editor().FieldText(EdField::Hint), "Go round");
+            Editor().Save();
+        }
+        ZbGame::Editor::LevelSet stored;
+        std::string error;
+        ASSERT_TRUE(stored.Load(levelPath_, error)) << error;
+        EXPECT_EQ(ZbGame::Editor::ReadField(stored.Level(1), EdField::Name), "Third try");
+        EXPECT_EQ(ZbGame::Editor::ReadField(stored.Level(1), EdField::Hint), "Go round");
+        if (Editor().Active()) {
+            ui_.boxAnswers = {IDNO};
+            shell_->Command(Command::Editor);
+        }
+        ASSERT_FALSE(Editor().Active());
+    }
 }
 
 TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)

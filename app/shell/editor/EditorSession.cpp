@@ -109,6 +109,7 @@ bool EditorSession::Leave()
 {
     if (!active_)
         return true;
+    CommitFields();
     if (testPlaying_)
         ToggleTestPlay();
     if (Modified() && !(IndexIsNew() && !editor_.Modified() && !set_.Modified())) {
@@ -171,6 +172,8 @@ void EditorSession::ShowBoard()
 void EditorSession::EditLevel(int index, const LevelRecord& record)
 {
     audit_.Clear();
+    for (Draft& d : drafts_)
+        d = Draft();
     index_ = index;
     editor_ = Editor::LevelEditor(record);
 }
@@ -186,6 +189,7 @@ void EditorSession::CommitLevel()
 // 2. Input ---------------------------------------------------------------------------------
 void EditorSession::OnKeyDown(int code, bool ctrl)
 {
+    CommitFields();
     CZbox& game = ctx_.game;
     if (testPlaying_) {
         // The play keys as on the board; of the commands only undo and
@@ -247,6 +251,7 @@ bool EditorSession::BoardCell(float x, float y, int& cx, int& cy) const
 
 void EditorSession::OnMouseDown(int button, float x, float y)
 {
+    CommitFields();
     if (testPlaying_) {
         ctx_.game.QueueClick(int(x), int(y), button);
         return;
@@ -282,6 +287,10 @@ void EditorSession::Update(bool leftHeld, float x, float y)
 {
     std::vector<std::function<void(EditorSession&)>> actions;
     actions.swap(posted_);
+    // A field that lost focus to a button keeps its text: it is committed
+    // before the button's action runs.
+    if (!actions.empty())
+        CommitFields();
     for (auto& action : actions)
         if (active_)
             action(*this);
@@ -344,6 +353,7 @@ void EditorSession::ToggleTestPlay()
 {
     if (!active_)
         return;
+    CommitFields();
     if (testPlaying_) {
         testPlaying_ = false;
         ShowBoard();  // the board as the editor holds it, untouched by the play
@@ -359,6 +369,7 @@ void EditorSession::ToggleTestPlay()
 
 bool EditorSession::Save()
 {
+    CommitFields();
     CommitLevel();
     // Another editor (or a copy of the game) saved the file since it was
     // read: the player chooses what wins.
@@ -399,6 +410,7 @@ bool EditorSession::SaveAs()
     std::string path;
     if (!ChoosePath(texts_.Get(EdText::SaveAsTitle), path))
         return false;
+    CommitFields();
     CommitLevel();
     std::string error;
     if (!set_.SaveAs(path, error)) {
@@ -533,6 +545,32 @@ void EditorSession::SetField(Field field, const std::string& text)
     if (r.cut)
         Report(texts_.Get(EdText::TextCut));
     ShowBoard();
+}
+
+void EditorSession::DraftField(Field field, const std::string& text)
+{
+    Draft& d = drafts_[static_cast<int>(field)];
+    d.held = true;
+    d.text = text;
+}
+
+std::string EditorSession::FieldText(Field field) const
+{
+    const Draft& d = drafts_[static_cast<int>(field)];
+    return d.held ? d.text : editor_.GetField(field);
+}
+
+void EditorSession::CommitFields()
+{
+    for (int i = 0; i < 3; ++i) {
+        Draft& d = drafts_[i];
+        if (!d.held)
+            continue;
+        const std::string text = std::move(d.text);
+        d = Draft();
+        if (text != editor_.GetField(static_cast<Field>(i)))
+            SetField(static_cast<Field>(i), text);
+    }
 }
 
 void EditorSession::SetDifficulty(uint16_t difficulty)

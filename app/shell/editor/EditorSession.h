@@ -80,6 +80,13 @@ public:
     void CyclePiece(int delta);
     void TurnPiece();
     void SetField(ZbGame::Editor::Field field, const std::string& text);
+    // What is being typed in a field: held here until the field loses
+    // focus, and committed (as one undo step) before any other action runs,
+    // so a click on Save, a level change, Ctrl+S, F4 or leaving keeps it.
+    void DraftField(ZbGame::Editor::Field field, const std::string& text);
+    // The text a field shows: its draft while one is held, else the level's.
+    std::string FieldText(ZbGame::Editor::Field field) const;
+    void CommitFields();
     void SetDifficulty(uint16_t difficulty);
     void ToggleInstructions() { instructionsShown_ = !instructionsShown_; }
     // Starts the audit of the level as it stands, or cancels a running one.
@@ -157,6 +164,11 @@ private:
     int dpi_ = 96;
     std::string status_;
     std::vector<std::function<void(EditorSession&)>> posted_;
+    struct Draft {
+        bool held = false;
+        std::string text;
+    };
+    Draft drafts_[3];  // Name, Author, Hint
     EditorAudit audit_;
     // What the file kept ready was last made from.
     struct Unsaved {

@@ -32,6 +32,7 @@ ImGuiUiHost* g_wakeTarget = nullptr;
 struct KeyPress {
     int scancode;
     DialogKey key;
+    bool ctrl = false;  // a Ctrl key was held when it was pressed
 };
 std::vector<KeyPress> g_pendingKeys;
 std::vector<KeyPress> g_frameKeys;
@@ -171,6 +172,13 @@ bool FrameKeyPressed(int sdlScancode)
     return std::any_of(
         g_frameKeys.begin(), g_frameKeys.end(),
         [sdlScancode](const KeyPress& press) { return press.scancode == sdlScancode; });
+}
+
+bool FrameCtrlKeyPressed(int sdlScancode)
+{
+    return std::any_of(g_frameKeys.begin(), g_frameKeys.end(), [sdlScancode](const KeyPress& p) {
+        return p.scancode == sdlScancode && p.ctrl;
+    });
 }
 
 std::vector<DialogKey> FrameDialogKeys()
@@ -356,7 +364,7 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
         const SDL_Keysym& sym = event.key.keysym;
         DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0,
                       (sym.mod & KMOD_ALT) != 0};
-        g_pendingKeys.push_back({static_cast<int>(sym.scancode), key});
+        g_pendingKeys.push_back({static_cast<int>(sym.scancode), key, (sym.mod & KMOD_CTRL) != 0});
         if (!event.key.repeat)
             ++g_pendingPresses;
     }

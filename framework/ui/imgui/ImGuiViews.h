@@ -56,6 +56,8 @@ struct ImGuiUiHost::Surface {
 // a press and its release inside one frame would be lost to ImGui's own key
 // state, and keyboard tools (and fast typists) do exactly that.
 bool FrameKeyPressed(int sdlScancode);
+// The same with a Ctrl key held (Ctrl+S in a text field).
+bool FrameCtrlKeyPressed(int sdlScancode);
 // The same keys as the boxes know them (DialogKeys.h), and the text typed.
 std::vector<DialogKey> FrameDialogKeys();
 const std::vector<std::string>& FrameText();
