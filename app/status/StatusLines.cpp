@@ -209,4 +209,23 @@ uint32_t RoleColour(StatusRole role)
     return 0xFF000000u;
 }
 
+uint32_t RoleColourOnNavy(StatusRole role)
+{
+    switch (role) {
+    case StatusRole::LevelNumber:
+    case StatusRole::LevelName:
+    case StatusRole::Counters: return 0xFFE9F0FAu;
+    case StatusRole::Author:
+    case StatusRole::Par:
+    case StatusRole::Progress: return 0xFFA9B6CAu;
+    case StatusRole::Best: return 0xFF8FE3A0u;
+    case StatusRole::Recording: return 0xFFFF8A80u;
+    case StatusRole::Playback:
+    case StatusRole::Welcome:
+    case StatusRole::NextStep:
+    case StatusRole::Notice: return 0xFFF6B232u;
+    }
+    return 0xFFE9F0FAu;
+}
+
 }  // namespace ZbApp::Status

@@ -60,8 +60,10 @@ StatusLines BuildStatus(const ZbGame::CZbox& game, const ZbGame::ScoreRecord& be
 std::vector<std::string> LineItems(const ZbGame::CZbox& game, const StatusLine& line);
 
 // Suggested text colour (0xAARRGGBB) for a role, readable on the light
-// grey (195, 195, 195) the window is cleared with.
+// grey (195, 195, 195) the window is cleared with (the classic look).
 uint32_t RoleColour(StatusRole role);
+// The same on the game look's navy (0xFF16243E), at least 4.5 : 1.
+uint32_t RoleColourOnNavy(StatusRole role);
 
 // A menu text without its mnemonic marks: "&Play" -> "Play", "&&" -> "&".
 std::string WithoutMnemonic(const std::string& text);

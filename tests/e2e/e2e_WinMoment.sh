@@ -25,11 +25,12 @@ moment_open() {
   [ "$r" -lt 60 ] && [ "$g" -lt 80 ] && [ "$b" -ge 30 ] && [ "$b" -lt 120 ] && [ "$b" -gt "$r" ]
 }
 
-# Pixels of the welcome line's blue in the free area below the control panel.
+# Pixels of the welcome line's gold inside the navy block below the control
+# panel (its gold frame left out).
 welcome_pixels() {
   zb_shot
-  zb_region status 419 $((inset + 255)) 180 110
-  convert "$work/status.png" -fx "(b>0.45 && r<0.25 && g<0.25) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
+  zb_region status 426 $((inset + 264)) 166 100
+  convert "$work/status.png" -fx "(r>0.8 && g>0.5 && g<0.8 && b<0.4) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
 }
 n="$(welcome_pixels)"
 if [ "${n:-0}" -gt 20 ]; then echo "ok   the first start shows the welcome line ($n pixels)"; else

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 
@@ -234,6 +236,27 @@ TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
               (Items{"Ancien", " record", " >", " C:9", " T: 1", " I: AB"}));
     EXPECT_EQ(ZbApp::Status::LineItems(game, *french.Find(StatusRole::Recording)),
               Items{"Zentrobox *** ENREGISTREMENT ***"});
+}
+
+// The game look draws the block on the control panel's navy: every role's
+// colour there keeps the 4.5 : 1 the interface promises.
+TEST(StatusColours, EveryRoleIsReadableOnTheNavyBlock)
+{
+    const auto luminance = [](uint32_t argb) {
+        const auto channel = [](uint32_t c) {
+            const double v = double(c & 0xFF) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+    };
+    const double navy = luminance(0xFF16243Eu);
+    for (StatusRole role :
+         {StatusRole::LevelNumber, StatusRole::LevelName, StatusRole::Author, StatusRole::Counters,
+          StatusRole::Best, StatusRole::Recording, StatusRole::Playback, StatusRole::Welcome,
+          StatusRole::NextStep, StatusRole::Notice, StatusRole::Par, StatusRole::Progress}) {
+        const double text = luminance(ZbApp::Status::RoleColourOnNavy(role));
+        EXPECT_GE((text + 0.05) / (navy + 0.05), 4.5) << static_cast<int>(role);
+    }
 }
 
 }  // namespace

@@ -20,4 +20,18 @@ ImFont* LoadUiFont(const std::string& path, float pixels)
     return ImGui::GetIO().Fonts->AddFontFromFileTTF(path.c_str(), pixels, nullptr, kUiGlyphRanges);
 }
 
+ImFont* LoadedFontUpTo(float pixels)
+{
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ImFont* best = nullptr;
+    ImFont* smallest = nullptr;
+    for (ImFont* font : atlas->Fonts) {
+        if (!smallest || font->FontSize < smallest->FontSize)
+            smallest = font;
+        if (font->FontSize <= pixels + 0.01f && (!best || font->FontSize > best->FontSize))
+            best = font;
+    }
+    return best ? best : smallest;
+}
+
 }  // namespace Orbwright

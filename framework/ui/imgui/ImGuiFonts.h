@@ -17,8 +17,12 @@ inline constexpr const char* kUiMonoFontPath =
 inline constexpr float kUiFontPixels = 14.0f;
 inline constexpr float kLargeFontPixels = 16.0f;
 inline constexpr float kMonoFontPixels = 13.0f;
+// Further sizes of the interface font, for text that grows with the window
+// (the status lines at Medium and Large), each rasterised at its own size.
+inline constexpr float kGrownFontPixels[] = {18.0f, 22.0f};
 
-// Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis, euro).
+// Latin-1 and the common punctuation beyond it (dashes, quotes, ellipsis,
+// euro) and the check mark.
 inline constexpr ImWchar kUiGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC,
                                              0x20AC, 0x2713, 0x2713, 0};
 
@@ -27,5 +31,9 @@ void ApplyUiMetrics(float scale);
 
 // The font at `path` in `pixels`, or null when the file cannot be read.
 ImFont* LoadUiFont(const std::string& path, float pixels);
+
+// Of the fonts loaded, the largest not above `pixels` (the smallest when
+// none is that small); null before any font exists.
+ImFont* LoadedFontUpTo(float pixels);
 
 }  // namespace Orbwright

@@ -269,6 +269,9 @@ void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
         fonts_.ui = io.Fonts->AddFontDefault();
         fonts_.large = fonts_.ui;
     }
+    if (!fallbackFont_)
+        for (float pixels : kGrownFontPixels)
+            LoadUiFont(options_.fontPath, pixels * s);
     fonts_.mono = LoadUiFont(options_.monoFontPath, kMonoFontPixels * s);
     if (!fonts_.mono)
         fonts_.mono = fonts_.ui;
