@@ -39,6 +39,10 @@ using namespace Orbwright;
 
 namespace {
 
+// "Not before the next input": far enough to mean never, near enough to
+// count in the window's clock.
+constexpr double kIdleSeconds = 3600.0;
+
 constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
 constexpr int kOpeningSlot = 1;
 constexpr int kControlPanelSlot = 2;
@@ -170,6 +174,13 @@ void CZentrobox::Update(const FrameTiming* timing)
 
 double CZentrobox::UpdateDueIn() const
 {
+    // Nothing a tick could change and nothing timed but a notice: no frame
+    // until input comes (its events wake the loop) or the notice is to go.
+    // The editor keeps its ticks (the audit's progress shows through them).
+    if (shell_ && !shell_->Editor().Active() && !leftButtonDown_ && game_.TickChangesNothing()) {
+        const Notice& notice = shell_->Context().notice;
+        return notice.Showing() ? notice.secondsLeft : kIdleSeconds;
+    }
     // Between ticks a frame changes nothing here: the next one that can
     // tick is the first to bring the clock above 0.05 s, or the first after
     // a key given at rest.

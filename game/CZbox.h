@@ -160,6 +160,14 @@ public:
         return AtRest() && board.replayPos >= static_cast<uint32_t>(keyLogLength) &&
                ClickQueueEmpty();
     }
+    // A tick would change nothing at all, rules or picture: the game is not
+    // running (the title picture, a stopped game) or shows the quick help,
+    // or it is settled with no crosshair, no animation and no playback.
+    bool TickChangesNothing() const
+    {
+        return !running || options.quickHelp ||
+               (Settled() && drawing.crosshairCountdown == 0 && !options.animation && !playback);
+    }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------
     void CheckAntiTanks();
