@@ -41,28 +41,23 @@ zb_menu_click 30 10  # closes the menu
 sleep 0.4
 
 # A message box: its text on the face, and its focused Ok button.
-zb_key h
-sleep 0.8
+zb_act_await 10 'box-shown .*' zb_key h
 zb_shot
 cp "$work/shot.png" "$work/hint.png"
 contrast "box text" 118 186 300 16
 contrast "focused button" 460 239 65 13
-zb_key Return
-sleep 0.5
+zb_act_await 10 'box-closed .*' zb_key Return
 
 # The file chooser: a plain line and the selected one.
-zb_key o
-sleep 0.8
+zb_act_await 10 'box-shown file .*' zb_key o
 xdotool mousemove --window "$wid" 300 280
-zb_key Down
-sleep 0.5
+zb_act_await 5 'frame [0-9]+' zb_key Down  # nothing else moves under a box
 zb_shot
 cp "$work/shot.png" "$work/chooser.png"
 contrast "list line, selected" 48 72 100 13
 contrast "list line" 48 90 100 13
 contrast "edit field text" 148 330 100 14
-zb_key Escape
-sleep 0.5
+zb_act_await 10 'box-closed .*' zb_key Escape
 
 # Options > Classic Look: the light boxes, at once and at the next start.
 zb_menu_click 148 10
@@ -72,21 +67,17 @@ cp "$work/shot.png" "$work/options.png"
 zb_menu_click 190 238
 sleep 0.4
 check "Classic Look stored" "$(zb_setting ClassicLook)" 1
-zb_key h
-sleep 0.8
+zb_act_await 10 'box-shown .*' zb_key h
 zb_shot
 check "the classic box face" "$(zb_pixel 300 160)" "240,240,240"
-zb_key Return
-sleep 0.3
+zb_act_await 10 'box-closed .*' zb_key Return
 zb_close n
 zb_launch
 zb_start_level
-zb_key h
-sleep 0.8
+zb_act_await 10 'box-shown .*' zb_key h
 zb_shot
 check "the classic look is kept" "$(zb_pixel 300 160)" "240,240,240"
-zb_key Return
-sleep 0.3
+zb_act_await 10 'box-closed .*' zb_key Return
 [ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work"/{menu,hint,chooser,options}.png "$ZB_KEEP_SHOTS"/ 2>/dev/null
 zb_close n
 zb_finish
