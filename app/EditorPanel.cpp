@@ -212,8 +212,14 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
             ImGui::TextWrapped("%s", w.c_str());
             ImGui::PopStyleColor();
         }
+        // A report about another board than the one shown is greyed.
+        const bool stale = editor.AuditStale();
+        if (stale)
+            ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
         for (const std::string& line : editor.AuditLines())
             ImGui::TextWrapped("%s", line.c_str());
+        if (stale)
+            ImGui::PopStyleColor();
         if (!editor.Status().empty())
             ImGui::TextWrapped("%s", editor.Status().c_str());
 

@@ -11,7 +11,10 @@
 #include "game/editor/Palette.h"
 
 #include <cstring>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -285,6 +288,50 @@ TEST_F(EditorFlow, TypedTextIsKeptWhicheverWayTheFieldLosesFocus)
         }
         ASSERT_FALSE(Editor().Active());
     }
+}
+
+// An audit is about the board it was started on: an edit stops a running
+// one, and a finished report is marked as about another board until Audit
+// runs again (undoing back to the audited board makes it current again).
+TEST_F(EditorFlow, AnEditStopsARunningAuditAndMarksAFinishedReportStale)
+{
+    const auto waitForAudit = [this] {
+        while (Editor().AuditRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    const auto has = [this](EdText text) {
+        const std::vector<std::string> lines = Editor().AuditLines();
+        return std::find(lines.begin(), lines.end(), Editor().Texts().Get(text)) != lines.end();
+    };
+    shell_->Command(Command::Editor);
+    Editor().StartAudit();
+    waitForAudit();
+    ASSERT_FALSE(Editor().AuditLines().empty());
+    EXPECT_FALSE(Editor().AuditStale());
+    EXPECT_FALSE(has(EdText::AuditStale));
+    Click(5, 5, 0);
+    EXPECT_TRUE(Editor().AuditStale());
+    EXPECT_EQ(Editor().AuditLines().front(), Editor().Texts().Get(EdText::AuditStale));
+    CtrlKey(kZ);
+    EXPECT_FALSE(Editor().AuditStale());
+    CtrlKey(kY);
+    EXPECT_TRUE(Editor().AuditStale());
+    Editor().StartAudit();
+    waitForAudit();
+    EXPECT_FALSE(Editor().AuditStale());
+
+    // A board of many movable blocks takes the audit a long while: the
+    // next edit ends it.
+    Editor().SelectCode(ObjBlock);
+    for (int x = 3; x < 14; x += 2)
+        for (int y = 3; y < 14; y += 3)
+            Click(x, y, 0);
+    Editor().StartAudit();
+    ASSERT_TRUE(Editor().AuditRunning());
+    Click(14, 14, 0);
+    waitForAudit();
+    EXPECT_TRUE(has(EdText::AuditCancelled));
+    EXPECT_TRUE(Editor().AuditStale());
 }
 
 TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)

@@ -32,6 +32,7 @@ void EditorAudit::Clear()
 void EditorAudit::Start(const LevelRecord& level)
 {
     Clear();
+    audited_ = level;
     cancel_ = false;
     positions_ = 0;
     running_ = true;

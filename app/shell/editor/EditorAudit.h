@@ -30,6 +30,8 @@ public:
     uint64_t Positions() const { return positions_.load(); }
     // The last finished audit's report, if any.
     std::optional<ZbGame::Audit::AuditReport> Report() const;
+    // The level the last audit was started on (what its report is about).
+    const ZbGame::LevelRecord& Audited() const { return audited_; }
 
     // The audit's memory cap: enough for the levels of a 16 × 16 board an
     // author makes, far below what the machine has.
@@ -44,6 +46,7 @@ private:
     std::atomic<uint64_t> positions_{0};
     mutable std::mutex mutex_;
     std::optional<ZbGame::Audit::AuditReport> report_;
+    ZbGame::LevelRecord audited_{};
 };
 
 }  // namespace ZbApp

@@ -166,6 +166,10 @@ void EditorSession::KeepUnsavedReady(int slot)
 
 void EditorSession::ShowBoard()
 {
+    // Every edit shows the board: an audit of the board as it was is of no
+    // use any more.
+    if (audit_.Running() && !Editor::SameRecord(audit_.Audited(), editor_.Record()))
+        audit_.Cancel();
     ctx_.game.ShowEditorBoard(editor_.Record());
 }
 
@@ -588,6 +592,12 @@ void EditorSession::StartAudit()
     audit_.Start(editor_.Record());
 }
 
+bool EditorSession::AuditStale() const
+{
+    return !audit_.Running() && audit_.Report() &&
+           !Editor::SameRecord(audit_.Audited(), editor_.Record());
+}
+
 std::vector<std::string> EditorSession::AuditLines() const
 {
     if (audit_.Running())
@@ -596,8 +606,12 @@ std::vector<std::string> EditorSession::AuditLines() const
     if (!report)
         return {};
     std::vector<std::string> lines;
+    if (AuditStale())
+        lines.push_back(texts_.Get(EdText::AuditStale));
     switch (report->status) {
-    case ZbGame::Audit::AuditStatus::Cancelled: return {texts_.Get(EdText::AuditCancelled)};
+    case ZbGame::Audit::AuditStatus::Cancelled:
+        lines.push_back(texts_.Get(EdText::AuditCancelled));
+        return lines;
     case ZbGame::Audit::AuditStatus::MemoryCapped:
         lines.push_back(texts_.Get(EdText::AuditCapped));
         break;

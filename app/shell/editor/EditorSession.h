@@ -92,6 +92,9 @@ public:
     // Starts the audit of the level as it stands, or cancels a running one.
     void StartAudit();
     bool AuditRunning() const { return audit_.Running(); }
+    // A finished audit's report is about another board than the one shown:
+    // the panel greys it and says so until Audit runs again.
+    bool AuditStale() const;
     // Progress while the audit runs, then its result.
     std::vector<std::string> AuditLines() const;
 

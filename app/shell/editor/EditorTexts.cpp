@@ -48,6 +48,8 @@ constexpr Entry kEntries[] = {
     {EdText::Audit, "audit", "Audit"},
     {EdText::AuditRunning, "audit_running", "Auditing: %1 positions. Audit again cancels."},
     {EdText::AuditCancelled, "audit_cancelled", "Audit cancelled."},
+    {EdText::AuditStale, "audit_stale",
+     "The board changed since this audit: run Audit again for the board shown."},
     {EdText::AuditCapped, "audit_capped",
      "Too many positions to look at all: the figures are what was found."},
     {EdText::AuditUnsolvable, "audit_unsolvable", "Not solvable: no way to the flag."},

@@ -46,6 +46,7 @@ enum class EdText : int {
     Audit,
     AuditRunning,
     AuditCancelled,
+    AuditStale,
     AuditCapped,
     AuditUnsolvable,
     AuditBest,
