@@ -22,8 +22,9 @@ cell() { echo $((8 + $1 * 24 + 12)) $((8 + $2 * 24 + 12)); }
 palette() { echo $((423 + ($1 % 8) * 22 + 11)) $((8 + ($1 / 8) * 22 + 11)); }
 board() { zb_region "$1" 8 $((inset + 8)) 384 384; }
 
+editor_title() { [ "$(zb_title | grep -c ' - \[Editor\]')" = "$1" ]; }
 zb_key F9
-sleep 1
+zb_wait_until 10 editor_title 1
 check "the title shows the editor" "$(zb_title | grep -c ' - \[Editor\]')" 1
 
 read -r px py < <(palette 1)          # the flag
@@ -57,8 +58,9 @@ differ="$(zb_region_differs before_test after_test)"
 check "after the won test the board is as it was" "${differ:-x}" 0
 check_true "no box opened for the test's win" zb_box_closed
 
+levels_are() { [ $(( $(stat -c %s "$lvl") / 576 )) = "$1" ]; }
 zb_key ctrl+s
-sleep 1
+zb_wait_until 10 levels_are $((levels_before + 1))
 levels_after=$(( $(stat -c %s "$lvl") / 576 ))
 check "Ctrl+S adds the new level to the file" "$levels_after" $((levels_before + 1))
 code_at() {  # object code of cell (x, y) of the last level
@@ -71,16 +73,14 @@ check "the tank starts at the bottom middle" "$(code_at 7 15)" 1
 check "nothing else changed" "$(od -v -An -tu1 -j $(( (levels_after - 1) * 576 )) -N256 "$lvl" | tr -s ' \n' '\n' | grep -c '^[1-9]')" 5
 
 zb_key F9
-sleep 1.5
+zb_wait_until 10 editor_title 0
 check "the title is the game's again" "$(zb_title | grep -c 'Editor')" 0
 check "play goes on at the saved level" "$(zb_setting RLLLevel)" "$levels_after"
 zb_play_keys "UUUUUUUUUU"
 check_true "the saved level is won in play (new best box)" zb_wait_until 10 zb_box_open
-zb_key Return
-sleep 1
+zb_act_await 10 'box-shown .*' zb_key Return
 # It is the last level of the file: the box that says so comes next.
-zb_key Return
-sleep 0.5
+zb_act_await 10 'box-closed .*' zb_key Return
 zb_close n
 check "exit status" "$exit_status" 0
 zb_finish
