@@ -70,9 +70,13 @@ TEST(CommandLine, WithoutADisplayBothProgramsSaySoAndEndWithStatusOne)
     for (const char* display : {"", "DISPLAY=:zb-no-such-server"})
         for (const Program& program : kPrograms) {
             TempFolder home;
+            // Under LeakSanitizer, SDL's failed X11 start leaves its libraries'
+            // allocations behind, which the window tests' list names.
             std::vector<std::string> env = {"HOME=" + home.Path(), "PATH=/usr/bin:/bin",
                                             "SDL_AUDIODRIVER=dummy",
-                                            "XDG_RUNTIME_DIR=" + home.Path()};
+                                            "XDG_RUNTIME_DIR=" + home.Path(),
+                                            std::string("LSAN_OPTIONS=suppressions=") +
+                                                ZB_LSAN_SUPPRESSIONS + ":print_suppressions=0"};
             if (*display)
                 env.push_back(display);
             const bool launcherWithDisplay = *display && std::string(program.name) == "zentrobox";
