@@ -31,11 +31,10 @@ menu() {  # menu TITLE_X ITEM_Y: opens the popup and picks the item
 game_x=30 help_x=290 print_y=267 index_y=57 revisions_y=93
 
 zb_start_level
-menu "$game_x" "$print_y"
-sleep 1
-zb_key Return
-sleep 1.5
+zb_act_await 10 'box-shown file .*' menu "$game_x" "$print_y"
+zb_act_await 10 'box-closed file .*' zb_key Return
 picture="$HOME/Documents/Zentrobox_001.png"
+zb_wait_until 10 test -s "$picture"
 check_true "the picture is saved under the proposed name" test -s "$picture"
 check "it is the board and the panel" "$(identify -format '%wx%h' "$picture" 2>/dev/null)" "609x403"
 zb_shot
@@ -50,8 +49,9 @@ if [ "${d:-99999}" -lt 1500 ]; then echo "ok   its board is the window's board (
 colours="$(convert "$picture" -alpha off -crop 180x60+419+253 +repage -format %k info: 2>/dev/null)"
 check_true "the picture holds the status lines ($colours colours)" test "${colours:-0}" -gt 8
 
+index_named() { [ "$(sed 's|.*/||' "$work/opened.txt" 2>/dev/null)" = index.html ]; }
 menu "$help_x" "$index_y"
-sleep 1.5
+zb_wait_until 10 index_named
 check "Index hands the manual to xdg-open" "$(sed 's|.*/||' "$work/opened.txt" 2>/dev/null)" "index.html"
 check_true "the manual it names is there" test -s "$(head -1 "$work/opened.txt")"
 check_true "no box when it opened" zb_box_closed
