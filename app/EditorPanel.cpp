@@ -15,6 +15,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -103,6 +104,14 @@ void EditorPanel::DrawPalette(Orbwright::TwoDimensional* drawer)
     for (const EditorSession::PaletteCell& cell : editor.PaletteCells())
         painter_.DrawCodeTile(game_, drawer, cell.code, Editor::PaletteSprite(cell.code), cell.x,
                               cell.y, cell.size - 1);
+    // The game starts the tank on one start; the others are drawn too, so
+    // none looks like empty ground.
+    const int tw = game_.Layout().tileWidth, th = game_.Layout().tileHeight;
+    for (const auto& [x, y] : editor.Level().Check().tankStartCells)
+        if (x != game_.board.tankX || y != game_.board.tankY)
+            painter_.DrawCodeTile(game_, drawer, ObjTankStart, Editor::PaletteSprite(ObjTankStart),
+                                  game_.Layout().boardLeft + x * tw,
+                                  game_.Layout().boardTop + y * th, std::min(tw, th));
 }
 
 // Overlay ------------------------------------------------------------------------------------

@@ -142,10 +142,15 @@ BoardCheck LevelEditor::Check() const
 {
     BoardCheck check;
     int tunnels[8] = {};
+    for (int x = 0; x < kBoardSize; ++x)
+        for (int y = 0; y < kBoardSize; ++y)
+            if (record_.board[CellIndex(x, y)] == ObjTankStart)
+                check.tankStartCells.emplace_back(x, y);
+    check.tankStarts = int(check.tankStartCells.size());
     for (uint8_t code : record_.board) {
         if (code == ObjTankStart)
-            ++check.tankStarts;
-        else if (code == ObjFlag)
+            continue;
+        if (code == ObjFlag)
             ++check.flags;
         else if (code > ObjThinIce)
             ++tunnels[TunnelId(code)];

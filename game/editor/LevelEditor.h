@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/GameTypes.h"
@@ -24,6 +25,9 @@ enum class PlaceResult { Placed, Unchanged, Refused };
 
 struct BoardCheck {
     int tankStarts = 0;
+    // Where they are (x, y), in the order the game reads the board: it
+    // starts the tank on the last.
+    std::vector<std::pair<int, int>> tankStartCells;
     int flags = 0;
     std::vector<int> unpairedTunnels;  // colours 0..7 found on exactly one cell
     std::vector<int> crowdedTunnels;   // colours found on three cells or more

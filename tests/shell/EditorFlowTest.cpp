@@ -477,6 +477,28 @@ TEST_F(EditorFlow, TheInstructionsAndLabelsComeInTheLanguageChosen)
     EXPECT_EQ(Editor().PieceName(ObjAntiLeft), "Anti-tank");
 }
 
+// A level file may hold several tank starts (the editor itself moves the
+// one start): all are named; the game takes the last in its reading order
+// (column by column).
+TEST_F(EditorFlow, SeveralTankStartsAreNamedByTheirCells)
+{
+    LevelText two = OpenLevel("Two starts");
+    two.rows = std::vector<std::string>(16);
+    two.Set(7, 1, "F");
+    two.Set(10, 14, "@");
+    two.Set(3, 14, "@");
+    WriteLevels({OpenLevel("One"), two});
+    ASSERT_TRUE(game_.OpenLevelFile(levelPath_));
+    ASSERT_TRUE(game_.JumpToLevel(2));
+    shell_->Command(Command::Editor);
+    ASSERT_EQ(Editor().Level().CodeAt(3, 14), ObjTankStart);
+    const std::vector<std::string> warnings = Editor().Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Several tank starts, the game takes the last: (3,14), (10,14)");
+    EXPECT_EQ(game_.board.tankX, 10);
+    EXPECT_EQ(game_.board.tankY, 14);
+}
+
 TEST_F(EditorFlow, UnpairedTunnelsAreWarnedAndTheTankStartCannotBeCoveredUp)
 {
     shell_->Command(Command::Editor);

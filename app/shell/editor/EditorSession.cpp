@@ -664,8 +664,13 @@ std::vector<std::string> EditorSession::Warnings() const
     const Editor::BoardCheck check = editor_.Check();
     if (check.tankStarts == 0)
         out.push_back(texts_.Get(EdText::NoTankStart));
-    if (check.tankStarts > 1)
-        out.push_back(texts_.Get(EdText::SeveralTankStarts));
+    if (check.tankStarts > 1) {
+        std::string cells;
+        for (const auto& [x, y] : check.tankStartCells)
+            cells += (cells.empty() ? "" : ", ") + std::string("(") + std::to_string(x) + "," +
+                     std::to_string(y) + ")";
+        out.push_back(texts_.Get(EdText::SeveralTankStarts) + " " + cells);
+    }
     if (check.flags == 0)
         out.push_back(texts_.Get(EdText::NoFlag));
     std::vector<std::string> colours;

@@ -64,7 +64,7 @@ constexpr Entry kEntries[] = {
     {EdText::SaveFailed, "save_failed", "The level file was not saved:"},
     {EdText::NoTankStart, "no_tank_start", "No tank start: the tank starts at the bottom middle."},
     {EdText::SeveralTankStarts, "several_tank_starts",
-     "Several tank starts: the game takes the last."},
+     "Several tank starts, the game takes the last:"},
     {EdText::NoFlag, "no_flag", "No flag: the level cannot be won."},
     {EdText::UnpairedTunnel, "unpaired_tunnel", "Tunnel without a partner:"},
     {EdText::CrowdedTunnel, "crowded_tunnel", "More than two tunnels of one colour:"},
