@@ -27,11 +27,8 @@ sleep 0.5
 recording() { case "$(zb_title)" in *RECORDING*) return 0 ;; *) return 1 ;; esac; }
 zb_not() { ! "$@"; }
 check_true "Game → Record Game: the title says so" zb_wait_until 5 recording
-for k in Up Up Left Left; do
-  zb_key "$k"
-  sleep 0.4
-done
-sleep 0.5
+zb_key_done Up Up Left Left
+zb_await 5 'frame [0-9]+'
 zb_shot
 zb_cell_region start_moved 7 13
 zb_cell_region end_moved 6 11
@@ -39,12 +36,12 @@ check_not "the tank left its start" "$(zb_region_differs start_before start_move
 check_not "the tank reached (6, 11)" "$(zb_region_differs end_before end_moved)" 0
 
 # F6: the recorder's name first (the home has none yet), then the chooser.
+zb_skip_events
 zb_key F6
-box_open() { zb_shot; zb_box_face "$(zb_pixel 200 150)"; }
-check_true "the recorder's name box opens" zb_wait_until 10 box_open
+check_true "the recorder's name box opens" zb_await 10 'box-shown .*'
 xdotool type --window "$wid" "Tester"
 zb_key Return
-sleep 1
+check_true "then the save chooser" zb_await 10 'box-shown file .*'
 xdotool type --window "$wid" "trial"
 zb_key Return
 zpb="$game_folder/trial.zpb"
@@ -58,15 +55,16 @@ check_true "the recorder's name is stored" grep -q '"Record Author" : (string) "
 
 # F7: the open chooser, the question about the game in progress (No), the
 # playback's own question (OK), then the playback box with the level fresh.
-zb_key F7
-sleep 1
+zb_act_await 10 'box-shown file .*' zb_key F7
 xdotool type --window "$wid" "trial.zpb"
-zb_key Return
-sleep 1
-zb_key n
-sleep 1
-zb_key Return
-sleep 1
+zb_act_await 10 'box-shown message .*' zb_key Return   # the game in progress
+zb_act_await 10 'box-shown .*' zb_key n                # the playback's question
+before_box=$zb_seen
+zb_act_await 10 'box-shown dialog PLAYBOX' zb_key Return
+# The level is fresh: its crosshair goes (before or after the box settles),
+# and a frame shows the board without it.
+zb_seen=$before_box
+zb_await 10 'crosshair-done' && zb_await 5 'frame [0-9]+'
 zb_shot
 check "the tank is back at its start" "$(zb_region_differs start_before "$(zb_cell_region start_loaded 7 13; echo start_loaded)")" 0
 check_true "loading a playback ends the recording" zb_not recording
@@ -85,8 +83,7 @@ zb_cell_region start_played 7 13
 check "and its start is empty again" "$(zb_region_differs start_moved start_played)" 0
 
 # Closing the box after the last key: "Do You want to Continue Recording ?" Yes.
-zb_key alt+c
-sleep 1
+zb_act_await 10 'box-shown message .*' zb_key alt+c
 zb_key y
 check_true "recording goes on" zb_wait_until 5 recording
 
