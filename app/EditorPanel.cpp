@@ -234,9 +234,9 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
 
         if (ImGui::Button(t.Get(EdText::TestPlay).c_str(), ImVec2(full, 0)))
             post([](EditorSession& e) { e.ToggleTestPlay(); });
-        ButtonPair({t.Get(EdText::Undo), editor.Level().CanUndo(),
+        ButtonPair({t.Get(EdText::Undo), editor.CanUndo(),
                     [&] { post([](EditorSession& e) { e.Undo(); }); }},
-                   {t.Get(EdText::Redo), editor.Level().CanRedo(),
+                   {t.Get(EdText::Redo), editor.CanRedo(),
                     [&] { post([](EditorSession& e) { e.Redo(); }); }},
                    full);
         ButtonPair(

@@ -62,6 +62,8 @@ public:
     bool SetDifficulty(uint16_t difficulty);  // false for a value no level holds
 
     bool CanUndo() const { return position_ > 0; }
+    // Where in its history the editor stands (0 = as it was opened).
+    size_t HistoryPosition() const { return position_; }
     bool CanRedo() const { return position_ + 1 < history_.size(); }
     bool Undo();
     bool Redo();

@@ -180,6 +180,18 @@ bool LevelSet::Delete(int index)
     return true;
 }
 
+void LevelSet::TakeLevelsOf(const LevelSet& earlier)
+{
+    levels_ = earlier.levels_;
+    tail_ = earlier.tail_;
+    const LevelSet* from = &earlier;
+    EditScores([from, this](std::vector<ScoreRecord>& r) {
+        r = &r == &scores_.records ? from->scores_.records : from->globalScores_.records;
+    });
+    modified_ = true;
+    ++revision_;
+}
+
 bool LevelSet::Move(int from, int to)
 {
     if (from < 0 || from >= Count() || to < 0 || to >= Count())

@@ -56,6 +56,11 @@ public:
     // Moves level `from` to position `to`, the levels between shift by one.
     bool Move(int from, int to);
 
+    // The levels (and their scores) of `earlier`, a copy of this set taken
+    // before levels were inserted, deleted or moved (undo of those steps).
+    // The file stays where it is, with what is known of it on disk.
+    void TakeLevelsOf(const LevelSet& earlier);
+
     // Changed since loading or the last save.
     bool Modified() const { return modified_; }
     // True when the level file on disk is no longer the one this set was

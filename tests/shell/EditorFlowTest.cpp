@@ -334,6 +334,72 @@ TEST_F(EditorFlow, AnEditStopsARunningAuditAndMarksAFinishedReportStale)
     EXPECT_TRUE(Editor().AuditStale());
 }
 
+// Insert, delete and move of levels are steps of the undo history, which
+// each level keeps while another level of the file is shown; Delete asks.
+TEST_F(EditorFlow, LevelsInsertedDeletedAndMovedAreUndoStepsAndDeleteAsks)
+{
+    using EdField = ZbGame::Editor::Field;
+    const auto name = [this] { return Editor().Level().GetField(EdField::Name); };
+    shell_->Command(Command::Editor);
+    ASSERT_EQ(name(), "Walk");
+    Click(5, 5, 0);
+    Editor().GoToLevel(1);
+    ASSERT_EQ(name(), "Three");
+    Editor().GoToLevel(-1);
+    ASSERT_TRUE(Editor().Level().CanUndo());  // the history came back with the level
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjGround);
+    CtrlKey(kY);
+    EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjSolid);
+
+    const std::string before = ReadAll(levelPath_);
+    ui_.boxAnswers = {IDNO};
+    Editor().DeleteLevel();
+    EXPECT_EQ(Editor().Set().Count(), 3);
+    ASSERT_FALSE(ui_.log.empty());
+    EXPECT_NE(ui_.log.back().find("Delete this level"), std::string::npos);
+    ui_.boxAnswers = {IDYES};
+    Editor().DeleteLevel();
+    EXPECT_EQ(Editor().Set().Count(), 2);
+    EXPECT_EQ(name(), "Three");
+    EXPECT_EQ(Editor().Status().find("saved"), std::string::npos) << Editor().Status();
+    EXPECT_EQ(ReadAll(levelPath_), before);  // nothing written yet
+    EXPECT_TRUE(Editor().CanUndo());
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Set().Count(), 3);
+    EXPECT_EQ(Editor().Index(), 1);
+    EXPECT_EQ(name(), "Walk");
+    EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjSolid);
+    CtrlKey(kZ);  // then the board edit before the delete
+    EXPECT_EQ(Editor().Level().CodeAt(5, 5), ObjGround);
+    CtrlKey(kY);
+    CtrlKey(kY);  // the delete again
+    EXPECT_EQ(Editor().Set().Count(), 2);
+    CtrlKey(kZ);
+
+    Editor().MoveLevel(1);
+    EXPECT_EQ(Editor().Index(), 2);
+    EXPECT_EQ(ZbGame::Editor::ReadField(Editor().Set().Level(1), EdField::Name), "Three");
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Index(), 1);
+    EXPECT_EQ(ZbGame::Editor::ReadField(Editor().Set().Level(2), EdField::Name), "Three");
+    EXPECT_EQ(name(), "Walk");
+
+    Editor().InsertLevel(true);
+    EXPECT_EQ(Editor().Set().Count(), 4);
+    EXPECT_EQ(Editor().Index(), 2);
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Set().Count(), 3);
+    EXPECT_EQ(name(), "Walk");
+    ASSERT_TRUE(Editor().Save());
+    ZbGame::Editor::LevelSet stored;
+    std::string error;
+    ASSERT_TRUE(stored.Load(levelPath_, error)) << error;
+    ASSERT_EQ(stored.Count(), 3);
+    EXPECT_EQ(ZbGame::Editor::ReadField(stored.Level(1), EdField::Name), "Walk");
+    EXPECT_EQ(stored.Level(1).board[CellIndex(5, 5)], ObjSolid);
+}
+
 TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
 {
     shell_->Command(Command::Editor);

@@ -92,6 +92,7 @@ void EditorSession::Enter()
         set_.StartNew(game.levelFilePath);  // nothing there yet: a new file
     }
     status_.clear();
+    ForgetHistories();
     if (game.levelNumber > 0 && game.levelNumber <= set_.Count()) {
         EditLevel(game.levelNumber - 1, set_.Level(game.levelNumber - 1));
     } else {
@@ -179,7 +180,64 @@ void EditorSession::EditLevel(int index, const LevelRecord& record)
     for (Draft& d : drafts_)
         d = Draft();
     index_ = index;
-    editor_ = Editor::LevelEditor(record);
+    parked_.resize(size_t(set_.Count()));
+    // A level edited before comes back with its history.
+    if (size_t(index) < parked_.size() && parked_[size_t(index)] &&
+        Editor::SameRecord(parked_[size_t(index)]->Record(), record))
+        editor_ = *parked_[size_t(index)];
+    else
+        editor_ = Editor::LevelEditor(record);
+}
+
+void EditorSession::ForgetHistories()
+{
+    parked_.clear();
+    setUndo_.clear();
+    setRedo_.clear();
+}
+
+void EditorSession::Park()
+{
+    parked_.resize(size_t(set_.Count()));
+    if (!IndexIsNew())
+        parked_[size_t(index_)] = editor_;
+}
+
+EditorSession::SetState EditorSession::CurrentState() const
+{
+    return {set_, index_, editor_, parked_};
+}
+
+void EditorSession::RestoreState(SetState state)
+{
+    audit_.Clear();
+    set_.TakeLevelsOf(state.set);
+    index_ = state.index;
+    editor_ = std::move(state.editor);
+    parked_ = std::move(state.parked);
+    parked_.resize(size_t(set_.Count()));
+}
+
+void EditorSession::PushSetStep()
+{
+    CommitFields();
+    CommitLevel();
+    Park();
+    setUndo_.push_back({CurrentState(), 0, 0});
+    setRedo_.clear();
+}
+
+void EditorSession::SetStepDone()
+{
+    Park();
+    setUndo_.back().afterIndex = index_;
+    setUndo_.back().afterPosition = editor_.HistoryPosition();
+}
+
+bool EditorSession::SetStepIsNext() const
+{
+    return !setUndo_.empty() && setUndo_.back().afterIndex == index_ &&
+           setUndo_.back().afterPosition == editor_.HistoryPosition();
 }
 
 void EditorSession::CommitLevel()
@@ -324,6 +382,7 @@ void EditorSession::PlaceAt(int x, int y, uint8_t code)
 {
     switch (editor_.Place(x, y, code)) {
     case PlaceResult::Placed:
+        setRedo_.clear();
         status_.clear();
         ShowBoard();
         break;
@@ -343,12 +402,34 @@ void EditorSession::Pick(int x, int y)
 // 3. Actions ---------------------------------------------------------------------------------
 void EditorSession::Undo()
 {
+    if (SetStepIsNext()) {
+        SetStep step = std::move(setUndo_.back());
+        setUndo_.pop_back();
+        CommitLevel();
+        Park();
+        setRedo_.push_back(CurrentState());
+        RestoreState(std::move(step.before));
+        ShowBoard();
+        status_.clear();
+        return;
+    }
     if (editor_.Undo())
         ShowBoard();
 }
 
 void EditorSession::Redo()
 {
+    if (!editor_.CanRedo() && !setRedo_.empty()) {
+        SetState after = std::move(setRedo_.back());
+        setRedo_.pop_back();
+        CommitLevel();
+        Park();
+        setUndo_.push_back({CurrentState(), after.index, after.editor.HistoryPosition()});
+        RestoreState(std::move(after));
+        ShowBoard();
+        status_.clear();
+        return;
+    }
     if (editor_.Redo())
         ShowBoard();
 }
@@ -397,6 +478,9 @@ bool EditorSession::Save()
         return false;
     }
     editor_.MarkSaved();
+    for (std::optional<Editor::LevelEditor>& parked : parked_)
+        if (parked)
+            parked->MarkSaved();
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
     return true;
 }
@@ -424,6 +508,9 @@ bool EditorSession::SaveAs()
         return false;
     }
     editor_.MarkSaved();
+    for (std::optional<Editor::LevelEditor>& parked : parked_)
+        if (parked)
+            parked->MarkSaved();
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
     return true;
 }
@@ -438,6 +525,7 @@ void EditorSession::Reload()
         return;
     }
     set_ = std::move(fresh);
+    ForgetHistories();
     const int at = std::min(index_, set_.Count());
     if (at < set_.Count()) {
         EditLevel(at, set_.Level(at));
@@ -466,6 +554,7 @@ void EditorSession::NewFile()
     if (!ChoosePath(texts_.Get(EdText::NewFileTitle), path))
         return;
     set_.StartNew(path);
+    ForgetHistories();
     LevelRecord empty = Editor::EmptyLevel();
     Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
     EditLevel(0, empty);
@@ -475,36 +564,54 @@ void EditorSession::NewFile()
 
 void EditorSession::InsertLevel(bool after)
 {
-    CommitLevel();
+    PushSetStep();
     const int at = after ? index_ + 1 : index_;
     LevelRecord empty = Editor::EmptyLevel();
     Editor::WriteField(empty, Field::Author, ctx_.settings.StringOrDefault(Setting::RecordAuthor));
     set_.Insert(at, empty);
+    parked_.insert(parked_.begin() + at, std::nullopt);
     EditLevel(at, empty);
+    SetStepDone();
     ShowBoard();
 }
 
 void EditorSession::DeleteLevel()
 {
-    if (!IndexIsNew())
+    // A whole level goes: the designer says so first (undo brings it back).
+    const int answer = ctx_.ui.MessageBox(texts_.Get(EdText::DeleteAsk),
+                                          Message(Msg::EditorCaption), MB_YESNO | MB_ICONQUESTION);
+    if (answer != IDYES)
+        return;
+    PushSetStep();
+    if (index_ < set_.Count()) {
         set_.Delete(index_);
+        parked_.erase(parked_.begin() + index_);
+    }
     if (set_.Count() == 0) {
         EditLevel(0, Editor::EmptyLevel());
     } else {
         const int next = std::min(index_, set_.Count() - 1);
         EditLevel(next, set_.Level(next));
     }
+    SetStepDone();
     ShowBoard();
     Report(texts_.Get(EdText::LevelDeleted));
 }
 
 void EditorSession::MoveLevel(int delta)
 {
-    CommitLevel();
     const int to = index_ + delta;
-    if (!set_.Move(index_, to))
+    CommitLevel();
+    if (to < 0 || to >= set_.Count() || IndexIsNew())
         return;
+    PushSetStep();
+    set_.Move(index_, to);
+    parked_.resize(size_t(set_.Count()));
+    std::optional<Editor::LevelEditor> moving = std::move(parked_[size_t(index_)]);
+    parked_.erase(parked_.begin() + index_);
+    parked_.insert(parked_.begin() + to, std::move(moving));
     index_ = to;
+    SetStepDone();
 }
 
 void EditorSession::GoToLevel(int delta)
@@ -512,9 +619,11 @@ void EditorSession::GoToLevel(int delta)
     const int to = index_ + delta;
     if (to < 0 || to >= set_.Count() + (IndexIsNew() ? 1 : 0))
         return;
-    // Edits of this level stay with the set in memory until saved.
+    // Edits of this level stay with the set in memory until saved, and its
+    // history with the editor.
     if (editor_.Modified() || IndexIsNew())
         CommitLevel();
+    Park();
     if (to >= set_.Count())
         return;
     EditLevel(to, set_.Level(to));

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     // Actions of the panel's buttons and fields.
     void Undo();
     void Redo();
+    // Board edits, and levels inserted, deleted or moved.
+    bool CanUndo() const { return SetStepIsNext() || editor_.CanUndo(); }
+    bool CanRedo() const { return editor_.CanRedo() || !setRedo_.empty(); }
     void ToggleTestPlay();
     bool Save();
     // True when the set was saved.
@@ -140,6 +144,9 @@ public:
 
 private:
     void ShowBoard();
+    void ForgetHistories();
+    // Keeps the shown level's editor (its history) for when it comes back.
+    void Park();
     void EditLevel(int index, const ZbGame::LevelRecord& record);
     // Puts the edited level into the set (a new level is inserted).
     void CommitLevel();
@@ -150,6 +157,32 @@ private:
     bool ChoosePath(const std::string& title, std::string& path);
     std::string Message(int n) const;
     std::string BandName(uint16_t difficulty) const;
+
+    // Levels inserted, deleted and moved are undo steps too. Each step keeps
+    // the whole set as it was; it is undone when the level shown stands
+    // where it stood just after the step (later board edits come first).
+    struct SetState {
+        ZbGame::Editor::LevelSet set;  // only its levels and scores are taken back
+        int index = 0;
+        ZbGame::Editor::LevelEditor editor;
+        std::vector<std::optional<ZbGame::Editor::LevelEditor>> parked;
+    };
+    struct SetStep {
+        SetState before;
+        int afterIndex = 0;
+        size_t afterPosition = 0;
+    };
+    SetState CurrentState() const;
+    void RestoreState(SetState state);
+    // Call before a set edit; `Done` after it.
+    void PushSetStep();
+    void SetStepDone();
+    bool SetStepIsNext() const;
+    std::vector<SetStep> setUndo_;
+    std::vector<SetState> setRedo_;
+    // The editors of the other levels of the file, with their histories
+    // (one per level of the set; empty where the level was not edited).
+    std::vector<std::optional<ZbGame::Editor::LevelEditor>> parked_;
 
     ShellContext& ctx_;
     const LanguageSelector& languages_;

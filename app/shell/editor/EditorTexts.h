@@ -70,6 +70,7 @@ enum class EdText : int {
     NewFileTitle,
     SaveAsTitle,
     LevelDeleted,
+    DeleteAsk,
     TunnelColours,
     LegendTank,
     LegendFlag,
