@@ -38,6 +38,20 @@ constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 // the field (which takes focus in the same frame), another field, the board
 // or a key. Losing focus commits the draft; Ctrl+S and F4 reach the session
 // from a field too.
+// Refuses a character the panel's font has no picture for (the game's
+// panels use the same fonts), and the replacement of a malformed one.
+int RefuseUndrawable(ImGuiInputTextCallbackData* data)
+{
+    const ImWchar c = data->EventChar;
+    if (c == '\n')
+        return 0;
+    if (c == 0xFFFD || ImGui::GetFont()->FindGlyphNoFallback(c) == nullptr) {
+        *static_cast<bool*>(data->UserData) = true;
+        return 1;
+    }
+    return 0;
+}
+
 void TextField(EditorSession& editor, Field field, const char* label, char* buffer, size_t size,
                bool multiline, float height)
 {
@@ -46,9 +60,14 @@ void TextField(EditorSession& editor, Field field, const char* label, char* buff
     const ImGuiID id = ImGui::GetID(label);
     if (ImGui::GetActiveID() != id)
         std::snprintf(buffer, size, "%s", editor.FieldText(field).c_str());
-    const bool changed = multiline
-                             ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height))
-                             : ImGui::InputText(label, buffer, size);
+    bool refused = false;
+    const ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackCharFilter;
+    const bool changed =
+        multiline ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height), flags,
+                                              RefuseUndrawable, &refused)
+                  : ImGui::InputText(label, buffer, size, flags, RefuseUndrawable, &refused);
+    if (refused)
+        editor.TellRefused();
     if (changed)
         editor.DraftField(field, buffer);
     if (ImGui::IsItemDeactivated())
@@ -250,11 +269,13 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                    full);
         ImGui::PushItemWidth(-1);
         ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
-        TextField(editor, Field::Name, "##name", name_, 31, false, 0);
+        // The buffers hold more than a field: a longer text is cut on the
+        // whole character and the designer told, instead of typing stopping.
+        TextField(editor, Field::Name, "##name", name_, sizeof name_, false, 0);
         ImGui::TextUnformatted(t.Get(EdText::Author).c_str());
-        TextField(editor, Field::Author, "##author", author_, 31, false, 0);
+        TextField(editor, Field::Author, "##author", author_, sizeof author_, false, 0);
         ImGui::TextUnformatted(t.Get(EdText::Hint).c_str());
-        TextField(editor, Field::Hint, "##hint", hint_, 256, true,
+        TextField(editor, Field::Hint, "##hint", hint_, sizeof hint_, true,
                   ImGui::GetTextLineHeight() * 2.5f);
         static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
         static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,

@@ -52,6 +52,9 @@ FieldResult FitField(Field field, std::string_view text)
         // Step back over continuation bytes to the start of the cut character.
         while (end > 0 && (static_cast<unsigned char>(valid[end]) & 0xC0) == 0x80)
             --end;
+        // Nor does a blank stay at the end, where nobody would see it.
+        while (end > 0 && (valid[end - 1] == ' ' || valid[end - 1] == '\n'))
+            --end;
         valid.resize(end);
         result.cut = true;
     }

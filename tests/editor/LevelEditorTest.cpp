@@ -242,6 +242,8 @@ TEST(LevelFieldsTest, TextsAreFittedToTheRecordsFields)
          std::string(29, 'a'), true, false},
         {"three-byte character at the end", Field::Name, std::string(28, 'a') + euro,
          std::string(28, 'a'), true, false},
+        {"no blank left at the cut", Field::Author, std::string(29, 'a') + " bc",
+         std::string(29, 'a'), true, false},
         {"hint holds 255", Field::Hint, std::string(300, 'h'), std::string(255, 'h'), true, false},
         {"hint keeps line breaks", Field::Hint, "one\ntwo", "one\ntwo", false, false},
         {"name drops line breaks and tabs", Field::Name, "one\ntwo\tthree", "onetwothree", false,

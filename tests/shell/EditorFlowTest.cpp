@@ -400,6 +400,21 @@ TEST_F(EditorFlow, LevelsInsertedDeletedAndMovedAreUndoStepsAndDeleteAsks)
     EXPECT_EQ(stored.Level(1).board[CellIndex(5, 5)], ObjSolid);
 }
 
+// A text longer than its field is told while it is typed, and stored cut
+// on a whole character with no blank left at the end.
+TEST_F(EditorFlow, ATextTooLongIsToldAndCutOnAWholeCharacter)
+{
+    using EdField = ZbGame::Editor::Field;
+    shell_->Command(Command::Editor);
+    const std::string typed = "Jean-Baptiste de la Font\xC3\xA4ne, Mor";  // 32 bytes
+    Editor().DraftField(EdField::Author, typed);
+    EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::TextCut));
+    EXPECT_EQ(Editor().FieldText(EdField::Author), typed);  // shown whole while typed
+    Click(9, 9, 1);
+    EXPECT_EQ(Editor().Level().GetField(EdField::Author), "Jean-Baptiste de la Font\xC3\xA4ne,");
+    EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::TextCut));
+}
+
 TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
 {
     shell_->Command(Command::Editor);

@@ -665,6 +665,9 @@ void EditorSession::DraftField(Field field, const std::string& text)
     Draft& d = drafts_[static_cast<int>(field)];
     d.held = true;
     d.text = text;
+    // Told while typing, not only when the field is left.
+    if (Editor::FitField(field, text).cut)
+        Report(texts_.Get(EdText::TextCut));
 }
 
 std::string EditorSession::FieldText(Field field) const

@@ -91,6 +91,8 @@ public:
     // The text a field shows: its draft while one is held, else the level's.
     std::string FieldText(ZbGame::Editor::Field field) const;
     void CommitFields();
+    // A character the fonts cannot draw was typed and refused.
+    void TellRefused() { Report(texts_.Get(EdText::CharRefused)); }
     void SetDifficulty(uint16_t difficulty);
     void ToggleInstructions() { instructionsShown_ = !instructionsShown_; }
     // Starts the audit of the level as it stands, or cancels a running one.

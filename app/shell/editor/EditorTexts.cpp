@@ -77,6 +77,9 @@ constexpr Entry kEntries[] = {
     {EdText::SaveAsTitle, "save_as_title", "Save the level file as"},
     {EdText::LevelDeleted, "level_deleted",
      "Level deleted. Undo brings it back; the file changes when you save it."},
+    {EdText::CharRefused, "char_refused",
+     "That character cannot be shown by the game's fonts (Latin, Greek and Cyrillic letters "
+     "can): it was left out."},
     {EdText::DeleteAsk, "delete_ask", "Delete this level from the level file?"},
     {EdText::TunnelColours, "tunnel_colours", "red,green,blue,cyan,yellow,magenta,white,grey"},
     {EdText::LegendTank, "legend_tank", "Tank"},

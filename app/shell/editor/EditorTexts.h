@@ -70,6 +70,7 @@ enum class EdText : int {
     NewFileTitle,
     SaveAsTitle,
     LevelDeleted,
+    CharRefused,
     DeleteAsk,
     TunnelColours,
     LegendTank,
