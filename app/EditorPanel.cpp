@@ -299,11 +299,12 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                    {t.Get(EdText::InsertAfter), true,
                     [&] { post([](EditorSession& e) { e.InsertLevel(true); }); }},
                    full);
-        ButtonPair(
-            {t.Get(EdText::MoveUp), true, [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
-            {t.Get(EdText::MoveDown), true,
-             [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }},
-            full);
+        ButtonPair({t.Get(EdText::MoveUp), !editor.IndexIsNew() && editor.Index() > 0,
+                    [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
+                   {t.Get(EdText::MoveDown),
+                    !editor.IndexIsNew() && editor.Index() + 1 < editor.Set().Count(),
+                    [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }},
+                   full);
         ButtonPair(
             {t.Get(EdText::Delete), true, [&] { post([](EditorSession& e) { e.DeleteLevel(); }); }},
             {t.Get(EdText::NewFile), true, [&] { post([](EditorSession& e) { e.NewFile(); }); }},

@@ -48,7 +48,15 @@ CommandHandler::CommandHandler(ShellContext& context, LanguageSelector& language
 void CommandHandler::UpdateTitle()
 {
     const std::string editorSuffix = editor_ ? editor_->TitleSuffix() : std::string();
-    ctx_.window.SetTitle(BuildWindowTitle(ctx_.game, ctx_.window.RenderSystemName(), editorSuffix));
+    // While the editor runs the title names the file it edits (a new file
+    // or Save As moves it away from the game's).
+    const std::string edited = editor_ && editor_->Active() ? editor_->Set().Path() : std::string();
+    const std::string title =
+        BuildWindowTitle(ctx_.game, ctx_.window.RenderSystemName(), editorSuffix, edited);
+    if (title != shownTitle_) {
+        shownTitle_ = title;
+        ctx_.window.SetTitle(title);
+    }
 }
 
 bool CommandHandler::AllowedWhileEditing(int id) const

@@ -42,6 +42,7 @@ public:
     void ApplyLook();
 
 private:
+    std::string shownTitle_;  // what the window shows, so a frame sets it only when it changes
     bool AllowedWhileEditing(int id) const;
     // Clears game in progress and the clicks around a modal box.
     intptr_t RunPausingDialog(ZbGame::DialogName box);

@@ -198,6 +198,7 @@ void Shell::Update(bool leftHeld)
     float x = 0, y = 0;
     const bool inside = context_.window.GetMousePosition(x, y);
     editor_.Update(leftHeld && inside, x, y);
+    commands_.UpdateTitle();  // New file and Save As change the file edited
 }
 
 }  // namespace ZbApp

@@ -12,11 +12,12 @@ namespace {
 }
 
 std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
-                             std::string_view editorSuffix)
+                             std::string_view editorSuffix, std::string_view editedFile)
 {
     std::string title;
-    if (!game.levelFilePath.empty()) {
-        title += FileDialogs::NamePart(game.levelFilePath);
+    const std::string_view file = editedFile.empty() ? game.levelFilePath : editedFile;
+    if (!file.empty()) {
+        title += FileDialogs::NamePart(file);
         title += " - ";
     }
     if (!game.recording) {

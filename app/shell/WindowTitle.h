@@ -13,6 +13,6 @@ namespace ZbApp {
 
 // `editorSuffix` (" - [Editor]" while the editor runs) follows "Zentrobox".
 std::string BuildWindowTitle(const ZbGame::CZbox& game, std::string_view renderSystem,
-                             std::string_view editorSuffix = {});
+                             std::string_view editorSuffix = {}, std::string_view editedFile = {});
 
 }  // namespace ZbApp

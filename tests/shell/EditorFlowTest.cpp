@@ -415,6 +415,27 @@ TEST_F(EditorFlow, ATextTooLongIsToldAndCutOnAWholeCharacter)
     EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::TextCut));
 }
 
+// The window title names the file being edited, and a "Saved" line goes
+// once the level is edited again; Move up is offered only below level 1.
+TEST_F(EditorFlow, TheTitleNamesTheEditedFileAndSavedGoesWithTheNextEdit)
+{
+    shell_->Command(Command::Editor);
+    const std::string other =
+        (std::filesystem::path(levelPath_).parent_path() / "mine.lvl").string();
+    ui_.filePicks = {other};
+    ASSERT_TRUE(Editor().SaveAs());
+    shell_->Update(false);
+    EXPECT_NE(window_.title.find("mine.lvl - Zentrobox - [Editor]"), std::string::npos)
+        << window_.title;
+    EXPECT_EQ(Editor().Status(), "Saved: mine.lvl");
+    Editor().SetDifficulty(8);
+    EXPECT_EQ(Editor().Status(), "");
+    Editor().Save();
+    EXPECT_EQ(Editor().Status(), "Saved: mine.lvl");
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Status(), "");
+}
+
 TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
 {
     shell_->Command(Command::Editor);

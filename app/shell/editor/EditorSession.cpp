@@ -167,6 +167,11 @@ void EditorSession::KeepUnsavedReady(int slot)
 
 void EditorSession::ShowBoard()
 {
+    // "Saved: <file>" is no longer true once the level changes again.
+    if (savedShown_ && Modified()) {
+        status_.clear();
+        savedShown_ = false;
+    }
     // Every edit shows the board: an audit of the board as it was is of no
     // use any more.
     if (audit_.Running() && !Editor::SameRecord(audit_.Audited(), editor_.Record()))
@@ -482,6 +487,7 @@ bool EditorSession::Save()
         if (parked)
             parked->MarkSaved();
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+    savedShown_ = true;
     return true;
 }
 
@@ -512,6 +518,7 @@ bool EditorSession::SaveAs()
         if (parked)
             parked->MarkSaved();
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+    savedShown_ = true;
     return true;
 }
 

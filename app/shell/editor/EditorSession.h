@@ -1,6 +1,6 @@
 // EditorSession: the level editor in the game window. F9 (or the menu
 // item) enters it on the current level, or on a new level when none is
-// loaded; F9 or Escape leaves it, asking Save / Discard / Cancel when
+// loaded; F9 or Escape leaves it, asking Yes (save) / No (discard) / Cancel when
 // something is not saved. While it runs it owns the keys and the mouse:
 //
 //   board     left click or drag places the chosen piece, right click
@@ -48,7 +48,7 @@ public:
     // A game in progress is asked about first, as every level change asks
     // (Cancel stays in the game; Yes saves the recording).
     void Enter();
-    // Save / Discard / Cancel when unsaved; false when the player cancelled.
+    // Yes (save) / No (discard) / Cancel when unsaved; false when the player cancelled.
     bool Leave();
 
     // Input while active. `ctrl` tells whether a Ctrl key is held; x, y are
@@ -155,7 +155,11 @@ private:
     bool BoardCell(float x, float y, int& cx, int& cy) const;
     void PlaceAt(int x, int y, uint8_t code);
     void Pick(int x, int y);
-    void Report(const std::string& status) { status_ = status; }
+    void Report(const std::string& status)
+    {
+        status_ = status;
+        savedShown_ = false;
+    }
     bool ChoosePath(const std::string& title, std::string& path);
     std::string Message(int n) const;
     std::string BandName(uint16_t difficulty) const;
@@ -201,6 +205,7 @@ private:
     int cursorX_ = 7, cursorY_ = 7;
     int dpi_ = 96;
     std::string status_;
+    bool savedShown_ = false;  // status_ says the file was saved
     std::vector<std::function<void(EditorSession&)>> posted_;
     struct Draft {
         bool held = false;
