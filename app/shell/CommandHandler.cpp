@@ -219,6 +219,8 @@ void CommandHandler::Run(int id)
         const int index = id - Command::English;
         ctx_.settings.Write(Setting::Language, index);
         SelectLanguage(index);
+        if (editor_)
+            editor_->LanguageChanged();  // the open editor speaks the new language at once
         break;
     }
     case Command::About: RunPausingDialog(Box::About); break;

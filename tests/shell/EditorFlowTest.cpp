@@ -577,6 +577,12 @@ TEST_F(EditorFlow, TheInstructionsAndLabelsComeInTheLanguageChosen)
     shell_->Command(Command::Editor);
     EXPECT_EQ(Editor().Texts().Get(EdText::KeySpace), "Space: place the piece");
     EXPECT_EQ(Editor().PieceName(ObjAntiLeft), "Anti-tank");
+    // Switched while the editor is open: relabelled at once.
+    shell_->Command(Command::French);
+    ASSERT_TRUE(Editor().Active());
+    EXPECT_EQ(Editor().Texts().Get(EdText::KeySpace), "Espace : poser la pièce");
+    shell_->Command(Command::English);
+    EXPECT_EQ(Editor().Texts().Get(EdText::KeySpace), "Space: place the piece");
 }
 
 // A level file may hold several tank starts (the editor itself moves the

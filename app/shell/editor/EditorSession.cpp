@@ -696,6 +696,15 @@ void EditorSession::CommitFields()
     }
 }
 
+void EditorSession::LanguageChanged()
+{
+    if (!active_)
+        return;
+    texts_.LoadBeside(languages_.TextFilePath());
+    status_.clear();  // a line in the other language would stay until the next one
+    savedShown_ = false;
+}
+
 void EditorSession::SetDifficulty(uint16_t difficulty)
 {
     if (editor_.SetDifficulty(difficulty))

@@ -95,6 +95,8 @@ public:
     void TellRefused() { Report(texts_.Get(EdText::CharRefused)); }
     void SetDifficulty(uint16_t difficulty);
     void ToggleInstructions() { instructionsShown_ = !instructionsShown_; }
+    // The labels, warnings and instructions of the language now chosen.
+    void LanguageChanged();
     // Starts the audit of the level as it stands, or cancels a running one.
     void StartAudit();
     bool AuditRunning() const { return audit_.Running(); }
