@@ -6,12 +6,14 @@
 
 #include "app/shell/InputHandler.h"
 #include "framework/core/SessionEndFiles.h"
+#include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
 #include "game/editor/LevelSet.h"
 #include "game/editor/Palette.h"
 
 #include <cstring>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -564,6 +566,28 @@ TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
     EXPECT_EQ(ReadAll(levelPath_).size(), 4u * 576u);
     shell_->Command(Command::Editor);
     EXPECT_EQ(game_.levelNumber, 4);
+}
+
+// The French editor says "enregistrer" for saving (as its Save button does)
+// and "tank" for the tank, as the game does, in every text it shows.
+TEST_F(EditorFlow, TheFrenchEditorTextsUseOneWordForSavingAndForTheTank)
+{
+    shell_->Command(Command::French);
+    shell_->Command(Command::Editor);
+    std::vector<std::string> texts;
+    for (int i = 0; i < static_cast<int>(EdText::Count); ++i)
+        texts.push_back(Editor().Texts().Get(static_cast<EdText>(i)));
+    texts.push_back(Orbwright::Utf16ToUtf8(game_.messages.Get(Msg::LevelNotSaved)));
+    for (const std::string& text : texts) {
+        std::string lower = text;
+        for (char& c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("sauvegard"), std::string::npos) << text;
+        EXPECT_EQ((" " + lower + " ").find(" char "), std::string::npos) << text;
+        EXPECT_EQ(lower.find("anti-char"), std::string::npos) << text;
+        EXPECT_EQ(lower.find("analyse à nouveau"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Editor().PieceName(ObjAntiLeft), "Anti-tank");
 }
 
 TEST_F(EditorFlow, TheInstructionsAndLabelsComeInTheLanguageChosen)
