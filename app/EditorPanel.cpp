@@ -286,6 +286,10 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                 current = i;
         ImGui::TextUnformatted(t.Get(EdText::Difficulty).c_str());
         if (ImGui::BeginCombo("##difficulty", t.Get(kRatingNames[current]).c_str())) {
+            // Escape closes the list as it closes the boxes (the open list
+            // takes the keys, so Escape does not leave the editor).
+            if (Orbwright::FrameKeyPressed(SDL_SCANCODE_ESCAPE))
+                ImGui::CloseCurrentPopup();
             for (int i = 0; i < 6; ++i)
                 if (ImGui::Selectable(t.Get(kRatingNames[i]).c_str(), i == current))
                     editor.Post([r = kRatings[i]](EditorSession& e) { e.SetDifficulty(r); });
