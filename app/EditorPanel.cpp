@@ -178,6 +178,14 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
         draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow,
                       0, 0, thick + 2);
         draw->AddRect(a, ImVec2(a.x + tw, a.y + th), kCursorColour, 0, 0, thick);
+        // The palette names the piece under the pointer.
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        if (!ImGui::GetIO().WantCaptureMouse)
+            for (const EditorSession::PaletteCell& cell : editor.PaletteCells())
+                if (mouse.x >= float(cell.x) && mouse.x < float(cell.x + cell.size) &&
+                    mouse.y >= float(cell.y + topInset) &&
+                    mouse.y < float(cell.y + topInset + cell.size))
+                    ImGui::SetTooltip("%s", editor.PieceName(cell.code).c_str());
         for (const EditorSession::PaletteCell& cell : editor.PaletteCells()) {
             if (cell.code != editor.Selected())
                 continue;

@@ -638,7 +638,8 @@ TEST_F(EditorFlow, UnpairedTunnelsAreWarnedAndTheTankStartCannotBeCoveredUp)
     Click(9, 9, 0);
     const std::vector<std::string> warnings = Editor().Warnings();
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "Tunnel without a partner: yellow");
+    EXPECT_EQ(warnings[0],
+              "Tunnel without a partner (the tank that enters it is destroyed): yellow");
     Click(1, 3, 0);  // the tank start
     EXPECT_EQ(Editor().Level().CodeAt(1, 3), ObjTankStart);
     EXPECT_NE(Editor().Status().find("tank start stays"), std::string::npos);
