@@ -485,6 +485,8 @@ TEST_F(EditorFlow, AnInsertedLevelIsSavedInItsPlaceWithTheScoresMovedAlong)
     shell_->Command(Command::Editor);
     Editor().InsertLevel(false);  // before level 2
     Click(4, 4, 0);
+    Editor().SelectCode(ObjFlag);
+    Click(5, 5, 0);
     ASSERT_TRUE(Editor().Save());
     ::Editor::LevelSet set;
     std::string error;
@@ -562,7 +564,16 @@ TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
     EXPECT_TRUE(Editor().IndexIsNew());
     EXPECT_EQ(Editor().Index(), 3);
     EXPECT_EQ(Editor().Level().GetField(::Editor::Field::Author), "the Zentrobox team");
+    // A level with no flag is saved only when the designer says so, told why.
+    const std::string before = ReadAll(levelPath_);
+    ui_.boxAnswers = {IDNO};
     CtrlKey(31);  // Ctrl+S
+    EXPECT_EQ(ReadAll(levelPath_), before);
+    ASSERT_FALSE(ui_.log.empty());
+    EXPECT_NE(ui_.log.back().find("cannot be played as it stands:\n- No flag"), std::string::npos)
+        << ui_.log.back();
+    ui_.boxAnswers = {IDYES};
+    CtrlKey(31);
     EXPECT_EQ(ReadAll(levelPath_).size(), 4u * 576u);
     shell_->Command(Command::Editor);
     EXPECT_EQ(game_.levelNumber, 4);

@@ -457,9 +457,25 @@ void EditorSession::ToggleTestPlay()
     Report(texts_.Get(EdText::TestStarted));
 }
 
+bool EditorSession::ConfirmFaults()
+{
+    // A level that cannot be played as meant is saved only when the
+    // designer says so, knowing what is wrong.
+    if (editor_.Check().Clean())
+        return true;
+    std::string text = texts_.Get(EdText::SaveWithFaults);
+    for (const std::string& w : Warnings())
+        text += "\n- " + w;
+    text += "\n" + texts_.Get(EdText::SaveAnyway);
+    return ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_YESNO | MB_ICONQUESTION) ==
+           IDYES;
+}
+
 bool EditorSession::Save()
 {
     CommitFields();
+    if (!ConfirmFaults())
+        return false;
     CommitLevel();
     // Another editor (or a copy of the game) saved the file since it was
     // read: the player chooses what wins.
@@ -501,6 +517,9 @@ bool EditorSession::ChoosePath(const std::string& title, std::string& path)
 
 bool EditorSession::SaveAs()
 {
+    CommitFields();
+    if (!ConfirmFaults())
+        return false;
     std::string path;
     if (!ChoosePath(texts_.Get(EdText::SaveAsTitle), path))
         return false;

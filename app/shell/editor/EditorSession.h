@@ -163,6 +163,9 @@ private:
         savedShown_ = false;
     }
     bool ChoosePath(const std::string& title, std::string& path);
+    // Asks before saving a level with a fault (no flag, no or several tank
+    // starts, a tunnel without its partner); true to save.
+    bool ConfirmFaults();
     std::string Message(int n) const;
     std::string BandName(uint16_t difficulty) const;
 

@@ -81,6 +81,8 @@ constexpr Entry kEntries[] = {
     {EdText::CharRefused, "char_refused",
      "That character cannot be shown by the game's fonts (Latin, Greek and Cyrillic letters "
      "can): it was left out."},
+    {EdText::SaveWithFaults, "save_with_faults", "This level cannot be played as it stands:"},
+    {EdText::SaveAnyway, "save_anyway", "Save it all the same?"},
     {EdText::DeleteAsk, "delete_ask", "Delete this level from the level file?"},
     {EdText::TunnelColours, "tunnel_colours", "red,green,blue,cyan,yellow,magenta,white,grey"},
     {EdText::LegendTank, "legend_tank", "Tank"},
@@ -108,7 +110,9 @@ constexpr Entry kEntries[] = {
     {EdText::KeyMouse, "key_mouse", "Left click or drag: place the piece"},
     {EdText::KeyRightMouse, "key_right_mouse", "Right click: pick up the piece"},
     {EdText::KeyUndo, "key_undo", "Ctrl+Z / Ctrl+Y: undo / redo"},
-    {EdText::KeySave, "key_save", "Ctrl+S: save the level file"},
+    {EdText::KeySave, "key_save",
+     "Ctrl+S: save the level file (a level with no flag, no or two tank starts or a lone tunnel "
+     "asks first)"},
     {EdText::KeyTest, "key_test", "F4: test play, F4 or Escape: back"},
     {EdText::KeyLeave, "key_leave", "F9 or Escape: leave the editor"},
     {EdText::KeyF1, "key_f1", "F1: show or hide these instructions"},

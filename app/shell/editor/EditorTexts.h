@@ -71,6 +71,8 @@ enum class EdText : int {
     SaveAsTitle,
     LevelDeleted,
     CharRefused,
+    SaveWithFaults,
+    SaveAnyway,
     DeleteAsk,
     TunnelColours,
     LegendTank,
