@@ -69,36 +69,6 @@ ended() {  # waits up to 30 s for the crashed program; its status in $status
   pid=""
 }
 
-# --- Yes, then Save ------------------------------------------------------------
-crash
-wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/game.log"; exit 1; }
-echo "ok   the question window is captioned Crash"
-# A key sent before the window is drawn and takes input would be lost.
-n="$(drawn "$wid" question)"
-[ "${n:-0}" -gt 20 ] && echo "ok   the question is drawn ($n colours)" || { echo "FAIL an empty window ($n colours)"; fail=1; }
-# Yes turns the question window into the save box: the same window, captioned anew.
-press_until "$wid" Return title_is "$wid" "Save Crash Dump" ||
-  { echo "FAIL no save box after Yes"; kill -KILL "$pid"; zb_finish; }
-save="$(window_named 'Save Crash Dump')" || { echo "FAIL the save box is not found"; kill -KILL "$pid"; zb_finish; }
-drawn "$save" save > /dev/null
-press_until "$save" Return zb_exited
-ended
-check "the program still ends with its crash" "$status" 139
-shopt -s nullglob
-dumps=("$XDG_DOCUMENTS_DIR"/Zentrobox*.dmp)
-check "one dump in the documents folder" "${#dumps[@]}" 1
-dump="${dumps[0]:-none}"
-check "it is a minidump" "$(head -c 4 "$dump" 2>/dev/null)" MDMP
-if [ -x /usr/bin/lldb ]; then
-  trace="$(lldb --batch --no-lldbinit "$program" -c "$dump" -o "thread backtrace all" 2>&1)"
-  if grep -q ZentroboxCrashTestDereferenceNull <<<"$trace"; then
-    echo "ok   lldb names the crashing function"
-  else
-    echo "FAIL lldb does not read the dump:"; echo "$trace"; fail=1
-  fi
-fi
-check "nothing on the terminal when the player was asked" "$(cat "$work/game.log")" ""
-
 # --- No ------------------------------------------------------------------------------
 rm -f "$XDG_DOCUMENTS_DIR"/*.dmp
 # This time the program names a window of its own (an xmessage standing in
@@ -135,4 +105,36 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 check "the question closes once the crashed program is gone" "$gone" yes
+# --- Yes, then Save ------------------------------------------------------------
+# Last: a second crash started at once after a dump was saved has been seen
+# to get no question in this bare session; the other journeys go first.
+crash
+wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/game.log"; exit 1; }
+echo "ok   the question window is captioned Crash"
+# A key sent before the window is drawn and takes input would be lost.
+n="$(drawn "$wid" question)"
+[ "${n:-0}" -gt 20 ] && echo "ok   the question is drawn ($n colours)" || { echo "FAIL an empty window ($n colours)"; fail=1; }
+# Yes turns the question window into the save box: the same window, captioned anew.
+press_until "$wid" Return title_is "$wid" "Save Crash Dump" ||
+  { echo "FAIL no save box after Yes"; kill -KILL "$pid"; zb_finish; }
+save="$(window_named 'Save Crash Dump')" || { echo "FAIL the save box is not found"; kill -KILL "$pid"; zb_finish; }
+drawn "$save" save > /dev/null
+press_until "$save" Return zb_exited
+ended
+check "the program still ends with its crash" "$status" 139
+shopt -s nullglob
+dumps=("$XDG_DOCUMENTS_DIR"/Zentrobox*.dmp)
+check "one dump in the documents folder" "${#dumps[@]}" 1
+dump="${dumps[0]:-none}"
+check "it is a minidump" "$(head -c 4 "$dump" 2>/dev/null)" MDMP
+if [ -x /usr/bin/lldb ]; then
+  trace="$(lldb --batch --no-lldbinit "$program" -c "$dump" -o "thread backtrace all" 2>&1)"
+  if grep -q ZentroboxCrashTestDereferenceNull <<<"$trace"; then
+    echo "ok   lldb names the crashing function"
+  else
+    echo "FAIL lldb does not read the dump:"; echo "$trace"; fail=1
+  fi
+fi
+check "nothing on the terminal when the player was asked" "$(cat "$work/game.log")" ""
+
 zb_finish
