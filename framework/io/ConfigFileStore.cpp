@@ -63,7 +63,13 @@ ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Pa
 bool ConfigFileStore::KeepDamagedCopy(const std::string& text)
 {
     for (int n = 1; n < 100; ++n) {
-        const std::string name = path_ + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        // Appended piece by piece: GCC 12's -Wrestrict misreads "." + to_string(n)
+        // under the release flags.
+        std::string name = path_ + ".bad";
+        if (n > 1) {
+            name += '.';
+            name += std::to_string(n);
+        }
         struct stat info {};
         if (::lstat(name.c_str(), &info) == 0)
             continue;

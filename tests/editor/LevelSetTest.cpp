@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -293,7 +294,8 @@ TEST(LevelSetTest, FilesThatAreNoFileOrTooLargeAreRefusedWithWhatTheyAre)
         {"FIFO level file", "set.lvl", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
          "it is a named pipe (FIFO)"},
         {"/dev/zero level file", "set.lvl",
-         [](const std::string& p) { ::symlink("/dev/zero", p.c_str()); }, "it is a device"},
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "it is a device"},
         {"2 GiB level file", "set.lvl", sparse(off_t(2) << 30),
          "it is 2 GiB; a level file holds at most 65535 levels"},
         {"FIFO score file", "set.hs", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },

@@ -215,7 +215,8 @@ TEST_F(LevelSequenceTest, LevelFileThatIsNoFileSaysWhatItIs)
     } cases[] = {
         {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
         {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
-        {"/dev/zero", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"/dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a device"},
         {"2 GiB sparse",
          [](const std::string& p) {
              WriteFile(p, "", 0);

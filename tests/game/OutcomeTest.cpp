@@ -296,7 +296,8 @@ TEST_F(OutcomeTest, ScoreFileThatIsNoFileOrTooLargeIsLeftAlone)
     } cases[] = {
         {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
         {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
-        {"device", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a device"},
         {"3 GiB sparse",
          [](const std::string& p) {
              WriteFile(p, "", 0);

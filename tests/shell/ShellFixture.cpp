@@ -115,8 +115,11 @@ void LevelText::Set(int x, int y, const std::string& token)
     tokens.resize(std::max(tokens.size(), static_cast<size_t>(x) + 1), ".");
     tokens[static_cast<size_t>(x)] = token;
     std::string row;
-    for (std::string_view t : tokens)
-        row += (row.empty() ? "" : " ") + std::string(t);
+    for (std::string_view t : tokens) {
+        if (!row.empty())
+            row += ' ';
+        row += t;
+    }
     rows[static_cast<size_t>(y)] = row;
 }
 

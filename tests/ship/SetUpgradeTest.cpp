@@ -227,7 +227,7 @@ TEST_F(SetUpgradeFolders, FilesThatAreNoFileOrTooLargeStopTheUpgradeAndSayWhatTh
         {"FIFO level file", "Zentrobox.lvl", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
          "is a named pipe (FIFO)"},
         {"/dev/zero level file", "Zentrobox.lvl",
-         [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, "is a device"},
+         [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is a device"},
         {"2 GiB level file", "Zentrobox.lvl", sparse(off_t(2) << 30),
          "is 2 GiB; a level file holds at most 65535 levels"},
         {"FIFO score file", "Zentrobox.hs", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
