@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,8 +36,13 @@ std::string FindShippedDocument(const std::string& name)
         return {};
     for (const std::string& candidate :
          {folder + "/doc/" + name, folder + "/" ZB_DATA_FROM_PROGRAMS "/doc/" + name})
-        if (IsRegularFile(candidate))
-            return candidate;
+        if (IsRegularFile(candidate)) {
+            // The manual's path goes to the browser's address bar: without
+            // the "bin/../share" of the way it was found.
+            std::error_code error;
+            const std::filesystem::path real = std::filesystem::canonical(candidate, error);
+            return error ? candidate : real.string();
+        }
     return {};
 }
 

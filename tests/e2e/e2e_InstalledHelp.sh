@@ -43,8 +43,9 @@ zb_launch_installed
 zb_start_level
 zb_menu_title "$help_x"
 zb_menu_item "$help_x" "$index_y"
-opened() { realpath -m "$(head -1 "$work/opened.txt" 2>/dev/null)"; }
-check_soon "Index hands the installed manual to xdg-open" 8 "$(realpath -m "$docs/index.html")" opened
+# The path as the browser's address bar will show it: no "bin/../share".
+opened() { head -1 "$work/opened.txt" 2>/dev/null; }
+check_soon "Index hands the installed manual's plain path to xdg-open" 8 "$(realpath "$docs/index.html")" opened
 revisions_shot with_news
 zb_end_installed n
 
