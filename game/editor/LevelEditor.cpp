@@ -1,5 +1,6 @@
 #include "game/editor/LevelEditor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/editor/Palette.h"
@@ -8,7 +9,54 @@ namespace ZbGame::Editor {
 
 namespace {
 constexpr int kDefaultTankX = 7, kDefaultTankY = 15;
+
+using Cells = uint8_t[kCellCount];
+
+// The part of a region that lies on the board.
+Region OnTheBoard(Region r)
+{
+    const int left = std::max(r.x, 0), top = std::max(r.y, 0);
+    const int right = std::min(r.x + r.w, kBoardSize), bottom = std::min(r.y + r.h, kBoardSize);
+    return right > left && bottom > top ? Region{left, top, right - left, bottom - top} : Region{};
 }
+
+// A tool fills with pieces of the palette; the tank start is placed on one cell.
+bool FillsWith(uint8_t code)
+{
+    return IsPlaceable(code) && code != ObjTankStart;
+}
+
+// Puts `code` on a cell unless the cell holds a tank start.
+void PutKeepingStart(uint8_t& cell, uint8_t code, ToolResult& result)
+{
+    if (cell == ObjTankStart && code != ObjTankStart)
+        ++result.startsKept;
+    else
+        cell = code;
+}
+
+void PasteInto(Cells& board, int x, int y, const BoardClip& clip, ToolResult& result)
+{
+    bool startLands = false;
+    for (int i = 0; i < clip.w; ++i)
+        for (int j = 0; j < clip.h; ++j)
+            startLands = startLands || (clip.At(i, j) == ObjTankStart && OnBoard(x + i, y + j));
+    // The level keeps one start: the one that comes replaces the others.
+    if (startLands)
+        for (uint8_t& c : board)
+            if (c == ObjTankStart)
+                c = ObjGround;
+    for (int i = 0; i < clip.w; ++i)
+        for (int j = 0; j < clip.h; ++j) {
+            if (!OnBoard(x + i, y + j)) {
+                ++result.cellsOffBoard;
+                continue;
+            }
+            PutKeepingStart(board[CellIndex(x + i, y + j)], clip.At(i, j), result);
+        }
+}
+
+}  // namespace
 
 bool SameRecord(const LevelRecord& a, const LevelRecord& b)
 {
@@ -74,6 +122,178 @@ bool LevelEditor::ClearBoard()
     record_ = cleared;
     Commit();
     return true;
+}
+
+bool LevelEditor::TakeBoard(const uint8_t (&board)[kCellCount])
+{
+    if (std::memcmp(board, record_.board, sizeof board) == 0)
+        return false;
+    std::memcpy(record_.board, board, sizeof record_.board);
+    // A tool's use is a step of its own, even in the middle of a drag.
+    const bool inStroke = inStroke_;
+    inStroke_ = false;
+    Commit();
+    if (inStroke)
+        BeginStroke();
+    return true;
+}
+
+BoardClip LevelEditor::Copy(Region region) const
+{
+    const Region r = OnTheBoard(region);
+    BoardClip clip{r.w, r.h, {}};
+    clip.codes.reserve(size_t(r.w * r.h));
+    for (int i = 0; i < r.w; ++i)
+        for (int j = 0; j < r.h; ++j)
+            clip.codes.push_back(record_.board[CellIndex(r.x + i, r.y + j)]);
+    return clip;
+}
+
+ToolResult LevelEditor::Cut(Region region, BoardClip& clip)
+{
+    clip = Copy(region);
+    const Region r = OnTheBoard(region);
+    ToolResult result;
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    for (int i = 0; i < r.w; ++i)
+        for (int j = 0; j < r.h; ++j)
+            PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], ObjGround, result);
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::Paste(int x, int y, const BoardClip& clip)
+{
+    ToolResult result;
+    if (clip.Empty() || size_t(clip.w * clip.h) != clip.codes.size() ||
+        OnTheBoard({x, y, clip.w, clip.h}).Empty()) {
+        result.refused = true;
+        return result;
+    }
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    PasteInto(board, x, y, clip, result);
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::Fill(Region region, uint8_t code)
+{
+    ToolResult result;
+    const Region r = OnTheBoard(region);
+    if (!FillsWith(code) || r.Empty()) {
+        result.refused = true;
+        return result;
+    }
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    for (int i = 0; i < r.w; ++i)
+        for (int j = 0; j < r.h; ++j)
+            PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], code, result);
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::FloodFill(int x, int y, uint8_t code)
+{
+    ToolResult result;
+    if (!FillsWith(code) || !OnBoard(x, y)) {
+        result.refused = true;
+        return result;
+    }
+    const uint8_t from = record_.board[CellIndex(x, y)];
+    if (from == ObjTankStart) {
+        result.startsKept = 1;
+        return result;
+    }
+    if (from == code)
+        return result;
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    std::vector<int> open{CellIndex(x, y)};
+    board[CellIndex(x, y)] = code;
+    while (!open.empty()) {
+        const int at = open.back();
+        open.pop_back();
+        const int cx = at / kBoardSize, cy = at % kBoardSize;
+        for (int d = DirUp; d <= DirLeft; ++d) {
+            const int nx = cx + DirDx(d), ny = cy + DirDy(d);
+            if (OnBoard(nx, ny) && board[CellIndex(nx, ny)] == from) {
+                board[CellIndex(nx, ny)] = code;
+                open.push_back(CellIndex(nx, ny));
+            }
+        }
+    }
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::Border(Region region, uint8_t code)
+{
+    ToolResult result;
+    const Region r = OnTheBoard(region);
+    if (!FillsWith(code) || r.Empty()) {
+        result.refused = true;
+        return result;
+    }
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    for (int i = 0; i < r.w; ++i)
+        for (int j = 0; j < r.h; ++j)
+            if (i == 0 || j == 0 || i == r.w - 1 || j == r.h - 1)
+                PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], code, result);
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::MoveRegion(Region region, int dx, int dy)
+{
+    ToolResult result;
+    const Region r = OnTheBoard(region);
+    // A move never pushes pieces off the board.
+    if (r.Empty() || !OnBoard(r.x + dx, r.y + dy) ||
+        !OnBoard(r.x + dx + r.w - 1, r.y + dy + r.h - 1)) {
+        result.refused = true;
+        return result;
+    }
+    const BoardClip clip = Copy(r);
+    Cells board;
+    std::memcpy(board, record_.board, sizeof board);
+    for (int i = 0; i < r.w; ++i)
+        for (int j = 0; j < r.h; ++j)
+            board[CellIndex(r.x + i, r.y + j)] = ObjGround;  // its start goes with it
+    PasteInto(board, r.x + dx, r.y + dy, clip, result);
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::Shift(int dx, int dy)
+{
+    Cells board;
+    for (int x = 0; x < kBoardSize; ++x)
+        for (int y = 0; y < kBoardSize; ++y) {
+            const int tx = ((x + dx) % kBoardSize + kBoardSize) % kBoardSize;
+            const int ty = ((y + dy) % kBoardSize + kBoardSize) % kBoardSize;
+            board[CellIndex(tx, ty)] = record_.board[CellIndex(x, y)];
+        }
+    ToolResult result;
+    result.changed = TakeBoard(board);
+    return result;
+}
+
+ToolResult LevelEditor::TurnBoard(Turn turn)
+{
+    Cells board;
+    for (int x = 0; x < kBoardSize; ++x)
+        for (int y = 0; y < kBoardSize; ++y) {
+            int tx = x, ty = y;
+            TurnedCell(x, y, turn, tx, ty);
+            board[CellIndex(tx, ty)] = TurnedForBoard(record_.board[CellIndex(x, y)], turn);
+        }
+    ToolResult result;
+    result.changed = TakeBoard(board);
+    return result;
 }
 
 void LevelEditor::BeginStroke()

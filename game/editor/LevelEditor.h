@@ -6,7 +6,11 @@
 //     tank start is refused (the level would lose its start);
 //   - tunnels belong together by colour; a colour that appears on exactly
 //     one cell is reported by Check() as a warning, never refused;
-//   - only palette codes are placed (tunnels as 64 + 2 × colour).
+//   - only palette codes are placed (tunnels as 64 + 2 × colour);
+//   - the region and board tools (fill, flood fill, border, cut, paste,
+//     move, shift, flip, rotate) never cover or remove a tank start: it
+//     moves only where a tank start is placed (by the pen, a paste or a
+//     move that carries one). Each tool's use is one step of the history.
 // A loaded board is kept as it is, whatever it holds, until it is edited.
 #pragma once
 
@@ -17,11 +21,22 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/editor/BoardTools.h"
 #include "game/editor/LevelFields.h"
 
 namespace ZbGame::Editor {
 
 enum class PlaceResult { Placed, Unchanged, Refused };
+
+// What a region or board tool did.
+struct ToolResult {
+    bool changed = false;
+    // Nothing was done: a fill, flood fill or border with the tank start
+    // (it is placed on one cell), or a move past the board's edge.
+    bool refused = false;
+    int startsKept = 0;     // tank-start cells the tool left as they were
+    int cellsOffBoard = 0;  // cells of a paste beyond the board's edge, left out
+};
 
 struct BoardCheck {
     int tankStarts = 0;
@@ -52,6 +67,27 @@ public:
     PlaceResult Place(int x, int y, uint8_t code);
     // Ground everywhere and the tank start at the bottom middle.
     bool ClearBoard();
+
+    // Region and board tools; each changing call is one step.
+    BoardClip Copy(Region region) const;
+    // Copies, then puts ground (a tank start stays until a paste moves it).
+    ToolResult Cut(Region region, BoardClip& clip);
+    // The clip with its top-left corner on (x, y); what lies beyond the
+    // edge is left out and counted. A clip holding a tank start moves the
+    // start there.
+    ToolResult Paste(int x, int y, const BoardClip& clip);
+    ToolResult Fill(Region region, uint8_t code);
+    // The cells joined to (x, y), side by side, holding the same code.
+    ToolResult FloodFill(int x, int y, uint8_t code);
+    // The cells along the region's edge.
+    ToolResult Border(Region region, uint8_t code);
+    // The region's cells, tank start included, moved by (dx, dy); the cells
+    // left behind become ground. Refused when the region would leave the board.
+    ToolResult MoveRegion(Region region, int dx, int dy);
+    // Every cell moved by (dx, dy); what leaves one edge comes in at the
+    // other, so nothing is lost.
+    ToolResult Shift(int dx, int dy);
+    ToolResult TurnBoard(Turn turn);
     void BeginStroke();
     void EndStroke();
 
@@ -78,6 +114,8 @@ public:
 
 private:
     void Commit();
+    // Takes `board` as one step when it differs from the level's.
+    bool TakeBoard(const uint8_t (&board)[kCellCount]);
 
     LevelRecord record_{};
     std::vector<LevelRecord> history_;  // history_[position_] == record_
