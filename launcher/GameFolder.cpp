@@ -286,7 +286,7 @@ bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFol
     Failures failures;
     if (IsRegularFile(dataFolder + "/Zentrobox.lvl")) {
         UpgradeLevelSet(dataFolder, gameFolder, kEarlierLevelFiles, problems,
-                        kEarlierGlobalScoreFiles);
+                        kEarlierGlobalScoreFiles, kEarlierLevelSets, PlayerSettingsFile());
         failures.Note(levelPath, CopyIfMissing(dataFolder + "/Zentrobox.lvl", levelPath));
     }
     if (IsRegularFile(dataFolder + "/Zentrobox.ghs")) {

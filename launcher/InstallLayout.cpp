@@ -1,6 +1,7 @@
 #include "launcher/InstallLayout.h"
 
 #include "framework/core/UserFolders.h"
+#include "framework/io/ConfigFileStore.h"
 
 #include <unistd.h>
 #include <vector>
@@ -40,6 +41,11 @@ std::string PlayerGameFolder()
 {
     const std::string data = Orbwright::UserDataDirectory();
     return data.empty() ? std::string() : data + "/Quillmarsh/Zentrobox";
+}
+
+std::string PlayerSettingsFile()
+{
+    return Orbwright::ConfigFileStore::DefaultPath({"Quillmarsh", "Zentrobox"});
 }
 
 }  // namespace Launcher

@@ -26,4 +26,8 @@ InstallLayout LayoutForBinFolder(const std::string& binFolder);
 // "" when no home is known.
 std::string PlayerGameFolder();
 
+// The game's settings file, $XDG_CONFIG_HOME/Quillmarsh/Zentrobox/
+// Settings.conf (default ~/.config/...); "" when no home is known.
+std::string PlayerSettingsFile();
+
 }  // namespace Launcher

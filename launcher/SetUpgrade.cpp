@@ -12,16 +12,20 @@
 #include <vector>
 
 #include "framework/io/AtomicFile.h"
+#include "framework/io/ConfigFileStore.h"
 #include "framework/io/FileGroup.h"
 #include "framework/io/FileKind.h"
 #include "framework/io/FileLock.h"
+#include "framework/io/SettingsTree.h"
 #include "game/GameTypes.h"
+#include "game/SettingKeys.h"
 #include "game/format/FileLimits.h"
 #include "game/format/LevelFormat.h"
 #include "game/format/ScoreFormat.h"
 #include "launcher/TellPlayer.h"
 
 using namespace ZbGame;
+namespace Setting = ZbGame::Setting;
 
 namespace Launcher {
 
@@ -174,7 +178,7 @@ bool IsOneOf(std::string_view bytes, std::span<const FileVersion> versions)
 }
 
 std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldScores,
-                             std::string_view newLevels)
+                             std::string_view newLevels, std::span<const LevelMove> moves)
 {
     std::vector<LevelRecord> before, after;
     std::vector<ScoreRecord> results;
@@ -188,6 +192,19 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
     for (size_t i = 0; i < before.size() && i < results.size(); ++i) {
         if (!IsSolved(results[i]))
             continue;
+        if (!moves.empty()) {
+            // A result on a cut level, or on one whose best score changed,
+            // stays in the backup only.
+            if (i >= moves.size() || moves[i].fate != LevelFate::Kept)
+                continue;
+            const size_t j = size_t(moves[i].level) - 1;
+            if (j < after.size() && !taken[j]) {
+                taken[j] = true;
+                moved[j] = results[i];
+                used = std::max(used, j + 1);
+            }
+            continue;
+        }
         for (size_t j = 0; j < after.size(); ++j) {
             if (taken[j] || !SameBoard(after[j], before[i]))
                 continue;
@@ -201,9 +218,67 @@ std::string MoveScoreRecords(std::string_view oldLevels, std::string_view oldSco
     return JoinScoreFile(moved, {});
 }
 
+int MovedLevelNumber(std::string_view oldLevels, std::string_view newLevels, int level,
+                     std::span<const LevelMove> moves)
+{
+    if (level < 1)
+        return 0;
+    if (!moves.empty())
+        return size_t(level) <= moves.size() ? moves[size_t(level) - 1].level : 0;
+    std::vector<LevelRecord> before, after;
+    std::string tail;
+    SplitLevelFile(oldLevels, before, tail);
+    SplitLevelFile(newLevels, after, tail);
+    if (size_t(level) > before.size())
+        return 0;
+    for (size_t j = 0; j < after.size(); ++j)
+        if (SameBoard(after[j], before[size_t(level) - 1]))
+            return int(j + 1);
+    return 0;
+}
+
+namespace {
+
+// The settings' text with the remembered level moved from the earlier set
+// to the new one; empty when nothing changes (no remembered level of
+// Zentrobox.lvl, or it stays). A damaged file is left to the game, which
+// keeps a copy of it and tells the player.
+std::string SettingsWithLevelMoved(const std::string& text, const std::string& levelPath,
+                                   std::string_view oldLevels, std::string_view newLevels,
+                                   std::span<const LevelMove> moves)
+{
+    Orbwright::SettingsTree tree;
+    if (!tree.ParseText(text))
+        return {};
+    using Orbwright::SettingsKind;
+    using Orbwright::SettingsNode;
+    SettingsNode* data = tree.Root().FindChildOfKind(
+        SettingsNode::KeyOf(Setting::LastLevelNumber.section), SettingsKind::Section);
+    if (!data)
+        return {};
+    const SettingsNode* file = data->FindChild(Setting::LastLevelFile.name);
+    // The game names the shipped file "Zentrobox.lvl", or by its whole
+    // path when it was opened by hand; any other is the player's own.
+    if (file && (file->Kind() != SettingsKind::String ||
+                 (file->StringValue() != Setting::LastLevelFile.defaultText &&
+                  file->StringValue() != levelPath)))
+        return {};
+    SettingsNode* level = data->FindChild(Setting::LastLevelNumber.name);
+    if (!level || level->Kind() != SettingsKind::Int)
+        return {};
+    const int moved = MovedLevelNumber(oldLevels, newLevels, level->IntValue(), moves);
+    if (moved == 0 || moved == level->IntValue())
+        return {};
+    level->SetInt(moved);
+    return tree.FormatText();
+}
+
+}  // namespace
+
 bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolder,
                      std::span<const FileVersion> earlier, std::vector<std::string>* problems,
-                     std::span<const FileVersion> earlierGlobal)
+                     std::span<const FileVersion> earlierGlobal,
+                     std::span<const EarlierLevelSet> tables, const std::string& settingsPath)
 {
     const std::string levelPath = gameFolder + "/Zentrobox.lvl";
     const std::string scorePath = gameFolder + "/Zentrobox.hs";
@@ -242,6 +317,33 @@ bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolde
                            "), so your results stay as they are.");
         return false;
     }
+    std::vector<LevelRecord> earlierLevels;
+    std::string tail;
+    SplitLevelFile(mine, earlierLevels, tail);
+    std::span<const LevelMove> moves;
+    for (const EarlierLevelSet& set : tables)
+        if (IsOneOf(mine, {&set.file, 1}) && set.moves.size() == earlierLevels.size())
+            moves = set.moves;
+
+    // The remembered level moves with its level, under the settings' lock
+    // from reading it to the commit, so no copy of the game changes a
+    // setting in between.
+    std::optional<Orbwright::FileLock> settingsLock;
+    std::string settings;
+    if (!settingsPath.empty()) {
+        settingsLock.emplace(settingsPath, Orbwright::ConfigFileStore::kLockWaitMilliseconds);
+        if (settingsLock->TimedOut()) {
+            Tell(problems, notUpgraded + "another program keeps the settings file " + settingsPath +
+                               " locked. They are brought up to date at a "
+                               "later start.");
+            return false;
+        }
+        std::string text;
+        if (ReadBounded(settingsPath, std::nullopt, text, why) == ReadResult::Read &&
+            text.size() <= Orbwright::SettingsTree::kMaxFileSize)
+            settings = SettingsWithLevelMoved(text, levelPath, mine, shipped, moves);
+    }
+
     if (hasScores && !WriteBackup(scorePath, scores, why)) {
         Tell(problems, notUpgraded + "no backup of your results could be made (" + why + ").");
         return false;
@@ -264,8 +366,10 @@ bool UpgradeLevelSet(const std::string& dataFolder, const std::string& gameFolde
     std::string error;
     const bool committed =
         group.Add(levelPath, shipped, &error) &&
-        (!hasScores || group.Add(scorePath, MoveScoreRecords(mine, scores, shipped), &error)) &&
-        (!withGlobal || group.Add(globalPath, shippedGlobal, &error)) && group.Commit(&error);
+        (!hasScores ||
+         group.Add(scorePath, MoveScoreRecords(mine, scores, shipped, moves), &error)) &&
+        (!withGlobal || group.Add(globalPath, shippedGlobal, &error)) &&
+        (settings.empty() || group.Add(settingsPath, settings, &error)) && group.Commit(&error);
     if (!committed)
         Tell(problems, notUpgraded + FailureWords(group.ErrorCode()) + ".");
     return committed;

@@ -18,8 +18,13 @@ constexpr EarlierDataFile kDataFiles[] = {
     {"Woodcut.zbg", {369072, 0x32d20879b4001164ull}},
 };
 
+const EarlierLevelSet kLevelSets[] = {
+    {kEarlierLevelFiles[1], kLevelMovesFrom_5_1_0},
+};
+
 }  // namespace
 
 const std::span<const EarlierDataFile> kEarlierDataFiles{kDataFiles};
+const std::span<const EarlierLevelSet> kEarlierLevelSets{kLevelSets};
 
 }  // namespace Launcher

@@ -2,11 +2,13 @@
 // whole records only, and the bytes after the last record kept.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/io/MemoryStream.h"
 #include "game/format/LevelFormat.h"
+#include "game/format/LevelMoves.h"
 #include "game/format/PlaybackFormat.h"
 
 using namespace ZbGame;
@@ -77,3 +79,61 @@ TEST(PlaybackFormat, HeaderNumbersAreLittleEndian)
 }
 
 }  // namespace
+
+namespace {
+
+ZbGame::ScoreRecord Par(uint16_t moves, uint16_t shots)
+{
+    ZbGame::ScoreRecord r{};
+    r.moves = moves;
+    r.shots = shots;
+    return r;
+}
+
+}  // namespace
+
+// Where the levels of an earlier set went: kept when the par is the same,
+// rescored when it changed or is unknown, and a cut level sends the player
+// to the nearest level left (the later one of two as near).
+TEST(LevelMoves, KeptRescoredAndCutLevelsFromTheDescentOfEachNewLevel)
+{
+    using ZbGame::LevelFate;
+    // Earlier 1..6; new levels: 6, new, 1, 3 (par changed), 5 (no new par).
+    const std::vector<ZbGame::ScoreRecord> earlier = {Par(10, 1), Par(20, 2), Par(30, 3),
+                                                      Par(40, 4), Par(50, 5), Par(60, 6)};
+    const std::vector<ZbGame::ScoreRecord> now = {Par(60, 6), Par(7, 0), Par(10, 1), Par(31, 3),
+                                                  Par(0, 0)};
+    std::vector<ZbGame::LevelMove> moves;
+    std::string error;
+    ASSERT_TRUE(ZbGame::MakeLevelMoves(6, earlier, now, {6, 0, 1, 3, 5}, moves, error)) << error;
+    const struct {
+        uint16_t level;
+        LevelFate fate;
+    } expected[] = {{3, LevelFate::Kept}, {4, LevelFate::Cut},      {4, LevelFate::Rescored},
+                    {5, LevelFate::Cut},  {5, LevelFate::Rescored}, {1, LevelFate::Kept}};
+    ASSERT_EQ(moves.size(), 6u);
+    for (size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].level, expected[i].level) << "earlier level " << i + 1;
+        EXPECT_EQ(moves[i].fate, expected[i].fate) << "earlier level " << i + 1;
+    }
+    // Earlier 2 is as near to 1 as to 3: the later one wins. A cut run at
+    // the end goes back to the last level left.
+    ASSERT_TRUE(ZbGame::MakeLevelMoves(4, earlier, now, {1, 3}, moves, error)) << error;
+    EXPECT_EQ(moves[1].level, 2);
+    EXPECT_EQ(moves[3].level, 2);
+    EXPECT_EQ(moves[3].fate, LevelFate::Cut);
+
+    const struct {
+        size_t count;
+        std::vector<unsigned> descent;
+        const char* says;
+    } wrong[] = {
+        {3, {1, 1}, "both descend from level 1"},
+        {3, {4}, "the earlier set has 3"},
+        {3, {0, 0}, "no level of the earlier set is left"},
+    };
+    for (const auto& c : wrong) {
+        EXPECT_FALSE(ZbGame::MakeLevelMoves(c.count, earlier, now, c.descent, moves, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}

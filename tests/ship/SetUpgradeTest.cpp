@@ -3,6 +3,10 @@
 #include "TempFolder.h"
 #include "game/GameTypes.h"
 #include "framework/io/FileGroup.h"
+#include "framework/io/FileLock.h"
+#include "framework/io/SettingsTree.h"
+#include "game/format/LevelFormat.h"
+#include "game/format/ScoreFormat.h"
 #include "launcher/GameFolder.h"
 #include "launcher/SetUpgrade.h"
 
@@ -392,5 +396,238 @@ TEST_F(SetUpgradeFolders, AnEarlierGlobalScoreFileIsPartOfTheSameCommit)
                   kEmpty + Score(20, 2, "ME") + Score(10, 1, "ME"))
             << step;
         fs::remove_all(game);
+    }
+}
+
+// Settings text holding the remembered level (and one other value that must
+// survive the move); `file` is RLLFilename, none when null.
+std::string SettingsText(int level, const char* file = nullptr)
+{
+    Orbwright::SettingsTree tree;
+    Orbwright::SettingsNode* opt = tree.Root().AddChild("OPT", Orbwright::SettingsKind::Section);
+    opt->AddChild("Sound", Orbwright::SettingsKind::Int)->SetInt(0);
+    Orbwright::SettingsNode* data = tree.Root().AddChild("DATA", Orbwright::SettingsKind::Section);
+    if (file)
+        data->AddChild("RLLFilename", Orbwright::SettingsKind::String)->SetString(file);
+    data->AddChild("RLLLevel", Orbwright::SettingsKind::Int)->SetInt(level);
+    return tree.FormatText();
+}
+
+int RememberedLevel(const std::string& path)
+{
+    Orbwright::SettingsTree tree;
+    if (!tree.ParseText(ReadTextFile(path)))
+        return -1;
+    const Orbwright::SettingsNode* level = tree.Find("DATA.RLLLevel");
+    const Orbwright::SettingsNode* sound = tree.Find("OPT.Sound");
+    return level && sound && sound->IntValue() == 0 ? level->IntValue() : -2;
+}
+
+// The earlier set a, b, c, d became c (edited, same best score), x (new),
+// a, d (edited, a new best score); b was cut. By the table: a's and c's
+// results move, b's and d's stay in the backup only.
+struct TableCase {
+    std::string oldSet = Level('a', "A") + Level('b', "B") + Level('c', "C") + Level('d', "D");
+    std::string newSet = Level('C', "C") + Level('x', "X") + Level('a', "A") + Level('D', "D");
+    ZbGame::LevelMove moves[4] = {{3, ZbGame::LevelFate::Kept},
+                                  {1, ZbGame::LevelFate::Cut},
+                                  {1, ZbGame::LevelFate::Kept},
+                                  {4, ZbGame::LevelFate::Rescored}};
+    std::string scores =
+        Score(10, 1, "ME") + Score(20, 2, "ME") + Score(30, 3, "ME") + Score(40, 4, "ME");
+};
+
+TEST(SetUpgrade, ByATableResultsOfKeptLevelsMoveAndCutOrRescoredOnesStayBehind)
+{
+    const TableCase t;
+    EXPECT_EQ(Launcher::MoveScoreRecords(t.oldSet, t.scores, t.newSet, t.moves),
+              Score(30, 3, "ME") + kEmpty + Score(10, 1, "ME"));
+    // Without the table only the unchanged board a is found.
+    EXPECT_EQ(Launcher::MoveScoreRecords(t.oldSet, t.scores, t.newSet),
+              kEmpty + kEmpty + Score(10, 1, "ME"));
+    const struct {
+        int earlier, byTable, byBoard;
+    } levels[] = {{1, 3, 3}, {2, 1, 0}, {3, 1, 0}, {4, 4, 0}, {5, 0, 0}, {0, 0, 0}, {-3, 0, 0}};
+    for (const auto& c : levels) {
+        EXPECT_EQ(Launcher::MovedLevelNumber(t.oldSet, t.newSet, c.earlier, t.moves), c.byTable)
+            << c.earlier;
+        EXPECT_EQ(Launcher::MovedLevelNumber(t.oldSet, t.newSet, c.earlier), c.byBoard)
+            << c.earlier;
+    }
+}
+
+class SetUpgradeByTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(root.Path());
+        WriteTextFile(data + "/Zentrobox.lvl", t.newSet);
+        WriteTextFile(game + "/Zentrobox.lvl", t.oldSet);
+        WriteTextFile(game + "/Zentrobox.hs", t.scores);
+    }
+    bool Upgrade(std::vector<std::string>* problems = nullptr)
+    {
+        return Launcher::UpgradeLevelSet(data, game, earlier, problems, {}, sets, settings);
+    }
+    TableCase t;
+    TempFolder root;
+    std::string data = root / "data";
+    std::string game = root / "game";
+    std::string settings = root / "config/Settings.conf";
+    Launcher::FileVersion earlier[1] = {VersionOf(t.oldSet)};
+    Launcher::EarlierLevelSet sets[1] = {{earlier[0], t.moves}};
+};
+
+// The remembered level names the same level after the upgrade: moved by the
+// table, to the nearest level left when its own was cut; a level file of the
+// player's own keeps its number.
+TEST_F(SetUpgradeByTable, TheRememberedLevelMovesWithItsLevel)
+{
+    const std::string levelPath = game + "/Zentrobox.lvl";
+    const struct {
+        const char* file;
+        int before, after;
+    } cases[] = {
+        {nullptr, 1, 3},         {"Zentrobox.lvl", 1, 3}, {"Zentrobox.lvl", 2, 1},
+        {"Zentrobox.lvl", 3, 1}, {"Zentrobox.lvl", 4, 4}, {levelPath.c_str(), 1, 3},
+        {"Mine.lvl", 1, 1},      {"Zentrobox.lvl", 9, 9},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        WriteTextFile(settings, SettingsText(c.before, c.file));
+        const std::string before = ReadTextFile(settings);
+        ASSERT_TRUE(Upgrade()) << c.before;
+        EXPECT_EQ(RememberedLevel(settings), c.after) << (c.file ? c.file : "-") << c.before;
+        if (c.after == c.before) {
+            EXPECT_EQ(ReadTextFile(settings), before) << "nothing to move, nothing written";
+        }
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+                  Score(30, 3, "ME") + kEmpty + Score(10, 1, "ME"));
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs.before-update"), t.scores);
+    }
+    // No settings file: the levels are brought up to date all the same.
+    SetUp();
+    EXPECT_TRUE(Upgrade());
+    EXPECT_FALSE(fs::exists(settings));
+}
+
+// The settings file is part of the upgrade's one commit: killed after the
+// journal or after any rename, the next start finds the levels, the
+// results and the remembered level all moved.
+TEST_F(SetUpgradeByTable, TheSettingsFileIsPartOfTheSameCommit)
+{
+    for (int step = 0; step <= 3; ++step) {
+        SetUp();
+        WriteTextFile(settings, SettingsText(2));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAtStep = step;
+            Orbwright::FileGroupCommit::SetStepHook(KillAtStep);
+            Upgrade();
+            _exit(9);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the hook stops it at step " << step;
+        ASSERT_EQ(Orbwright::FinishInterruptedCommit(game + "/Zentrobox.lvl"),
+                  Orbwright::InterruptedCommit::Completed)
+            << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), t.newSet) << step;
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"),
+                  Score(30, 3, "ME") + kEmpty + Score(10, 1, "ME"))
+            << step;
+        EXPECT_EQ(RememberedLevel(settings), 1) << step;
+    }
+}
+
+// Another program keeps the settings locked: nothing is upgraded (the
+// remembered level would name another level), and the player is told.
+TEST_F(SetUpgradeByTable, ASettingsFileKeptLockedLeavesEverythingForALaterStart)
+{
+    WriteTextFile(settings, SettingsText(2));
+    std::vector<std::string> problems;
+    {
+        const Orbwright::FileLock held(settings);
+        ASSERT_TRUE(held.Held());
+        EXPECT_FALSE(Upgrade(&problems));
+    }
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("locked"), std::string::npos) << problems[0];
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), t.oldSet);
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.hs"), t.scores);
+    EXPECT_FALSE(fs::exists(game + "/Zentrobox.hs.before-update"));
+    EXPECT_EQ(RememberedLevel(settings), 2);
+    EXPECT_TRUE(Upgrade());
+    EXPECT_EQ(RememberedLevel(settings), 1);
+}
+
+// The shipped set over a player's copy of the 60-level set of 5.1.0 with a
+// result on every level: a result lands only on a level whose par is the
+// par it was made under, every board both sets hold unchanged keeps its
+// result, and every earlier level's remembered level names a level of the
+// new set.
+TEST(SetUpgradeShipped, TheEarlierSixtyLevelSetMovesByTheShippedTable)
+{
+    TempFolder root;
+    const std::string data = root / "data", game = root / "game";
+    const std::string earlierLevels = ReadTextFile(ZB_EARLIER_LEVELS "/Zentrobox.lvl");
+    const std::string earlierPars = ReadTextFile(ZB_EARLIER_LEVELS "/Zentrobox.ghs");
+    const std::string shipped = ReadTextFile(ZB_RUN_DIR "/Zentrobox.lvl");
+    const std::string shippedPars = ReadTextFile(ZB_RUN_DIR "/Zentrobox.ghs");
+    ASSERT_EQ(earlierLevels.size(), 60 * sizeof(ZbGame::LevelRecord));
+    ASSERT_TRUE(Launcher::IsOneOf(earlierLevels, Launcher::kEarlierLevelFiles));
+    ASSERT_TRUE(Launcher::IsOneOf(earlierPars, Launcher::kEarlierGlobalScoreFiles));
+    ASSERT_EQ(Launcher::kEarlierLevelSets.size(), 1u);
+    ASSERT_EQ(Launcher::kEarlierLevelSets[0].moves.size(), 60u);
+
+    std::vector<LevelRecord> before, after;
+    std::vector<ScoreRecord> oldPars, newPars;
+    std::string tail;
+    SplitLevelFile(earlierLevels, before, tail);
+    SplitLevelFile(shipped, after, tail);
+    SplitScoreFile(earlierPars, oldPars, tail);
+    SplitScoreFile(shippedPars, newPars, tail);
+    ASSERT_EQ(newPars.size(), after.size());
+
+    // The player's results: the par of each level, marked as theirs.
+    std::string results;
+    for (ScoreRecord r : oldPars) {
+        SetInitials(r, "ME");
+        results.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    WriteTextFile(data + "/Zentrobox.lvl", shipped);
+    WriteTextFile(data + "/Zentrobox.ghs", shippedPars);
+    WriteTextFile(game + "/Zentrobox.lvl", earlierLevels);
+    WriteTextFile(game + "/Zentrobox.ghs", earlierPars);
+    WriteTextFile(game + "/Zentrobox.hs", results);
+    if (earlierLevels == shipped)
+        GTEST_SKIP() << "the shipped set is still the earlier one";
+    ASSERT_TRUE(Launcher::UpgradeLevelSet(data, game, Launcher::kEarlierLevelFiles, nullptr,
+                                          Launcher::kEarlierGlobalScoreFiles,
+                                          Launcher::kEarlierLevelSets));
+    EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), shippedPars);
+    std::vector<ScoreRecord> moved;
+    SplitScoreFile(ReadTextFile(game + "/Zentrobox.hs"), moved, tail);
+    moved.resize(after.size(), ScoreRecord{});
+    for (size_t j = 0; j < after.size(); ++j) {
+        if (IsSolved(moved[j])) {
+            EXPECT_EQ(moved[j].moves, newPars[j].moves) << "level " << j + 1;
+            EXPECT_EQ(moved[j].shots, newPars[j].shots) << "level " << j + 1;
+            EXPECT_EQ(InitialsText(moved[j]), "ME");
+        }
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (std::memcmp(before[i].board, after[j].board, sizeof after[j].board) == 0 &&
+                oldPars[i].moves == newPars[j].moves && oldPars[i].shots == newPars[j].shots) {
+                EXPECT_TRUE(IsSolved(moved[j])) << "level " << j + 1 << " was level " << i + 1;
+            }
+        }
+    }
+    for (int level = 1; level <= 60; ++level) {
+        const int to = Launcher::MovedLevelNumber(earlierLevels, shipped, level,
+                                                  Launcher::kEarlierLevelSets[0].moves);
+        ASSERT_GE(to, 1) << level;
+        ASSERT_LE(size_t(to), after.size()) << level;
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "game/format/BoardNotation.h"
@@ -155,6 +156,11 @@ TEST(LevelText, MistakesAreReportedWithTheirLine)
         {"level 1\nboard:\n" + good + "tail: 00 1\n", "t.txt:19: tail bytes are two"},
         {"tail: 00\nlevel 1\nboard:\n" + good, "t.txt:2: a level after the tail"},
         {"level 1\nname: a\nname: b\nboard:\n" + good, "t.txt:3: a second \"name:\""},
+        {"level 1\nwas: 5.1.0 3\nwas: new\nboard:\n" + good, "t.txt:3: a second \"was:\""},
+        {"level 1\nwas: 5.1.0\nboard:\n" + good, "t.txt:2: was: takes a release"},
+        {"level 1\nwas: 5.1.0 0\nboard:\n" + good, "t.txt:2: was: takes a release"},
+        {"level 1\nwas: 5.1.0 3 4\nboard:\n" + good, "t.txt:2: was: takes a release"},
+        {"level 1\nwas: old\nboard:\n" + good, "t.txt:2: was: takes a release"},
     };
     for (const auto& c : cases) {
         LevelFile file;
@@ -162,6 +168,39 @@ TEST(LevelText, MistakesAreReportedWithTheirLine)
         EXPECT_FALSE(ParseLevelText(c.text, "t.txt", file, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
     }
+}
+
+// "was:" names the earlier level a level descends from; it is no part of
+// the level file, so the packed bytes are those of the same text without it.
+TEST(LevelText, TheEarlierLevelEachLevelDescendsFromIsReadButNotPacked)
+{
+    const std::string good = Board(". . . . . . . . . . . . . . . .");
+    const std::string text = "level 1\nwas: 5.1.0 12\nname: a\nboard:\n" + good +
+                             "level 2\nboard:\n" + good + "level 3\nname: c\nwas: new\nboard:\n" +
+                             good;
+    std::istringstream in(text);
+    LevelTextState state;
+    std::string packed, error;
+    state.emit = [&](const LevelRecord& r) {
+        packed.append(reinterpret_cast<const char*>(&r), sizeof r);
+        return true;
+    };
+    ASSERT_TRUE(ParseLevelTextStream(in, "t.txt", state, error)) << error;
+    ASSERT_EQ(state.descents.size(), 3u);
+    EXPECT_TRUE(state.descents[0].given);
+    EXPECT_EQ(state.descents[0].release, "5.1.0");
+    EXPECT_EQ(state.descents[0].level, 12u);
+    EXPECT_FALSE(state.descents[1].given);
+    EXPECT_TRUE(state.descents[2].given);
+    EXPECT_EQ(state.descents[2].level, 0u);
+    EXPECT_EQ(state.descents[2].release, "");
+
+    std::string withoutWas = text;
+    for (const char* line : {"was: 5.1.0 12\n", "was: new\n"})
+        withoutWas.erase(withoutWas.find(line), std::strlen(line));
+    LevelFile file;
+    ASSERT_TRUE(ParseLevelText(withoutWas, "t.txt", file, error)) << error;
+    EXPECT_EQ(JoinLevelFile(file), packed);
 }
 
 TEST(LevelText, CommentsAndBlankLinesMayStandAnywhere)

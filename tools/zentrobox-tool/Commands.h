@@ -28,6 +28,7 @@ int CmdRecord(const Args& args);
 int CmdSolve(const Args& args);
 int CmdAudit(const Args& args);
 int CmdScores(const Args& args);
+int CmdLevelMoves(const Args& args);
 
 // Helpers shared by the commands.
 bool ParseLevelNumber(const std::string& text, long& number);

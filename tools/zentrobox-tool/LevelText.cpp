@@ -215,6 +215,8 @@ private:
             record_.difficulty = *d;
             return true;
         }
+        if (key == "was")
+            return DescentField(value);
         if (key == "board") {
             if (seenBoard_)
                 return Fail("a second board in this level");
@@ -247,6 +249,7 @@ private:
             }
         }
         record_ = LevelRecord{};
+        descent_ = LevelDescent{};
         inLevel_ = true;
         seenName_ = seenAuthor_ = seenHint_ = seenDifficulty_ = seenBoard_ = false;
         return true;
@@ -260,8 +263,29 @@ private:
             return Fail("level " + std::to_string(file_.records + 1) + " has no board");
         if (!file_.emit(record_))
             return Fail("the level cannot be written");
+        file_.descents.push_back(descent_);
         ++file_.records;
         inLevel_ = false;
+        return true;
+    }
+
+    // "was: RELEASE N" or "was: new".
+    bool DescentField(std::string_view value)
+    {
+        if (descent_.given)
+            return Fail("a second \"was:\" in this level");
+        descent_.given = true;
+        const std::vector<std::string_view> words = SplitWords(value);
+        if (words.size() == 1 && words[0] == "new")
+            return true;
+        unsigned long level = 0;
+        if (words.size() != 2 || !ParseUnsigned(words[1], 0xFFFF, level) || level == 0) {
+            return Fail("was: takes a release and a level number (\"was: 5.1.0 12\") or "
+                        "\"new\", not \"" +
+                        std::string(value) + "\"");
+        }
+        descent_.release = std::string(words[0]);
+        descent_.level = unsigned(level);
         return true;
     }
 
@@ -327,6 +351,7 @@ private:
     int lineNumber_ = 0;
     bool inLevel_ = false;
     LevelRecord record_{};
+    LevelDescent descent_{};
     int boardRows_ = -1;  // rows read so far while inside a board, else -1
     bool seenName_ = false, seenAuthor_ = false, seenHint_ = false;
     bool seenDifficulty_ = false, seenBoard_ = false;

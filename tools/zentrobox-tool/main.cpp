@@ -29,6 +29,9 @@ const char kUsage[] =
     "                                     when a level fails it\n"
     "  scores FILE.lvl OUT.ghs [--initials TEXT] [--solutions DIR] [--memory MIB]\n"
     "                                     the global score file of proven best scores\n"
+    "  level-moves RELEASE EARLIER.lvl EARLIER.ghs NEW.ghs LEVELS.txt... [--check FILE]\n"
+    "                                     the launcher's table of where each level of an\n"
+    "                                     earlier release went (from the texts' was: lines)\n"
     "KEYS may be @FILE to read the letters from a file.\n";
 
 struct Command {
@@ -37,10 +40,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"levels", ZbTool::CmdLevels}, {"show", ZbTool::CmdShow},     {"run", ZbTool::CmdRun},
-    {"replay", ZbTool::CmdReplay}, {"verify", ZbTool::CmdVerify}, {"record", ZbTool::CmdRecord},
-    {"pack", ZbTool::CmdPack},     {"unpack", ZbTool::CmdUnpack}, {"solve", ZbTool::CmdSolve},
-    {"audit", ZbTool::CmdAudit},   {"scores", ZbTool::CmdScores},
+    {"levels", ZbTool::CmdLevels}, {"show", ZbTool::CmdShow},
+    {"run", ZbTool::CmdRun},       {"replay", ZbTool::CmdReplay},
+    {"verify", ZbTool::CmdVerify}, {"record", ZbTool::CmdRecord},
+    {"pack", ZbTool::CmdPack},     {"unpack", ZbTool::CmdUnpack},
+    {"solve", ZbTool::CmdSolve},   {"audit", ZbTool::CmdAudit},
+    {"scores", ZbTool::CmdScores}, {"level-moves", ZbTool::CmdLevelMoves},
 };
 
 }  // namespace
