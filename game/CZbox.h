@@ -358,6 +358,26 @@ public:
     // Back to play mode; the caller then loads a level from the file (or
     // the title shows when none was loaded).
     void LeaveEditor();
+    // Whether the board draws the tank. The editor shows it only on a tank
+    // start: with none on the board, the cell where play would put the tank
+    // shows the piece the designer placed there.
+    bool TankShown() const;
+    // The audit's best line (letters U R D L F) walked on the board: test
+    // play of `record` that carries out the line's keys one step at a time
+    // (undo goes back a move or shot). A key of the designer's own leaves
+    // the line and plays on from the position shown.
+    void StartSolutionWalk(const LevelRecord& record, std::string_view letters);
+    // Walking the line: test play with every logged key the line's own.
+    bool SolutionWalking() const;
+    int SolutionLength() const { return int(solutionKeys_.size()); }
+    // Keys of the line logged so far (carried out or about to be).
+    int SolutionLogged() const { return SolutionWalking() ? keyLogLength : 0; }
+    // Logs the line's next key; false when the line is done or left.
+    bool SolutionStep();
+    // Logs every key left of the line: they play out at the game's pace.
+    void SolutionPlayRest();
+    // The designer's own key: the line is left, play goes on from here.
+    void LeaveSolution() { solutionKeys_.clear(); }
     // No level is loaded any more (the editor's file has none to go back
     // to): the title shows.
     void ForgetLevel() { levelNumber = 0; }
@@ -482,6 +502,8 @@ private:
     int32_t soundCount = 0;
     bool soundSystemAvailable = true;
     bool soundLoaded[Snd::Count + 1] = {};
+    // The line StartSolutionWalk walks (empty when none).
+    std::vector<uint8_t> solutionKeys_;
 
     // the player's choices (game/GameOptions.h)
     GameOptions options;

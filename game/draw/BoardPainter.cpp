@@ -257,7 +257,8 @@ void BoardPainter::DrawBoard(const CZbox& game)
             DrawTunnelSigns(game, x, y);
     const int tx = game.Layout().boardLeft + game.board.tankX * game.Layout().tileWidth;
     const int ty = game.Layout().boardTop + game.board.tankY * game.Layout().tileHeight;
-    DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
+    if (game.TankShown())
+        DrawGameSprite(game, game.board.tankDir + 1, tx, ty);
     if (game.Drawing().crosshairCountdown > 0) {
         const uint32_t saved = colour_;
         colour_ = kCrosshairColour;

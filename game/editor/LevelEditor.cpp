@@ -113,6 +113,19 @@ PlaceResult LevelEditor::Place(int x, int y, uint8_t code)
     return PlaceResult::Placed;
 }
 
+PlaceResult LevelEditor::TurnPiece(int x, int y)
+{
+    if (!OnBoard(x, y))
+        return PlaceResult::Refused;
+    uint8_t& cell = record_.board[CellIndex(x, y)];
+    const uint8_t turned = TurnedCode(cell);
+    if (turned == cell)
+        return PlaceResult::Unchanged;
+    cell = turned;
+    Commit();
+    return PlaceResult::Placed;
+}
+
 bool LevelEditor::ClearBoard()
 {
     LevelRecord cleared = record_;

@@ -65,6 +65,9 @@ public:
     // Board edits. Each successful call is one step of the history, except
     // between BeginStroke and EndStroke (a drag), which make one step.
     PlaceResult Place(int x, int y, uint8_t code);
+    // Turns the piece on (x, y) to its next facing (anti-tanks, mirrors,
+    // rotary mirrors, tank movers); Unchanged for a piece without one.
+    PlaceResult TurnPiece(int x, int y);
     // Ground everywhere and the tank start at the bottom middle.
     bool ClearBoard();
 

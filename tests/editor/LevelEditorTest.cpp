@@ -119,6 +119,41 @@ TEST(LevelEditorTest, APieceOnTheTankStartIsRefusedSoTheLevelKeepsItsStart)
     EXPECT_FALSE(e.CanUndo());
 }
 
+// Tab on a piece of the board: each piece with a facing turns through its
+// four codes, one history step each; the others stay as they are.
+TEST(LevelEditorTest, APieceOnTheBoardTurnsThroughItsFacings)
+{
+    struct Case {
+        uint8_t code;
+        bool turns;
+    } cases[] = {{ObjAntiUp, true},  {11, true},
+                 {20, true},         {ObjMoverUp, true},
+                 {ObjBricks, false}, {ObjTankStart, false},
+                 {ObjGround, false}, {TunnelCode(2), false},
+                 {27, false}};
+    for (const Case& c : cases) {
+        LevelRecord r = EmptyLevel();
+        r.board[CellIndex(3, 4)] = c.code;
+        LevelEditor e(r);
+        uint8_t seen = c.code;
+        for (int turn = 0; turn < 4; ++turn) {
+            EXPECT_EQ(e.TurnPiece(3, 4), c.turns ? PlaceResult::Placed : PlaceResult::Unchanged)
+                << int(c.code);
+            EXPECT_EQ(e.CodeAt(3, 4), TurnedCode(seen));
+            seen = e.CodeAt(3, 4);
+            EXPECT_EQ(Editor::FamilyOf(seen), Editor::FamilyOf(c.code));
+        }
+        EXPECT_EQ(e.CodeAt(3, 4), c.code) << "four turns come round";
+        EXPECT_EQ(e.HistoryPosition(), c.turns ? 4u : 0u);
+        if (c.turns) {
+            ASSERT_TRUE(e.Undo());
+            EXPECT_EQ(e.CodeAt(3, 4), TurnedCode(TurnedCode(TurnedCode(c.code))));
+        }
+    }
+    LevelEditor e;
+    EXPECT_EQ(e.TurnPiece(16, 0), PlaceResult::Refused);
+}
+
 TEST(LevelEditorTest, OffBoardCellsAndUnknownCodesAreRefused)
 {
     LevelEditor e;

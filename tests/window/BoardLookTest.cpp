@@ -44,6 +44,18 @@ struct Cells {
                     ++n;
         return n;
     }
+    // Pixels of two cells that differ at all.
+    int Differences(int ax, int ay, int bx, int by) const
+    {
+        int n = 0;
+        for (int dy = 0; dy < tile; ++dy)
+            for (int dx = 0; dx < tile; ++dx) {
+                const uint8_t* a = At(kMargin + ax * tile + dx, kMargin + ay * tile + dy);
+                const uint8_t* b = At(kMargin + bx * tile + dx, kMargin + by * tile + dy);
+                n += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
+            }
+        return n;
+    }
 };
 
 class BoardLook : public ::testing::Test {
@@ -172,6 +184,29 @@ TEST_F(BoardLook, SpritesAreSharpAtWholeMultiplesOfTheirSize)
                 ++differing;
         }
     EXPECT_EQ(differing, 0) << "the 64-pixel crate is smoothed, not sharp";
+}
+
+// The editor draws the tank only on a tank start: a level with none shows
+// the piece placed where play would put the tank (the bottom middle) as
+// that piece looks anywhere else. With a start, the tank stands on it.
+TEST_F(BoardLook, TheEditorHidesNoPieceUnderATanklessLevelsTankPlace)
+{
+    const int tile = 32;
+    ClearBoard(tile);
+    LevelRecord record{};
+    record.board[CellIndex(6, 15)] = record.board[CellIndex(7, 15)] = ObjBricks;
+    game_.ShowEditorBoard(record);
+    ASSERT_EQ(game_.board.tankX, 7);
+    ASSERT_EQ(game_.board.tankY, 15);
+    Frame frame = Draw();
+    EXPECT_EQ((Cells{frame, tile}.Differences(7, 15, 6, 15)), 0)
+        << "the bricks at the tank's place are covered";
+
+    record.board[CellIndex(3, 3)] = ObjTankStart;
+    game_.ShowEditorBoard(record);
+    frame = Draw();
+    EXPECT_GT((Cells{frame, tile}.Differences(3, 3, 4, 3)), tile) << "no tank on its start";
+    EXPECT_EQ((Cells{frame, tile}.Differences(7, 15, 6, 15)), 0);
 }
 
 }  // namespace
