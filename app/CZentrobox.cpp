@@ -67,7 +67,7 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
 {
     application_ = application;
     window_ = window;
-    window_->SetTitleScreenQuery([this] { return game_.levelNumber <= 0; });
+    window_->SetTitleScreenQuery([this] { return game_.Session().levelNumber <= 0; });
     device_ = device;
 
     const Ref<Material> material(Material::Create());

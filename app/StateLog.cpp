@@ -44,11 +44,12 @@ void StateLog::Note(const ZbGame::CZbox& game, const std::string& status, const 
     std::snprintf(head, sizeof head,
                   "level=%d running=%d tank=%d,%d,%d moves=%u shots=%u keys=%u/%d playback=%d "
                   "playing=%d flagend=%d recording=%d autorecord=%d editor=%d main=%d",
-                  game.levelNumber, game.running ? 1 : 0, b.tankX, b.tankY, b.tankDir,
-                  unsigned(b.moves), unsigned(b.shots), unsigned(b.replayPos), game.keyLogLength,
-                  game.playback ? 1 : 0, game.playing ? 1 : 0, game.PlaybackStoppedAtFlag() ? 1 : 0,
-                  game.recording ? 1 : 0, game.Options().autoRecord ? 1 : 0, game.editing ? 1 : 0,
-                  Orbwright::IsMainWindowEnabled() ? 1 : 0);
+                  game.Session().levelNumber, game.Session().running ? 1 : 0, b.tankX, b.tankY,
+                  b.tankDir, unsigned(b.moves), unsigned(b.shots), unsigned(b.replayPos),
+                  game.Session().keyLogLength, game.Session().playback ? 1 : 0,
+                  game.Session().playing ? 1 : 0, game.PlaybackStoppedAtFlag() ? 1 : 0,
+                  game.Session().recording ? 1 : 0, game.Options().autoRecord ? 1 : 0,
+                  game.Session().editing ? 1 : 0, Orbwright::IsMainWindowEnabled() ? 1 : 0);
     std::string line = std::string(head) + " status=" + Word(status) +
                        " playbox=" + Word(playbackBox) + " shown=" + Word(shown);
     if (line == last_)

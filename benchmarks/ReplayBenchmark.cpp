@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tools/zentrobox-tool/HeadlessGame.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -104,7 +105,7 @@ void BM_FastReplay(benchmark::State& state)
     for (auto _ : state) {
         ZbTool::ToolGame game;
         LoadOrSkip(state, game);
-        game.playback = false;
+        SessionOf(game).playback = false;
         game.FastReplay();
         carried = game.board.replayPos;
         benchmark::DoNotOptimize(game.board.objects);

@@ -177,7 +177,7 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
 
 void StartBox(HDLG dialog, CZbox& game)
 {
-    EnableDlgItem(dialog, kOpeningScreen, game.levelNumber != 0);
+    EnableDlgItem(dialog, kOpeningScreen, game.Session().levelNumber != 0);
     EnableDlgItem(dialog, kChangeFolder, false);
     GraphicsChoice& choice = CurrentGraphicsChoice();
     std::optional<ZbgHeader> kept;

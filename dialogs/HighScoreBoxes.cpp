@@ -35,11 +35,12 @@ ScoreLineTexts LineTexts(const CZbox& game)
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> global = OpenDataFile(game, game.globalScoresPath, DataFile::Score, nullptr);
+    const Ref<Stream> global =
+        OpenDataFile(game, game.Session().globalScoresPath, DataFile::Score, nullptr);
     if (!global)
         return;
     ScoreRecord record{};
-    if (ReadScoreRecordAt(*global, game.levelNumber, record)) {
+    if (ReadScoreRecordAt(*global, game.Session().levelNumber, record)) {
         const GlobalScoreLine line =
             MakeGlobalScoreLine(game.board.moves, game.board.shots, record, LineTexts(game));
         SetDlgItemText(dialog, kHbGlobal, line.text);
@@ -51,7 +52,7 @@ void ShowGlobalScore(HDLG dialog, CZbox& game)
 // Loads the chosen level unless it is the current one.
 void GoToLevel(CZbox& game, int number)
 {
-    if (number > 0 && number != game.levelNumber)
+    if (number > 0 && number != game.Session().levelNumber)
         game.JumpToLevel(number);
 }
 
@@ -70,12 +71,14 @@ void SetShowsAll(HDLG dialog, bool all)
 void FillGlobalList(HDLG dialog, CZbox& game)
 {
     SetLastLineIndex(0);
-    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
+    const Ref<Stream> levels =
+        OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels)
         return;
-    const Ref<Stream> local = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
+    const Ref<Stream> local =
+        OpenDataFile(game, game.Session().solvedFilePath, DataFile::Score, dialog);
     if (const Ref<Stream> global =
-            OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog))
+            OpenDataFile(game, game.Session().globalScoresPath, DataFile::Score, dialog))
         FillColouredList(dialog, kScoreList,
                          BuildGlobalLines(*levels, local.get(), *global, ShowsAll(dialog)));
 }
@@ -87,11 +90,12 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 114, 115, 122);
-        SetDlgItemInt(dialog, kHbLevelNumber, game->levelNumber);
-        SetDlgItemText(dialog, kHbLevelName, FieldText(game->level.name, sizeof game->level.name));
+        SetDlgItemInt(dialog, kHbLevelNumber, game->Session().levelNumber);
+        SetDlgItemText(dialog, kHbLevelName,
+                       FieldText(game->Session().level.name, sizeof game->Session().level.name));
         SetDlgItemInt(dialog, kHbMoves, game->board.moves);
         SetDlgItemInt(dialog, kHbShots, game->board.shots);
-        const std::string oldLine = OldScoreLine(game->resultBuffer, LineTexts(*game));
+        const std::string oldLine = OldScoreLine(game->Session().resultBuffer, LineTexts(*game));
         if (!oldLine.empty())
             SetDlgItemText(dialog, kHbOldScore, oldLine);
         std::string player;
@@ -99,7 +103,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
             !game->Host()->ReadSetting(Setting::Player, player, kPlayerSettingBuffer))
             player.clear();
         game->SetResultInitials(player);
-        SetDlgItemText(dialog, kHbInitials, InitialsText(game->resultBuffer));
+        SetDlgItemText(dialog, kHbInitials, InitialsText(game->Session().resultBuffer));
         ShowGlobalScore(dialog, *game);
         // The initials field takes the keys at once, so the player can type
         // them without reaching for the mouse; Enter still confirms.
@@ -113,9 +117,12 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
     if (id != kHbOk && id != IDOK)
         return 0;
     const std::string typed = GetDlgItemText(dialog, kHbInitials, 4);
-    if (ConfirmHighScore(game->resultBuffer, game->board.moves, game->board.shots, typed) &&
-        game->Host())
-        game->Host()->WriteSetting(Setting::Player, InitialsText(game->resultBuffer));
+    ScoreRecord result = game->Session().resultBuffer;
+    const bool initialsChanged =
+        ConfirmHighScore(result, game->board.moves, game->board.shots, typed);
+    game->ConfirmResult(result);
+    if (initialsChanged && game->Host())
+        game->Host()->WriteSetting(Setting::Player, InitialsText(result));
     EndDialog(dialog, 1);
     return 1;
 }
@@ -126,20 +133,21 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 123, 124, 126);
         const Ref<Stream> levels =
-            OpenDataFile(*game, game->levelFilePath, DataFile::Level, dialog);
+            OpenDataFile(*game, game->Session().levelFilePath, DataFile::Level, dialog);
         const Ref<Stream> scores =
-            levels ? OpenDataFile(*game, game->solvedFilePath, DataFile::Score, dialog)
+            levels ? OpenDataFile(*game, game->Session().solvedFilePath, DataFile::Score, dialog)
                    : Ref<Stream>();
         // No score file yet only means that no level was solved: the list
         // is empty but nothing failed, so the label names the level file.
         // A score file that is there but cannot be read keeps the error.
         const bool nothingSolvedYet =
-            levels && !scores && !game->Files().Exists(game->solvedFilePath.c_str(), true, true);
+            levels && !scores &&
+            !game->Files().Exists(game->Session().solvedFilePath.c_str(), true, true);
         if (levels && (scores || nothingSolvedYet))
-            SetDlgItemText(dialog, kHlFileName, FileNamePart(game->levelFilePath));
+            SetDlgItemText(dialog, kHlFileName, FileNamePart(game->Session().levelFilePath));
         if (levels && scores) {
             FillColouredList(dialog, kScoreList, BuildHighScoreLines(*levels, *scores));
-            SelectLine(dialog, kScoreList, game->levelNumber - 1);
+            SelectLine(dialog, kScoreList, game->Session().levelNumber - 1);
         } else {
             SetLastLineIndex(-1);
         }
@@ -170,10 +178,10 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 127, 128, 133);
-        SetDlgItemText(dialog, kGlFileName, FileNamePart(game->globalScoresPath));
+        SetDlgItemText(dialog, kGlFileName, FileNamePart(game->Session().globalScoresPath));
         SetShowsAll(dialog, true);
         FillGlobalList(dialog, *game);
-        SelectLine(dialog, kScoreList, game->levelNumber - 1);
+        SelectLine(dialog, kScoreList, game->Session().levelNumber - 1);
         return 1;
     }
     CZbox* game = GameOf(dialog);
@@ -193,7 +201,7 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
         FillGlobalList(dialog, *game);
         if (ShowsAll(dialog)) {
             SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, Msg::BeatButton, "Beat"));
-            SelectLine(dialog, kScoreList, game->levelNumber - 1);
+            SelectLine(dialog, kScoreList, game->Session().levelNumber - 1);
         } else {
             SetDlgItemText(dialog, kGlBeat, MessageTextOr(*game, Msg::AllButton, "All"));
             ListSetCurSel(dialog, kScoreList, -1);

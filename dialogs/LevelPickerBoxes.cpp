@@ -26,30 +26,36 @@ constexpr int kDiffOk = 65, kFirstDiffBox = 66, kDiffAll = 71;
 
 void FillPicker(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
+    const Ref<Stream> levels =
+        OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels) {
         SetLastLineIndex(-1);
         return;
     }
-    SetDlgItemText(dialog, kFileName, FileNamePart(game.levelFilePath));
+    SetDlgItemText(dialog, kFileName, FileNamePart(game.Session().levelFilePath));
     // The marks, bests and pars: a refused score file is told about and
     // left out; a missing one means nothing solved yet.
-    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
-    const Ref<Stream> pars = OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog);
+    const Ref<Stream> scores =
+        OpenDataFile(game, game.Session().solvedFilePath, DataFile::Score, dialog);
+    const Ref<Stream> pars =
+        OpenDataFile(game, game.Session().globalScoresPath, DataFile::Score, dialog);
     FillColouredList(dialog, kLevelList, BuildPickerLines(*levels, scores.get(), pars.get()));
-    SelectLine(dialog, kLevelList, game.levelNumber - 1);
+    SelectLine(dialog, kLevelList, game.Session().levelNumber - 1);
 }
 
 void FilterPicker(HDLG dialog, CZbox& game)
 {
     ListResetContent(dialog, kLevelList);
     SetLastLineIndex(-1);
-    const Ref<Stream> levels = OpenDataFile(game, game.levelFilePath, DataFile::Level, dialog);
+    const Ref<Stream> levels =
+        OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels)
         return;
     const LevelFilter& filter = CurrentLevelFilter();
-    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, dialog);
-    const Ref<Stream> pars = OpenDataFile(game, game.globalScoresPath, DataFile::Score, dialog);
+    const Ref<Stream> scores =
+        OpenDataFile(game, game.Session().solvedFilePath, DataFile::Score, dialog);
+    const Ref<Stream> pars =
+        OpenDataFile(game, game.Session().globalScoresPath, DataFile::Score, dialog);
     FillColouredList(dialog, kLevelList,
                      BuildFilteredLines(*levels, scores.get(), filter, pars.get()));
 }

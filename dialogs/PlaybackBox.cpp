@@ -32,7 +32,7 @@ void ShowPlaybackState(HDLG dialog, const CZbox& game)
 {
     SetDlgItemInt(dialog, kStepCount, static_cast<long>(game.board.replayPos));
     SetDlgItemText(dialog, kPlay,
-                   game.playing && game.PlaybackKeysLeft()
+                   game.Session().playing && game.PlaybackKeysLeft()
                        ? MessageTextOr(game, Msg::PauseButton, "&Pause")
                        : MessageTextOr(game, Msg::PlayButton, "&Play"));
 }
@@ -72,9 +72,10 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     if (message == WM_INITDIALOG) {
         CZbox* game = AdoptGame(dialog, lParam);
         ReplaceBoxTextRange(dialog, *game, 137, 138, 146);
-        const std::string levelName = HeaderText(game->level.name, sizeof game->level.name);
-        const std::string recordedName =
-            HeaderText(game->loadedHeader.levelName, sizeof game->loadedHeader.levelName);
+        const std::string levelName =
+            HeaderText(game->Session().level.name, sizeof game->Session().level.name);
+        const std::string recordedName = HeaderText(game->Session().loadedHeader.levelName,
+                                                    sizeof game->Session().loadedHeader.levelName);
         // The player was asked before the recorded level was loaded
         // (ReadPlaybackQuestion). A box opened over another level plays
         // nothing: playback mode ends with it, so the game takes keys again.
@@ -83,10 +84,10 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             EndDialog(dialog, 1);
             return 1;
         }
-        SetDlgItemInt(dialog, kStepTotal, game->loadedHeader.keyCount);
+        SetDlgItemInt(dialog, kStepTotal, game->Session().loadedHeader.keyCount);
         ShowPlaybackState(dialog, *game);
-        if (game->speed >= 1 && game->speed <= 3)
-            CheckRadioButton(dialog, kFast, kStep, kFast + game->speed - 1);
+        if (game->Session().speed >= 1 && game->Session().speed <= 3)
+            CheckRadioButton(dialog, kFast, kStep, kFast + game->Session().speed - 1);
         if (UiHost* host = GetUiHost()) {
             // Over the control panel, at the window's right edge: the status
             // lines below the panel (the playback step among them) stay in

@@ -55,12 +55,13 @@ std::string AboutTextOf(const CZbox& game)
 
 void ShowCompletion(HDLG dialog, CZbox& game)
 {
-    const Ref<Stream> scores = OpenDataFile(game, game.solvedFilePath, DataFile::Score, nullptr);
+    const Ref<Stream> scores =
+        OpenDataFile(game, game.Session().solvedFilePath, DataFile::Score, nullptr);
     if (!scores)
         return;
     int levels = 0;
     if (const Ref<Stream> levelFile =
-            OpenDataFile(game, game.levelFilePath, DataFile::Level, nullptr))
+            OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, nullptr))
         levels = static_cast<int>(
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);
@@ -93,7 +94,7 @@ intptr_t WinBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lP
         ReplaceBoxTextRange(dialog, *game, -1, 107, 110);
         SetDialogColors(dialog, Rgb(255, 255, 0), Rgb(0, 0, 0));
         SetDlgItemText(dialog, kWinAbout, AboutTextOf(*game));
-        SetDlgItemText(dialog, kWinFileName, FileNamePart(game->levelFilePath));
+        SetDlgItemText(dialog, kWinFileName, FileNamePart(game->Session().levelFilePath));
         ShowCompletion(dialog, *game);
         SetDlgItemFocus(dialog, kWinOk);
         return 0;

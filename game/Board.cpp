@@ -48,6 +48,12 @@ void CZbox::PrepareBoard()
     board.shots = 0;
 }
 
+void CZbox::LoadBoardFrom(const LevelRecord& record)
+{
+    level = record;
+    LoadBoardFromLevel();
+}
+
 void CZbox::LoadBoardFromLevel()
 {
     std::memcpy(board.objects, level.board, kCellCount);

@@ -17,11 +17,12 @@
 //  10. Undo and saved position        (Undo.cpp)
 //  11. Recording and playback         (Recording.cpp)
 //  12. The editor's board and test play (EditorView.cpp)
-//  13. State (public: the shell, the dialogs, the tool and tests read it),
-//      by lifetime: the player's choices (options), the layout in window
-//      and sheet (layout), the tick-to-tick drawing (drawing), the rule
-//      state undo restores (board) with the motion in flight, and the play
-//      session around it (level, key log, clicks, undo ring, recording)
+//  13. State, by lifetime: the player's choices (options), the layout in
+//      window and sheet (layout), the tick-to-tick drawing (drawing) and
+//      the play session around the rules (game/PlaySession.h: level, key
+//      log, clicks, undo ring, recording) are private and read through
+//      Options(), Layout(), Drawing() and Session(); the rule state undo
+//      restores (board) with the motion in flight is public
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,7 @@
 #include "game/GameOptions.h"
 #include "game/GameTypes.h"
 #include "game/MessageTable.h"
+#include "game/PlaySession.h"
 
 namespace ZbGame {
 
@@ -53,7 +55,9 @@ struct WinSummary {
 };
 
 // 2. The class --------------------------------------------------------------
-class CZbox {
+// The play session is a private base, so the rules name its fields while
+// the others only read them (Session()).
+class CZbox : private PlaySession {
 public:
     CZbox();
     virtual ~CZbox();
@@ -85,6 +89,9 @@ public:
     uint8_t FloorSprite(int x, int y) const { return board.floorSprites[CellIndex(x, y)]; }
     // The current level record's board into `objects`, then PrepareBoard.
     void LoadBoardFromLevel();
+    // `record` becomes the current level record (one that belongs to no
+    // file: the audit's start positions), then LoadBoardFromLevel.
+    void LoadBoardFrom(const LevelRecord& record);
 
     // 4. Level file and sequence ---------------------------------------------
     void DeriveFileNames();
@@ -192,6 +199,9 @@ public:
     // the queue again. Pause returns whether the game was running.
     bool PauseForBox();
     void ResumeAfterBox(bool wasRunning);
+    // The game stops where it is: nothing more is carried out and the click
+    // queue empties (a destroyed tank where no death box is shown).
+    void StopPlay();
     // Command 907 and the boxes that show or hide the quick help.
     void ToggleQuickHelp() { options.quickHelp = !options.quickHelp; }
     void SetQuickHelp(bool shown) { options.quickHelp = shown; }
@@ -298,6 +308,9 @@ public:
     // The initials of the result being recorded (5 bytes at most, cut on a
     // UTF-8 character boundary).
     void SetResultInitials(const std::string& initials);
+    // The new-best box's answer: the result to store (moves, shots and the
+    // initials the player confirmed).
+    void ConfirmResult(const ScoreRecord& result);
     // The recording file the player picked (commands 114 and 125).
     void SetRecordingPath(const std::string& path) { recordingPath = path; }
     // The playback box: play or pause, the speed (1 fast, 2 slow, 3 step),
@@ -328,8 +341,8 @@ public:
     // A playback carried out at full pace (zentrobox-tool): playing, fast,
     // never held.
     void PlayAtFullPace();
-    // A position at rest with an empty key log and a running game: the
-    // start of one search step (zentrobox-tool's solver).
+    // A position at rest with an empty key log, nothing to undo and a
+    // running game: the start of one search step (the audit's resting play).
     void StartFromPosition(const BoardState& from);
     // The level file to read, and the score and recording names beside it.
     void UseLevelFile(const std::string& path)
@@ -390,6 +403,7 @@ public:
     const GameOptions& Options() const { return options; }
     const BoardLayout& Layout() const { return layout; }
     const DrawState& Drawing() const { return drawing; }
+    const PlaySession& Session() const { return *this; }
 
     // -- The rule state: what undo restores, and the motion in flight --------------
     // board: the unit undo and Save Position copy
@@ -403,81 +417,6 @@ public:
     int32_t slideCount = 0;
     bool iceFlag = false;
     bool movedByForce = false;
-
-    // -- The play session around it ------------------------------------------------
-    // level
-    LevelRecord level{};
-    int32_t levelNumber = 0;
-    std::string levelFilePath = "Zentrobox.lvl";
-    std::string solvedFilePath;
-    std::string globalScoresPath;
-    std::string recordingPath;
-    int32_t lastLevels[10] = {};
-    // Counts successful level loads, so a caller can tell that a nested
-    // flow (the Open Data File box) loaded a level.
-    uint32_t levelLoads = 0;
-
-    // key log: entries [0, keyLogLength); keyLog.size() is the capacity
-    std::vector<uint8_t> keyLog;
-    int32_t keyLogLength = 0;
-    int32_t keyLogCapacity = 10000;
-    // Highest capacity the log may grow to; beyond it growing fails.
-    int32_t keyLogLimit = 64 * 1024 * 1024;
-
-    // click queue
-    ClickEntry clicks[20] = {};
-
-    // undo ring and the saved position
-    std::vector<BoardState> undoStore;
-    int32_t undoCapacity = 3200;
-    int32_t undoIndex = 0;
-    int32_t undoTop = 10000;
-    // The store never grows beyond this many slots (at most 10 000); a
-    // failed growth wraps the ring early.
-    int32_t undoGrowLimit = 10000;
-    bool savedPositionValid = false;
-    // The player asked, during the win moment, to play the level again.
-    bool retryAfterWin = false;
-    // The keys each undo cut from the key log, one run per undo, the last
-    // on top; a redo appends the top run again.
-    std::vector<std::vector<uint8_t>> redoRuns;
-
-    // recording and playback
-    PlaybackHeader loadedHeader{};
-    // What ReadPlayback read and StartReadPlayback starts.
-    struct ReadRecording {
-        bool ready = false;
-        PlaybackHeader header{};
-        std::vector<uint8_t> keys;
-        int32_t levelIndex = -1;  // 0-based record of its level in the level file
-    };
-    ReadRecording readPlayback;
-    PlaybackHeader outgoingHeader{};
-    ScoreRecord resultBuffer{};
-    // errno of the last recording save that failed (0 after a good one).
-    int recordingError = 0;
-    // Set once the player was told that a result could not be stored, so
-    // that a folder which takes no writes does not interrupt every win.
-    bool resultFailureTold = false;
-    // The level file whose folder was last cleaned of killed writers'
-    // temporaries (StaleFiles.h).
-    std::string staleFilesCleanedFor;
-    bool recording = false;
-    bool playback = false;
-    bool playing = false;
-    bool hold = false;
-    // A playback took the tank to the flag: the level stopped there, as a
-    // playback stores no result (set until the board is loaded again).
-    bool playbackReachedFlag = false;
-    int32_t speed = 1;      // 1 fast, 2 slow, 3 step
-    int32_t slowPhase = 1;  // 1..4
-    bool fastReplay = false;
-
-    // the game's mode
-    bool running = false;
-    bool editing = false;      // the editor owns the board (ShowEditorBoard)
-    bool testPlay = false;     // the editor's level is being played
-    bool testPlayWon = false;  // that play reached the flag
 
     // -- What the game holds of the shell's resources ------------------------------
     // sounds
@@ -512,6 +451,10 @@ private:
     BoardLayout layout;
     // the animation and the crosshair, from tick to tick (game/DrawState.h)
     DrawState drawing;
+
+    // The tests set a session up directly (tests/support/SessionDoor.h);
+    // no part of the program can include it.
+    friend struct SessionDoor;
 
     GameHost& H();
     bool GrowKeyLog();

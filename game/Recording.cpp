@@ -354,6 +354,7 @@ void CZbox::StartFromPosition(const BoardState& from)
     beam.active = 0;
     movedByForce = false;
     ClearClickQueue();
+    undoIndex = 0;
     running = true;
 }
 
@@ -367,6 +368,11 @@ void CZbox::SetRecordingAuthor(std::string_view name)
 void CZbox::SetResultInitials(const std::string& initials)
 {
     SetInitials(resultBuffer, initials);
+}
+
+void CZbox::ConfirmResult(const ScoreRecord& result)
+{
+    resultBuffer = result;
 }
 
 }  // namespace ZbGame

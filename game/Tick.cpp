@@ -134,9 +134,14 @@ void CZbox::AnimationStep()
 bool CZbox::PauseForBox()
 {
     const bool wasRunning = running;
-    ClearClickQueue();
-    running = false;
+    StopPlay();
     return wasRunning;
+}
+
+void CZbox::StopPlay()
+{
+    running = false;
+    ClearClickQueue();
 }
 
 void CZbox::ResumeAfterBox(bool wasRunning)

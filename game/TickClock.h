@@ -53,7 +53,7 @@ public:
 private:
     bool InputAtRest(const CZbox& game) const
     {
-        return rested_ && !game.playback && game.running && !game.Settled();
+        return rested_ && !game.Session().playback && game.Session().running && !game.Settled();
     }
     // Keys come no faster than one a tick, as before: a held key's repeats
     // or a typed burst keep the pace of 20 a second.

@@ -258,7 +258,7 @@ void CommandHandler::OpenDataFile()
     CZbox& game = ctx_.game;
     const bool wasRunning = game.PauseForBox();
     const FileRequest request = FileDialogs::LevelFileRequest(
-        game.messages.Utf8(Msg::PickLevelFile), game.levelFilePath, ctx_.rootFolder);
+        game.messages.Utf8(Msg::PickLevelFile), game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
         // The game takes the unsaved-game question before it changes files;
@@ -275,7 +275,7 @@ bool CommandHandler::PickPlayback(int titleMessage)
     CZbox& game = ctx_.game;
     game.SetRecordingName();
     const FileRequest request = FileDialogs::PlaybackOpenRequest(
-        game.messages.Utf8(titleMessage), game.levelFilePath, ctx_.rootFolder);
+        game.messages.Utf8(titleMessage), game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
         return false;
@@ -309,17 +309,18 @@ void CommandHandler::ResumeRecording()
 
 void CommandHandler::SaveRecordingIfRecording()
 {
-    if (ctx_.game.recording)
+    if (ctx_.game.Session().recording)
         recording_.Save();
 }
 
 void CommandHandler::ShowHint()
 {
     CZbox& game = ctx_.game;
-    if (!game.running)
+    if (!game.Session().running)
         return;
     game.PauseForBox();
-    const std::string hint = ShownFieldText(game.level.hint, sizeof game.level.hint);
+    const std::string hint =
+        ShownFieldText(game.Session().level.hint, sizeof game.Session().level.hint);
     const std::string caption = game.messages.Utf8(Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);
@@ -340,12 +341,12 @@ void CommandHandler::SaveBoardPicture()
     request.filterPattern = "*.png";
     request.defaultExtension = "png";
     request.title = texts.Get(EdText::PictureTitle);
-    std::string stem(FileDialogs::NamePart(game.levelFilePath));
+    std::string stem(FileDialogs::NamePart(game.Session().levelFilePath));
     if (const size_t dot = stem.rfind('.'); dot != std::string::npos)
         stem.resize(dot);
     char number[16];
     std::snprintf(number, sizeof number, "_%03d.png",
-                  static_cast<int>(std::max(game.levelNumber, 0)));
+                  static_cast<int>(std::max(game.Session().levelNumber, 0)));
     request.proposedName = (stem.empty() ? std::string("Zentrobox") : stem) + number;
     const std::string documents = Orbwright::UserDocumentsDirectory();
     request.initialFolder = documents.empty() ? std::string() : documents + "/";

@@ -43,7 +43,7 @@ void EventHandler::ShowWinMoment()
     m = {};
     m.kind = Moment::Kind::Win;
     m.lines.push_back(texts.Get(ShellText::LevelComplete));
-    m.lines.push_back(ShownFieldText(game.level.name, sizeof game.level.name));
+    m.lines.push_back(ShownFieldText(game.Session().level.name, sizeof game.Session().level.name));
     m.lines.push_back(FormatTwoNumbers(texts.Get(ShellText::MovesShots), w.moves, w.shots));
     if (w.newBest)
         m.lines.push_back(texts.Get(ShellText::NewBest));
@@ -66,7 +66,7 @@ void EventHandler::ShowWinMoment()
 void EventHandler::FlashTankCell()
 {
     CZbox& game = ctx_.game;
-    if (game.fastReplay)
+    if (game.Session().fastReplay)
         return;
     Moment& m = ctx_.moment;
     m = {};

@@ -72,7 +72,7 @@ void InputHandler::OnMouseDown(int button)
             editor_->OnMouseDown(button, x, y);
         return;
     }
-    if (!game.running) {
+    if (!game.Session().running) {
         game.StartAtRememberedLevel();
         return;
     }

@@ -19,12 +19,12 @@ RecordingFlow::RecordingFlow(ShellContext& context) : ctx_(context) {}
 void RecordingFlow::Save()
 {
     CZbox& game = ctx_.game;
-    if (game.outgoingHeader.author[0] == '\0')
+    if (game.Session().outgoingHeader.author[0] == '\0')
         ctx_.ui.RunDialog(Box::Recorder, game);
     game.PrepareRecordingSave();
-    const FileRequest request =
-        FileDialogs::PlaybackSaveRequest(game.messages.Utf8(Msg::SavePlaybackFile),
-                                         game.recordingPath, game.levelFilePath, ctx_.rootFolder);
+    const FileRequest request = FileDialogs::PlaybackSaveRequest(
+        game.messages.Utf8(Msg::SavePlaybackFile), game.Session().recordingPath,
+        game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
         return;  // nothing saved; recording goes on and can be saved later

@@ -105,7 +105,7 @@ void Shell::NoteKeptEdits()
 {
     // The last session ended with unsaved editor changes, kept beside the
     // level file: told once per kept file.
-    const std::string kept = context_.game.levelFilePath + EditorSession::kUnsavedSuffix;
+    const std::string kept = context_.game.Session().levelFilePath + EditorSession::kUnsavedSuffix;
     struct stat info {};
     if (stat(kept.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return;

@@ -15,12 +15,12 @@ std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
                              std::string_view editorSuffix, std::string_view editedFile)
 {
     std::string title;
-    const std::string_view file = editedFile.empty() ? game.levelFilePath : editedFile;
+    const std::string_view file = editedFile.empty() ? game.Session().levelFilePath : editedFile;
     if (!file.empty()) {
         title += FileDialogs::NamePart(file);
         title += " - ";
     }
-    if (!game.recording) {
+    if (!game.Session().recording) {
         title += "Zentrobox";
     } else {
         std::string text = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::RecordingTitle));

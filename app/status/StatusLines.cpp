@@ -68,21 +68,23 @@ std::string WithoutMnemonic(const std::string& text)
 StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
 {
     StatusLines status;
-    if (game.levelNumber <= 0)
+    if (game.Session().levelNumber <= 0)
         return status;
     auto add = [&status](StatusRole role, std::string text) {
         status.lines.push_back({role, std::move(text)});
     };
 
     add(StatusRole::LevelNumber,
-        Message(game, kLevelNumberLabel) + std::to_string(game.levelNumber));
+        Message(game, kLevelNumberLabel) + std::to_string(game.Session().levelNumber));
 
-    const std::string name = CleanUtf8(FieldText(game.level.name, sizeof game.level.name));
-    const std::string nameLine = name + DifficultyText(game, game.level.difficulty);
+    const std::string name =
+        CleanUtf8(FieldText(game.Session().level.name, sizeof game.Session().level.name));
+    const std::string nameLine = name + DifficultyText(game, game.Session().level.difficulty);
     if (!nameLine.empty())
         add(StatusRole::LevelName, nameLine);
 
-    const std::string author = CleanUtf8(FieldText(game.level.author, sizeof game.level.author));
+    const std::string author =
+        CleanUtf8(FieldText(game.Session().level.author, sizeof game.Session().level.author));
     if (!author.empty())
         add(StatusRole::Author, author);
 
@@ -97,7 +99,7 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
     if (!bestLine.empty())
         add(StatusRole::Best, CleanUtf8(bestLine));
 
-    if (game.recording) {
+    if (game.Session().recording) {
         // As in the window title: one leading blank of a translation goes.
         std::string mark = Message(game, kRecordingLabel);
         if (!mark.empty() && mark.front() == ' ')
@@ -105,11 +107,11 @@ StatusLines BuildStatus(const CZbox& game, const ScoreRecord& best)
         add(StatusRole::Recording, mark);
     }
 
-    if (game.playback) {
+    if (game.Session().playback) {
         const std::string state =
-            WithoutMnemonic(Message(game, game.playing ? kPlayLabel : kPauseLabel));
+            WithoutMnemonic(Message(game, game.Session().playing ? kPlayLabel : kPauseLabel));
         add(StatusRole::Playback, state + " " + std::to_string(game.board.replayPos) + "/" +
-                                      std::to_string(game.loadedHeader.keyCount));
+                                      std::to_string(game.Session().loadedHeader.keyCount));
     }
     return status;
 }
@@ -156,7 +158,7 @@ std::vector<std::string> LineItems(const CZbox& game, const StatusLine& line)
     switch (line.role) {
     case StatusRole::LevelName: {
         // The name's words, then the difficulty as one piece.
-        const std::string difficulty = DifficultyText(game, game.level.difficulty);
+        const std::string difficulty = DifficultyText(game, game.Session().level.difficulty);
         const size_t n = difficulty.size();
         if (n == 0 || line.text.size() <= n ||
             line.text.compare(line.text.size() - n, n, difficulty) != 0)

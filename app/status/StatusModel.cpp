@@ -26,14 +26,14 @@ ScoreRecord ReadStoredResult(CZbox& game, const std::string& path, int level)
 
 void StatusModel::ReadBest(CZbox& game)
 {
-    best_ = ReadStoredResult(game, game.solvedFilePath, game.levelNumber);
-    par_ = ReadStoredResult(game, game.globalScoresPath, game.levelNumber);
+    best_ = ReadStoredResult(game, game.Session().solvedFilePath, game.Session().levelNumber);
+    par_ = ReadStoredResult(game, game.Session().globalScoresPath, game.Session().levelNumber);
     levels_ = 0;
     solved_ = 0;
-    if (StreamRef levels{game.Files().Open(game.levelFilePath.c_str(), false)})
+    if (StreamRef levels{game.Files().Open(game.Session().levelFilePath.c_str(), false)})
         levels_ = static_cast<int>(
             std::min<uint64_t>(levels->GetSize() / kLevelRecordSize, uint64_t(INT32_MAX)));
-    if (StreamRef scores{game.Files().Open(game.solvedFilePath.c_str(), false)})
+    if (StreamRef scores{game.Files().Open(game.Session().solvedFilePath.c_str(), false)})
         solved_ = CountSolvedRecords(*scores.get(), levels_);
     ++scoreReads_;
 }
@@ -42,14 +42,15 @@ bool StatusModel::Update(CZbox& game)
 {
     // The score record buffer is what a won level reads and writes back, so
     // a change in it is the sign that the file may have changed.
-    const bool bufferChanged = std::memcmp(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_) != 0;
-    if (stale_ || bufferChanged || keyLevel_ != game.levelNumber ||
-        keyPath_ != game.solvedFilePath) {
-        keyLevel_ = game.levelNumber;
-        keyPath_ = game.solvedFilePath;
-        std::memcpy(&keyBuffer_, &game.resultBuffer, sizeof keyBuffer_);
+    const bool bufferChanged =
+        std::memcmp(&keyBuffer_, &game.Session().resultBuffer, sizeof keyBuffer_) != 0;
+    if (stale_ || bufferChanged || keyLevel_ != game.Session().levelNumber ||
+        keyPath_ != game.Session().solvedFilePath) {
+        keyLevel_ = game.Session().levelNumber;
+        keyPath_ = game.Session().solvedFilePath;
+        std::memcpy(&keyBuffer_, &game.Session().resultBuffer, sizeof keyBuffer_);
         stale_ = false;
-        if (game.levelNumber > 0) {
+        if (game.Session().levelNumber > 0) {
             ReadBest(game);
         } else {
             best_ = par_ = ScoreRecord{};

@@ -10,6 +10,7 @@
 #include "tests/window/BusyBoard.h"
 #include "tests/window/GlHarness.h"
 #include "tests/window/XvfbDisplay.h"
+#include "tests/support/SessionDoor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,7 @@ void BoardFrame(benchmark::State& state)
     game.SetLayout(24, 24, 10, 419);
     game.SetBoardCorner(8);
     FillBusyBoard(game);
-    game.running = true;
+    SessionOf(game).running = true;
     game.SetOption(Command::Animation, true);
     // The control panel's slot: any picture of its size will do here.
     painter.SetSlot(2, Ref<Texture>::Share(painter.Slot(1)).release());

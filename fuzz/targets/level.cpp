@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t keys[] = {32, 37, 38, 39, 40, 32};
         for (uint8_t key : keys)
             game.AppendKey(key);
-        for (int tick = 0; tick < 80 && game.running; ++tick)
+        for (int tick = 0; tick < 80 && game.Session().running; ++tick)
             game.GameTick();
         game.LoadNextLevel(false, true);
         game.JumpToLevel(static_cast<int>(size / 576), true);

@@ -4,6 +4,7 @@
 
 #include "game/CZbox.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/SessionDoor.h"
 
 #include <cstring>
 #include <vector>
@@ -52,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     game.StartGame();
     if (!game.StartAtRememberedLevel())
         return 0;
-    game.recordingPath = recording.path;
+    SessionOf(game).recordingPath = recording.path;
     if (game.LoadPlayback()) {
-        for (int tick = 0; tick < 200 && game.running; ++tick)
+        for (int tick = 0; tick < 200 && game.Session().running; ++tick)
             game.GameTick();
-        game.playback = false;
+        SessionOf(game).playback = false;
         game.FastReplay();
     }
     return 0;

@@ -22,16 +22,12 @@ public:
         SetHost(&host);
         SetOption(Command::Sound, false);
         SetOption(Command::Animation, false);
-        playback = true;
-        playing = true;
-        speed = 1;
-        slowPhase = 1;
+        PlayAtFullPace();
     }
     void TankDestroyed() override
     {
         dead = true;
-        running = false;
-        ClearClickQueue();
+        StopPlay();
     }
     void PlayGameSound(int) override {}
 
@@ -61,8 +57,7 @@ RestingPlay::~RestingPlay() = default;
 Position RestingPlay::StartOf(const LevelRecord& level)
 {
     Game& g = *game_;
-    g.level = level;
-    g.LoadBoardFromLevel();
+    g.LoadBoardFrom(level);
     Position p{};
     std::memcpy(p.objects, g.board.objects, kCellCount);
     std::memcpy(p.floors, g.board.floors, kCellCount);
@@ -75,23 +70,18 @@ Position RestingPlay::StartOf(const LevelRecord& level)
 void RestingPlay::Load(const Position& from)
 {
     Game& g = *game_;
-    std::memcpy(g.board.objects, from.objects, kCellCount);
-    std::memcpy(g.board.floors, from.floors, kCellCount);
-    g.board.tankX = from.tankCell / kBoardSize;
-    g.board.tankY = from.tankCell % kBoardSize;
-    g.board.tankDir = from.tankDir;
-    g.board.tankWaiting = from.waiting ? 1 : 0;
-    g.board.moves = 0;
-    g.board.shots = 0;
-    g.board.replayPos = 0;
-    g.keyLogLength = 0;
-    g.StopAllMotion();
-    g.beam.active = 0;
-    g.movedByForce = false;
-    g.ClearClickQueue();
-    g.undoIndex = 0;
+    // The sprite layers stay as the level's start left them.
+    BoardState b = g.board;
+    std::memcpy(b.objects, from.objects, kCellCount);
+    std::memcpy(b.floors, from.floors, kCellCount);
+    b.tankX = from.tankCell / kBoardSize;
+    b.tankY = from.tankCell % kBoardSize;
+    b.tankDir = from.tankDir;
+    b.tankWaiting = from.waiting ? 1 : 0;
+    b.moves = 0;
+    b.shots = 0;
+    g.StartFromPosition(b);
     g.dead = false;
-    g.running = true;
 }
 
 PlayResult RestingPlay::Finish(int64_t tickLimit)
@@ -103,11 +93,11 @@ PlayResult RestingPlay::Finish(int64_t tickLimit)
             r.outcome = PlayOutcome::Dead;
             break;
         }
-        if (!g.running) {
+        if (!g.Session().running) {
             r.outcome = PlayOutcome::Won;
             break;
         }
-        if (g.board.replayPos >= static_cast<uint32_t>(g.keyLogLength) && g.AtRest()) {
+        if (g.board.replayPos >= static_cast<uint32_t>(g.Session().keyLogLength) && g.AtRest()) {
             r.outcome = PlayOutcome::Rest;
             break;
         }
@@ -146,9 +136,7 @@ PlayResult RestingPlay::PlayLetters(const LevelRecord& level, std::string_view l
         const uint8_t key = KeyOfLetter(c);
         if (key == 0)
             continue;
-        if (g.keyLogLength + 1 >= static_cast<int32_t>(g.keyLog.size()))
-            break;
-        g.keyLog[static_cast<size_t>(g.keyLogLength++)] = key;
+        g.AppendKey(key);
         ++keys;
     }
     return Finish(kTicksPerKey * (keys + 1));

@@ -133,12 +133,12 @@ void BoardPainter::DrawGame(const CZbox& game, Orbwright::TwoDimensional* drawer
     fillFromAtlas_ = game.Layout().sheetMode == 0 && UseAtlas(game);
 
     // The editor puts its palette where the control panel stands.
-    if (!game.editing)
+    if (!game.Session().editing)
         DrawImage(slots_[2].get(), 0, 0, 180, 245, float(game.Layout().panelLeft),
                   float(game.Layout().boardTop), float(180 * dpiX_ / 96), float(245 * dpiY_ / 96),
                   colour_);
 
-    if ((game.levelNumber > 0 || game.editing) && !game.Options().quickHelp) {
+    if ((game.Session().levelNumber > 0 || game.Session().editing) && !game.Options().quickHelp) {
         boardMaterial_ = CrispSprites(game) ? CrispMaterial() : nullptr;
         DrawBoard(game);
         DrawBeam(game);

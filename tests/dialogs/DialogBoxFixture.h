@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedUiHost.h"
 #include "game/CZbox.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/SessionDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         char pattern[] = "/tmp/zb_dialogs_XXXXXX";
         folder = mkdtemp(pattern);
         Orbwright::SetUiHost(&ui);
-        game.levelFilePath = Path("Test.lvl");
+        SessionOf(game).levelFilePath = Path("Test.lvl");
         game.DeriveFileNames();
         ZbDialogs::CurrentLevelFilter() = {};
         ZbDialogs::CurrentGraphicsChoice() = {};
@@ -56,7 +57,7 @@ protected:
         Bytes file = LevelFileBytes(levels);
         for (size_t i = 0; i < levels.size(); ++i)
             file[i * 576] = 1;
-        Write(game.levelFilePath, file);
+        Write(game.Session().levelFilePath, file);
         if (current > 0) {
             ASSERT_TRUE(game.JumpToLevel(current));
         }

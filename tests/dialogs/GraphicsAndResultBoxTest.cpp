@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include "framework/render/image/Image.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -18,7 +19,7 @@ namespace {
 TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
 {
     Levels({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}}, 0);
-    Write(game.solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
+    Write(game.Session().solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
     game.SetDifficultyMask(1 | 4 | 16);
     SetBuiltInAboutText("About this game\r\nLine two");
     ui.ExpectBox("WINBOX")
@@ -57,7 +58,7 @@ TEST_F(DialogBoxTest, WinBoxWithoutScoreFileLeavesTheLinesEmpty)
 TEST_F(DialogBoxTest, WinBoxWithAllDifficultiesShowsNoDifficultyLine)
 {
     Levels({{"A", "", 1}, {"B", "", 1}}, 0);
-    Write(game.solvedFilePath, ScoreFile({{0, 0}}));
+    Write(game.Session().solvedFilePath, ScoreFile({{0, 0}}));
     game.SetDifficultyMask(31);
     ui.ExpectBox("WINBOX")
         .Inspect([](HDLG box) {
@@ -149,7 +150,7 @@ TEST_F(DialogBoxTest, RecorderBoxStoresTheName)
         .Type(101, thirty + "567")
         .Click(136);
     EXPECT_EQ(RunRecorderBox(game), 1);
-    EXPECT_EQ(std::string(game.outgoingHeader.author), thirty);
+    EXPECT_EQ(std::string(game.Session().outgoingHeader.author), thirty);
     ASSERT_NE(LastWrite("Record Author"), nullptr);
     EXPECT_EQ(LastWrite("Record Author")->value, thirty);
     ExpectNoUiErrors();
@@ -160,13 +161,13 @@ protected:
     void SetUp() override
     {
         Levels({{"Recorded", "", 1}}, 1);
-        std::strcpy(game.loadedHeader.levelName, "Recorded");
-        std::strcpy(game.loadedHeader.author, "Quill");
-        game.loadedHeader.keyCount = 12;
-        game.keyLog.assign(10000, 39);
-        game.keyLogLength = 12;
-        game.playback = true;
-        game.speed = 2;
+        std::strcpy(SessionOf(game).loadedHeader.levelName, "Recorded");
+        std::strcpy(SessionOf(game).loadedHeader.author, "Quill");
+        SessionOf(game).loadedHeader.keyCount = 12;
+        SessionOf(game).keyLog.assign(10000, 39);
+        SessionOf(game).keyLogLength = 12;
+        SessionOf(game).playback = true;
+        SessionOf(game).speed = 2;
     }
 };
 
@@ -181,27 +182,27 @@ TEST_F(PlaybackBoxTest, PlayResetSpeedAndCloseMidway)
     EXPECT_EQ(IsDlgButtonChecked(box, 142), BST_CHECKED);
 
     EXPECT_EQ(ui.ClickNow(box, 139), InputResult::Done);
-    EXPECT_TRUE(game.playing);
+    EXPECT_TRUE(game.Session().playing);
     EXPECT_EQ(GetDlgItemText(box, 139), "&Pause");
     ui.ClickNow(box, 141);
-    EXPECT_EQ(game.speed, 1);
+    EXPECT_EQ(game.Session().speed, 1);
     game.board.replayPos = 5;
-    game.hold = true;
+    SessionOf(game).hold = true;
     ui.ClickNow(box, 140);
-    EXPECT_FALSE(game.playing);
+    EXPECT_FALSE(game.Session().playing);
     EXPECT_EQ(GetDlgItemText(box, 139), "&Play");
     EXPECT_EQ(game.board.replayPos, 0u);
-    EXPECT_EQ(game.keyLogLength, 12);
-    EXPECT_FALSE(game.hold);
+    EXPECT_EQ(game.Session().keyLogLength, 12);
+    EXPECT_FALSE(game.Session().hold);
     ASSERT_FALSE(host.commands.empty());
     EXPECT_EQ(host.commands.back(), 105);
 
     game.board.replayPos = 4;
-    game.running = true;
+    SessionOf(game).running = true;
     ui.ClickNow(box, 138);  // mid-playback: no question
     EXPECT_TRUE(ui.Messages().empty());
-    EXPECT_EQ(game.keyLogLength, 4);
-    EXPECT_FALSE(game.playback);
+    EXPECT_EQ(game.Session().keyLogLength, 4);
+    EXPECT_FALSE(game.Session().playback);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.IsMainWindowEnabled());
     ExpectNoUiErrors();
@@ -228,15 +229,15 @@ TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
     ui.AnswerMessage(IDYES);
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
-    game.running = true;
+    SessionOf(game).running = true;
     game.board.replayPos = 12;
     ui.ClickNow(box, 138);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "Do You want to Continue Recording ?");
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     EXPECT_TRUE(host.MenuChecked(123));
     EXPECT_FALSE(host.MenuGrayed(117));
-    EXPECT_EQ(game.keyLogLength, 12);
+    EXPECT_EQ(game.Session().keyLogLength, 12);
     EXPECT_TRUE(ui.IsMainWindowEnabled());
     ExpectNoUiErrors();
 }
@@ -245,14 +246,14 @@ TEST_F(PlaybackBoxTest, ClosingAfterTheWholeRecordingOffersToContinueRecording)
 // stay, the rest go.
 TEST_F(PlaybackBoxTest, EscapeClosesTheBox)
 {
-    game.keyLogLength = 12;
+    SessionOf(game).keyLogLength = 12;
     game.board.replayPos = 3;
     HDLG box = OpenPlaybackBox(game);
     ASSERT_TRUE(IsWindow(box));
     ui.EscapeNow(box);
     EXPECT_FALSE(IsWindow(box));
-    EXPECT_FALSE(game.playback);
-    EXPECT_EQ(game.keyLogLength, 3);
+    EXPECT_FALSE(game.Session().playback);
+    EXPECT_EQ(game.Session().keyLogLength, 3);
     EXPECT_TRUE(ui.IsMainWindowEnabled());
     ExpectNoUiErrors();
 }
@@ -261,18 +262,19 @@ TEST_F(PlaybackBoxTest, EscapeClosesTheBox)
 // and takes playback mode with it: the game takes keys again.
 TEST_F(PlaybackBoxTest, AnotherLevelEndsTheBoxAndThePlaybackAtOnce)
 {
-    std::strcpy(game.loadedHeader.levelName, "Other");
-    game.playing = true;
-    game.hold = true;
+    std::strcpy(SessionOf(game).loadedHeader.levelName, "Other");
+    SessionOf(game).playing = true;
+    SessionOf(game).hold = true;
     game.board.replayPos = 0;
     HDLG box = OpenPlaybackBox(game);
     EXPECT_FALSE(IsWindow(box));
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_TRUE(ui.IsMainWindowEnabled());
-    EXPECT_FALSE(game.playback);
-    EXPECT_FALSE(game.playing);
-    EXPECT_FALSE(game.hold);
-    EXPECT_EQ(game.keyLogLength, 0) << "none of the recording's keys is left to carry out";
+    EXPECT_FALSE(game.Session().playback);
+    EXPECT_FALSE(game.Session().playing);
+    EXPECT_FALSE(game.Session().hold);
+    EXPECT_EQ(game.Session().keyLogLength, 0)
+        << "none of the recording's keys is left to carry out";
     ExpectNoUiErrors();
 }
 

@@ -1,6 +1,7 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
 #include "game/format/ScoreFormat.h"
+#include "tests/support/SessionDoor.h"
 
 #include <filesystem>
 
@@ -25,9 +26,9 @@ protected:
 
 TEST_F(HighScoreBoxTest, ShowsTheResultTheOldScoreAndTheGlobalScore)
 {
-    game.resultBuffer = Score(57, 12, "OLD");
+    SessionOf(game).resultBuffer = Score(57, 12, "OLD");
     host.SetSetting("DATA", "Player", std::string("ABC"));
-    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 2, "GL"}}));
+    Write(game.Session().globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 2, "GL"}}));
     ui.ExpectBox("HIGHBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetWindowText(box), "! New High Score !");
@@ -47,17 +48,17 @@ TEST_F(HighScoreBoxTest, ShowsTheResultTheOldScoreAndTheGlobalScore)
         .Click(115);
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
     // Same initials in another case: the stored spelling stays, no setting written.
-    EXPECT_EQ(game.resultBuffer.moves, 50);
-    EXPECT_EQ(game.resultBuffer.shots, 3);
-    EXPECT_EQ(InitialsText(game.resultBuffer), "ABC");
+    EXPECT_EQ(game.Session().resultBuffer.moves, 50);
+    EXPECT_EQ(game.Session().resultBuffer.shots, 3);
+    EXPECT_EQ(InitialsText(game.Session().resultBuffer), "ABC");
     EXPECT_EQ(LastWrite("Player"), nullptr);
     ExpectNoUiErrors();
 }
 
 TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
 {
-    game.resultBuffer = Score(0, 0, "");
-    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 4, "GL"}}));
+    SessionOf(game).resultBuffer = Score(0, 0, "");
+    Write(game.Session().globalScoresPath, ScoreFile({{1, 1}, {1, 1}, {50, 4, "GL"}}));
     ui.ExpectBox("HIGHBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 106), "");
@@ -68,7 +69,7 @@ TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
         .Type(105, "wxyz!")
         .PressEnter();
     EXPECT_EQ(RunNewHighScoreBox(game), 1);
-    EXPECT_EQ(InitialsText(game.resultBuffer), "wxyz");
+    EXPECT_EQ(InitialsText(game.Session().resultBuffer), "wxyz");
     ASSERT_NE(LastWrite("Player"), nullptr);
     EXPECT_EQ(LastWrite("Player")->value, "wxyz");
     ExpectNoUiErrors();
@@ -76,7 +77,7 @@ TEST_F(HighScoreBoxTest, FirstWinBeatingTheGlobalScore)
 
 TEST_F(HighScoreBoxTest, NoGlobalRecordKeepsNoData)
 {
-    Write(game.globalScoresPath, ScoreFile({{1, 1}, {1, 1}}));  // level 3 missing
+    Write(game.Session().globalScoresPath, ScoreFile({{1, 1}, {1, 1}}));  // level 3 missing
     ui.ExpectBox("HIGHBOX")
         .Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 122), "- No Data -"); })
         .Click(115);
@@ -86,7 +87,8 @@ TEST_F(HighScoreBoxTest, NoGlobalRecordKeepsNoData)
 
 TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
 {
-    Write(game.solvedFilePath, ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}, {4, 4, "DD"}}));
+    Write(game.Session().solvedFilePath,
+          ScoreFile({{10, 2, "AA"}, {0, 0}, {7, 1, "CC"}, {4, 4, "DD"}}));
     ui.ExpectBox("HIGHLIST")
         .Inspect([&](HDLG box) {
             const std::vector<std::string> lines = Lines(box);
@@ -98,7 +100,7 @@ TEST_F(HighScoreBoxTest, HighScoreListChoosesALevel)
         })
         .Select(801, 0);
     EXPECT_EQ(RunHighScoreList(game), 1);
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     ui.ExpectBox("HIGHLIST").ListKey(801, VK_ESCAPE);
     EXPECT_EQ(RunHighScoreList(game), 0);
     ui.ExpectBox("HIGHLIST").PressEscape();
@@ -121,12 +123,12 @@ TEST_F(HighScoreBoxTest, HighScoreListWithoutScoresIsEmpty)
         {"missing level file", false, true, "- File Loading Error -"},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove_all(game.solvedFilePath);
+        std::filesystem::remove_all(game.Session().solvedFilePath);
         if (c.scoreFolderInstead)
-            std::filesystem::create_directory(game.solvedFilePath);
-        const std::string levelFile = game.levelFilePath;
+            std::filesystem::create_directory(game.Session().solvedFilePath);
+        const std::string levelFile = game.Session().levelFilePath;
         if (c.levelFileMissing)
-            game.levelFilePath = Path("Gone.lvl");
+            SessionOf(game).levelFilePath = Path("Gone.lvl");
         ui.ExpectBox("HIGHLIST");
         if (c.scoreFolderInstead)
             ui.AnswerMessage(IDOK);  // the score file is a folder: the player is told
@@ -135,17 +137,17 @@ TEST_F(HighScoreBoxTest, HighScoreListWithoutScoresIsEmpty)
               EXPECT_EQ(GetDlgItemText(box, 125), c.label) << c.what;
           }).PressEnter();
         EXPECT_EQ(RunHighScoreList(game), 1) << c.what;  // nothing selected: just ends
-        EXPECT_EQ(game.levelNumber, 3) << c.what;
-        game.levelFilePath = levelFile;
+        EXPECT_EQ(game.Session().levelNumber, 3) << c.what;
+        SessionOf(game).levelFilePath = levelFile;
     }
-    std::filesystem::remove_all(game.solvedFilePath);
+    std::filesystem::remove_all(game.Session().solvedFilePath);
     ExpectNoUiErrors();
 }
 
 TEST_F(HighScoreBoxTest, GlobalListSwitchesToBeatenLevelsAndBack)
 {
-    Write(game.globalScoresPath, ScoreFile({{40, 3, "XY"}, {20, 2, "GG"}, {0, 0}}));
-    Write(game.solvedFilePath, ScoreFile({{38, 5, "AB"}, {20, 2, "EF"}, {9, 9, "ZZ"}}));
+    Write(game.Session().globalScoresPath, ScoreFile({{40, 3, "XY"}, {20, 2, "GG"}, {0, 0}}));
+    Write(game.Session().solvedFilePath, ScoreFile({{38, 5, "AB"}, {20, 2, "EF"}, {9, 9, "ZZ"}}));
     ui.ExpectBox("GHIGHLIST")
         .Inspect([&](HDLG box) {
             const std::vector<std::string> lines = Lines(box);
@@ -175,16 +177,16 @@ TEST_F(HighScoreBoxTest, GlobalListSwitchesToBeatenLevelsAndBack)
         })
         .Select(801, 1);
     EXPECT_EQ(RunGlobalScoreList(game), 1);
-    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
     ExpectNoUiErrors();
 }
 
 TEST_F(HighScoreBoxTest, GlobalListWithOneRecordDoesNotChoose)
 {
-    Write(game.globalScoresPath, ScoreFile({{40, 3, "XY"}}));
+    Write(game.Session().globalScoresPath, ScoreFile({{40, 3, "XY"}}));
     ui.ExpectBox("GHIGHLIST").Select(801, 0).Click(128);
     EXPECT_EQ(RunGlobalScoreList(game), 0);
-    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(game.Session().levelNumber, 3);
     ExpectNoUiErrors();
 }
 
@@ -235,7 +237,7 @@ TEST_F(RecordResultTest, ANewBestIsTypedInAndWrittenAtTheLevelsSlot)
 {
     // Level 3 won with a score file of one record: one empty record is added
     // before the new one.
-    Write(game.solvedFilePath, ScoreFile({{9, 9, "ZZ"}}));
+    Write(game.Session().solvedFilePath, ScoreFile({{9, 9, "ZZ"}}));
     boxHost.SetSetting("DATA", "Player", std::string("QM"));
     ui.ExpectBox("HIGHBOX")
         .Inspect([](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 105), "QM"); })
@@ -244,7 +246,7 @@ TEST_F(RecordResultTest, ANewBestIsTypedInAndWrittenAtTheLevelsSlot)
     game.RecordResult();
     ExpectNoUiErrors();
     const Bytes expected = ScoreFile({{9, 9, "ZZ"}, {0, 0}, {50, 3, "Ann"}});
-    std::ifstream in(game.solvedFilePath, std::ios::binary);
+    std::ifstream in(game.Session().solvedFilePath, std::ios::binary);
     const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, expected);
     ASSERT_FALSE(boxHost.settingWrites.empty());
@@ -254,7 +256,7 @@ TEST_F(RecordResultTest, ANewBestIsTypedInAndWrittenAtTheLevelsSlot)
 
 TEST_F(RecordResultTest, AnEqualResultOpensNoBox)
 {
-    Write(game.solvedFilePath, ScoreFile({{0, 0}, {0, 0}, {50, 3, "OLD"}}));
+    Write(game.Session().solvedFilePath, ScoreFile({{0, 0}, {0, 0}, {50, 3, "OLD"}}));
     game.RecordResult();
     EXPECT_TRUE(ui.Boxes().empty());
     ExpectNoUiErrors();

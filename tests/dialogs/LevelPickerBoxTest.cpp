@@ -1,6 +1,7 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
 #include "game/format/FileLimits.h"
+#include "tests/support/SessionDoor.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,7 @@ TEST_F(LevelPickerTest, FilterNarrowsTheListAndKeepsLevelNumbers)
 TEST_F(LevelPickerTest, FilterByDifficultyAndUnsolvedOnly)
 {
     // Level 7 solved; the unrated level 17 passes every difficulty filter.
-    Write(game.solvedFilePath,
+    Write(game.Session().solvedFilePath,
           ScoreFile({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {9, 1, "AB"}}));
     ui.ExpectBox("LOADLEV")
         .Click(84)
@@ -267,7 +268,7 @@ TEST_F(LevelPickerTest, AfterTheFilterBoxTheKeysReachTheListAgain)
 
 TEST_F(LevelPickerTest, MissingLevelFileShowsAnEmptyList)
 {
-    game.levelFilePath = Path("Missing.lvl");
+    SessionOf(game).levelFilePath = Path("Missing.lvl");
     ui.ExpectBox("LOADLEV")
         .Inspect([&](HDLG box) {
             EXPECT_TRUE(Lines(box).empty());
@@ -352,12 +353,12 @@ TEST_F(LevelPickerTest, LevelFileThatIsNoFileOrTooLargeIsToldAndLeftAlone)
          },
          "is 36 MiB; a level file holds at most 65535 levels"},
     };
-    const std::string saved = game.levelFilePath;
+    const std::string saved = game.Session().levelFilePath;
     for (const Case& c : cases) {
         const std::string path = Path("Odd.lvl");
         std::filesystem::remove_all(path);
         c.make(path);
-        game.levelFilePath = path;
+        SessionOf(game).levelFilePath = path;
         const size_t before = ui.Messages().size();
         ui.ExpectBox("LOADLEV")
             .AnswerMessage(IDOK)
@@ -371,7 +372,7 @@ TEST_F(LevelPickerTest, LevelFileThatIsNoFileOrTooLargeIsToldAndLeftAlone)
         std::filesystem::remove_all(path);
     }
     // The largest file the limit allows is read whole.
-    game.levelFilePath = saved;
+    SessionOf(game).levelFilePath = saved;
     ASSERT_EQ(truncate(saved.c_str(), off_t(kMaxLevelFileBytes)), 0);
     ui.ExpectBox("LOADLEV")
         .Inspect([&](HDLG box) { EXPECT_EQ(Lines(box).size(), size_t(kMaxLevels)); })

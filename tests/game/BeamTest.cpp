@@ -14,7 +14,7 @@ TEST_F(BeamTest, ShotAtTheBoardEdgeEndsAtOnceButCostsAShotAndASnapshot)
     Play("F");
     EXPECT_FALSE(game.beam.active);
     EXPECT_EQ(game.board.shots, 1);
-    EXPECT_EQ(game.undoIndex, 1);
+    EXPECT_EQ(game.Session().undoIndex, 1);
     EXPECT_FALSE(host.MenuGrayed(Command::Undo));
 }
 
@@ -65,7 +65,7 @@ TEST_F(BeamTest, BeamBouncedBackOntoTheTankDestroysIt)
     StartBoard(Rows({{2, "M3 . . M4"}, {5, "@ . . M1"}}));
     Play("RF");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_FALSE(game.running);
+    EXPECT_FALSE(game.Session().running);
     EXPECT_EQ(host.sounds.back(), Snd::Die);
 }
 

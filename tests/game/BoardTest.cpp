@@ -1,6 +1,7 @@
 // Board preparation, object codes and entering cells.
 #include "GameFixture.h"
 #include "game/ObjectTables.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -10,7 +11,7 @@ class BoardTest : public ::testing::Test {
 protected:
     void Prepare(const std::vector<std::string>& rows)
     {
-        game.level = MakeLevel(rows);
+        SessionOf(game).level = MakeLevel(rows);
         game.LoadBoardFromLevel();
     }
     CZbox game;
@@ -41,8 +42,8 @@ TEST_F(BoardTest, CodesAboveLastObjectBecomeEvenTunnelCodes)
         uint8_t stored, prepared;
     } cases[] = {{26, 74}, {64, 64}, {65, 64}, {79, 78}, {255, 78}, {27, 74}, {128, 64}};
     for (const Case& c : cases) {
-        game.level = LevelRecord{};
-        game.level.board[CellIndex(2, 2)] = c.stored;
+        SessionOf(game).level = LevelRecord{};
+        SessionOf(game).level.board[CellIndex(2, 2)] = c.stored;
         game.LoadBoardFromLevel();
         EXPECT_EQ(game.Object(2, 2), c.prepared) << int(c.stored);
         EXPECT_EQ(game.ObjectSprite(2, 2), 55) << int(c.stored);

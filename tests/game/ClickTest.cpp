@@ -15,7 +15,8 @@ protected:
     }
     std::vector<uint8_t> LoggedKeys() const
     {
-        return std::vector<uint8_t>(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength);
+        return std::vector<uint8_t>(game.Session().keyLog.begin(),
+                                    game.Session().keyLog.begin() + game.Session().keyLogLength);
     }
 };
 
@@ -33,7 +34,7 @@ TEST_F(ClickTest, LeftClickOnTheTankItselfAppendsNothingAndSucceeds)
     StartBoard({"", "", "@"});
     ClickCell(0, 2, 0);
     Tick();
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_EQ(host.beeps, 0);
     EXPECT_TRUE(game.ClickQueueEmpty());
 }
@@ -69,12 +70,12 @@ TEST_F(ClickTest, BlockedOrUnreachableTargetDropsEveryClickAndBeeps)
     Tick();
     EXPECT_EQ(host.beeps, 1);
     EXPECT_TRUE(game.ClickQueueEmpty());
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
 
     ClickCell(15, 15, 0);  // walled in
     Tick();
     EXPECT_EQ(host.beeps, 2);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
 }
 
 TEST_F(ClickTest, SpecialTargetsAreReachableOnlyThroughGround)
@@ -118,8 +119,8 @@ TEST_F(ClickTest, ClicksOutsideTheBoardAreIgnoredAndColumnTruncatesTowardZero)
     // A few pixels left of the board still divides to column 0.
     game.QueueClick(game.Layout().boardLeft - 5, game.Layout().boardTop + 1, 2);
     ASSERT_FALSE(game.ClickQueueEmpty());
-    EXPECT_EQ(game.clicks[0].x, 0);
-    EXPECT_EQ(game.clicks[0].kind, 3);
+    EXPECT_EQ(game.Session().clicks[0].x, 0);
+    EXPECT_EQ(game.Session().clicks[0].kind, 3);
 }
 
 TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut)
@@ -128,9 +129,9 @@ TEST_F(ClickTest, AClickWaitsUntilPendingKeysAreCarriedOut)
     Type("UU");
     ClickCell(0, 2, 0);
     Tick();
-    EXPECT_EQ(game.keyLogLength, 2);  // one key still pending: the click waits
+    EXPECT_EQ(game.Session().keyLogLength, 2);  // one key still pending: the click waits
     Tick();
-    EXPECT_EQ(game.keyLogLength, 8);  // the last key went first, then the click
+    EXPECT_EQ(game.Session().keyLogLength, 8);  // the last key went first, then the click
     Settle();
     EXPECT_EQ(game.board.tankY, 2);
 }

@@ -8,6 +8,7 @@
 #include "game/FileFailureText.h"
 #include "game/Utf.h"
 #include "tests/io/SmallDisk.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -39,7 +40,7 @@ TEST_F(FileFailureTest, RecordingSavedOnAFullDiskKeepsTheOldOneAndSaysWhy)
     const std::string text = Utf8(host.boxes[0].text);
     EXPECT_NE(text.find(path), std::string::npos) << text;
     EXPECT_NE(text.find("The disk is full."), std::string::npos) << text;
-    EXPECT_TRUE(game.running);  // the game goes on, and can be saved elsewhere
+    EXPECT_TRUE(game.Session().running);  // the game goes on, and can be saved elsewhere
     EXPECT_TRUE(game.SaveRecordingAs(folder.Path("elsewhere.zpb")));
     EXPECT_EQ(ReadFile(folder.Path("elsewhere.zpb")).size(), 66u + 3u);
 }
@@ -50,22 +51,22 @@ TEST_F(FileFailureTest, ResultInAReadOnlyFolderIsToldOnceAndTheGameGoesOn)
     SKIP_WITHOUT_SMALL_DISK(disk);
     StartWith({MakeLevel({"F", "@"}), MakeLevel({"F", "@"}), MakeLevel({"@"})});
     ScoreRecord old{40, 2, "OLD"};
-    game.solvedFilePath = disk / "set.hs";
-    WriteFile(game.solvedFilePath, &old, sizeof old);
+    SessionOf(game).solvedFilePath = disk / "set.hs";
+    WriteFile(game.Session().solvedFilePath, &old, sizeof old);
     ASSERT_TRUE(disk.MakeReadOnly());
 
     host.boxes.clear();
     Play("U");
-    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
     ASSERT_EQ(host.boxes.size(), 1u);
     const std::string text = Utf8(host.boxes[0].text);
-    EXPECT_NE(text.find(game.solvedFilePath), std::string::npos) << text;
+    EXPECT_NE(text.find(game.Session().solvedFilePath), std::string::npos) << text;
     EXPECT_NE(text.find("read-only"), std::string::npos) << text;
 
     Play("U");  // the second lost result is not told again
-    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(game.Session().levelNumber, 3);
     EXPECT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(ReadFile(game.solvedFilePath).size(), sizeof old);
+    EXPECT_EQ(ReadFile(game.Session().solvedFilePath).size(), sizeof old);
 }
 
 TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile)
@@ -74,11 +75,11 @@ TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile)
     SKIP_WITHOUT_SMALL_DISK(disk);
     FillDisk(disk);
     StartWith({MakeLevel({"F", "@"}), MakeLevel({"@"})});
-    game.solvedFilePath = disk / "set.hs";
+    SessionOf(game).solvedFilePath = disk / "set.hs";
     host.boxes.clear();
     Play("U");
-    EXPECT_EQ(game.levelNumber, 2);
-    EXPECT_FALSE(std::filesystem::exists(game.solvedFilePath));
+    EXPECT_EQ(game.Session().levelNumber, 2);
+    EXPECT_FALSE(std::filesystem::exists(game.Session().solvedFilePath));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(Utf8(host.boxes[0].text).find("The disk is full."), std::string::npos);
 }

@@ -98,9 +98,9 @@ void GameTest::Tick(int n)
 
 void GameTest::Settle(int maxTicks)
 {
-    for (int i = 0; i < maxTicks && game.running; ++i) {
-        const bool busy = game.board.replayPos < uint32_t(game.keyLogLength) || !game.AtRest() ||
-                          !game.ClickQueueEmpty();
+    for (int i = 0; i < maxTicks && game.Session().running; ++i) {
+        const bool busy = game.board.replayPos < uint32_t(game.Session().keyLogLength) ||
+                          !game.AtRest() || !game.ClickQueueEmpty();
         if (!busy)
             break;
         game.GameTick();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "GameFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -40,7 +41,7 @@ TEST_F(HostileInputTest, EveryByteValueOnTheBoardSurvivesPreparationAndPlay)
             if (t % 17 == 0)
                 game.QueueClick(int(rng() % 600), int(rng() % 600), int(rng() % 3));
             game.GameTick();
-            if (!game.running)
+            if (!game.Session().running)
                 game.Restart();
         }
         ASSERT_TRUE(OnBoard(game.board.tankX, game.board.tankY));
@@ -58,8 +59,8 @@ TEST_F(HostileInputTest, TruncatedAndEmptyLevelFilesLoadNothing)
         game.StartGame();
         host.ClearRecords();
         EXPECT_FALSE(game.StartAtRememberedLevel()) << size;
-        EXPECT_EQ(game.levelNumber, 0);
-        EXPECT_FALSE(game.running);
+        EXPECT_EQ(game.Session().levelNumber, 0);
+        EXPECT_FALSE(game.Session().running);
         EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
     }
 }
@@ -69,9 +70,9 @@ TEST_F(HostileInputTest, OutOfRangeRememberedLevelsAreRefused)
     StartWith({MakeLevel({"@"})});
     for (int stored : {0, -5, 2, INT32_MIN, INT32_MAX, 1}) {
         host.SetSetting("DATA", "RLLLevel", stored);
-        game.running = false;
+        SessionOf(game).running = false;
         EXPECT_EQ(game.StartAtRememberedLevel(), stored == 1) << stored;
-        EXPECT_EQ(game.levelNumber, 1) << stored;
+        EXPECT_EQ(game.Session().levelNumber, 1) << stored;
     }
 }
 
@@ -87,16 +88,16 @@ TEST_F(HostileInputTest, PlaybackWithAnyKeyBytesAndAnyLevelNumber)
     for (int i = 0; i < 256; ++i)
         file[size_t(66 + i)] = static_cast<unsigned char>(i);
     WriteFile(folder.Path("h.zpb"), file.data(), file.size());
-    game.recordingPath = folder.Path("h.zpb");
+    SessionOf(game).recordingPath = folder.Path("h.zpb");
     EXPECT_FALSE(game.LoadPlayback());
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
 
     std::strcpy(h.levelName, "Level");
     std::memcpy(file.data(), &h, 66);
     WriteFile(folder.Path("h.zpb"), file.data(), file.size());
     ASSERT_TRUE(game.LoadPlayback());
-    EXPECT_EQ(game.keyLogLength, 256);
-    game.playback = false;
+    EXPECT_EQ(game.Session().keyLogLength, 256);
+    SessionOf(game).playback = false;
     game.FastReplay();
     EXPECT_LE(game.board.replayPos, 256u);
 }
@@ -106,7 +107,7 @@ TEST_F(HostileInputTest, UnknownClickButtonsAndKindsAreHarmless)
     StartBoard({"@"});
     game.QueueClick(game.Layout().boardLeft + 40, game.Layout().boardTop + 40, 7);
     EXPECT_TRUE(game.ClickQueueEmpty());
-    game.clicks[0] = {99, -3, 1};
+    SessionOf(game).clicks[0] = {99, -3, 1};
     EXPECT_FALSE(game.ProcessClick(0));
     EXPECT_FALSE(game.ProcessClick(25));
 }

@@ -11,6 +11,7 @@
 #include "GameFixture.h"
 #include "framework/core/Utf.h"
 #include "game/format/PlaybackFormat.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 using namespace Orbwright::Win32;
@@ -50,11 +51,11 @@ TEST(DeriveFileNames, ExtensionIsReplacedOrAppended)
     };
     for (const Case& c : cases) {
         CZbox game;
-        game.levelFilePath = c.level;
+        SessionOf(game).levelFilePath = c.level;
         game.DeriveFileNames();
-        EXPECT_EQ(game.solvedFilePath, c.hs);
-        EXPECT_EQ(game.globalScoresPath, c.ghs);
-        EXPECT_EQ(game.recordingPath, c.zpb);
+        EXPECT_EQ(game.Session().solvedFilePath, c.hs);
+        EXPECT_EQ(game.Session().globalScoresPath, c.ghs);
+        EXPECT_EQ(game.Session().recordingPath, c.zpb);
     }
 }
 
@@ -62,16 +63,16 @@ TEST_F(LevelSequenceTest, DifficultyFilterSkipsRejectedLevelsButNeverUnrated)
 {
     host.SetSetting("DATA", "Diff_Setting", 2);
     StartWith(Rated({1, 0, 4, 2}));
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 4);
+    EXPECT_EQ(game.Session().levelNumber, 4);
     EXPECT_FALSE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 4);
+    EXPECT_EQ(game.Session().levelNumber, 4);
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
     // No further level: the level being played goes on.
-    EXPECT_TRUE(game.running);
+    EXPECT_TRUE(game.Session().running);
 }
 
 // Skipping from the last level that passes the filter reads the rejected
@@ -80,16 +81,17 @@ TEST_F(LevelSequenceTest, NoFurtherLevelKeepsTheLevelBeingPlayed)
 {
     host.SetSetting("DATA", "Diff_Setting", 2);
     StartWith(Rated({2, 4, 8}));
-    ASSERT_EQ(game.levelNumber, 1);
+    ASSERT_EQ(game.Session().levelNumber, 1);
     game.SetRecording(true);
     EXPECT_FALSE(game.LoadNextLevel(false, false));
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 1);
-    EXPECT_EQ(game.levelNumber, 1);
-    EXPECT_EQ(game.level.difficulty, 2) << "the record of level 1, not of a level read after it";
-    EXPECT_TRUE(game.running);
-    EXPECT_TRUE(game.recording);
+    EXPECT_EQ(game.Session().levelNumber, 1);
+    EXPECT_EQ(game.Session().level.difficulty, 2)
+        << "the record of level 1, not of a level read after it";
+    EXPECT_TRUE(game.Session().running);
+    EXPECT_TRUE(game.Session().recording);
     game.Restart();
-    EXPECT_EQ(game.level.difficulty, 2);
+    EXPECT_EQ(game.Session().level.difficulty, 2);
 }
 
 TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties)
@@ -97,7 +99,7 @@ TEST_F(LevelSequenceTest, MaskZeroMeansAllDifficulties)
     StartWith(Rated({16, 8}));
     EXPECT_EQ(game.Options().difficultyMask, 31u);
     EXPECT_TRUE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
 }
 
 TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches)
@@ -106,9 +108,9 @@ TEST_F(LevelSequenceTest, SkipSolvedSkipsLevelsWithMovesEvenWhenTheRatingMatches
     WriteSolved({0, 7, 0});
     StartWith(Rated({2, 2, 2, 2}));
     EXPECT_TRUE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 3) << "level 2 is solved";
+    EXPECT_EQ(game.Session().levelNumber, 3) << "level 2 is solved";
     EXPECT_TRUE(game.LoadNextLevel(false, false));
-    EXPECT_EQ(game.levelNumber, 4) << "no record: unsolved";
+    EXPECT_EQ(game.Session().levelNumber, 4) << "no record: unsolved";
 }
 
 TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst)
@@ -117,11 +119,11 @@ TEST_F(LevelSequenceTest, PreviousLevelSkipsFilteredButAlwaysTakesTheFirst)
     StartWith(Rated({4, 4, 2, 4, 2}));
     ASSERT_TRUE(game.JumpToLevel(5));
     game.PreviousLevel();
-    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(game.Session().levelNumber, 3);
     game.PreviousLevel();
-    EXPECT_EQ(game.levelNumber, 1) << "the first level is taken although filtered out";
+    EXPECT_EQ(game.Session().levelNumber, 1) << "the first level is taken although filtered out";
     game.PreviousLevel();
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
 }
 
 TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack)
@@ -131,23 +133,23 @@ TEST_F(LevelSequenceTest, RingSkipsRepeatsWrapsAfterTenAndWalksBack)
     ASSERT_TRUE(game.JumpToLevel(3));
     ASSERT_TRUE(game.JumpToLevel(3));
     int filled = 0;
-    for (int v : game.lastLevels)
+    for (int v : game.Session().lastLevels)
         filled += v != 0;
     EXPECT_EQ(filled, 2) << "1 and 3";
     EXPECT_FALSE(host.MenuGrayed(Command::LastLevelPlayed));
 
     game.PreviousPlayedLevel();
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     EXPECT_TRUE(host.MenuGrayed(Command::LastLevelPlayed));
 
     for (int n = 2; n <= 12; ++n)
         ASSERT_TRUE(game.JumpToLevel(n));
     // Eleven distinct loads after 1: the oldest slots are overwritten.
-    std::vector<int> ring(game.lastLevels, game.lastLevels + 10);
+    std::vector<int> ring(game.Session().lastLevels, game.Session().lastLevels + 10);
     std::sort(ring.begin(), ring.end());
     EXPECT_EQ(ring, std::vector<int>({3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     game.PreviousPlayedLevel();
-    EXPECT_EQ(game.levelNumber, 11);
+    EXPECT_EQ(game.Session().levelNumber, 11);
 }
 
 TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt)
@@ -158,13 +160,13 @@ TEST_F(LevelSequenceTest, LoadWritesRememberedLevelAndResetsTheAttempt)
     ASSERT_TRUE(game.LoadNextLevel(true, false));
     EXPECT_EQ(std::get<int>(host.settings["DATA/RLLLevel"]), 2);
     EXPECT_EQ(std::get<std::string>(host.settings["DATA/RLLFilename"]), levelPath);
-    EXPECT_FALSE(game.savedPositionValid);
+    EXPECT_FALSE(game.Session().savedPositionValid);
     EXPECT_TRUE(host.MenuGrayed(Command::Undo));
     EXPECT_TRUE(host.MenuGrayed(Command::RestorePosition));
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
     EXPECT_EQ(game.Drawing().crosshairCountdown, 5);
-    EXPECT_EQ(game.undoCapacity, 200);
+    EXPECT_EQ(game.Session().undoCapacity, 200);
 }
 
 TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
@@ -173,8 +175,8 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
     Play("F");
     host.answers = {IDCANCEL};
     EXPECT_FALSE(game.LoadNextLevel(true, false));
-    EXPECT_TRUE(game.running);
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_TRUE(game.Session().running);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     EXPECT_EQ(game.board.shots, 1);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].caption, u"Game in Progress ...");
@@ -193,15 +195,15 @@ TEST_F(LevelSequenceTest, UnsavedGameQuestionCancelYesNo)
 TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother)
 {
     StartWith(Rated({0}));
-    game.levelFilePath = folder.Path("gone.lvl");
+    SessionOf(game).levelFilePath = folder.Path("gone.lvl");
     host.ClearRecords();
     EXPECT_FALSE(game.LoadNextLevel(true, false));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].caption, u"Zentrobox Error");
     EXPECT_EQ(host.boxes[0].type, MB_OK | MB_ICONERROR);
     EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile}));
-    EXPECT_FALSE(game.running);
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_FALSE(game.Session().running);
+    EXPECT_EQ(game.Session().levelNumber, 1);
 }
 
 // A level file that is no regular file, or one past the readers' limit,
@@ -228,14 +230,14 @@ TEST_F(LevelSequenceTest, LevelFileThatIsNoFileSaysWhatItIs)
         StartWith(Rated({0}));
         const std::string path = folder.Path("odd.lvl");
         c.make(path);
-        game.levelFilePath = path;
+        SessionOf(game).levelFilePath = path;
         host.ClearRecords();
         EXPECT_FALSE(game.LoadNextLevel(true, false)) << c.what;
         ASSERT_EQ(host.boxes.size(), 1u) << c.what;
         const std::string text = Orbwright::Utf16ToUtf8(host.boxes[0].text);
         EXPECT_NE(text.find(c.words), std::string::npos) << c.what << ": " << text;
         EXPECT_EQ(host.commands, std::vector<int>({Command::OpenDataFile})) << c.what;
-        EXPECT_EQ(game.levelNumber, 1) << c.what;
+        EXPECT_EQ(game.Session().levelNumber, 1) << c.what;
         std::filesystem::remove_all(path);
     }
 }
@@ -244,12 +246,12 @@ TEST_F(LevelSequenceTest, RememberedLevelAndNewGame)
 {
     host.SetSetting("DATA", "RLLLevel", 2);
     StartWith(Rated({0, 0, 0}));
-    EXPECT_EQ(game.levelNumber, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
     EXPECT_TRUE(game.NewGame());
-    EXPECT_EQ(game.levelNumber, 3) << "New starts the level after the remembered one";
+    EXPECT_EQ(game.Session().levelNumber, 3) << "New starts the level after the remembered one";
     host.SetSetting("DATA", "RLLLevel", 9);
     EXPECT_FALSE(game.NewGame());
-    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(game.Session().levelNumber, 3);
 }
 
 TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel)
@@ -260,7 +262,7 @@ TEST_F(LevelSequenceTest, TrailingPartialRecordIsNoLevel)
     game.StartGame();
     ASSERT_TRUE(game.StartAtRememberedLevel());
     EXPECT_FALSE(game.LoadNextLevel(true, true));
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 0) << "quiet";
 }
 
@@ -268,9 +270,9 @@ TEST_F(LevelSequenceTest, AutoRecordSwitchesRecordingOnAfterEachLoad)
 {
     host.SetSetting("OPT", "Auto_Record", 1);
     StartWith(Rated({0, 0}));
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     ASSERT_TRUE(game.LoadNextLevel(true, false));
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     EXPECT_TRUE(host.MenuChecked(Command::AutoRecord));
 }
 

@@ -1,6 +1,7 @@
 // A destroyed tank must not act again, and the death flow's undo or restart
 // must leave the key log, the slide list and the undo ring consistent.
 #include "GameFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -49,8 +50,8 @@ TEST_F(DeathTest, UndoDuringTheFatalKeyKeepsReplayPosInsideTheLog)
     Type("U");
     Tick();
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_TRUE(game.running);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_TRUE(game.Session().running);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
     EXPECT_EQ(game.board.tankY, 5);
     // Life goes on: a new key is carried out.
@@ -65,12 +66,12 @@ TEST_F(DeathTest, FastReplayCarriesOutNoKeyCutByTheDeath)
     // Fire right; mirrors bring the beam back onto the tank. Then a step.
     StartBoard(Rows({{2, "M3 . . M4"}, {5, "@ . . M1"}}));
     const auto keys = Keys("RFU");
-    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
-    game.keyLogLength = 3;
+    std::copy(keys.begin(), keys.end(), SessionOf(game).keyLog.begin());
+    SessionOf(game).keyLogLength = 3;
     game.board.replayPos = 0;
     game.FastReplay();
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.Session().keyLogLength, 2);
     EXPECT_EQ(game.board.replayPos, 2u);
     EXPECT_EQ(game.board.tankDir, DirRight) << "the cut key was carried out";
     EXPECT_EQ(game.board.moves, 0);
@@ -83,13 +84,13 @@ TEST_F(DeathTest, FastReplayGunNextToTheTankFiresOnce)
 {
     StartBoard(Rows({{4, ". . Av"}, {5, ". . ."}, {6, ". . @"}}));
     const auto keys = Keys("URR");
-    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
-    game.keyLogLength = 3;
+    std::copy(keys.begin(), keys.end(), SessionOf(game).keyLog.begin());
+    SessionOf(game).keyLogLength = 3;
     game.FastReplay();
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_EQ(game.keyLogLength, 1);
-    EXPECT_TRUE(game.running);
-    EXPECT_FALSE(game.fastReplay);
+    EXPECT_EQ(game.Session().keyLogLength, 1);
+    EXPECT_TRUE(game.Session().running);
+    EXPECT_FALSE(game.Session().fastReplay);
 }
 
 // A sliding gun stops next to the tank and kills it from inside the slide
@@ -108,7 +109,7 @@ TEST_F(DeathTest, RestartFromInsideTheSlideStepLeavesAnEmptySlideList)
         Tick();
     ASSERT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
     EXPECT_EQ(game.slideCount, 0);
-    EXPECT_TRUE(game.running);
+    EXPECT_TRUE(game.Session().running);
     EXPECT_EQ(At(1, 6), ObjAntiUp) << "restart put the board back";
     // A push onto ice slides again.
     host.deathChoice = DeathChoice::NoBox;
@@ -140,14 +141,15 @@ TEST_F(DeathTest, TankLeavingAWaitingTunnelAtTheRingWrapStepsBackToTop)
     ASSERT_EQ(game.board.tankWaiting, 1);
     ASSERT_EQ(game.board.tankY, 4);
 
-    game.undoGrowLimit = game.undoCapacity;  // the store cannot grow
-    game.undoIndex = game.undoCapacity - 2;  // the shot's snapshot is the last slot
+    SessionOf(game).undoGrowLimit = SessionOf(game).undoCapacity;  // the store cannot grow
+    SessionOf(game).undoIndex =
+        SessionOf(game).undoCapacity - 2;  // the shot's snapshot is the last slot
     Play("F");
     EXPECT_EQ(game.board.tankY, 1) << "the tank came out";
     EXPECT_EQ(game.board.tankWaiting, 0);
     EXPECT_EQ(game.board.moves, 1) << "coming out costs no move";
-    EXPECT_EQ(game.undoIndex, game.undoTop);
-    EXPECT_EQ(game.undoIndex, game.undoCapacity - 1);
+    EXPECT_EQ(game.Session().undoIndex, game.Session().undoTop);
+    EXPECT_EQ(game.Session().undoIndex, game.Session().undoCapacity - 1);
     game.Undo();
     EXPECT_EQ(game.board.tankY, 4) << "undo returns to the waiting tank before the shot";
     EXPECT_EQ(game.board.shots, 0);
@@ -159,13 +161,13 @@ TEST_F(DeathTest, KeyLogThatCannotGrowIsEmptiedAndRewound)
 {
     StartBoard({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "@"});
     game.RecordGameCommand();
-    ASSERT_TRUE(game.recording);
-    game.keyLogLimit = game.keyLogCapacity;
-    game.keyLogLength = game.keyLogCapacity - 1;
-    game.board.replayPos = static_cast<uint32_t>(game.keyLogLength);
+    ASSERT_TRUE(game.Session().recording);
+    SessionOf(game).keyLogLimit = SessionOf(game).keyLogCapacity;
+    SessionOf(game).keyLogLength = SessionOf(game).keyLogCapacity - 1;
+    game.board.replayPos = static_cast<uint32_t>(game.Session().keyLogLength);
     game.AppendKey(KeyUp);
     EXPECT_EQ(host.CountEvents(GameEvent::SaveRecording), 1);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_EQ(game.board.replayPos, 0u);
     Play("U");
     EXPECT_EQ(game.board.tankY, 14);

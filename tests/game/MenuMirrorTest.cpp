@@ -38,21 +38,21 @@ protected:
 
 TEST_F(MenuMirrorTest, RecordingSwitchesOnAndOff)
 {
-    ASSERT_FALSE(game.recording);
+    ASSERT_FALSE(game.Session().recording);
     game.RecordGameCommand();
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     game.RecordGameCommand();
-    EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(game.Session().recording);
     game.RecordGameCommand();
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
 }
 
 TEST_F(MenuMirrorTest, LoadingALevelSwitchesRecordingOff)
 {
     game.RecordGameCommand();
-    ASSERT_TRUE(game.recording);
+    ASSERT_TRUE(game.Session().recording);
     ASSERT_TRUE(game.JumpToLevel(2, true));
-    EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(game.Session().recording);
 }
 
 TEST_F(MenuMirrorTest, AutoRecordSwitchesRecordingOnForEachLevel)
@@ -60,17 +60,18 @@ TEST_F(MenuMirrorTest, AutoRecordSwitchesRecordingOnForEachLevel)
     host.SetSetting("OPT", "Auto_Record", 1);
     game.StartGame();
     ASSERT_TRUE(game.JumpToLevel(1, true));
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     ASSERT_TRUE(game.JumpToLevel(2, true));
-    EXPECT_TRUE(game.recording) << "switched off for the load, on again for the new level";
+    EXPECT_TRUE(game.Session().recording)
+        << "switched off for the load, on again for the new level";
 }
 
 TEST_F(MenuMirrorTest, TakingOverAPlaybackSwitchesRecordingOn)
 {
     game.TakeOverRecording();
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     game.RecordGameCommand();
-    EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(game.Session().recording);
 }
 
 TEST_F(MenuMirrorTest, EveryOptionTogglesBothWaysAndIsStored)
@@ -109,7 +110,7 @@ TEST_F(MenuMirrorTest, OtherCommandsAreNoToggle)
     for (int command : {Command::ClassicLook, Command::RecordGame, Command::New, 0})
         EXPECT_FALSE(game.ToggleOption(command)) << command;
     EXPECT_TRUE(host.settingWrites.empty());
-    EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(game.Session().recording);
 }
 
 // With a real menu the marks are drawn from the flags, whatever they showed.
@@ -158,7 +159,8 @@ TEST(MenuMirror, TheMenuDrawnIsTheOneTheFieldsGive)
         for (uint8_t k : Keys(keys)) {
             game.AppendKey(k);
             for (int i = 0;
-                 i < 100 && (game.board.replayPos < uint32_t(game.keyLogLength) || !game.AtRest());
+                 i < 100 &&
+                 (game.board.replayPos < uint32_t(game.Session().keyLogLength) || !game.AtRest());
                  ++i)
                 game.GameTick();
         }

@@ -115,12 +115,12 @@ TEST_F(MotionTest, TankWaitsOnACoveredTunnelAndComesOutWithoutAMoveOrUndoStep)
     Play("U");
     ASSERT_EQ(game.board.tankWaiting, 1);
     EXPECT_EQ(game.board.tankY, 4);
-    const int index = game.undoIndex;
+    const int index = game.Session().undoIndex;
     host.sounds.clear();
     Play("F");
     EXPECT_EQ(game.board.tankY, 1);
     EXPECT_EQ(game.board.moves, 1);
-    EXPECT_EQ(game.undoIndex, index + 1) << "only the shot's snapshot";
+    EXPECT_EQ(game.Session().undoIndex, index + 1) << "only the shot's snapshot";
     EXPECT_EQ(host.CountSounds(Snd::Move), 1);
     EXPECT_EQ(At(2, 0), ObjBlock);
 }

@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "framework/core/Utf.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -75,7 +76,7 @@ TEST_F(OutcomeTest, TankSlidingAcrossTheLineOfFireSlidesOnAndSurvives)
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 0);
     EXPECT_EQ(game.board.tankX, 4);
     EXPECT_EQ(game.board.tankY, 5);
-    EXPECT_TRUE(game.running);
+    EXPECT_TRUE(game.Session().running);
 }
 
 // A gun pushed onto ice slides into the tank's column and fires from there;
@@ -100,7 +101,7 @@ TEST_F(OutcomeTest, WaterDestroysTheTank)
     StartBoard(Rows({{4, "~"}, {5, "@"}}));
     Play("U");
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_FALSE(game.running);
+    EXPECT_FALSE(game.Session().running);
 }
 
 TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel)
@@ -109,8 +110,8 @@ TEST_F(OutcomeTest, WinRecordsTheResultAndLoadsTheNextLevel)
     Play("U");
     EXPECT_EQ(host.CountSounds(Snd::EndLevel), 1);
     EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 1);
-    EXPECT_EQ(game.levelNumber, 2);
-    EXPECT_TRUE(game.running);
+    EXPECT_EQ(game.Session().levelNumber, 2);
+    EXPECT_TRUE(game.Session().running);
     const auto hs = ReadFile(folder.Path("set.hs"));
     ASSERT_EQ(hs.size(), 10u);
     ScoreRecord rec;
@@ -173,7 +174,7 @@ TEST_F(OutcomeTest, MissingScoreFileIsCreated)
     game.board.moves = 1;
     game.RecordResult();
     EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 10u);
-    game.solvedFilePath = folder.Path("no/such/dir/set.hs");
+    SessionOf(game).solvedFilePath = folder.Path("no/such/dir/set.hs");
     host.boxes.clear();
     game.RecordResult();  // not writable: the player is told, nothing else happens
     EXPECT_EQ(host.boxes.size(), 1u);
@@ -182,13 +183,13 @@ TEST_F(OutcomeTest, MissingScoreFileIsCreated)
 TEST_F(OutcomeTest, ReachingTheFlagDuringAPlaybackStopsWithoutAResult)
 {
     StartWith({MakeLevel(Rows({{4, "F"}, {5, "@"}})), MakeLevel({"@"})});
-    game.keyLog[0] = KeyUp;
-    game.keyLogLength = 1;
-    game.playback = true;
-    game.playing = true;
+    SessionOf(game).keyLog[0] = KeyUp;
+    SessionOf(game).keyLogLength = 1;
+    SessionOf(game).playback = true;
+    SessionOf(game).playing = true;
     Tick(3);
-    EXPECT_FALSE(game.running);
-    EXPECT_EQ(game.levelNumber, 1);
+    EXPECT_FALSE(game.Session().running);
+    EXPECT_EQ(game.Session().levelNumber, 1);
     EXPECT_EQ(host.CountEvents(GameEvent::NewBest), 0);
     EXPECT_EQ(ReadFile(folder.Path("set.hs")).size(), 0u);
     EXPECT_EQ(host.sounds.back(), Snd::EndLevel);
@@ -213,12 +214,12 @@ TEST_F(OutcomeTest, FlagIsInertDuringFastReplay)
 {
     StartWith({MakeLevel(Rows({{3, "."}, {4, "F"}, {5, "@"}})), MakeLevel({"@"})});
     const auto keys = Keys("UU");
-    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
-    game.keyLogLength = 2;
+    std::copy(keys.begin(), keys.end(), SessionOf(game).keyLog.begin());
+    SessionOf(game).keyLogLength = 2;
     game.FastReplay();
     EXPECT_EQ(game.board.tankY, 3);
-    EXPECT_EQ(game.levelNumber, 1);
-    EXPECT_TRUE(game.running);
+    EXPECT_EQ(game.Session().levelNumber, 1);
+    EXPECT_TRUE(game.Session().running);
 }
 
 }  // namespace
@@ -312,7 +313,7 @@ TEST_F(OutcomeTest, ScoreFileThatIsNoFileOrTooLargeIsLeftAlone)
         c.make(hs);
         struct stat before {};
         ASSERT_EQ(lstat(hs.c_str(), &before), 0) << c.what;
-        game.resultFailureTold = false;
+        SessionOf(game).resultFailureTold = false;
         game.board.moves = 1;
         host.ClearRecords();
         game.RecordResult();

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "framework/ui/UiConstants.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -34,12 +35,12 @@ TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader)
     StartWith({MakeLevel(Open(), "First"), MakeLevel(Open(), "Second")});
     ASSERT_TRUE(game.JumpToLevel(2));
     Play("UURF");
-    std::memcpy(game.outgoingHeader.author, "CD", 3);
+    std::memcpy(SessionOf(game).outgoingHeader.author, "CD", 3);
     host.SetSetting("DATA", "Player", "AB");
     game.PrepareRecordingSave();
     const std::string path = folder.Path("take");
     ASSERT_TRUE(game.SaveRecordingAs(path));
-    EXPECT_EQ(game.recordingPath, path + ".zpb");
+    EXPECT_EQ(game.Session().recordingPath, path + ".zpb");
 
     const auto bytes = ReadFile(path + ".zpb");
     ASSERT_EQ(bytes.size(), 66u + 4u);
@@ -51,7 +52,7 @@ TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader)
     EXPECT_EQ(h.keyCount, 4);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin() + 66, bytes.end()),
               std::vector<unsigned char>({38, 38, 39, 32}));
-    EXPECT_STREQ(game.outgoingHeader.author, "CD") << "the recorder's name is put back";
+    EXPECT_STREQ(game.Session().outgoingHeader.author, "CD") << "the recorder's name is put back";
 
     // Read it back into a fresh game and play it through.
     CZbox other;
@@ -59,12 +60,12 @@ TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader)
     otherHost.SetSetting("DATA", "RLLFilename", levelPath);
     otherHost.SetSetting("OPT", "Sound", 0);
     other.StartGame();
-    other.recordingPath = path + ".zpb";
+    SessionOf(other).recordingPath = path + ".zpb";
     ASSERT_TRUE(other.LoadPlayback());
-    EXPECT_TRUE(other.playback);
-    EXPECT_EQ(other.levelNumber, 2);
-    EXPECT_EQ(other.keyLogLength, 4);
-    other.playing = true;
+    EXPECT_TRUE(other.Session().playback);
+    EXPECT_EQ(other.Session().levelNumber, 2);
+    EXPECT_EQ(other.Session().keyLogLength, 4);
+    SessionOf(other).playing = true;
     for (int i = 0; i < 60; ++i)
         other.GameTick();
     EXPECT_EQ(other.board.tankY, 8);
@@ -74,7 +75,7 @@ TEST_F(RecordingTest, WrittenFileRoundTripsThroughTheReader)
 TEST_F(RecordingTest, AuthorFieldWithoutPlayerNameHoldsOnlyTheRecorder)
 {
     StartBoard(Open());
-    std::memcpy(game.outgoingHeader.author, "CD", 3);
+    std::memcpy(SessionOf(game).outgoingHeader.author, "CD", 3);
     game.PrepareRecordingSave();
     ASSERT_TRUE(game.SaveRecordingAs(folder.Path("x.zpb")));
     const auto bytes = ReadFile(folder.Path("x.zpb"));
@@ -106,14 +107,14 @@ TEST_F(RecordingTest, SavingAfterTwoUndosWritesOnlyTheKeysUpToTheRestoredPositio
 TEST_F(RecordingTest, RecordingNameCarriesTheLevelNumber)
 {
     StartBoard(Open());
-    EXPECT_EQ(game.recordingPath, folder.Path("set_0000.zpb"));
-    game.levelNumber = 12;
+    EXPECT_EQ(game.Session().recordingPath, folder.Path("set_0000.zpb"));
+    SessionOf(game).levelNumber = 12;
     game.SetRecordingName();
-    EXPECT_EQ(game.recordingPath, folder.Path("set_0012.zpb"));
-    EXPECT_EQ(game.outgoingHeader.level, 12);
-    game.recordingPath = "plain.zpb";
+    EXPECT_EQ(game.Session().recordingPath, folder.Path("set_0012.zpb"));
+    EXPECT_EQ(game.Session().outgoingHeader.level, 12);
+    SessionOf(game).recordingPath = "plain.zpb";
     game.SetRecordingName();
-    EXPECT_EQ(game.recordingPath, "plain.zpb");
+    EXPECT_EQ(game.Session().recordingPath, "plain.zpb");
 }
 
 TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere)
@@ -124,11 +125,11 @@ TEST_F(RecordingTest, RecordingIsFoundByNameWhenItsNumberPointsElsewhere)
     StartWith(levels);
     const auto file = PlaybackFile("Target", 12, 1, {KeyUp});
     WriteFile(folder.Path("p.zpb"), file.data(), file.size());
-    game.recordingPath = folder.Path("p.zpb");
+    SessionOf(game).recordingPath = folder.Path("p.zpb");
     ASSERT_TRUE(game.LoadPlayback());
-    EXPECT_EQ(game.levelNumber, 3);
+    EXPECT_EQ(game.Session().levelNumber, 3);
     EXPECT_EQ(host.CountEvents(GameEvent::NoFurtherLevel), 0);
-    EXPECT_EQ(game.keyLogLength, 1);
+    EXPECT_EQ(game.Session().keyLogLength, 1);
 }
 
 // Closing the playback box offers to go on recording only once every key
@@ -138,14 +139,14 @@ TEST_F(RecordingTest, TakeOverIsOfferedOnlyAtTheEndOfAPlaybackInPlay)
     StartWith({MakeLevel(Rows({{5, ". . . A<"}, {10, "@"}}), "Gun")});
     const auto file = PlaybackFile("Gun", 1, 3, {KeyUp, KeyUp, KeyUp});
     WriteFile(folder.Path("p.zpb"), file.data(), file.size());
-    game.recordingPath = folder.Path("p.zpb");
+    SessionOf(game).recordingPath = folder.Path("p.zpb");
     ASSERT_TRUE(game.LoadPlayback());
     EXPECT_FALSE(game.PlaybackOffersTakeOver()) << "no key carried out yet";
-    game.playing = true;
+    SessionOf(game).playing = true;
     for (int i = 0; i < 4 && game.board.replayPos < 3; ++i)
         Tick(20);
     ASSERT_EQ(game.board.replayPos, 3u);
-    ASSERT_TRUE(game.running);
+    ASSERT_TRUE(game.Session().running);
     EXPECT_TRUE(game.PlaybackOffersTakeOver());
     game.StopPlayback();
     EXPECT_FALSE(game.PlaybackOffersTakeOver()) << "no playback any more";
@@ -153,11 +154,11 @@ TEST_F(RecordingTest, TakeOverIsOfferedOnlyAtTheEndOfAPlaybackInPlay)
     // A playback whose tank is shot before its end offers nothing.
     const auto fatal = PlaybackFile("Gun", 1, 6, {KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp});
     WriteFile(folder.Path("q.zpb"), fatal.data(), fatal.size());
-    game.recordingPath = folder.Path("q.zpb");
+    SessionOf(game).recordingPath = folder.Path("q.zpb");
     ASSERT_TRUE(game.LoadPlayback());
-    game.playing = true;
+    SessionOf(game).playing = true;
     Tick(200);
-    EXPECT_FALSE(game.running);
+    EXPECT_FALSE(game.Session().running);
     EXPECT_FALSE(game.PlaybackOffersTakeOver());
 }
 
@@ -172,19 +173,19 @@ TEST_F(RecordingTest, UnknownLevelNameShowsTheErrorAndKeepsTheLevelInPlay)
     std::strcpy(h.levelName, "Nowhere");
     h.level = 1;
     WriteFile(folder.Path("p.zpb"), &h, sizeof h);
-    game.recordingPath = folder.Path("p.zpb");
+    SessionOf(game).recordingPath = folder.Path("p.zpb");
     host.ClearRecords();
     EXPECT_FALSE(game.LoadPlayback());
-    EXPECT_FALSE(game.playback);
+    EXPECT_FALSE(game.Session().playback);
     ASSERT_EQ(host.boxes.size(), 1u);
     const std::u16string text = host.boxes.back().text;
     EXPECT_EQ(text.rfind(u"Playback Level : Nowhere\nCan Not be found", 0), 0u);
     EXPECT_EQ(host.boxes.back().caption, u"Zentrobox Error");
     EXPECT_TRUE(host.commands.empty());
-    EXPECT_EQ(game.levelNumber, 2);
-    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.Session().levelNumber, 2);
+    EXPECT_EQ(game.Session().keyLogLength, 2);
     EXPECT_EQ(game.board.replayPos, 2u);
-    EXPECT_TRUE(game.running);
+    EXPECT_TRUE(game.Session().running);
 }
 
 TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly)
@@ -193,14 +194,14 @@ TEST_F(RecordingTest, TruncatedPlaybackFilesAreRefusedOrCutCleanly)
     const auto file = PlaybackFile("Level", 1, 500, {KeyUp, KeyUp, KeyFire});
     for (size_t cut : {size_t(0), size_t(10), size_t(65)}) {
         WriteFile(folder.Path("t.zpb"), file.data(), cut);
-        game.recordingPath = folder.Path("t.zpb");
+        SessionOf(game).recordingPath = folder.Path("t.zpb");
         EXPECT_FALSE(game.LoadPlayback()) << cut;
-        EXPECT_FALSE(game.playback) << cut;
+        EXPECT_FALSE(game.Session().playback) << cut;
     }
     WriteFile(folder.Path("t.zpb"), file.data(), file.size());
     ASSERT_TRUE(game.LoadPlayback());
-    EXPECT_EQ(game.keyLogLength, 3) << "only the keys that are there";
-    game.recordingPath = folder.Path("missing.zpb");
+    EXPECT_EQ(game.Session().keyLogLength, 3) << "only the keys that are there";
+    SessionOf(game).recordingPath = folder.Path("missing.zpb");
     EXPECT_FALSE(game.LoadPlayback());
 }
 
@@ -214,7 +215,7 @@ TEST_F(RecordingTest, ReplayDuringASlideStartsWithNothingInMotion)
     game.Replay();
     EXPECT_FALSE(game.ObjectsSliding());
     EXPECT_EQ(game.board.replayPos, 0u);
-    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.Session().keyLogLength, 2);
     EXPECT_EQ(At(1, 4), ObjBlock);
     Settle();
     EXPECT_EQ(game.board.replayPos, 2u);
@@ -226,32 +227,32 @@ TEST_F(RecordingTest, ResumingARecordingThatEndsInDeathCutsTheLogAtTheFatalKey)
     // The last Up goes into the lone tunnel.
     const auto file = PlaybackFile("Level", 1, 3, {KeyLeft, KeyUp, KeyUp});
     WriteFile(folder.Path("r.zpb"), file.data(), file.size());
-    game.recordingPath = folder.Path("r.zpb");
+    SessionOf(game).recordingPath = folder.Path("r.zpb");
     host.sounds.clear();
     ASSERT_TRUE(game.ResumeRecording());
     EXPECT_EQ(host.CountEvents(GameEvent::TankDestroyed), 1);
-    EXPECT_EQ(game.keyLogLength, 2);
+    EXPECT_EQ(game.Session().keyLogLength, 2);
     EXPECT_TRUE(host.sounds.empty());
-    EXPECT_FALSE(game.playback);
-    EXPECT_TRUE(game.recording);
-    EXPECT_TRUE(game.running);
+    EXPECT_FALSE(game.Session().playback);
+    EXPECT_TRUE(game.Session().recording);
+    EXPECT_TRUE(game.Session().running);
 }
 
 TEST_F(RecordingTest, RecordSwitchFollowsTheFlagAndTheMarkShowsIt)
 {
     StartBoard(Open());
     game.RecordGameCommand();
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     EXPECT_TRUE(host.MenuChecked(Command::RecordGame));
     EXPECT_FALSE(host.MenuGrayed(Command::SaveRecording));
     game.RecordGameCommand();
-    EXPECT_FALSE(game.recording);
+    EXPECT_FALSE(game.Session().recording);
     EXPECT_FALSE(host.MenuChecked(Command::RecordGame));
     EXPECT_TRUE(host.MenuGrayed(Command::SaveRecording));
     // A mark that disagrees with the flag is redrawn from the flag.
     host.menu[Command::RecordGame] = Orbwright::Win32::MF_CHECKED;
     game.RecordGameCommand();
-    EXPECT_TRUE(game.recording);
+    EXPECT_TRUE(game.Session().recording);
     EXPECT_TRUE(host.MenuChecked(Command::RecordGame));
     EXPECT_EQ(host.titleUpdates, 3);
 }
@@ -259,10 +260,11 @@ TEST_F(RecordingTest, RecordSwitchFollowsTheFlagAndTheMarkShowsIt)
 TEST_F(RecordingTest, SeventyThousandKeysSaveSixtyFiveThousandFiveHundred)
 {
     StartBoard(Open());
-    game.keyLog.resize(80000);
-    game.keyLogCapacity = 80000;
-    std::fill(game.keyLog.begin(), game.keyLog.begin() + 70000, uint8_t(KeyUp));
-    game.keyLogLength = 70000;
+    SessionOf(game).keyLog.resize(80000);
+    SessionOf(game).keyLogCapacity = 80000;
+    std::fill(SessionOf(game).keyLog.begin(), SessionOf(game).keyLog.begin() + 70000,
+              uint8_t(KeyUp));
+    SessionOf(game).keyLogLength = 70000;
     game.board.replayPos = 70000;
     game.PrepareRecordingSave();
     ASSERT_TRUE(game.SaveRecordingAs(folder.Path("big.zpb")));
@@ -273,15 +275,15 @@ TEST_F(RecordingTest, PlaybackPacingSlowAndStep)
 {
     StartBoard(Open());
     const auto keys = Keys("UUUU");
-    std::copy(keys.begin(), keys.end(), game.keyLog.begin());
-    game.keyLogLength = 4;
-    game.playback = true;
-    game.playing = true;
-    game.speed = 2;
+    std::copy(keys.begin(), keys.end(), SessionOf(game).keyLog.begin());
+    SessionOf(game).keyLogLength = 4;
+    SessionOf(game).playback = true;
+    SessionOf(game).playing = true;
+    SessionOf(game).speed = 2;
     Tick(8);
     EXPECT_EQ(game.board.replayPos, 2u) << "slow: one key every fourth tick";
-    game.speed = 3;
-    game.playing = true;
+    SessionOf(game).speed = 3;
+    SessionOf(game).playing = true;
     Tick(3);
     EXPECT_EQ(game.board.replayPos, 3u) << "step: one key per press of Play";
     // The box hears of every key carried out, and in step mode that the

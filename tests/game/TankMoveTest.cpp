@@ -1,5 +1,6 @@
 // Turning, stepping and bumping; the key log and its pacing in the tick.
 #include "GameFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -43,11 +44,11 @@ TEST_F(TankMoveTest, BumpPlaysHeadTakesNoSnapshotAndNeverSlides)
     };
     for (const Case& c : cases) {
         StartBoard(c.rows);
-        const int index = game.undoIndex;
+        const int index = game.Session().undoIndex;
         Play(c.keys);
         EXPECT_EQ(host.sounds.back(), Snd::Head);
         EXPECT_EQ(game.board.moves, 0);
-        EXPECT_EQ(game.undoIndex, index);
+        EXPECT_EQ(game.Session().undoIndex, index);
         EXPECT_FALSE(game.TankSliding());
     }
 }
@@ -73,9 +74,9 @@ TEST_F(TankMoveTest, AppendKeyIgnoredWhenNotRunningOrDuringQuickHelp)
     game.SetQuickHelp(true);
     game.AppendKey(KeyUp);
     game.SetQuickHelp(false);
-    game.running = false;
+    SessionOf(game).running = false;
     game.AppendKey(KeyUp);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
 }
 
 TEST_F(TankMoveTest, QuickHelpFreezesTheTick)
@@ -94,8 +95,8 @@ TEST_F(TankMoveTest, KeyLogGrowsByTenThousandWhenFull)
     StartBoard({"@"});
     for (int i = 0; i < 10000; ++i)
         game.AppendKey(KeyUp);
-    EXPECT_EQ(game.keyLogLength, 10000);
-    EXPECT_EQ(game.keyLogCapacity, 20000);
+    EXPECT_EQ(game.Session().keyLogLength, 10000);
+    EXPECT_EQ(game.Session().keyLogCapacity, 20000);
 }
 
 TEST_F(TankMoveTest, MovesAndShotsWrapAtSixteenBits)

@@ -12,6 +12,7 @@
 
 #include "game/TickClock.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -107,8 +108,8 @@ protected:
     {
         ASSERT_TRUE(game.JumpToLevel(n, true));
         game.SetCrosshairCountdown(5);
-        game.testPlay = true;
-        game.testPlayWon = false;
+        SessionOf(game).testPlay = true;
+        SessionOf(game).testPlayWon = false;
         host.ClearRecords();
     }
     // The keys arriving as `timing` says; the rule states the ticks leave,
@@ -120,7 +121,7 @@ protected:
         double plain = 0.0, now = 0.0;
         size_t next = 0;
         std::vector<Step> steps{{RuleState(game), game.board.replayPos, true}};
-        for (size_t f = 0; f < 200000 && game.running; ++f) {
+        for (size_t f = 0; f < 200000 && game.Session().running; ++f) {
             const double delta = timing.frames[f % timing.frames.size()];
             now += delta;
             while (next < keys.size() && timing.arrivals[next] <= now)
@@ -142,12 +143,12 @@ protected:
     }
     std::vector<uint8_t> FastReplayed(const std::vector<uint8_t>& keys)
     {
-        std::copy(keys.begin(), keys.end(), game.keyLog.begin());
-        game.keyLogLength = int32_t(keys.size());
+        std::copy(keys.begin(), keys.end(), SessionOf(game).keyLog.begin());
+        SessionOf(game).keyLogLength = int32_t(keys.size());
         game.FastReplay();
         // The replay stops at its last key; what that key set moving ends in
         // the ticks that follow.
-        for (int i = 0; i < 10000 && game.running && !game.Settled(); ++i)
+        for (int i = 0; i < 10000 && game.Session().running && !game.Settled(); ++i)
             game.GameTick();
         return RuleState(game);
     }
@@ -189,10 +190,10 @@ TEST_F(TickClockTest, EverySolutionGoesThroughTheSameStatesWithKeysAtRandomTimes
             const Timing timing = RandomTiming(s.keys.size(), seed * 1000 + uint32_t(s.level));
             Begin(s.level);
             const auto plain = PlayTimed(s.keys, timing, false);
-            ASSERT_TRUE(game.testPlayWon) << "level " << s.level << " on the plain clock";
+            ASSERT_TRUE(game.Session().testPlayWon) << "level " << s.level << " on the plain clock";
             Begin(s.level);
             const auto atOnce = PlayTimed(s.keys, timing, true);
-            ASSERT_TRUE(game.testPlayWon) << "level " << s.level << ", seed " << seed;
+            ASSERT_TRUE(game.Session().testPlayWon) << "level " << s.level << ", seed " << seed;
             for (size_t i = 0; i < std::min(plain.size(), atOnce.size()); ++i)
                 ASSERT_TRUE(atOnce[i] == plain[i])
                     << Difference(atOnce[i], plain[i]) << " level " << s.level << ", seed " << seed
@@ -236,18 +237,18 @@ TEST_F(TickClockTest, APlaybackPausedAndResumedAtRandomEndsWhereFastReplayEnds)
         Begin(s.level);
         const std::vector<uint8_t> replayed = FastReplayed(s.keys);
         Begin(s.level);
-        ASSERT_EQ(game.levelNumber, s.level);
-        game.testPlay = false;
-        std::copy(s.keys.begin(), s.keys.end(), game.keyLog.begin());
-        game.keyLogLength = int32_t(s.keys.size());
-        game.playback = true;
-        game.playing = true;
+        ASSERT_EQ(game.Session().levelNumber, s.level);
+        SessionOf(game).testPlay = false;
+        std::copy(s.keys.begin(), s.keys.end(), SessionOf(game).keyLog.begin());
+        SessionOf(game).keyLogLength = int32_t(s.keys.size());
+        SessionOf(game).playback = true;
+        SessionOf(game).playing = true;
         game.SetPlaybackSpeed(1 + int(rng() % 2));
         TickClock clock;
         std::uniform_real_distribution<double> frame(0.004, 0.034);
-        for (int f = 0; f < 400000 && game.running && !game.Settled(); ++f) {
+        for (int f = 0; f < 400000 && game.Session().running && !game.Settled(); ++f) {
             if (rng() % 10 == 0)
-                game.playing = !game.playing;  // the hold, at any moment
+                SessionOf(game).playing = !SessionOf(game).playing;  // the hold, at any moment
             if (clock.Due(frame(rng), game)) {
                 game.GameTick();
                 clock.Ticked(game);
@@ -255,6 +256,6 @@ TEST_F(TickClockTest, APlaybackPausedAndResumedAtRandomEndsWhereFastReplayEnds)
         }
         EXPECT_TRUE(RuleState(game) == replayed)
             << Difference(RuleState(game), replayed) << " level " << s.level;
-        game.playback = game.playing = false;
+        SessionOf(game).playback = SessionOf(game).playing = false;
     }
 }

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "GameFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -25,7 +26,7 @@ TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes)
 {
     StartBoard(Open());
     Play("URRF");  // move up, turn right, move right, shoot
-    EXPECT_EQ(game.undoIndex, 3);
+    EXPECT_EQ(game.Session().undoIndex, 3);
     game.Undo();
     EXPECT_EQ(game.board.shots, 0);
     EXPECT_EQ(game.board.tankX, 1);
@@ -35,7 +36,7 @@ TEST_F(UndoTest, MoveTurnMoveShootUndoneThreeTimes)
     game.Undo();
     EXPECT_EQ(game.board.tankY, 10);
     EXPECT_EQ(game.board.tankDir, DirUp);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_TRUE(host.MenuGrayed(Command::Undo));
 }
 
@@ -45,7 +46,7 @@ TEST_F(UndoTest, UndoCutsTheKeyLogAndDropsPendingKeys)
     Play("UU");
     Type("UUU");
     game.Undo();
-    EXPECT_EQ(game.keyLogLength, 1);
+    EXPECT_EQ(game.Session().keyLogLength, 1);
     EXPECT_EQ(game.board.replayPos, 1u);
     Settle();
     EXPECT_EQ(game.board.tankY, 9);
@@ -57,12 +58,12 @@ TEST_F(UndoTest, RestartAfterThreeMovesCanBeUndone)
     Play("UUU");
     game.Restart();
     EXPECT_EQ(game.board.tankY, 10);
-    EXPECT_EQ(game.keyLogLength, 0);
+    EXPECT_EQ(game.Session().keyLogLength, 0);
     EXPECT_EQ(game.Drawing().crosshairCountdown, 5);
     game.Undo();
     EXPECT_EQ(game.board.tankY, 7);
     EXPECT_EQ(game.board.moves, 3);
-    EXPECT_EQ(game.keyLogLength, 3);
+    EXPECT_EQ(game.Session().keyLogLength, 3);
 }
 
 TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel)
@@ -77,8 +78,8 @@ TEST_F(UndoTest, RestorePositionOnlyAfterASaveInThisLevel)
     Type("U");
     game.RestorePosition();
     EXPECT_EQ(game.board.tankY, 9);
-    EXPECT_EQ(game.keyLogLength, 1);
-    EXPECT_EQ(game.undoIndex, 3) << "the undo store is untouched";
+    EXPECT_EQ(game.Session().keyLogLength, 1);
+    EXPECT_EQ(game.Session().undoIndex, 3) << "the undo store is untouched";
 
     game.SavePosition();
     ASSERT_TRUE(game.LoadNextLevel(true, false));
@@ -95,10 +96,10 @@ TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop)
         game.board.moves = static_cast<uint16_t>(i + 1);
         game.TakeSnapshot();
     }
-    EXPECT_EQ(game.undoCapacity, 10000);
-    EXPECT_EQ(game.undoIndex, 3);
-    EXPECT_EQ(game.undoTop, 9999);
-    EXPECT_EQ(game.undoStore[0].moves, 10000);
+    EXPECT_EQ(game.Session().undoCapacity, 10000);
+    EXPECT_EQ(game.Session().undoIndex, 3);
+    EXPECT_EQ(game.Session().undoTop, 9999);
+    EXPECT_EQ(game.Session().undoStore[0].moves, 10000);
     // Undo 3, 2, 1, 0, then 9999, 9998 ...
     for (int expect : {10003, 10002, 10001, 10000, 9999, 9998}) {
         game.Undo();
@@ -109,14 +110,14 @@ TEST_F(UndoTest, TenThousandthSnapshotWrapsToSlotZeroAndUndoWalksOnAtTheTop)
 TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly)
 {
     StartBoard(Open());
-    game.undoGrowLimit = 200;
+    SessionOf(game).undoGrowLimit = 200;
     for (int i = 1; i <= 201; ++i) {
         game.board.moves = static_cast<uint16_t>(i);
         game.TakeSnapshot();
     }
-    EXPECT_EQ(game.undoCapacity, 200);
-    EXPECT_EQ(game.undoTop, 199);
-    EXPECT_EQ(game.undoIndex, 1);
+    EXPECT_EQ(game.Session().undoCapacity, 200);
+    EXPECT_EQ(game.Session().undoTop, 199);
+    EXPECT_EQ(game.Session().undoIndex, 1);
     game.Undo();
     game.Undo();
     game.Undo();
@@ -126,14 +127,14 @@ TEST_F(UndoTest, FailedGrowthWrapsTheRingEarly)
 TEST_F(UndoTest, UndoAfterARingWrapStopsAtTheFirstEmptiedSlot)
 {
     StartBoard(Open());
-    game.undoGrowLimit = 200;
+    SessionOf(game).undoGrowLimit = 200;
     for (int i = 1; i <= 201; ++i) {
         game.board.moves = static_cast<uint16_t>(i);
         game.TakeSnapshot();
     }
     int undone = 0;
     for (int i = 0; i < 400; ++i) {
-        if (!game.UndoSlotEmpty(game.undoIndex))
+        if (!game.UndoSlotEmpty(game.Session().undoIndex))
             ++undone;
         game.Undo();
     }
@@ -148,7 +149,8 @@ TEST_F(UndoTest, RedoGivesBackEachUndoneStepInOrder)
     StartBoard(Open());
     Play("URRF");
     const BoardState played = game.board;
-    const std::vector<uint8_t> log(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength);
+    const std::vector<uint8_t> log(game.Session().keyLog.begin(),
+                                   game.Session().keyLog.begin() + game.Session().keyLogLength);
     EXPECT_TRUE(host.MenuGrayed(Command::Redo));
     game.Undo();
     game.Undo();
@@ -168,7 +170,8 @@ TEST_F(UndoTest, RedoGivesBackEachUndoneStepInOrder)
     game.Redo();  // "F": the shot
     Settle();
     EXPECT_EQ(std::memcmp(&played, &game.board, sizeof played), 0);
-    EXPECT_EQ(std::vector<uint8_t>(game.keyLog.begin(), game.keyLog.begin() + game.keyLogLength),
+    EXPECT_EQ(std::vector<uint8_t>(game.Session().keyLog.begin(),
+                                   game.Session().keyLog.begin() + game.Session().keyLogLength),
               log);
     EXPECT_TRUE(host.MenuGrayed(Command::Redo));
     EXPECT_FALSE(game.CanRedo());

@@ -4,6 +4,7 @@
 
 #include "framework/core/Utf.h"
 #include "framework/ui/UiLook.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -34,7 +35,7 @@ TEST_F(Commands, FreshInstallationStartsWithEveryDefaultAndWritesNothing)
     EXPECT_FALSE(game_.Options().skipSolved);
     EXPECT_FALSE(game_.Options().autoRecord);
     EXPECT_FALSE(game_.Options().warningsOff);
-    EXPECT_EQ(game_.levelFilePath, "Zentrobox.lvl");
+    EXPECT_EQ(game_.Session().levelFilePath, "Zentrobox.lvl");
     EXPECT_EQ(window_.sizes, std::vector<int>{1});
     EXPECT_TRUE(Checked(*menu_, 120));
     EXPECT_FALSE(Checked(*menu_, 121));
@@ -117,7 +118,7 @@ TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
     WriteLevels({OpenLevel("One"), OpenLevel("Two"), OpenLevel("Three")});
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
-    ASSERT_FALSE(game_.recording);
+    ASSERT_FALSE(game_.Session().recording);
     shell_->Command(115);
     EXPECT_TRUE(game_.Options().autoRecord);
     EXPECT_TRUE(Checked(*menu_, 115));
@@ -126,8 +127,8 @@ TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
     EXPECT_TRUE(stored);
 
     shell_->Command(107);  // S: the next level
-    EXPECT_EQ(game_.levelNumber, 2);
-    EXPECT_TRUE(game_.recording);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
+    EXPECT_TRUE(game_.Session().recording);
     EXPECT_TRUE(Checked(*menu_, 123));
     EXPECT_FALSE(Grayed(*menu_, 117));
     EXPECT_NE(window_.title.find("RECORDING"), std::string::npos) << window_.title;
@@ -138,8 +139,8 @@ TEST_F(Commands, AutoRecordTogglesAndRecordsTheLevelsLoadedWhileOn)
     ASSERT_TRUE(ReloadedStore()->GetBool("OPT", "Auto_Record", &stored));
     EXPECT_FALSE(stored);
     shell_->Command(107);
-    EXPECT_EQ(game_.levelNumber, 3);
-    EXPECT_FALSE(game_.recording);
+    EXPECT_EQ(game_.Session().levelNumber, 3);
+    EXPECT_FALSE(game_.Session().recording);
     EXPECT_FALSE(Checked(*menu_, 123));
 }
 
@@ -238,14 +239,14 @@ TEST_F(Commands, RecordingTitleShowsMessage52WithoutItsLeadingBlank)
     WriteLevels({OpenLevel()});
     StartShell();
     shell_->Command(123);
-    EXPECT_TRUE(game_.recording);
+    EXPECT_TRUE(game_.Session().recording);
     EXPECT_FALSE(Grayed(*menu_, 117));
     EXPECT_EQ(window_.title, "Test.lvl - Zentrobox *** RECORDING *** <GL>");
     game_.messages.Set(52, u" En cours");
     shell_->UpdateTitle();
     EXPECT_EQ(window_.title, "Test.lvl - En cours <GL>");
     shell_->Command(123);
-    EXPECT_FALSE(game_.recording);
+    EXPECT_FALSE(game_.Session().recording);
     EXPECT_TRUE(Grayed(*menu_, 117));
     EXPECT_EQ(window_.title, "Test.lvl - Zentrobox <GL>");
 }
@@ -256,8 +257,8 @@ TEST_F(Commands, NewStartsAfterTheRememberedLevel)
     store_->SetInt("DATA", "RLLLevel", 1);
     StartShell();
     shell_->Command(101);
-    EXPECT_EQ(game_.levelNumber, 2);
-    EXPECT_STREQ(game_.level.name, "Two");
+    EXPECT_EQ(game_.Session().levelNumber, 2);
+    EXPECT_STREQ(game_.Session().level.name, "Two");
     int stored = 0;
     ASSERT_TRUE(ReloadedStore()->GetInt("DATA", "RLLLevel", &stored));
     EXPECT_EQ(stored, 2);
@@ -269,12 +270,12 @@ TEST_F(Commands, LoadLevelTakesThePickersChoice)
     StartShell();
     ui_.dialogResults["LOADLEV"] = {103};
     bool runningInside = true;
-    ui_.onDialog = [&](const std::string&, CZbox& game) { runningInside = game.running; };
+    ui_.onDialog = [&](const std::string&, CZbox& game) { runningInside = game.Session().running; };
     shell_->Command(106);
     EXPECT_FALSE(runningInside);
-    EXPECT_EQ(game_.levelNumber, 3);
-    EXPECT_STREQ(game_.level.name, "Three");
-    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(game_.Session().levelNumber, 3);
+    EXPECT_STREQ(game_.Session().level.name, "Three");
+    EXPECT_TRUE(game_.Session().running);
 }
 
 TEST_F(Commands, CancelledOrMissingPickerKeepsTheLevel)
@@ -285,9 +286,9 @@ TEST_F(Commands, CancelledOrMissingPickerKeepsTheLevel)
     for (intptr_t result : {intptr_t(0), intptr_t(-1), intptr_t(100), intptr_t(150)}) {
         ui_.dialogResults["LOADLEV"] = {result};
         shell_->Command(106);
-        EXPECT_EQ(game_.levelNumber, 2) << result;
-        EXPECT_STREQ(game_.level.name, "Two") << result;
-        EXPECT_TRUE(game_.running) << result;
+        EXPECT_EQ(game_.Session().levelNumber, 2) << result;
+        EXPECT_STREQ(game_.Session().level.name, "Two") << result;
+        EXPECT_TRUE(game_.Session().running) << result;
     }
 }
 
@@ -295,7 +296,7 @@ TEST_F(Commands, OpenDataFileLoadsThePickedFile)
 {
     WriteLevels({OpenLevel("One")});
     StartShell();
-    game_.levelFilePath = "Zentrobox.lvl";
+    SessionOf(game_).levelFilePath = "Zentrobox.lvl";
     ui_.filePicks = {levelPath_};
     shell_->Command(108);
     ASSERT_EQ(ui_.fileRequests.size(), 1u);
@@ -308,8 +309,8 @@ TEST_F(Commands, OpenDataFileLoadsThePickedFile)
     // No folder in the path: the working folder, with a trailing separator.
     EXPECT_EQ(request.initialFolder, dir_.string() + "/");
     EXPECT_EQ(request.flags, 0x2081004u);
-    EXPECT_EQ(game_.levelFilePath, levelPath_);
-    EXPECT_EQ(game_.levelNumber, 1);
+    EXPECT_EQ(game_.Session().levelFilePath, levelPath_);
+    EXPECT_EQ(game_.Session().levelNumber, 1);
     EXPECT_EQ(window_.title, "Test.lvl - Zentrobox <GL>");
 }
 
@@ -322,8 +323,8 @@ TEST_F(Commands, CancelledOrOverlongFileChoiceChangesNothing)
     for (const std::string& pick : {std::string(), longPath}) {
         ui_.filePicks = {pick};
         shell_->Command(108);
-        EXPECT_EQ(game_.levelFilePath, levelPath_);
-        EXPECT_TRUE(game_.running);
+        EXPECT_EQ(game_.Session().levelFilePath, levelPath_);
+        EXPECT_TRUE(game_.Session().running);
         EXPECT_EQ(ui_.fileRequests.back().initialFolder, dir_.string());
         EXPECT_EQ(ui_.fileRequests.back().proposedName, "Test.lvl");
     }
@@ -340,16 +341,16 @@ TEST_F(Commands, HintShowsTheHintOrTheNoHintError)
     ASSERT_EQ(ui_.log.size(), 1u);
     EXPECT_EQ(ui_.log[0], "box:Zentrobox Hint|Shoot the bricks first|" +
                               std::to_string(MB_OK | MB_ICONINFORMATION));
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
 
     ASSERT_TRUE(game_.JumpToLevel(2));
     shell_->Command(301);
     EXPECT_EQ(ui_.log.back(), "box:Zentrobox Hint|< NO HINT SUBMITTED FOR THIS LEVEL >|" +
                                   std::to_string(MB_OK | MB_ICONERROR));
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
 
     // Not in a game: no box at all.
-    game_.running = false;
+    SessionOf(game_).running = false;
     shell_->Command(301);
     EXPECT_EQ(ui_.log.size(), 2u);
 }
@@ -361,7 +362,7 @@ TEST_F(Commands, PausingDialogsStopTheGameWhileOpen)
     ASSERT_TRUE(game_.JumpToLevel(1));
     std::vector<std::pair<std::string, bool>> seen;
     ui_.onDialog = [&](const std::string& name, CZbox& game) {
-        seen.emplace_back(name, game.running);
+        seen.emplace_back(name, game.Session().running);
     };
     shell_->Command(225);
     shell_->Command(901);
@@ -371,7 +372,7 @@ TEST_F(Commands, PausingDialogsStopTheGameWhileOpen)
         seen,
         (std::vector<std::pair<std::string, bool>>{
             {"DIFFBOX", false}, {"ABOUTBOX", false}, {"HIGHLIST", true}, {"GHIGHLIST", true}}));
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
 }
 
 TEST_F(Commands, ExitAsksOnlyWhenAGameIsInProgress)
@@ -443,12 +444,12 @@ TEST_F(Commands, PlaybackOpensThePlaybackBoxOnlyForALoadedFile)
     EXPECT_EQ(ui_.fileRequests[0].filterPattern, "*.zpb");
     EXPECT_TRUE(ui_.openModeless.empty());
     // The stored playback path now carries the level's suffix.
-    EXPECT_EQ(FileDialogs::NamePart(game_.recordingPath), "missing.zpb");
+    EXPECT_EQ(FileDialogs::NamePart(game_.Session().recordingPath), "missing.zpb");
 
     // Record and save a real file, then play it back.
     PlayKeys({KeyDown});
     shell_->Command(123);
-    std::strcpy(game_.outgoingHeader.author, "Me");
+    std::strcpy(SessionOf(game_).outgoingHeader.author, "Me");
     ui_.filePicks = {Path("take")};
     shell_->Command(117);
     ASSERT_TRUE(std::filesystem::exists(Path("take.zpb")));

@@ -10,6 +10,7 @@
 #include "framework/ui/UiConstants.h"
 #include "game/editor/LevelSet.h"
 #include "game/editor/Palette.h"
+#include "tests/support/SessionDoor.h"
 
 #include <cstring>
 #include <algorithm>
@@ -82,15 +83,15 @@ TEST_F(EditorFlow, F9EntersOnTheLevelBeingPlayedAndTitlesTheWindow)
     Key(Orbwright::KeyCode::F9);
     ASSERT_TRUE(Editor().Active());
     EXPECT_EQ(Editor().Index(), 1);
-    EXPECT_TRUE(game_.editing);
-    EXPECT_FALSE(game_.running);
+    EXPECT_TRUE(game_.Session().editing);
+    EXPECT_FALSE(game_.Session().running);
     EXPECT_NE(window_.title.find("Zentrobox - [Editor] <GL>"), std::string::npos) << window_.title;
     EXPECT_EQ(Editor().Level().GetField(::Editor::Field::Name), "Walk");
     Key(Orbwright::KeyCode::F9);  // nothing changed: no question
     EXPECT_FALSE(Editor().Active());
     EXPECT_EQ(window_.title.find("[Editor]"), std::string::npos);
-    EXPECT_EQ(game_.levelNumber, 2);
-    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
+    EXPECT_TRUE(game_.Session().running);
     EXPECT_EQ(ui_.log.size(), 0u);
 }
 
@@ -126,7 +127,7 @@ TEST_F(EditorFlow, F9WithAGameInProgressAsksTheGameInProgressQuestion)
         EXPECT_EQ(Editor().Active(), c.enters);
         EXPECT_EQ(std::filesystem::exists(saved), c.saved);
         if (!c.enters) {
-            EXPECT_TRUE(game_.running);
+            EXPECT_TRUE(game_.Session().running);
             EXPECT_EQ(std::memcmp(&game_.board, &before, sizeof before), 0);
         }
         if (Editor().Active())
@@ -217,7 +218,7 @@ TEST_F(EditorFlow, LeavingWithUnsavedEditsAsksAndCancelStays)
     EXPECT_FALSE(Editor().Active());
     EXPECT_EQ(ReadAll(levelPath_), before);
     EXPECT_EQ(game_.Object(8, 8), ObjGround);
-    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
 }
 
 TEST_F(EditorFlow, LeavingWithYesSavesAndPlaysTheSavedLevel)
@@ -229,7 +230,7 @@ TEST_F(EditorFlow, LeavingWithYesSavesAndPlaysTheSavedLevel)
     EXPECT_FALSE(Editor().Active());
     EXPECT_EQ(StoredCode(2, 8, 8), ObjSolid);
     EXPECT_EQ(StoredCode(1, 8, 8), ObjGround);
-    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
     EXPECT_EQ(game_.Object(8, 8), ObjSolid);
 }
 
@@ -447,7 +448,7 @@ TEST_F(EditorFlow, TestPlayWinsWithoutScoresAndComesBackToTheSameBoard)
     std::memcpy(&shown, &game_.board, sizeof shown);
     Key(kF4);
     ASSERT_TRUE(Editor().TestPlaying());
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
     PlayKeys({KeyUp, KeyUp});
     shell_->Update(false);
     EXPECT_FALSE(Editor().TestPlaying());
@@ -467,8 +468,8 @@ TEST_F(EditorFlow, CommandsThatLoadLevelsWaitWhileTheEditorRuns)
                    Command::OpenDataFile, Command::Restart, Command::PlaybackGame})
         shell_->Command(id);
     EXPECT_TRUE(Editor().Active());
-    EXPECT_TRUE(game_.editing);
-    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_TRUE(game_.Session().editing);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
     EXPECT_TRUE(ui_.log.empty());
 }
 
@@ -557,8 +558,8 @@ TEST_F(EditorFlow, SavingOverALevelFileAnotherEditorChangedAsksWhatWins)
 
 TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
 {
-    game_.levelNumber = 0;
-    game_.running = false;
+    SessionOf(game_).levelNumber = 0;
+    SessionOf(game_).running = false;
     store_->SetString("DATA", "Record Author", "the Zentrobox team");
     shell_->Command(Command::Editor);
     EXPECT_TRUE(Editor().IndexIsNew());
@@ -576,7 +577,7 @@ TEST_F(EditorFlow, FromTheTitleTheEditorMakesANewLevelAtTheEndOfTheFile)
     CtrlKey(31);
     EXPECT_EQ(ReadAll(levelPath_).size(), 4u * 576u);
     shell_->Command(Command::Editor);
-    EXPECT_EQ(game_.levelNumber, 4);
+    EXPECT_EQ(game_.Session().levelNumber, 4);
 }
 
 // The French editor says "enregistrer" for saving (as its Save button does)
@@ -668,7 +669,7 @@ TEST_F(EditorFlow, PrintProposesTheLevelsPictureNameAndReportsAFailure)
     shell_->Command(Command::PrintBoard);  // this window cannot read its picture back
     ASSERT_EQ(ui_.log.size(), 3u);
     EXPECT_NE(ui_.log[2].find("The picture was not saved:"), std::string::npos) << ui_.log[2];
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
     EXPECT_FALSE(shell_->Context().notice.Showing());
     // Saved: the status area says where.
     window_.picturesWork = true;
@@ -690,11 +691,11 @@ TEST_F(EditorFlow, IndexWithoutAnInstalledManualSaysSoAndRevisionsOpensTheChange
 
 TEST_F(EditorFlow, AnUnreadableLevelFileIsLeftAloneAndTheEditorStaysClosed)
 {
-    game_.levelNumber = 0;
-    game_.running = false;
+    SessionOf(game_).levelNumber = 0;
+    SessionOf(game_).running = false;
     const std::string folder = Path("folder.lvl");
     std::filesystem::create_directory(folder);
-    game_.levelFilePath = folder;
+    SessionOf(game_).levelFilePath = folder;
     shell_->Command(Command::Editor);
     EXPECT_FALSE(Editor().Active());
     ASSERT_EQ(ui_.log.size(), 1u);

@@ -1,6 +1,7 @@
 // The event flows: death, end of the level file, new best result, saving
 // the recording and the window's close request.
 #include "ShellFixture.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -33,7 +34,7 @@ TEST_F(Events, DeathPlaysTheSoundThenShowsTheDeathBox)
     EXPECT_EQ(sounds_.played.back(), 7);
     EXPECT_EQ(soundsBeforeBox, sounds_.played.size());
     // Undo took back the fatal step: the game goes on before it.
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
     EXPECT_EQ(game_.board.tankX, 1);
     EXPECT_EQ(game_.board.replayPos, 1u);
 }
@@ -46,8 +47,8 @@ TEST_F(Events, DeathBoxRestartOrCancelRestartsTheLevel)
         ASSERT_TRUE(game_.JumpToLevel(1));
         ui_.dialogResults["DEADBOX"] = {answer};
         DieOnce();
-        EXPECT_TRUE(game_.running) << answer;
-        EXPECT_EQ(game_.keyLogLength, 0) << answer;
+        EXPECT_TRUE(game_.Session().running) << answer;
+        EXPECT_EQ(game_.Session().keyLogLength, 0) << answer;
         EXPECT_EQ(game_.board.replayPos, 0u) << answer;
         EXPECT_EQ(game_.board.tankX, 1) << answer;
     }
@@ -61,7 +62,7 @@ TEST_F(Events, DeathBoxThatCannotBeCreatedLeavesTheGameStopped)
     ui_.defaultDialogResult = -1;
     DieOnce();
     EXPECT_EQ(ui_.log, (std::vector<std::string>{"linger:0.4", "dialog:DEADBOX"}));
-    EXPECT_FALSE(game_.running);
+    EXPECT_FALSE(game_.Session().running);
 }
 
 TEST_F(Events, DeathDuringInstantReplayIsSilentAndDropsTheRest)
@@ -69,14 +70,14 @@ TEST_F(Events, DeathDuringInstantReplayIsSilentAndDropsTheRest)
     WriteLevels({DeadlyLevel()});
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
-    game_.fastReplay = true;
-    game_.keyLogLength = 5;
+    SessionOf(game_).fastReplay = true;
+    SessionOf(game_).keyLogLength = 5;
     game_.board.replayPos = 2;
     shell_->Event(GameEvent::TankDestroyed);
     EXPECT_TRUE(ui_.log.empty());
     EXPECT_TRUE(sounds_.played.empty());
-    EXPECT_EQ(game_.keyLogLength, 2);
-    EXPECT_FALSE(game_.running);
+    EXPECT_EQ(game_.Session().keyLogLength, 2);
+    EXPECT_FALSE(game_.Session().running);
 }
 
 TEST_F(Events, NoFurtherLevelAndNewBestOpenTheirBoxes)
@@ -95,7 +96,7 @@ TEST_F(Events, PassingTheLastLevelShowsTheWinBox)
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->Command(107);
     EXPECT_EQ(ui_.log, std::vector<std::string>{"dialog:WINBOX"});
-    EXPECT_EQ(game_.levelNumber, 1);
+    EXPECT_EQ(game_.Session().levelNumber, 1);
 }
 
 TEST_F(Events, SaveAsksTheNameOnceThenTheFile)
@@ -106,7 +107,7 @@ TEST_F(Events, SaveAsksTheNameOnceThenTheFile)
     PlayKeys({KeyDown, KeyDown, KeyRight});
     ui_.onDialog = [](const std::string& name, CZbox& game) {
         if (name == "RECBOX")
-            std::strcpy(game.outgoingHeader.author, "Ann");
+            std::strcpy(SessionOf(game).outgoingHeader.author, "Ann");
     };
     ui_.filePicks = {Path("first.zpb"), Path("second.zpb")};
     shell_->Event(GameEvent::SaveRecording);
@@ -129,7 +130,7 @@ TEST_F(Events, SaveWithoutExtensionInADottedFolderAddsNone)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
     std::filesystem::create_directory(Path("my.games"));
-    std::strcpy(game_.outgoingHeader.author, "Ann");
+    std::strcpy(SessionOf(game_).outgoingHeader.author, "Ann");
     ui_.filePicks = {Path("my.games/run")};
     shell_->Event(GameEvent::SaveRecording);
     EXPECT_TRUE(std::filesystem::exists(Path("my.games/run")));
@@ -142,12 +143,12 @@ TEST_F(Events, CancelledSaveWritesNothingAndRecordingGoesOn)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->Command(123);
-    std::strcpy(game_.outgoingHeader.author, "Ann");
+    std::strcpy(SessionOf(game_).outgoingHeader.author, "Ann");
     const std::string longPath = dir_.string() + "/" + std::string(260, 'x');
     for (const std::string& pick : {std::string(), longPath}) {
         ui_.filePicks = {pick};
         shell_->Event(GameEvent::SaveRecording);
-        EXPECT_TRUE(game_.recording);
+        EXPECT_TRUE(game_.Session().recording);
     }
     size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir_))
@@ -203,7 +204,7 @@ TEST_F(Events, LoadingALevelDuringAGameAsksWithCancel)
     std::string flags(1, '|');
     flags += std::to_string(MB_YESNOCANCEL | MB_ICONQUESTION);
     EXPECT_NE(ui_.log[0].find(flags), std::string::npos);
-    EXPECT_EQ(game_.levelNumber, 1);
+    EXPECT_EQ(game_.Session().levelNumber, 1);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ protected:
     }
     std::vector<uint8_t> KeyLog() const
     {
-        return std::vector<uint8_t>(game_.keyLog.begin(),
-                                    game_.keyLog.begin() + game_.keyLogLength);
+        return std::vector<uint8_t>(game_.Session().keyLog.begin(),
+                                    game_.Session().keyLog.begin() + game_.Session().keyLogLength);
     }
 };
 
@@ -36,18 +36,18 @@ TEST_F(Input, ArrowsAndSpaceGoIntoTheKeyLog)
     // Held keys repeat as the window repeats them.
     shell_->OnKeyDown(Orbwright::KeyCode::Right);
     shell_->OnKeyDown(Orbwright::KeyCode::Right);
-    EXPECT_EQ(game_.keyLogLength, 7);
+    EXPECT_EQ(game_.Session().keyLogLength, 7);
 }
 
 TEST_F(Input, KeysDoNothingOutsideAGameOrUnderQuickHelp)
 {
     shell_->OnKeyDown(Orbwright::KeyCode::Up);
-    EXPECT_EQ(game_.keyLogLength, 0);
+    EXPECT_EQ(game_.Session().keyLogLength, 0);
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->OnKeyDown(Orbwright::KeyCode::F1);
     EXPECT_TRUE(game_.Options().quickHelp);
     shell_->OnKeyDown(Orbwright::KeyCode::Up);
-    EXPECT_EQ(game_.keyLogLength, 0);
+    EXPECT_EQ(game_.Session().keyLogLength, 0);
 }
 
 TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
@@ -77,11 +77,11 @@ TEST_F(Input, LetterAndFunctionKeysRunTheirCommands)
     shell_->OnKeyDown(Orbwright::KeyCode::N);
     EXPECT_FALSE(game_.Options().sound);
     shell_->OnKeyDown(Orbwright::KeyCode::S);  // skips to level 2
-    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
     shell_->OnKeyDown(Orbwright::KeyCode::P);  // back to level 1
-    EXPECT_EQ(game_.levelNumber, 1);
+    EXPECT_EQ(game_.Session().levelNumber, 1);
     shell_->OnKeyDown(Orbwright::KeyCode::F5);
-    EXPECT_TRUE(game_.recording);
+    EXPECT_TRUE(game_.Session().recording);
 }
 
 TEST_F(Input, F9EscapeAndUnknownKeysDoNothing)
@@ -90,8 +90,8 @@ TEST_F(Input, F9EscapeAndUnknownKeysDoNothing)
     for (int code : {67, 1, 28, 15, 71, 72, 200 - 128, 88})
         shell_->OnKeyDown(code);
     EXPECT_TRUE(ui_.log.empty());
-    EXPECT_EQ(game_.keyLogLength, 0);
-    EXPECT_TRUE(game_.running);
+    EXPECT_EQ(game_.Session().keyLogLength, 0);
+    EXPECT_TRUE(game_.Session().running);
 }
 
 TEST_F(Input, LeftCtrlCombinations)
@@ -99,11 +99,11 @@ TEST_F(Input, LeftCtrlCombinations)
     ASSERT_TRUE(game_.JumpToLevel(1));
     // C alone does nothing; Ctrl+C saves the position.
     shell_->OnKeyDown(Orbwright::KeyCode::C);
-    EXPECT_FALSE(game_.savedPositionValid);
+    EXPECT_FALSE(game_.Session().savedPositionValid);
     shell_->OnKeyDown(Orbwright::KeyCode::LeftCtrl);
     EXPECT_TRUE(shell_->Input().LeftCtrlHeld());
     shell_->OnKeyDown(Orbwright::KeyCode::C);
-    EXPECT_TRUE(game_.savedPositionValid);
+    EXPECT_TRUE(game_.Session().savedPositionValid);
     // The status area says so for a moment.
     EXPECT_EQ(shell_->Context().notice.text, "Position saved");
     EXPECT_TRUE(shell_->Context().notice.Showing());
@@ -175,19 +175,19 @@ TEST_F(Input, CtrlVRestoresTheSavedPosition)
     ASSERT_EQ(game_.board.tankY, 2);
     shell_->OnKeyDown(Orbwright::KeyCode::V);
     EXPECT_EQ(game_.board.tankY, 1);
-    EXPECT_EQ(game_.keyLogLength, 0);
+    EXPECT_EQ(game_.Session().keyLogLength, 0);
 }
 
 TEST_F(Input, FirstClickStartsTheRememberedLevelAndF2TheOneAfter)
 {
     store_->SetInt("DATA", "RLLLevel", 5);
     shell_->OnMouseDown(0);
-    EXPECT_EQ(game_.levelNumber, 5);
+    EXPECT_EQ(game_.Session().levelNumber, 5);
     EXPECT_TRUE(ui_.log.empty());
 
     store_->SetInt("DATA", "RLLLevel", 5);
     shell_->OnKeyDown(Orbwright::KeyCode::F2);
-    EXPECT_EQ(game_.levelNumber, 6);
+    EXPECT_EQ(game_.Session().levelNumber, 6);
 }
 
 TEST_F(Input, ClicksCloseQuickHelpThenQueueBoardCells)

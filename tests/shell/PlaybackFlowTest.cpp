@@ -8,6 +8,7 @@
 #include "framework/core/KeyCodes.h"
 #include "framework/ui/UiConstants.h"
 #include "game/format/PlaybackFormat.h"
+#include "tests/support/SessionDoor.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,7 +44,7 @@ protected:
         std::ofstream(Path("Test_0005.zpb"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes), sizeof bytes);
         StartShell();
-        std::strcpy(game_.outgoingHeader.author, "Me");
+        std::strcpy(SessionOf(game_).outgoingHeader.author, "Me");
     }
 
     // Level 3 with one step made: the tank at (1, 2).
@@ -64,16 +65,20 @@ protected:
     };
     Attempt Now() const
     {
-        return {game_.levelNumber,     game_.board.tankX,  game_.board.tankY,
-                game_.board.replayPos, game_.keyLogLength, game_.board.moves};
+        return {game_.Session().levelNumber,
+                game_.board.tankX,
+                game_.board.tankY,
+                game_.board.replayPos,
+                game_.Session().keyLogLength,
+                game_.board.moves};
     }
     void ExpectSame(const Attempt& a) const
     {
-        EXPECT_EQ(game_.levelNumber, a.level);
+        EXPECT_EQ(game_.Session().levelNumber, a.level);
         EXPECT_EQ(game_.board.tankX, a.tankX);
         EXPECT_EQ(game_.board.tankY, a.tankY);
         EXPECT_EQ(game_.board.replayPos, a.replayPos);
-        EXPECT_EQ(game_.keyLogLength, a.keyLogLength);
+        EXPECT_EQ(game_.Session().keyLogLength, a.keyLogLength);
         EXPECT_EQ(game_.board.moves, a.moves);
     }
     // The game takes keys again: Right turns the tank, Right moves it.
@@ -116,10 +121,10 @@ TEST_F(PlaybackFlow, CancelledPlaybackQuestionLeavesThePlayerWhereTheyWere)
         EXPECT_EQ(Boxes("Zentrobox|Playback Level : Five\r\nRecorded by Quill"), 1);
         ExpectSame(before);
         EXPECT_TRUE(ui_.openModeless.empty());
-        EXPECT_FALSE(game_.playback);
-        EXPECT_FALSE(game_.playing);
-        EXPECT_FALSE(game_.hold);
-        EXPECT_TRUE(game_.running);
+        EXPECT_FALSE(game_.Session().playback);
+        EXPECT_FALSE(game_.Session().playing);
+        EXPECT_FALSE(game_.Session().hold);
+        EXPECT_TRUE(game_.Session().running);
         ExpectTheArrowsPlay();
     }
 }
@@ -152,7 +157,7 @@ TEST_F(PlaybackFlow, NothingChangesBeforeTheGameInProgressQuestionIsAnswered)
             asked = true;
             SCOPED_TRACE("while the question is up");
             ExpectSame(before);
-            EXPECT_FALSE(game_.playback);
+            EXPECT_FALSE(game_.Session().playback);
         };
         shell_->OnKeyDown(c.key);
         ui_.onBox = nullptr;
@@ -172,24 +177,24 @@ TEST_F(PlaybackFlow, NothingChangesBeforeTheGameInProgressQuestionIsAnswered)
         }
         if (c.answer == IDCANCEL) {
             ExpectSame(before);
-            EXPECT_TRUE(game_.running);
-            EXPECT_FALSE(game_.playback);
+            EXPECT_TRUE(game_.Session().running);
+            EXPECT_FALSE(game_.Session().playback);
             EXPECT_TRUE(ui_.openModeless.empty());
             EXPECT_EQ(ui_.log.size(), 2u) << "the chooser and the question only";
             ExpectTheArrowsPlay();
         } else if (c.key == KeyCode::F7) {
-            EXPECT_EQ(game_.levelNumber, 5);
-            EXPECT_TRUE(game_.playback);
+            EXPECT_EQ(game_.Session().levelNumber, 5);
+            EXPECT_TRUE(game_.Session().playback);
             EXPECT_EQ(game_.board.replayPos, 0u);
-            EXPECT_EQ(game_.keyLogLength, 3);
+            EXPECT_EQ(game_.Session().keyLogLength, 3);
             EXPECT_EQ(ui_.openModeless, std::vector<std::string>{"PLAYBOX"});
             game_.StopPlayback();
         } else {
             // Resumed: the recording carried out, recording on from there.
-            EXPECT_EQ(game_.levelNumber, 5);
-            EXPECT_FALSE(game_.playback);
+            EXPECT_EQ(game_.Session().levelNumber, 5);
+            EXPECT_FALSE(game_.Session().playback);
             EXPECT_EQ(game_.board.tankY, 3);
-            EXPECT_TRUE(game_.recording);
+            EXPECT_TRUE(game_.Session().recording);
             shell_->Command(Command::RecordGame);
         }
         std::filesystem::remove(Path("kept.zpb"));
@@ -221,8 +226,8 @@ TEST_F(PlaybackFlow, ARecordingOfAnotherLevelFileIsRefusedAndTheAttemptKept)
                   0u)
             << ui_.log[1];
         ExpectSame(before);
-        EXPECT_FALSE(game_.playback);
-        EXPECT_TRUE(game_.running);
+        EXPECT_FALSE(game_.Session().playback);
+        EXPECT_TRUE(game_.Session().running);
         ExpectTheArrowsPlay();
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/core/KeyCodes.h"
 
 #include "framework/ui/UiConstants.h"
+#include "tests/support/SessionDoor.h"
 
 #include <filesystem>
 
@@ -58,14 +59,14 @@ TEST_F(PlayerFlow, NewWithNoRememberedLevelStartsTheFirstLevel)
             store_->SetInt("DATA", "RLLLevel", c.stored);
         StartShell();
         shell_->OnKeyDown(Orbwright::KeyCode::F2);
-        EXPECT_EQ(game_.levelNumber, c.expected);
-        EXPECT_TRUE(game_.running);
+        EXPECT_EQ(game_.Session().levelNumber, c.expected);
+        EXPECT_TRUE(game_.Session().running);
         // The same level a click on the title picture starts.
         if (c.stored == 0) {
-            game_.running = false;
-            game_.levelNumber = 0;
+            SessionOf(game_).running = false;
+            SessionOf(game_).levelNumber = 0;
             shell_->OnMouseDown(0);
-            EXPECT_EQ(game_.levelNumber, c.expected);
+            EXPECT_EQ(game_.Session().levelNumber, c.expected);
         }
     }
 }
@@ -93,9 +94,9 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
         SCOPED_TRACE(c.what);
         ThreeLevels();
         StartShell();
-        game_.levelNumber = 0;
-        game_.running = false;
-        game_.levelFilePath = Path("Gone.lvl");
+        SessionOf(game_).levelNumber = 0;
+        SessionOf(game_).running = false;
+        SessionOf(game_).levelFilePath = Path("Gone.lvl");
         game_.DeriveFileNames();
         store_->SetInt("DATA", "RLLLevel", 2);
         ui_.log.clear();
@@ -107,10 +108,10 @@ TEST_F(PlayerFlow, ALevelFilePickedAfterTheMissingFileErrorIsPlayed)
                       "box:Zentrobox Error|The Level file can not be found", 0),
                   0u);
         EXPECT_EQ(ui_.log.back(), "open:Pick Zentrobox Level File");
-        EXPECT_EQ(game_.levelFilePath, levelPath_);
-        EXPECT_EQ(game_.levelNumber, 1);
-        EXPECT_STREQ(game_.level.name, "One");
-        EXPECT_TRUE(game_.running);
+        EXPECT_EQ(game_.Session().levelFilePath, levelPath_);
+        EXPECT_EQ(game_.Session().levelNumber, 1);
+        EXPECT_STREQ(game_.Session().level.name, "One");
+        EXPECT_TRUE(game_.Session().running);
         // The tank the arrows move is the one on the board shown.
         PlayKeys({KeyDown, KeyDown});  // turn, step
         EXPECT_EQ(game_.board.tankY, 2);
@@ -123,12 +124,12 @@ TEST_F(PlayerFlow, CancelledOpenBoxAfterTheMissingFileErrorKeepsTheTitlePicture)
 {
     ThreeLevels();
     StartShell();
-    game_.levelFilePath = Path("Gone.lvl");
+    SessionOf(game_).levelFilePath = Path("Gone.lvl");
     ui_.filePicks = {""};
     shell_->OnMouseDown(0);
-    EXPECT_EQ(game_.levelNumber, 0);
-    EXPECT_FALSE(game_.running);
-    EXPECT_EQ(game_.levelFilePath, Path("Gone.lvl"));
+    EXPECT_EQ(game_.Session().levelNumber, 0);
+    EXPECT_FALSE(game_.Session().running);
+    EXPECT_EQ(game_.Session().levelFilePath, Path("Gone.lvl"));
 }
 
 // L, O and P change the level: an attempt in progress is not lost unasked.
@@ -173,19 +174,19 @@ TEST_F(PlayerFlow, LevelChangesAskBeforeAnAttemptIsLost)
                       expected);
             if (answer == IDCANCEL) {
                 EXPECT_EQ(ui_.log.size(), expected.size());
-                EXPECT_EQ(game_.levelFilePath, levelPath_);
-                EXPECT_EQ(game_.levelNumber, 2);
-                EXPECT_STREQ(game_.level.name, "Two");
-                EXPECT_TRUE(game_.running);
-                EXPECT_EQ(game_.keyLogLength, 2);
+                EXPECT_EQ(game_.Session().levelFilePath, levelPath_);
+                EXPECT_EQ(game_.Session().levelNumber, 2);
+                EXPECT_STREQ(game_.Session().level.name, "Two");
+                EXPECT_TRUE(game_.Session().running);
+                EXPECT_EQ(game_.Session().keyLogLength, 2);
                 EXPECT_EQ(std::memcmp(&before, &game_.board, sizeof before), 0);
                 // The attempt goes on.
                 PlayKeys({KeyLeft});
                 EXPECT_EQ(game_.board.replayPos, 3u);
             } else {
-                EXPECT_EQ(game_.levelNumber, c.levelAfterNo);
-                EXPECT_TRUE(game_.running);
-                EXPECT_EQ(game_.keyLogLength, 0);
+                EXPECT_EQ(game_.Session().levelNumber, c.levelAfterNo);
+                EXPECT_TRUE(game_.Session().running);
+                EXPECT_EQ(game_.Session().keyLogLength, 0);
             }
             // Exactly one question.
             EXPECT_EQ(std::count(ui_.log.begin(), ui_.log.end(), GameInProgressBox()), 1);
@@ -206,7 +207,7 @@ TEST_F(PlayerFlow, YesToTheQuestionAfterThePickerSavesTheAttemptOfTheLevelPlayed
     ui_.boxAnswers = {IDYES};
     ui_.filePicks = {Path("saved.zpb")};
     shell_->OnKeyDown(Orbwright::KeyCode::L);
-    EXPECT_EQ(game_.levelNumber, 3);
+    EXPECT_EQ(game_.Session().levelNumber, 3);
     ASSERT_FALSE(ui_.fileRequests.empty());
     EXPECT_TRUE(ui_.fileRequests.back().save);
     EXPECT_EQ(ui_.fileRequests.back().proposedName, "Test_0002.zpb");

@@ -7,6 +7,7 @@
 #include "app/shell/ZbDialogsTable.h"
 #include "framework/ui/UiResources.h"
 #include "tests/support/ScriptedUiHost.h"
+#include "tests/support/SessionDoor.h"
 
 #include <cstring>
 #include <filesystem>
@@ -49,7 +50,7 @@ protected:
         shell_->SetRootFolder(dir_.string());
         shell_->StartGame();
         shell_->ApplyStoredSizeAndLanguage();
-        game_.levelFilePath = levelPath_;
+        SessionOf(game_).levelFilePath = levelPath_;
         game_.DeriveFileNames();
     }
 
@@ -67,7 +68,7 @@ TEST_F(ScriptedBoxes, DeathBoxUndoTakesBackTheFatalStep)
     PlayKeys({KeyRight, KeyRight});
     EXPECT_TRUE(host_->ScriptDone());
     EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
     EXPECT_EQ(game_.board.tankX, 1);
     ASSERT_FALSE(sounds_.played.empty());
     EXPECT_EQ(sounds_.played.back(), 7);
@@ -87,7 +88,7 @@ TEST_F(ScriptedBoxes, DeathBoxShowsTheFrenchTextsAndRestarts)
     EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
     EXPECT_EQ(shown, "VOUS \xC3\x8A"
                      "TES MORT ! ! !");
-    EXPECT_TRUE(game_.running);
+    EXPECT_TRUE(game_.Session().running);
     EXPECT_EQ(game_.board.replayPos, 0u);
 }
 
@@ -98,7 +99,7 @@ TEST_F(ScriptedBoxes, MissingDeathBoxLeavesTheGameStopped)
     ASSERT_TRUE(game_.JumpToLevel(1));
     PlayKeys({KeyRight, KeyRight});
     EXPECT_TRUE(host_->Boxes().empty());
-    EXPECT_FALSE(game_.running);
+    EXPECT_FALSE(game_.Session().running);
 }
 
 TEST_F(ScriptedBoxes, ClosingWithYesAsksTheNameThenSaves)
@@ -221,19 +222,19 @@ TEST_F(ScriptedBoxes, ThePlaybackBoxFollowsThePlaybackToItsEnd)
         host_->ClickNow(box, c.speed);
         int seen = 0;
         bool counterFollowed = true;
-        for (int press = 0; press < 400 && game_.running && seen < total; ++press) {
-            if (!game_.playing) {
+        for (int press = 0; press < 400 && game_.Session().running && seen < total; ++press) {
+            if (!game_.Session().playing) {
                 host_->ClickNow(box, 139);
                 EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Pause");
             }
-            for (int tick = 0; tick < 40 && game_.running; ++tick) {
+            for (int tick = 0; tick < 40 && game_.Session().running; ++tick) {
                 game_.GameTick();
                 const std::string shown = Orbwright::GetDlgItemText(box, 103);
                 counterFollowed = counterFollowed && shown == std::to_string(game_.board.replayPos);
-                if (c.speed == 143 && !game_.playing)
+                if (c.speed == 143 && !game_.Session().playing)
                     break;
             }
-            if (c.speed == 143 && game_.running) {
+            if (c.speed == 143 && game_.Session().running) {
                 EXPECT_EQ(static_cast<int>(game_.board.replayPos), seen + 1) << "one key a press";
                 EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Play");
             }
@@ -246,23 +247,23 @@ TEST_F(ScriptedBoxes, ThePlaybackBoxFollowsThePlaybackToItsEnd)
         EXPECT_EQ(Orbwright::GetDlgItemText(box, 139), "&Play") << "nothing left to play";
         EXPECT_FALSE(game_.PlaybackKeysLeft());
         const bool atFlag = c.rights == 13;
-        EXPECT_EQ(game_.running, !atFlag);
+        EXPECT_EQ(game_.Session().running, !atFlag);
         EXPECT_EQ(game_.PlaybackStoppedAtFlag(), atFlag);
         if (atFlag) {
             // Play again does nothing there; no result is stored.
             host_->ClickNow(box, 139);
-            EXPECT_FALSE(game_.playing);
-            EXPECT_FALSE(std::filesystem::exists(game_.solvedFilePath));
+            EXPECT_FALSE(game_.Session().playing);
+            EXPECT_FALSE(std::filesystem::exists(game_.Session().solvedFilePath));
         }
         if (!atFlag)
             host_->AnswerMessage(IDNO);  // "Continue recording?" where the game goes on
         host_->ClickNow(box, 138);
         EXPECT_TRUE(host_->ScriptDone());
         EXPECT_FALSE(Orbwright::IsWindow(box));
-        EXPECT_FALSE(game_.playback);
+        EXPECT_FALSE(game_.Session().playback);
         EXPECT_EQ(game_.PlaybackStoppedAtFlag(), atFlag);
         shell_->OnKeyDown(Orbwright::KeyCode::R);
-        EXPECT_TRUE(game_.running);
+        EXPECT_TRUE(game_.Session().running);
         EXPECT_FALSE(game_.PlaybackStoppedAtFlag());
         EXPECT_TRUE(host_->Errors().empty()) << host_->ErrorText();
         shell_.reset();

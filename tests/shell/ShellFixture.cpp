@@ -3,6 +3,7 @@
 #include "game/GameTypes.h"
 #include "game/format/BoardNotation.h"
 #include "tests/support/BoardRows.h"
+#include "tests/support/SessionDoor.h"
 
 #include <algorithm>
 
@@ -167,7 +168,7 @@ void ShellTest::WriteLevels(const std::vector<LevelText>& levels)
         out.write(reinterpret_cast<const char*>(&record), sizeof record);
     }
     out.close();
-    game_.levelFilePath = levelPath_;
+    SessionOf(game_).levelFilePath = levelPath_;
     game_.DeriveFileNames();
 }
 
@@ -176,11 +177,11 @@ void ShellTest::StartShell()
     shell_ = std::make_unique<Shell>(game_, *menu_, ui_, window_, store_.get(), &sounds_,
                                      std::string(ZB_SOURCE_DIR) + "/resources/languages");
     shell_->SetRootFolder(dir_.string());
-    const std::string levelPath = game_.levelFilePath;
+    const std::string levelPath = game_.Session().levelFilePath;
     shell_->StartGame();
     shell_->ApplyStoredSizeAndLanguage();
     if (!levelPath_.empty()) {
-        game_.levelFilePath = levelPath_;
+        SessionOf(game_).levelFilePath = levelPath_;
         game_.DeriveFileNames();
     }
 }
@@ -194,9 +195,10 @@ void ShellTest::PlayKeys(const std::vector<uint8_t>& keys)
 {
     for (uint8_t key : keys)
         game_.AppendKey(key);
-    for (int i = 0; i < 400 && game_.running; ++i) {
+    for (int i = 0; i < 400 && game_.Session().running; ++i) {
         const bool idle =
-            game_.board.replayPos >= static_cast<uint32_t>(game_.keyLogLength) && game_.AtRest();
+            game_.board.replayPos >= static_cast<uint32_t>(game_.Session().keyLogLength) &&
+            game_.AtRest();
         if (idle)
             break;
         game_.GameTick();

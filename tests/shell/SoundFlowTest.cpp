@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "app/shell/sound/EmbeddedSounds.h"
+#include "tests/support/SessionDoor.h"
 
 #include <cstdlib>
 
@@ -54,7 +55,7 @@ TEST_F(SoundFlow, WithoutAnAudioDeviceTheGameGoesOnSilently)
                                          std::string(ZB_SOURCE_DIR) + "/resources/languages");
         shell_->StartGame();
         shell_->ApplyStoredSizeAndLanguage();
-        game_.levelFilePath = levelPath_;
+        SessionOf(game_).levelFilePath = levelPath_;
         game_.DeriveFileNames();
         EXPECT_TRUE(ui_.log.empty());  // no loading error
         EXPECT_EQ(game_.soundLoadError, 0);

@@ -6,6 +6,7 @@
 #include "app/shell/EventHandler.h"
 #include "app/shell/ShellTexts.h"
 #include "framework/ui/UiConstants.h"
+#include "tests/support/SessionDoor.h"
 
 #include <fstream>
 
@@ -60,7 +61,7 @@ TEST_F(WinMoment, ComesAfterTheWinSoundAndBeforeEveryBoxOfTheWinFlow)
     StartShell();
     ASSERT_TRUE(game_.JumpToLevel(1));
     shell_->OnKeyDown(Orbwright::KeyCode::F5);  // recording, so the save question comes too
-    std::strcpy(game_.outgoingHeader.author, "Ann");
+    std::strcpy(SessionOf(game_).outgoingHeader.author, "Ann");
     ui_.filePicks = {Path("won.zpb")};
     size_t soundsAtMoment = 0;
     ui_.onLinger = [&](double) { soundsAtMoment = sounds_.played.size(); };
@@ -70,7 +71,7 @@ TEST_F(WinMoment, ComesAfterTheWinSoundAndBeforeEveryBoxOfTheWinFlow)
                                                  "dialog:HIGHBOX"}));
     ASSERT_GE(soundsAtMoment, 1u);
     EXPECT_EQ(sounds_.played[soundsAtMoment - 1], Snd::EndLevel);
-    EXPECT_EQ(game_.levelNumber, 2);
+    EXPECT_EQ(game_.Session().levelNumber, 2);
 }
 
 constexpr const char* kTryAgain = "above par: R tries again";
@@ -99,12 +100,13 @@ TEST_F(WinMoment, ShowsTheResultAgainstTheBestAndThePar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteLevels({NearFlag(), OpenLevel("Next")});
-        std::filesystem::remove(game_.solvedFilePath);
-        std::filesystem::remove(game_.globalScoresPath);
+        std::filesystem::remove(game_.Session().solvedFilePath);
+        std::filesystem::remove(game_.Session().globalScoresPath);
         if (c.ownMoves)
-            WriteScore(game_.solvedFilePath, uint16_t(c.ownMoves), uint16_t(c.ownShots));
+            WriteScore(game_.Session().solvedFilePath, uint16_t(c.ownMoves), uint16_t(c.ownShots));
         if (c.parMoves)
-            WriteScore(game_.globalScoresPath, uint16_t(c.parMoves), uint16_t(c.parShots));
+            WriteScore(game_.Session().globalScoresPath, uint16_t(c.parMoves),
+                       uint16_t(c.parShots));
         StartShell();
         const std::vector<std::string> shown = Win();
         std::vector<std::string> expected{"Level complete", "Near", "Moves 2   Shots 0"};
@@ -132,20 +134,20 @@ TEST_F(WinMoment, RAbovePartriesTheLevelAgainAfterRecordingTheResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteLevels({NearFlag(), OpenLevel("Next")});
-        std::filesystem::remove(game_.solvedFilePath);
-        WriteScore(game_.globalScoresPath, uint16_t(c.parMoves), 0);
+        std::filesystem::remove(game_.Session().solvedFilePath);
+        WriteScore(game_.Session().globalScoresPath, uint16_t(c.parMoves), 0);
         StartShell();
         ui_.lingerKey = c.key;
         ui_.log.clear();
         Win();
         EXPECT_EQ(ui_.log.front(), "linger:" + std::string(c.seconds == 3.0 ? "3." : "1.5"));
-        EXPECT_EQ(game_.levelNumber, c.levelAfter);
-        EXPECT_TRUE(game_.running);
+        EXPECT_EQ(game_.Session().levelNumber, c.levelAfter);
+        EXPECT_TRUE(game_.Session().running);
         // The result is recorded either way: the new-best box comes first.
         EXPECT_EQ(ui_.log, (std::vector<std::string>{ui_.log.front(), "dialog:HIGHBOX"}));
         if (c.levelAfter == 1) {
             EXPECT_EQ(game_.board.moves, 0);
-            EXPECT_EQ(game_.keyLogLength, 0);
+            EXPECT_EQ(game_.Session().keyLogLength, 0);
         }
     }
 }
@@ -154,7 +156,7 @@ TEST_F(WinMoment, SpeaksTheChosenLanguage)
 {
     store_->SetInt("OPT", "Language", 1);
     WriteLevels({NearFlag(), OpenLevel("Next")});
-    WriteScore(game_.globalScoresPath, 1, 0);
+    WriteScore(game_.Session().globalScoresPath, 1, 0);
     StartShell();
     EXPECT_EQ(Win(), (std::vector<std::string>{"Niveau réussi", "Near", "Coups 2   Tirs 0",
                                                "nouveau record !", "par 1 / 0",
@@ -173,17 +175,17 @@ TEST_F(WinMoment, PlaybackAndInstantReplaySkipIt)
     StartShell();
     // Playback: the win ends the playback's level, nothing more.
     ASSERT_TRUE(game_.JumpToLevel(1));
-    game_.playback = true;
+    SessionOf(game_).playback = true;
     ui_.log.clear();
     PlayKeys({KeyRight, KeyRight, KeyRight});
     EXPECT_TRUE(ui_.log.empty());
-    EXPECT_EQ(game_.levelNumber, 1);
-    game_.playback = false;
+    EXPECT_EQ(game_.Session().levelNumber, 1);
+    SessionOf(game_).playback = false;
 
     // A resumed recording is carried out at once: its win shows no moment.
     ASSERT_TRUE(game_.JumpToLevel(1));
     for (uint8_t key : {KeyRight, KeyRight, KeyRight})
-        game_.keyLog[size_t(game_.keyLogLength++)] = key;
+        SessionOf(game_).keyLog[size_t(SessionOf(game_).keyLogLength++)] = key;
     ui_.log.clear();
     game_.FastReplay();
     EXPECT_EQ(std::count(ui_.log.begin(), ui_.log.end(), "linger:1.5"), 0);

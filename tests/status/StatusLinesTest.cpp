@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/shell/Languages.h"
+#include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
 
@@ -27,19 +28,19 @@ class StatusLinesTest : public ::testing::Test {
 protected:
     StatusLinesTest()
     {
-        game.levelNumber = 12;
+        SessionOf(game).levelNumber = 12;
         SetName("Cold Start", "Ann");
-        game.level.difficulty = 4;
+        SessionOf(game).level.difficulty = 4;
         game.board.moves = 57;
         game.board.shots = 12;
     }
 
     void SetName(const char* name, const char* author)
     {
-        std::memset(game.level.name, 0, sizeof game.level.name);
-        std::memset(game.level.author, 0, sizeof game.level.author);
-        std::strncpy(game.level.name, name, sizeof game.level.name - 1);
-        std::strncpy(game.level.author, author, sizeof game.level.author - 1);
+        std::memset(SessionOf(game).level.name, 0, sizeof SessionOf(game).level.name);
+        std::memset(SessionOf(game).level.author, 0, sizeof SessionOf(game).level.author);
+        std::strncpy(SessionOf(game).level.name, name, sizeof SessionOf(game).level.name - 1);
+        std::strncpy(SessionOf(game).level.author, author, sizeof SessionOf(game).level.author - 1);
     }
 
     std::string Text(StatusRole role, const ScoreRecord& best = {}) const
@@ -63,14 +64,14 @@ protected:
 
 TEST_F(StatusLinesTest, NothingWithoutALevel)
 {
-    game.levelNumber = 0;
-    game.recording = true;
+    SessionOf(game).levelNumber = 0;
+    SessionOf(game).recording = true;
     EXPECT_TRUE(BuildStatus(game, Solved(3, 4, "X")).lines.empty());
 }
 
 TEST_F(StatusLinesTest, EnglishLinesInOrder)
 {
-    game.recording = true;
+    SessionOf(game).recording = true;
     const StatusLines lines = BuildStatus(game, Solved(57, 12, "ABC"));
     const std::pair<StatusRole, std::string> expected[] = {
         {StatusRole::LevelNumber, "Zentrobox Level #12"},
@@ -100,7 +101,7 @@ TEST_F(StatusLinesTest, DifficultyByRating)
         {kDifficultySolvedMark, "Cold Start"},
     };
     for (const auto& [difficulty, text] : cases) {
-        game.level.difficulty = difficulty;
+        SessionOf(game).level.difficulty = difficulty;
         EXPECT_EQ(Text(StatusRole::LevelName), text) << difficulty;
     }
 }
@@ -125,7 +126,7 @@ TEST_F(StatusLinesTest, MovesAndShotsChangeTheCounters)
 TEST_F(StatusLinesTest, RecordingMarkOnlyWhileRecording)
 {
     EXPECT_EQ(Text(StatusRole::Recording), "<none>");
-    game.recording = true;
+    SessionOf(game).recording = true;
     EXPECT_EQ(Text(StatusRole::Recording), "Zentrobox *** RECORDING ***");
     // A translation's leading blank goes, as in the window title.
     game.messages.Set(52, u" REC");
@@ -135,12 +136,12 @@ TEST_F(StatusLinesTest, RecordingMarkOnlyWhileRecording)
 TEST_F(StatusLinesTest, PlaybackStateAndStep)
 {
     EXPECT_EQ(Text(StatusRole::Playback), "<none>");
-    game.playback = true;
-    game.loadedHeader.keyCount = 40;
+    SessionOf(game).playback = true;
+    SessionOf(game).loadedHeader.keyCount = 40;
     game.board.replayPos = 7;
-    game.playing = true;
+    SessionOf(game).playing = true;
     EXPECT_EQ(Text(StatusRole::Playback), "Play 7/40");
-    game.playing = false;
+    SessionOf(game).playing = false;
     EXPECT_EQ(Text(StatusRole::Playback), "Pause 7/40");
 }
 
@@ -154,10 +155,10 @@ TEST_F(StatusLinesTest, Utf8NameAndAuthorPassThrough)
 TEST_F(StatusLinesTest, BrokenUtf8AndUnterminatedFieldsStayInside)
 {
     // A hostile level record: no terminator anywhere, a cut sequence.
-    std::memset(game.level.name, 'A', sizeof game.level.name);
-    game.level.name[5] = '\xC3';
-    std::memset(game.level.author, '\xFF', sizeof game.level.author);
-    game.level.difficulty = 0;
+    std::memset(SessionOf(game).level.name, 'A', sizeof SessionOf(game).level.name);
+    SessionOf(game).level.name[5] = '\xC3';
+    std::memset(SessionOf(game).level.author, '\xFF', sizeof SessionOf(game).level.author);
+    SessionOf(game).level.difficulty = 0;
     const std::string name = Text(StatusRole::LevelName);
     EXPECT_EQ(name.size(), 30u + 3u);  // 30 letters and one U+FFFD
     EXPECT_NE(name.find("\xEF\xBF\xBD"), std::string::npos);
@@ -181,12 +182,12 @@ TEST(StatusMnemonic, MarksGoAndDoubledAmpersandStays)
 TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
 {
     ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
-    game.recording = true;
-    game.playback = true;
-    game.playing = true;
-    game.loadedHeader.keyCount = 40;
+    SessionOf(game).recording = true;
+    SessionOf(game).playback = true;
+    SessionOf(game).playing = true;
+    SessionOf(game).loadedHeader.keyCount = 40;
     game.board.replayPos = 3;
-    game.level.difficulty = 16;
+    SessionOf(game).level.difficulty = 16;
     const ScoreRecord best = Solved(57, 12, "ABC");
     EXPECT_EQ(Text(StatusRole::LevelNumber, best), "Zentrobox niveau n\xC2\xB0"
                                                    "12");
@@ -205,7 +206,7 @@ TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
 // recording mark; between the words of a name.
 TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
 {
-    game.recording = true;
+    SessionOf(game).recording = true;
     using Items = std::vector<std::string>;
     const StatusLines lines = BuildStatus(game, Solved(9, 1, "AB"));
     const struct {

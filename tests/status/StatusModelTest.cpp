@@ -85,7 +85,7 @@ TEST_F(StatusModelTest, AWinOnTheLastLevelShowsTheNewBest)
     EXPECT_EQ(Line(StatusRole::Best), "<none>");
     Play("RRRRRR");  // turn, then five moves onto the flag
     ASSERT_EQ(host.CountEvents(GameEvent::NewBest), 1);
-    ASSERT_EQ(game.levelNumber, 1);
+    ASSERT_EQ(game.Session().levelNumber, 1);
     model.Update(game);
     EXPECT_EQ(Line(StatusRole::Best), "Old High Score > M:5 S: 0 I: ABC");
 }
@@ -111,7 +111,7 @@ TEST_F(StatusModelTest, ShortOrMissingScoreFileMeansUnsolved)
     model.Update(game);
     EXPECT_EQ(Line(StatusRole::Best), "<none>");
     EXPECT_EQ(ZbApp::Status::ReadStoredResult(game, folder.Path("missing.hs"), 1).moves, 0);
-    EXPECT_EQ(ZbApp::Status::ReadStoredResult(game, game.solvedFilePath, 0).moves, 0);
+    EXPECT_EQ(ZbApp::Status::ReadStoredResult(game, game.Session().solvedFilePath, 0).moves, 0);
 }
 
 TEST_F(StatusModelTest, RecordingOnShowsTheMark)
@@ -120,7 +120,7 @@ TEST_F(StatusModelTest, RecordingOnShowsTheMark)
     model.Update(game);
     EXPECT_EQ(Line(StatusRole::Recording), "<none>");
     game.RecordGameCommand();
-    ASSERT_TRUE(game.recording);
+    ASSERT_TRUE(game.Session().recording);
     EXPECT_TRUE(model.Update(game));
     EXPECT_EQ(Line(StatusRole::Recording), "Zentrobox *** RECORDING ***");
 }
@@ -143,7 +143,7 @@ TEST_F(StatusModelTest, ParOfTheLevelAndSolvedLevelsOfTheFile)
     EncodeScoreRecord(Record(22, 0, "ZB"), &pars[0]);
     EncodeScoreRecord(Record(7, 1, "ZB"), &pars[kScoreRecordSize]);
     StartWith({MakeLevel(kRun, "One"), MakeLevel(kRun, "Two"), MakeLevel(kRun, "Three")});
-    WriteFile(game.globalScoresPath, pars.data(), pars.size());
+    WriteFile(game.Session().globalScoresPath, pars.data(), pars.size());
     model.ScoreFileChanged();
     model.Update(game);
     EXPECT_EQ(model.Par().moves, 22);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/Menu.h"
 #include "framework/ui/UiResources.h"
+#include "tests/support/SessionDoor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,17 +119,18 @@ void FakeHost::RaiseEvent(int code)
         // nothing left to undo would be shot at the same place forever:
         // then the box counts as not shown.
         DeathChoice choice = deathChoice;
-        if (choice != DeathChoice::NoBox && game_->UndoSlotEmpty(game_->undoIndex))
+        if (choice != DeathChoice::NoBox && game_->UndoSlotEmpty(game_->Session().undoIndex))
             choice = DeathChoice::NoBox;
         game_->ResolveDeath([choice] { return choice; });
         break;
     }
     case GameEvent::NewBest:
         if (fillNewBest) {
-            game_->resultBuffer.moves = game_->board.moves;
-            game_->resultBuffer.shots = game_->board.shots;
-            std::memset(game_->resultBuffer.initials, 0, sizeof game_->resultBuffer.initials);
-            std::memcpy(game_->resultBuffer.initials, newBestInitials.data(),
+            SessionOf(*game_).resultBuffer.moves = game_->board.moves;
+            SessionOf(*game_).resultBuffer.shots = game_->board.shots;
+            std::memset(SessionOf(*game_).resultBuffer.initials, 0,
+                        sizeof SessionOf(*game_).resultBuffer.initials);
+            std::memcpy(SessionOf(*game_).resultBuffer.initials, newBestInitials.data(),
                         std::min<size_t>(newBestInitials.size(), 5));
         }
         break;
@@ -162,7 +164,7 @@ void FakeHost::SendPlaybackDialogCommand(int command)
     dialogCommands.push_back(command);
     // The playback box pauses itself after one step.
     if (game_ && command == Command::PlaybackStepDone)
-        game_->playing = false;
+        SessionOf(*game_).playing = false;
 }
 
 void FakeHost::CheckMenuItem(int command, bool checked)

@@ -9,6 +9,7 @@
 #include "tests/window/BusyBoard.h"
 #include "tests/window/PainterFrame.h"
 #include "tests/window/XvfbDisplay.h"
+#include "tests/support/SessionDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_P(AtlasPixelTest, AtlasAndSeparateTexturesGiveTheSamePicture)
 
     for (int screen = 0; screen < 2; ++screen) {
         if (screen == 0)
-            game.levelNumber = 0;  // the title picture with its legend
+            SessionOf(game).levelNumber = 0;  // the title picture with its legend
         else
             FillBusyBoard(game);
         painter.SetAtlasEnabled(true);
@@ -148,7 +149,7 @@ TEST_P(AtlasPixelTest, QuickHelpShowsTheTitlePictureWithoutItsStartLine)
     ASSERT_TRUE(LoadPackage(painter, "OPENING_TEXTURES", false));
 
     using namespace TitleLayout;
-    game.levelNumber = 0;
+    SessionOf(game).levelNumber = 0;
     const Frame opening = Draw(gl, drawer.get(), painter, game);
     EXPECT_GT(LightPixelsInTitleRows(opening, game, kStartLineTop, kStartLineBottom), 100u);
 

@@ -5,6 +5,7 @@
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
 #include "tests/window/PainterFrame.h"
+#include "tests/support/SessionDoor.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
     {
         game_.SetLayout(tile, tile, tile * 5 / 12, kMargin + 17 * tile);
         game_.SetBoardCorner(kMargin);
-        game_.levelNumber = 1;
+        SessionOf(game_).levelNumber = 1;
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 16; ++y) {
                 game_.Object(x, y) = game_.Floor(x, y) = 0;

@@ -5,10 +5,11 @@
 
 #include "game/CZbox.h"
 #include "game/ObjectTables.h"
+#include "tests/support/SessionDoor.h"
 
 inline void FillBusyBoard(ZbGame::CZbox& game)
 {
-    game.levelNumber = 1;
+    SessionOf(game).levelNumber = 1;
     game.SetQuickHelp(false);
     for (int x = 0; x < 16; ++x)
         for (int y = 0; y < 16; ++y) {

@@ -10,6 +10,7 @@
 #include "framework/window/Subscriber.h"
 #include "tests/window/BusyBoard.h"
 #include "tests/window/PainterFrame.h"
+#include "tests/support/SessionDoor.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -141,7 +142,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
         {"panel picture in a new colour", true, [&] { painter.SetSlot(2, Plain(0xFF10A040u)); }},
         {"medium layout", true,
          [&] { game.SetLayout(16, 16, game.Layout().beamInset, game.Layout().panelLeft); }},
-        {"back to the title", true, [&] { game.levelNumber = 0; }},
+        {"back to the title", true, [&] { SessionOf(game).levelNumber = 0; }},
         {"idle at the end", false, idle},
     };
 

@@ -59,7 +59,7 @@ std::string ResultJson(const ToolGame& game, const RunResult& result, bool withL
     json.Number("ticks", result.ticks);
     json.Bool("capped", result.capped);
     if (withLevel) {
-        json.Number("level", game.levelNumber);
+        json.Number("level", game.Session().levelNumber);
         json.String("levelName", CurrentLevelName(game));
     }
     return json.Finish();
@@ -78,7 +78,7 @@ std::string OutcomeText(const ToolGame& game, const RunResult& result)
 
 std::string LevelLabel(const ToolGame& game)
 {
-    return "level " + std::to_string(game.levelNumber) + " \"" +
+    return "level " + std::to_string(game.Session().levelNumber) + " \"" +
            EscapeBytes(CurrentLevelName(game)) + "\"";
 }
 
@@ -109,8 +109,8 @@ int LoadAndQueue(ToolGame& game, const std::string& levelPath, const std::string
         return Fail(error);
     for (unsigned char key : keys)
         game.AppendKey(key);
-    if (game.keyLogLength != static_cast<int32_t>(keys.size())) {
-        return Fail("the game took " + std::to_string(game.keyLogLength) + " of " +
+    if (game.Session().keyLogLength != static_cast<int32_t>(keys.size())) {
+        return Fail("the game took " + std::to_string(game.Session().keyLogLength) + " of " +
                     std::to_string(keys.size()) + " keys");
     }
     return kExitOk;
@@ -200,13 +200,15 @@ int CmdRecord(const Args& args)
         // coming to rest would pass for the whole attempt.
         return Fail("the board never came to rest after key " +
                     std::to_string(game->board.replayPos) + " of " +
-                    std::to_string(game->keyLogLength) + " (" + std::to_string(kTicksPerKey) +
-                    " ticks without a key carried out); " + p[3] + " not written");
+                    std::to_string(game->Session().keyLogLength) + " (" +
+                    std::to_string(kTicksPerKey) + " ticks without a key carried out); " + p[3] +
+                    " not written");
     }
     if (!SaveRecording(*game, p[3], options.author, error))
         return Fail(error);
     std::printf("%s: %s; %u keys saved to %s\n", LevelLabel(*game).c_str(),
-                OutcomeText(*game, result).c_str(), game->outgoingHeader.keyCount, p[3].c_str());
+                OutcomeText(*game, result).c_str(), game->Session().outgoingHeader.keyCount,
+                p[3].c_str());
     return kExitOk;
 }
 

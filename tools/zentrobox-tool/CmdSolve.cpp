@@ -68,7 +68,7 @@ int CmdSolve(const Args& args)
     auto game = std::make_unique<ToolGame>();
     if (!LoadLevelForRun(*game, positional[0], number, error))
         return Fail(error);
-    const LevelRecord level = game->level;
+    const LevelRecord level = game->Session().level;
     game.reset();
 
     ZbGame::Audit::SolveLimits limits;

@@ -218,11 +218,12 @@ RunResult RunUntilStop(ToolGame& game, int64_t ticksPerKey)
             result.outcome = Outcome::Dead;
             break;
         }
-        if (!game.running) {
+        if (!game.Session().running) {
             result.outcome = Outcome::Won;
             break;
         }
-        if (game.board.replayPos >= static_cast<uint32_t>(std::max(game.keyLogLength, 0)) &&
+        if (game.board.replayPos >=
+                static_cast<uint32_t>(std::max(game.Session().keyLogLength, 0)) &&
             game.AtRest()) {
             break;
         }
@@ -249,8 +250,8 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
     game.SetRecordingAuthor(author);
     game.PrepareRecordingSave(CZbox::NameField::WholeField);
     if (!game.WriteRecordingTo(path)) {
-        error = "cannot save " + game.recordingPath + ": " + std::strerror(game.recordingError) +
-                " (any old file there is unchanged)";
+        error = "cannot save " + game.Session().recordingPath + ": " +
+                std::strerror(game.Session().recordingError) + " (any old file there is unchanged)";
         return false;
     }
     return true;
@@ -258,7 +259,7 @@ bool SaveRecording(ToolGame& game, const std::string& path, const std::string& a
 
 std::string CurrentLevelName(const CZbox& game)
 {
-    return FieldText(game.level.name, sizeof game.level.name);
+    return FieldText(game.Session().level.name, sizeof game.Session().level.name);
 }
 
 bool KeysFromLetters(std::string_view letters, std::vector<uint8_t>& keys, char& bad)

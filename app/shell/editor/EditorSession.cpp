@@ -79,22 +79,22 @@ void EditorSession::Enter()
     if (!game.ConfirmLeavingGame())
         return;
     texts_.LoadBeside(languages_.TextFilePath());
-    levelBefore_ = game.levelNumber;
+    levelBefore_ = game.Session().levelNumber;
     std::string error;
-    if (!set_.Load(game.levelFilePath, error)) {
+    if (!set_.Load(game.Session().levelFilePath, error)) {
         struct stat st {};
-        if (::stat(game.levelFilePath.c_str(), &st) == 0) {
+        if (::stat(game.Session().levelFilePath.c_str(), &st) == 0) {
             // There but unreadable: saving over it could lose what it holds.
             ctx_.ui.MessageBox(texts_.Get(EdText::FileUnreadable) + "\n" + error,
                                Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
             return;
         }
-        set_.StartNew(game.levelFilePath);  // nothing there yet: a new file
+        set_.StartNew(game.Session().levelFilePath);  // nothing there yet: a new file
     }
     status_.clear();
     ForgetHistories();
-    if (game.levelNumber > 0 && game.levelNumber <= set_.Count()) {
-        EditLevel(game.levelNumber - 1, set_.Level(game.levelNumber - 1));
+    if (game.Session().levelNumber > 0 && game.Session().levelNumber <= set_.Count()) {
+        EditLevel(game.Session().levelNumber - 1, set_.Level(game.Session().levelNumber - 1));
     } else {
         LevelRecord empty = Editor::EmptyLevel();
         Editor::WriteField(empty, Field::Author,
@@ -131,7 +131,7 @@ bool EditorSession::Leave()
     std::string error;
     Editor::LevelSet onDisk;
     const bool fileThere = onDisk.Load(set_.Path(), error);
-    if (set_.Path() != game.levelFilePath && fileThere)
+    if (set_.Path() != game.Session().levelFilePath && fileThere)
         game.OpenLevelFile(set_.Path());
     int level = index_ + 1;
     if (!fileThere || level > onDisk.Count())
@@ -365,7 +365,7 @@ void EditorSession::Update(bool leftHeld, float x, float y)
         return;
     CZbox& game = ctx_.game;
     if (testPlaying_) {
-        if (game.testPlayWon) {
+        if (game.Session().testPlayWon) {
             const std::string line =
                 FillIn(texts_.Get(EdText::TestWon), {game.board.moves, game.board.shots});
             testPlaying_ = false;
