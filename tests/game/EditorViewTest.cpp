@@ -44,7 +44,7 @@ TEST_F(EditorViewTest, TheBestLineIsWalkedStepByStepAndUndoGoesBack)
     EXPECT_EQ(game.SolutionLogged(), 1);
     game.SolutionPlayRest();
     Settle();
-    EXPECT_TRUE(game.testPlayWon);
+    EXPECT_TRUE(game.Session().testPlayWon);
     EXPECT_FALSE(game.SolutionStep()) << "the line is done";
     game.SolutionPlayRest();  // nothing left: returns at once
 }
@@ -60,7 +60,7 @@ TEST_F(EditorViewTest, TheDesignersOwnKeyPlaysOnFromThePositionShown)
     Settle();
     EXPECT_FALSE(game.SolutionWalking());
     EXPECT_FALSE(game.SolutionStep());
-    EXPECT_TRUE(game.testPlay);
+    EXPECT_TRUE(game.Session().testPlay);
     EXPECT_EQ(game.board.tankY, 4);
     EXPECT_EQ(game.board.tankDir, DirRight);
 
