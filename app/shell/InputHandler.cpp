@@ -25,8 +25,9 @@ void InputHandler::OnKeyDown(int code)
     CZbox& game = ctx_.game;
     if (editor_ && editor_->Active()) {
         // Leaving goes through the command, which re-titles the window.
-        const bool leaves =
-            code == KeyCode::F9 || (code == KeyCode::Escape && !editor_->TestPlaying());
+        // Escape first lets go of a selection.
+        const bool leaves = code == KeyCode::F9 || (code == KeyCode::Escape &&
+                                                    !editor_->TestPlaying() && !editor_->Marking());
         if (code == KeyCode::LeftCtrl)
             leftCtrl_ = true;
         else if (leaves)

@@ -31,25 +31,6 @@ namespace Key = Orbwright::KeyCode;
 
 constexpr int kPaletteColumns = 8;
 
-// The text with %1, %2 replaced by the numbers (texts come from language
-// files, so they are never used as printf formats).
-std::string FillIn(const std::string& text, std::initializer_list<unsigned long long> numbers)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const size_t n = size_t(text[i + 1] - '1');
-            if (n < numbers.size()) {
-                out += std::to_string(*(numbers.begin() + n));
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 EditorSession::EditorSession(ShellContext& context, const LanguageSelector& languages)
@@ -124,6 +105,7 @@ bool EditorSession::Leave()
     }
     active_ = false;
     dragging_ = false;
+    toolDrag_ = ToolDragKind::None;
     CZbox& game = ctx_.game;
     game.LeaveEditor();
     // Play goes on in the file the editor worked on, at the level it showed
@@ -184,6 +166,9 @@ void EditorSession::EditLevel(int index, const LevelRecord& record)
     audit_.Clear();
     for (Draft& d : drafts_)
         d = Draft();
+    // The clipboard stays; a selection belongs to the board it was made on.
+    selection_ = {};
+    toolDrag_ = ToolDragKind::None;
     index_ = index;
     parked_.resize(size_t(set_.Count()));
     // A level edited before comes back with its history.
@@ -274,6 +259,8 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
             game.Restart();
         return;
     }
+    if (ToolKey(code, ctrl))
+        return;
     if (ctrl) {
         switch (code) {
         case Key::Z: Undo(); break;
@@ -328,7 +315,7 @@ void EditorSession::OnMouseDown(int button, float x, float y)
         cursorX_ = cx, cursorY_ = cy;
         if (button == 1) {
             Pick(cx, cy);
-        } else if (button == 0) {
+        } else if (button == 0 && !ToolMouseDown(cx, cy)) {
             editor_.BeginStroke();
             dragging_ = true;
             PlaceAt(cx, cy, selected_);
@@ -348,6 +335,8 @@ void EditorSession::OnMouseUp(int button)
         dragging_ = false;
         editor_.EndStroke();
     }
+    if (button == 0)
+        EndToolDrag();
 }
 
 void EditorSession::Update(bool leftHeld, float x, float y)
@@ -376,6 +365,7 @@ void EditorSession::Update(bool leftHeld, float x, float y)
     }
     if (dragging_ && !leftHeld)
         OnMouseUp(0);
+    ToolDrag(leftHeld, x, y);
     int cx, cy;
     if (dragging_ && BoardCell(x, y, cx, cy) && (cx != cursorX_ || cy != cursorY_)) {
         cursorX_ = cx, cursorY_ = cy;
@@ -451,6 +441,7 @@ void EditorSession::ToggleTestPlay()
         return;
     }
     dragging_ = false;
+    toolDrag_ = ToolDragKind::None;
     editor_.EndStroke();
     testPlaying_ = true;
     ctx_.game.StartTestPlay(editor_.Record());

@@ -10,7 +10,16 @@
 //             ground, Page Down / Page Up choose the next / previous piece,
 //             Tab turns it, Return picks up the piece under the cursor,
 //             Ctrl+Z / Ctrl+Y undo / redo, Ctrl+S saves, F4 test-plays,
-//             F1 shows the instructions.
+//             F1 shows the instructions;
+//   tools     P pen, R rectangle fill, F flood fill, S select (a drag
+//             marks a region, a drag inside it moves it); Ctrl+C / Ctrl+X
+//             / Ctrl+V copy, cut and paste at the cursor, Ctrl+A selects
+//             the board, Ctrl+arrows move the selection (or shift the
+//             whole board), Delete clears the selection, Escape drops it;
+//             B draws the border, H / V flip, Q / E rotate the board.
+//
+// The clipboard stays while the game runs: a region copied from one level
+// pastes into another level or another level file.
 //
 // The level set (the whole level file) is held in memory: edits, inserted,
 // deleted and moved levels are written together, atomically, by Save;
@@ -106,6 +115,35 @@ public:
     // Progress while the audit runs, then its result.
     std::vector<std::string> AuditLines() const;
 
+    // The board tools. Each use that changes the board is one undo step;
+    // what a tool could not do is told in the status line.
+    enum class Tool : uint8_t { Pen, Rectangle, Flood, Select };
+    void SetTool(Tool tool);
+    Tool CurrentTool() const { return tool_; }
+    // The region marked with Select (empty when none).
+    const ZbGame::Editor::Region& Selection() const { return selection_; }
+    // What a drag on the board marks now: the rectangle to fill, the region
+    // being selected, or where the selection is being moved (empty when none).
+    ZbGame::Editor::Region DragRegion() const;
+    // A region is marked or being marked (Escape lets go of it first).
+    bool Marking() const { return !selection_.Empty() || toolDrag_ != ToolDragKind::None; }
+    void SelectAll();
+    void DropSelection();
+    void CopySelection();
+    void CutSelection();
+    // The clipboard with its top-left corner on the cursor.
+    void Paste();
+    bool CanPaste() const { return !clip_.Empty(); }
+    // Ground in the selection.
+    void ClearSelection();
+    // The selection moved a cell, or with nothing selected the whole board
+    // shifted (what leaves one edge comes in at the other).
+    void MoveSelection(int dx, int dy);
+    // The chosen piece round the selection, or round the board.
+    void DrawBorder();
+    void ClearBoard();
+    void TurnBoard(ZbGame::Editor::Turn turn);
+
     // State for the panel.
     const ZbGame::Editor::LevelEditor& Level() const { return editor_; }
     const ZbGame::Editor::LevelSet& Set() const { return set_; }
@@ -156,6 +194,13 @@ private:
     void CommitLevel();
     bool BoardCell(float x, float y, int& cx, int& cy) const;
     void PlaceAt(int x, int y, uint8_t code);
+    // The tools' side of the input; true when the key or click was theirs.
+    bool ToolKey(int code, bool ctrl);
+    bool ToolMouseDown(int cx, int cy);
+    void ToolDrag(bool leftHeld, float x, float y);
+    void EndToolDrag();
+    // Shows the board after a tool and tells what it could not do.
+    void Told(const ZbGame::Editor::ToolResult& result);
     void Pick(int x, int y);
     void Report(const std::string& status)
     {
@@ -206,7 +251,18 @@ private:
     bool testPlaying_ = false;
     bool instructionsShown_ = false;
     bool dragging_ = false;
-    uint8_t selected_ = 4;  // solid block
+    Tool tool_ = Tool::Pen;
+    ZbGame::Editor::Region selection_;
+    ZbGame::Editor::BoardClip clip_;  // kept across levels and files
+    enum class ToolDragKind : uint8_t {
+        None,
+        Rectangle,
+        Select,
+        Move
+    } toolDrag_ = ToolDragKind::None;
+    int anchorX_ = 0, anchorY_ = 0;  // where the tool's drag began
+    int dragX_ = 0, dragY_ = 0;      // where it is now
+    uint8_t selected_ = 4;           // solid block
     int cursorX_ = 7, cursorY_ = 7;
     int dpi_ = 96;
     std::string status_;

@@ -133,6 +133,42 @@ constexpr Entry kEntries[] = {
     {EdText::SaveElsewhere, "save_elsewhere", "Save &As..."},
     {EdText::CancelSave, "cancel_save", "&Cancel"},
     {EdText::Reloaded, "reloaded", "Read again from the disk"},
+    {EdText::ToolPen, "tool_pen", "Pen (P)"},
+    {EdText::ToolRectangle, "tool_rectangle", "Rectangle (R)"},
+    {EdText::ToolFlood, "tool_flood", "Flood fill (F)"},
+    {EdText::ToolSelect, "tool_select", "Select (S)"},
+    {EdText::Copy, "copy", "Copy"},
+    {EdText::Cut, "cut", "Cut"},
+    {EdText::Paste, "paste", "Paste"},
+    {EdText::ClearBoard, "clear_board", "Clear board"},
+    {EdText::Border, "border", "Border (B)"},
+    {EdText::FlipLeftRight, "flip_left_right", "Flip left-right (H)"},
+    {EdText::FlipTopBottom, "flip_top_bottom", "Flip top-bottom (V)"},
+    {EdText::RotateLeft, "rotate_left", "Rotate left (Q)"},
+    {EdText::RotateRight, "rotate_right", "Rotate right (E)"},
+    {EdText::ShiftBoard, "shift_board", "Shift (Ctrl+arrows):"},
+    {EdText::Copied, "copied", "Copied %1 x %2 cells: Ctrl+V pastes them at the cursor."},
+    {EdText::CutDone, "cut_done", "Cut %1 x %2 cells: Ctrl+V pastes them at the cursor."},
+    {EdText::PasteClipped, "paste_clipped",
+     "Pasted up to the board's edge: %1 cells beyond it were left out (the clipboard keeps "
+     "them)."},
+    {EdText::NothingToPaste, "nothing_to_paste",
+     "Nothing to paste yet: select a region, then copy or cut it."},
+    {EdText::NothingSelected, "nothing_selected",
+     "Nothing is selected: choose Select (S) and drag over the board."},
+    {EdText::ToolStartRefused, "tool_start_refused",
+     "The tank start goes on one cell: place it with the pen."},
+    {EdText::MoveOffBoard, "move_off_board", "The selection cannot move past the board's edge."},
+    {EdText::KeyTools, "key_tools", "P, R, F, S: pen, rectangle fill, flood fill, select"},
+    {EdText::KeyClipboard, "key_clipboard",
+     "Ctrl+C / Ctrl+X / Ctrl+V: copy, cut, paste at the cursor (into any level or file while "
+     "the game runs)"},
+    {EdText::KeySelection, "key_selection",
+     "Select: drag to mark, drag inside to move, Ctrl+arrows move it, Delete clears it, Escape "
+     "drops it, Ctrl+A marks the board"},
+    {EdText::KeyBoardTools, "key_board_tools",
+     "B: border of the piece; H / V: flip; Q / E: rotate; Ctrl+arrows with nothing marked: "
+     "shift the board"},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(EdText::Count));
 
@@ -160,6 +196,23 @@ std::string Unescape(const std::string& s)
 }
 
 }  // namespace
+
+std::string FillIn(const std::string& text, std::initializer_list<unsigned long long> numbers)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t n = size_t(text[i + 1] - '1');
+            if (n < numbers.size()) {
+                out += std::to_string(*(numbers.begin() + n));
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 EditorTexts::EditorTexts()
 {

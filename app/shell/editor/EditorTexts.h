@@ -5,6 +5,7 @@
 // that replace them. Keys are the names in the table of EditorTexts.cpp.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -116,8 +117,37 @@ enum class EdText : int {
     SaveElsewhere,
     CancelSave,
     Reloaded,
+    ToolPen,
+    ToolRectangle,
+    ToolFlood,
+    ToolSelect,
+    Copy,
+    Cut,
+    Paste,
+    ClearBoard,
+    Border,
+    FlipLeftRight,
+    FlipTopBottom,
+    RotateLeft,
+    RotateRight,
+    ShiftBoard,
+    Copied,
+    CutDone,
+    PasteClipped,
+    NothingToPaste,
+    NothingSelected,
+    ToolStartRefused,
+    MoveOffBoard,
+    KeyTools,
+    KeyClipboard,
+    KeySelection,
+    KeyBoardTools,
     Count
 };
+
+// The text with %1, %2 ... replaced by the numbers (texts come from
+// language files, so they are never used as printf formats).
+std::string FillIn(const std::string& text, std::initializer_list<unsigned long long> numbers);
 
 class EditorTexts {
 public:
