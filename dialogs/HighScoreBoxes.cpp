@@ -2,6 +2,7 @@
 // global high-score list (GHIGHLIST).
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/EntryLimits.h"
 #include "dialogs/HighScoreText.h"
 #include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
@@ -116,7 +117,7 @@ intptr_t NewHighScoreProc(HDLG dialog, unsigned message, uintptr_t wParam, intpt
     const int id = static_cast<int>(LowWord(wParam));
     if (id != kHbOk && id != IDOK)
         return 0;
-    const std::string typed = GetDlgItemText(dialog, kHbInitials, 4);
+    const std::string typed = GetDlgItemText(dialog, kHbInitials, EntryLimit::kInitialsChars);
     ScoreRecord result = game->Session().resultBuffer;
     const bool initialsChanged =
         ConfirmHighScore(result, game->board.moves, game->board.shots, typed);

@@ -1,5 +1,6 @@
 #include "dialogs/HighScoreText.h"
 
+#include "dialogs/EntryLimits.h"
 #include "game/format/ScoreFormat.h"
 #include "dialogs/Utf8Text.h"
 
@@ -34,7 +35,8 @@ GlobalScoreLine MakeGlobalScoreLine(uint16_t moves, uint16_t shots, const ScoreR
 bool ConfirmHighScore(ScoreRecord& buffer, uint16_t moves, uint16_t shots,
                       const std::string& typedInitials)
 {
-    const std::string typed = CutUtf8(FirstChars(typedInitials, 4), kInitialsMaxBytes);
+    const std::string typed =
+        CutUtf8(FirstChars(typedInitials, EntryLimit::kInitialsChars), EntryLimit::kInitialsBytes);
     buffer.moves = moves;
     buffer.shots = shots;
     if (EqualIgnoringAsciiCase(typed, InitialsText(buffer)))

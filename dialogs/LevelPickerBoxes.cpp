@@ -3,6 +3,7 @@
 #include "dialogs/ColouredList.h"
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/EntryLimits.h"
 #include "dialogs/ResultBoxText.h"
 #include "dialogs/Utf8Text.h"
 #include "framework/io/Stream.h"
@@ -101,7 +102,8 @@ intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         SetDlgItemFocus(dialog, kLevelList);
         return 1;
     case IDOK: {
-        const int typed = DirectLevelNumber(GetDlgItemText(dialog, kDirectEntry, 9));
+        const int typed =
+            DirectLevelNumber(GetDlgItemText(dialog, kDirectEntry, EntryLimit::kLevelNumberChars));
         if (typed != 0)
             EndDialog(dialog, 100 + typed);
         else
@@ -136,7 +138,8 @@ intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t
     case kFilterOk:
     case IDOK: {
         LevelFilter& filter = CurrentLevelFilter();
-        filter.pattern = FilterPattern(GetDlgItemText(dialog, kSearchText, 59));
+        filter.pattern =
+            FilterPattern(GetDlgItemText(dialog, kSearchText, EntryLimit::kFilterChars));
         filter.field = IsDlgButtonChecked(dialog, kByTitle) == BST_CHECKED ? 1 : 2;
         if (IsDlgButtonChecked(dialog, kByDifficulty) == BST_CHECKED) {
             bool checked[5];

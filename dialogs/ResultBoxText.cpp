@@ -1,6 +1,7 @@
 #include "dialogs/ResultBoxText.h"
 
 #include "dialogs/ColouredList.h"
+#include "dialogs/EntryLimits.h"
 #include "dialogs/Utf8Text.h"
 #include "game/GameIds.h"
 
@@ -74,17 +75,18 @@ int DeadBoxResult(int command, uint32_t replayPos)
 
 std::string RecorderName(std::string_view edit)
 {
-    return CutUtf8(FirstChars(edit, 30), 30);
+    return CutUtf8(FirstChars(edit, EntryLimit::kRecorderChars), EntryLimit::kRecorderBytes);
 }
 
 std::string FilterPattern(std::string_view edit)
 {
-    return UpperAscii(CutUtf8(FirstChars(edit, 59), 59));
+    return UpperAscii(
+        CutUtf8(FirstChars(edit, EntryLimit::kFilterChars), EntryLimit::kFilterBytes));
 }
 
 int DirectLevelNumber(std::string_view edit)
 {
-    const std::string first = FirstChars(edit, 9);
+    const std::string first = FirstChars(edit, EntryLimit::kLevelNumberChars);
     size_t i = 0;
     while (i < first.size() && (first[i] == ' ' || first[i] == '\t'))
         ++i;

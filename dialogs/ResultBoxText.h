@@ -32,6 +32,7 @@ std::string DifficultySetLine(std::string_view lead, uint32_t difficultySet,
 int DeadBoxResult(int command, uint32_t replayPos);
 
 // 3. Names and patterns taken from edits ------------------------------------------
+// Each cut to its limits (dialogs/EntryLimits.h).
 // Recorder's name: 30 characters, then at most 30 bytes of UTF-8.
 std::string RecorderName(std::string_view edit);
 // Filter pattern: 59 characters, at most 59 bytes of UTF-8, ASCII upper-cased.

@@ -3,6 +3,7 @@
 #include "dialogs/BoxPlacement.h"
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
+#include "dialogs/EntryLimits.h"
 #include "dialogs/LevelLines.h"
 #include "dialogs/ResultBoxText.h"
 #include "game/format/ScoreFormat.h"
@@ -34,7 +35,6 @@ constexpr int kWinOk = 107, kWinFileName = 110, kWinCompleted = 801, kWinDifficu
 constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText = 804;
 constexpr int kRecName = 101, kRecOk = 136;
 constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = Msg::RevisionsCaption;
-constexpr size_t kRecorderNameBytes = 30;
 
 std::string g_builtInAbout;
 
@@ -231,9 +231,9 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         ReplaceBoxTexts(dialog, *game, 134, {135, 136});
         std::string name;
         if (!game->Host() ||
-            !game->Host()->ReadSetting(Setting::RecordAuthor, name, kRecorderNameBytes + 1))
+            !game->Host()->ReadSetting(Setting::RecordAuthor, name, EntryLimit::kRecorderBytes + 1))
             name.clear();
-        name = CutUtf8(name, kRecorderNameBytes);
+        name = CutUtf8(name, EntryLimit::kRecorderBytes);
         game->SetRecordingAuthor(name);
         SetDlgItemText(dialog, kRecName, name);
         SetDlgItemFocus(dialog, kRecName);
@@ -245,7 +245,8 @@ intptr_t RecorderBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     const int id = static_cast<int>(LowWord(wParam));
     if (id != kRecOk && id != IDOK)
         return 0;
-    const std::string name = RecorderName(GetDlgItemText(dialog, kRecName, kRecorderNameBytes));
+    const std::string name =
+        RecorderName(GetDlgItemText(dialog, kRecName, EntryLimit::kRecorderChars));
     game->SetRecordingAuthor(name);
     if (game->Host())
         game->Host()->WriteSetting(Setting::RecordAuthor, name);

@@ -122,8 +122,8 @@ std::string CZbox::PlaybackBytes(PlaybackHeader header, const std::string& playe
         author += '-';
     }
     author += recorder;
-    if (author.size() > 30)
-        author.resize(30);
+    if (author.size() > sizeof header.author - 1)
+        author.resize(sizeof header.author - 1);
     CopyField(header.author, sizeof header.author, author);
     const size_t keys = std::min<size_t>(header.keyCount, keyLog.size());
     std::string bytes(kPlaybackHeaderSize + keys, '\0');
