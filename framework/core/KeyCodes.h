@@ -1,6 +1,10 @@
-// The key codes the window delivers (DirectInput-style numbers). These names
-// are the one definition of the codes: the window's key table maps to them,
-// the program's key maps and the tests name them from here.
+// The two key vocabularies, each defined once here:
+// - KeyCode: the codes the window delivers (DirectInput-style numbers). The
+//   window's key table maps to them, the program's key maps and the tests
+//   name them from here.
+// - Win32::VK_*: the classic virtual-key numbers the dialog boxes receive
+//   (WM_KEYDOWN, the list keyboard notification), as the user-interface
+//   layer hands them on.
 #pragma once
 
 namespace Orbwright {
@@ -18,3 +22,23 @@ inline constexpr int Escape = 1, Backspace = 14, Tab = 15, Q = 16, W = 17, E = 1
 }  // namespace KeyCode
 
 }  // namespace Orbwright
+
+namespace Orbwright::Win32 {
+
+inline constexpr unsigned VK_BACK = 0x08;
+inline constexpr unsigned VK_TAB = 0x09;
+inline constexpr unsigned VK_RETURN = 0x0D;
+inline constexpr unsigned VK_MENU = 0x12;  // Alt
+inline constexpr unsigned VK_ESCAPE = 0x1B;
+inline constexpr unsigned VK_SPACE = 0x20;
+inline constexpr unsigned VK_PRIOR = 0x21;  // Page Up
+inline constexpr unsigned VK_NEXT = 0x22;   // Page Down
+inline constexpr unsigned VK_END = 0x23;
+inline constexpr unsigned VK_HOME = 0x24;
+inline constexpr unsigned VK_LEFT = 0x25;
+inline constexpr unsigned VK_UP = 0x26;
+inline constexpr unsigned VK_RIGHT = 0x27;
+inline constexpr unsigned VK_DOWN = 0x28;
+inline constexpr unsigned VK_F10 = 0x79;
+
+}  // namespace Orbwright::Win32

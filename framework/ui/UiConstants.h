@@ -9,10 +9,11 @@
 //   3. Menu flags and item information
 //   4. Message-box types and results: framework/core/BoxCodes.h
 //   5. File-chooser flags
-//   6. Virtual keys (list keyboard notifications)
+//   6. Virtual keys (list keyboard notifications): framework/core/KeyCodes.h
 #pragma once
 
 #include "framework/core/BoxCodes.h"
+#include "framework/core/KeyCodes.h"
 
 #include <cstdint>
 
@@ -100,22 +101,5 @@ inline constexpr unsigned OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr unsigned OFN_FILEMUSTEXIST = 0x00001000;
 inline constexpr unsigned OFN_EXPLORER = 0x00080000;
 inline constexpr unsigned OFN_DONTADDTORECENT = 0x02000000;
-
-// 6. Virtual keys ---------------------------------------------------------------
-inline constexpr unsigned VK_BACK = 0x08;
-inline constexpr unsigned VK_TAB = 0x09;
-inline constexpr unsigned VK_RETURN = 0x0D;
-inline constexpr unsigned VK_MENU = 0x12;  // Alt
-inline constexpr unsigned VK_ESCAPE = 0x1B;
-inline constexpr unsigned VK_SPACE = 0x20;
-inline constexpr unsigned VK_PRIOR = 0x21;  // Page Up
-inline constexpr unsigned VK_NEXT = 0x22;   // Page Down
-inline constexpr unsigned VK_END = 0x23;
-inline constexpr unsigned VK_HOME = 0x24;
-inline constexpr unsigned VK_LEFT = 0x25;
-inline constexpr unsigned VK_UP = 0x26;
-inline constexpr unsigned VK_RIGHT = 0x27;
-inline constexpr unsigned VK_DOWN = 0x28;
-inline constexpr unsigned VK_F10 = 0x79;
 
 }  // namespace Orbwright::Win32
