@@ -32,6 +32,8 @@ constexpr ImU32 kCursorColour = IM_COL32(255, 255, 0, 255);
 constexpr ImU32 kWarningColour = IM_COL32(255, 40, 40, 255);
 constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
+constexpr ImU32 kRegionColour = IM_COL32(0, 230, 255, 255);
+constexpr ImU32 kRegionFill = IM_COL32(0, 230, 255, 60);
 
 // A field of the level. What is typed goes to the session as a draft at
 // once, so nothing is lost when focus moves on: to a button drawn before
@@ -174,6 +176,22 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
                     draw->AddRect(a, ImVec2(a.x + tw, a.y + th), kWarningColour, 0, 0, thick + 1);
                 }
             }
+        // The selection, and what a drag of a tool marks (a rectangle to
+        // fill, a region to select, where the selection would go).
+        auto region = [&](Editor::Region r, bool filled) {
+            const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+            const int x1 = std::min(r.x + r.w, 16), y1 = std::min(r.y + r.h, 16);
+            if (x1 <= x0 || y1 <= y0)
+                return;
+            const ImVec2 lo = cellMin(x0, y0), hi = cellMin(x1, y1);
+            if (filled)
+                draw->AddRectFilled(lo, hi, kRegionFill);
+            draw->AddRect(ImVec2(lo.x - 1, lo.y - 1), ImVec2(hi.x + 1, hi.y + 1), kSelectedShadow,
+                          0, 0, thick + 2);
+            draw->AddRect(lo, hi, kRegionColour, 0, 0, thick);
+        };
+        region(editor.Selection(), false);
+        region(editor.DragRegion(), true);
         const ImVec2 a = cellMin(editor.CursorX(), editor.CursorY());
         draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow,
                       0, 0, thick + 2);
@@ -353,9 +371,10 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin(title.c_str(), &open, flags)) {
         static constexpr EdText kLines[] = {
-            EdText::KeyMouse,  EdText::KeyRightMouse, EdText::KeyArrows, EdText::KeySpace,
-            EdText::KeyDelete, EdText::KeyPage,       EdText::KeyTab,    EdText::KeyReturn,
-            EdText::KeyUndo,   EdText::KeySave,       EdText::KeyTest,   EdText::KeyLeave,
+            EdText::KeyMouse,  EdText::KeyRightMouse, EdText::KeyArrows,    EdText::KeySpace,
+            EdText::KeyDelete, EdText::KeyPage,       EdText::KeyTab,       EdText::KeyReturn,
+            EdText::KeyTools,  EdText::KeyClipboard,  EdText::KeySelection, EdText::KeyBoardTools,
+            EdText::KeyUndo,   EdText::KeySave,       EdText::KeyTest,      EdText::KeyLeave,
             EdText::KeyF1};
         for (EdText line : kLines)
             ImGui::BulletText("%s", t.Get(line).c_str());

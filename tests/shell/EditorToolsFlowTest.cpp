@@ -241,18 +241,18 @@ TEST_F(EditorTools, RectangleAndFloodFillUseTheChosenPieceAndRefuseTheTankStart)
 TEST_F(EditorTools, BorderClearFlipRotateAndShiftAreOneStepEach)
 {
     const LevelRecord before = Board();
-    Press(Key::B);  // the chosen piece, the solid block, round the board
+    CtrlKey(Key::B);  // the chosen piece, the solid block, round the board
     EXPECT_EQ(At(0, 0), ObjSolid);
     EXPECT_EQ(At(15, 7), ObjSolid);
     EXPECT_EQ(Count(ObjSolid), 60);
-    Press(Key::H);  // the flag goes to the other side
+    CtrlKey(Key::H);  // the flag goes to the other side
     EXPECT_EQ(At(14, 1), ObjFlag);
     EXPECT_EQ(At(13, 2), ObjBlock);
     EXPECT_EQ(At(14, 3), ObjTankStart);
-    Press(Key::E);  // a quarter turn clockwise
+    CtrlKey(Key::R);  // a quarter turn clockwise
     EXPECT_EQ(At(14, 14), ObjFlag);
-    Press(Key::Q);
-    Press(Key::V);
+    CtrlKey(Key::L);
+    CtrlKey(Key::U);
     EXPECT_EQ(At(14, 14), ObjFlag);
     CtrlKey(Key::Right);  // nothing marked: the whole board shifts, round the edge
     EXPECT_EQ(At(15, 14), ObjFlag);
@@ -271,6 +271,20 @@ TEST_F(EditorTools, BorderClearFlipRotateAndShiftAreOneStepEach)
     EXPECT_TRUE(::Editor::SameRecord(Board(), before));
     // The board shown follows: it is the game's board that test play uses.
     EXPECT_EQ(game_.Object(1, 1), ObjFlag);
+}
+
+// A name typed while no field has the focus lands on the board: letters
+// only switch tools, they never change the board.
+TEST_F(EditorTools, LettersTypedOnTheBoardNeverChangeIt)
+{
+    const LevelRecord before = Board();
+    for (int code : {Key::Q, Key::W, Key::E, Key::R, Key::T, Key::Y, Key::U, Key::I, Key::O,
+                     Key::P, Key::A, Key::S, Key::D, Key::F, Key::G, Key::H, Key::J, Key::K,
+                     Key::L, Key::Z, Key::X, Key::C, Key::V, Key::B, Key::N, Key::M})
+        Press(code);
+    EXPECT_TRUE(::Editor::SameRecord(Board(), before));
+    EXPECT_FALSE(Editor().CanUndo());
+    EXPECT_TRUE(Editor().Active());
 }
 
 TEST_F(EditorTools, TheToolTextsAndInstructionsComeInFrench)

@@ -16,7 +16,8 @@
 //             / Ctrl+V copy, cut and paste at the cursor, Ctrl+A selects
 //             the board, Ctrl+arrows move the selection (or shift the
 //             whole board), Delete clears the selection, Escape drops it;
-//             B draws the border, H / V flip, Q / E rotate the board.
+//             Ctrl+B draws the border, Ctrl+H / Ctrl+U flip and Ctrl+L /
+//             Ctrl+R rotate the board.
 //
 // The clipboard stays while the game runs: a region copied from one level
 // pastes into another level or another level file.

@@ -163,6 +163,13 @@ bool EditorSession::ToolKey(int code, bool ctrl)
         case Key::X: CutSelection(); return true;
         case Key::V: Paste(); return true;
         case Key::A: SelectAll(); return true;
+        // What changes the whole board takes Ctrl, so letters typed while
+        // no field has the focus cannot turn it.
+        case Key::B: DrawBorder(); return true;
+        case Key::H: TurnBoard(Turn::FlipLeftRight); return true;
+        case Key::U: TurnBoard(Turn::FlipTopBottom); return true;
+        case Key::L: TurnBoard(Turn::RotateAnticlockwise); return true;
+        case Key::R: TurnBoard(Turn::RotateClockwise); return true;
         case Key::Up: MoveSelection(0, -1); return true;
         case Key::Down: MoveSelection(0, 1); return true;
         case Key::Left: MoveSelection(-1, 0); return true;
@@ -175,11 +182,6 @@ bool EditorSession::ToolKey(int code, bool ctrl)
     case Key::R: SetTool(Tool::Rectangle); return true;
     case Key::F: SetTool(Tool::Flood); return true;
     case Key::S: SetTool(Tool::Select); return true;
-    case Key::B: DrawBorder(); return true;
-    case Key::H: TurnBoard(Turn::FlipLeftRight); return true;
-    case Key::V: TurnBoard(Turn::FlipTopBottom); return true;
-    case Key::Q: TurnBoard(Turn::RotateAnticlockwise); return true;
-    case Key::E: TurnBoard(Turn::RotateClockwise); return true;
     case Key::Delete:
     case Key::Backspace:
         if (selection_.Empty())

@@ -141,11 +141,11 @@ constexpr Entry kEntries[] = {
     {EdText::Cut, "cut", "Cut"},
     {EdText::Paste, "paste", "Paste"},
     {EdText::ClearBoard, "clear_board", "Clear board"},
-    {EdText::Border, "border", "Border (B)"},
-    {EdText::FlipLeftRight, "flip_left_right", "Flip left-right (H)"},
-    {EdText::FlipTopBottom, "flip_top_bottom", "Flip top-bottom (V)"},
-    {EdText::RotateLeft, "rotate_left", "Rotate left (Q)"},
-    {EdText::RotateRight, "rotate_right", "Rotate right (E)"},
+    {EdText::Border, "border", "Border (Ctrl+B)"},
+    {EdText::FlipLeftRight, "flip_left_right", "Flip left-right (Ctrl+H)"},
+    {EdText::FlipTopBottom, "flip_top_bottom", "Flip upside down (Ctrl+U)"},
+    {EdText::RotateLeft, "rotate_left", "Rotate left (Ctrl+L)"},
+    {EdText::RotateRight, "rotate_right", "Rotate right (Ctrl+R)"},
     {EdText::ShiftBoard, "shift_board", "Shift (Ctrl+arrows):"},
     {EdText::Copied, "copied", "Copied %1 x %2 cells: Ctrl+V pastes them at the cursor."},
     {EdText::CutDone, "cut_done", "Cut %1 x %2 cells: Ctrl+V pastes them at the cursor."},
@@ -167,8 +167,8 @@ constexpr Entry kEntries[] = {
      "Select: drag to mark, drag inside to move, Ctrl+arrows move it, Delete clears it, Escape "
      "drops it, Ctrl+A marks the board"},
     {EdText::KeyBoardTools, "key_board_tools",
-     "B: border of the piece; H / V: flip; Q / E: rotate; Ctrl+arrows with nothing marked: "
-     "shift the board"},
+     "Ctrl+B: border of the piece; Ctrl+H / Ctrl+U: flip; Ctrl+L / Ctrl+R: rotate; Ctrl+arrows "
+     "with nothing marked: shift the board"},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(EdText::Count));
 
