@@ -376,8 +376,16 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
             EdText::KeyTools,  EdText::KeyClipboard,  EdText::KeySelection, EdText::KeyBoardTools,
             EdText::KeyUndo,   EdText::KeySave,       EdText::KeyTest,      EdText::KeyLeave,
             EdText::KeyF1};
-        for (EdText line : kLines)
-            ImGui::BulletText("%s", t.Get(line).c_str());
+        // Long lines wrap inside the board's width instead of running off it.
+        const float wrap = float(16 * game.Layout().tileWidth - 16 * dpi / 96) -
+                           2 * ImGui::GetStyle().WindowPadding.x;
+        for (EdText line : kLines) {
+            ImGui::Bullet();
+            ImGui::SameLine();
+            ImGui::PushTextWrapPos(wrap);
+            ImGui::TextUnformatted(t.Get(line).c_str());
+            ImGui::PopTextWrapPos();
+        }
     }
     ImGui::End();
     if (!open)
