@@ -19,7 +19,7 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {6, LevelFate::Kept},  // 6 Out of the Way
     {7, LevelFate::Kept},  // 7 Side Door
     {8, LevelFate::Kept},  // 8 Through the Glass
-    {9, LevelFate::Kept},  // 9 Sidestep
+    {9, LevelFate::Rescored},  // 9 Sidestep
     {10, LevelFate::Kept},  // 10 Knock Knock
     {11, LevelFate::Kept},  // 11 Glass Door
     {12, LevelFate::Kept},  // 12 Sink the Guard
