@@ -389,6 +389,9 @@ public:
     bool SolutionStep();
     // Logs every key left of the line: they play out at the game's pace.
     void SolutionPlayRest();
+    // Back one move or shot of the line (undo), also from the flag once the
+    // line reached it; false when not walking or at its start.
+    bool SolutionBack();
     // The designer's own key: the line is left, play goes on from here.
     void LeaveSolution() { solutionKeys_.clear(); }
     // No level is loaded any more (the editor's file has none to go back

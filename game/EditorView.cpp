@@ -70,6 +70,19 @@ void CZbox::SolutionPlayRest()
     while (SolutionStep()) {}
 }
 
+bool CZbox::SolutionBack()
+{
+    if (!SolutionWalking() || keyLogLength == 0)
+        return false;
+    // At the flag play has stopped; the line goes on from the step before.
+    if (testPlayWon) {
+        testPlayWon = false;
+        running = true;
+    }
+    Undo();
+    return true;
+}
+
 void CZbox::LeaveEditor()
 {
     ClearClickQueue();

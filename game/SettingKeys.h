@@ -59,6 +59,9 @@ inline constexpr SettingSpec RecordAuthor{"DATA", "Record Author", SettingType::
 // player was told of them, so that they are told once.
 inline constexpr SettingSpec EditsKeptTold{
     "DATA", "Edits Kept Told", SettingType::String, 0, "", 600, true};
+// The level files the editor opened or saved last (game/editor/RecentFiles.h).
+inline constexpr SettingSpec EditorRecentFiles{
+    "DATA", "Editor Recent Files", SettingType::String, 0, "", 8192, true};
 
 inline constexpr const SettingSpec* kAll[] = {
     &Size,        &GraphicsMode,      &GraphicsFile,  &Language,        &Animation,

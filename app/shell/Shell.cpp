@@ -197,7 +197,7 @@ void Shell::Update(bool leftHeld)
         return;
     float x = 0, y = 0;
     const bool inside = context_.window.GetMousePosition(x, y);
-    editor_.Update(leftHeld && inside, x, y);
+    editor_.Update(leftHeld && inside, x, y, inside);
     commands_.UpdateTitle();  // New file and Save As change the file edited
 }
 

@@ -47,6 +47,8 @@ public:
     const LevelRecord& Level(int index) const { return levels_[size_t(index)]; }
     const ScoreFile& Scores() const { return scores_; }
     const ScoreFile& GlobalScores() const { return globalScores_; }
+    // Bytes after the last whole level (a file cut short): kept at the end.
+    size_t TailBytes() const { return tail_.size(); }
 
     // Replaces level `index` (0-based); false when out of range.
     bool Replace(int index, const LevelRecord& record);

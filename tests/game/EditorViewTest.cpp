@@ -47,6 +47,14 @@ TEST_F(EditorViewTest, TheBestLineIsWalkedStepByStepAndUndoGoesBack)
     EXPECT_TRUE(game.Session().testPlayWon);
     EXPECT_FALSE(game.SolutionStep()) << "the line is done";
     game.SolutionPlayRest();  // nothing left: returns at once
+    // From the flag one step back, and on again to it.
+    ASSERT_TRUE(game.SolutionBack());
+    EXPECT_FALSE(game.Session().testPlayWon);
+    EXPECT_EQ(game.board.tankY, 3);
+    ASSERT_TRUE(game.SolutionStep());
+    Settle();
+    EXPECT_TRUE(game.Session().testPlayWon);
+    EXPECT_EQ(game.board.tankY, 2);
 }
 
 // A key of the designer's own leaves the line: the walk is over and play

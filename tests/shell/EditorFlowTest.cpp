@@ -8,7 +8,11 @@
 #include "framework/core/SessionEndFiles.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/UiConstants.h"
+#include "app/shell/GameSettings.h"
+#include "game/SettingKeys.h"
+#include "game/editor/BoardPlaces.h"
 #include "game/editor/LevelSet.h"
+#include "game/editor/RecentFiles.h"
 #include "game/editor/Palette.h"
 #include "tests/support/SessionDoor.h"
 
@@ -75,7 +79,8 @@ protected:
         const std::string bytes = ReadAll(levelPath_);
         return uint8_t(bytes[size_t((level - 1) * 576 + x * 16 + y)]);
     }
-    static constexpr int kPageDown = 209, kTab = 15, kF4 = 62, kEscape = 1, kZ = 44, kY = 21;
+    static constexpr int kPageUp = 201, kPageDown = 209, kTab = 15, kF4 = 62, kEscape = 1, kZ = 44,
+                         kY = 21;
 };
 
 TEST_F(EditorFlow, F9EntersOnTheLevelBeingPlayedAndTitlesTheWindow)
@@ -651,10 +656,282 @@ TEST_F(EditorFlow, UnpairedTunnelsAreWarnedAndTheTankStartCannotBeCoveredUp)
     const std::vector<std::string> warnings = Editor().Warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0],
-              "Tunnel without a partner (the tank that enters it is destroyed): yellow");
+              "Tunnel without a partner (the tank that enters it is destroyed): yellow (9,9)");
     Click(1, 3, 0);  // the tank start
     EXPECT_EQ(Editor().Level().CodeAt(1, 3), ObjTankStart);
     EXPECT_NE(Editor().Status().find("tank start stays"), std::string::npos);
+}
+
+// The cursor's keys stop at the board's edges, and a drag places on every
+// cell it crosses while the cursor stays on the cell where it began.
+TEST_F(EditorFlow, TheCursorStopsAtTheEdgesAndStaysWhereADragBegan)
+{
+    shell_->Command(Command::Editor);
+    const auto press = [this](int key, int times) {
+        for (int i = 0; i < times; ++i)
+            Key(key);
+    };
+    press(Orbwright::KeyCode::Left, 20);
+    press(Orbwright::KeyCode::Up, 20);
+    EXPECT_EQ(Editor().CursorX(), 0);
+    EXPECT_EQ(Editor().CursorY(), 0);
+    press(Orbwright::KeyCode::Right, 20);
+    press(Orbwright::KeyCode::Down, 20);
+    EXPECT_EQ(Editor().CursorX(), 15);
+    EXPECT_EQ(Editor().CursorY(), 15);
+
+    Editor().SelectCode(ObjBricks);
+    const auto pointAt = [this](int x, int y) {
+        window_.mouseX = float(game_.Layout().boardLeft + x * game_.Layout().tileWidth + 2);
+        window_.mouseY = float(game_.Layout().boardTop + y * game_.Layout().tileHeight + 2);
+    };
+    pointAt(3, 8);
+    shell_->OnMouseDown(0);
+    for (int x = 4; x <= 6; ++x) {
+        pointAt(x, 8);
+        shell_->Update(true);
+    }
+    shell_->OnMouseUp(0);
+    shell_->Update(false);
+    for (int x = 3; x <= 6; ++x)
+        EXPECT_EQ(Editor().Level().CodeAt(x, 8), ObjBricks) << x;
+    EXPECT_EQ(Editor().CursorX(), 3);
+    EXPECT_EQ(Editor().CursorY(), 8);
+    CtrlKey(kZ);  // the drag is one step
+    EXPECT_EQ(Editor().Level().CodeAt(5, 8), ObjGround);
+}
+
+// Tab turns the piece under the cursor through its facings, one undo step
+// each; on a piece with no facing it turns the chosen piece, as before.
+TEST_F(EditorFlow, TabTurnsThePieceUnderTheCursor)
+{
+    shell_->Command(Command::Editor);
+    Editor().SelectCode(ObjAntiUp);
+    Click(4, 6, 0);
+    Editor().SelectCode(11);  // a mirror
+    Key(kTab);
+    EXPECT_EQ(Editor().Level().CodeAt(4, 6), ObjAntiRight);
+    EXPECT_EQ(Editor().Selected(), 11) << "the chosen piece stays";
+    Key(kTab);
+    Key(kTab);
+    Key(kTab);
+    EXPECT_EQ(Editor().Level().CodeAt(4, 6), ObjAntiUp);
+    CtrlKey(kZ);
+    EXPECT_EQ(Editor().Level().CodeAt(4, 6), ObjAntiLeft);
+    Click(7, 7, 0);  // the mirror on (7,7)
+    Editor().SelectCode(ObjBricks);
+    Key(kTab);
+    EXPECT_EQ(Editor().Level().CodeAt(7, 7), 12);
+    Click(8, 8, 1);  // picks up ground: the cursor on a piece with no facing
+    Editor().SelectCode(20);
+    Key(kTab);
+    EXPECT_EQ(Editor().Selected(), 21);
+    EXPECT_EQ(Editor().Level().CodeAt(8, 8), ObjGround);
+}
+
+// Where am I: the cursor's cell and the pointer's, each with its piece.
+TEST_F(EditorFlow, TheWhereLineNamesTheCursorsAndThePointersCells)
+{
+    shell_->Command(Command::Editor);
+    Editor().SelectCode(ObjBricks);
+    Click(5, 5, 0);
+    Key(Orbwright::KeyCode::Right);
+    window_.mouseX = float(game_.Layout().boardLeft + 5 * game_.Layout().tileWidth + 3);
+    window_.mouseY = float(game_.Layout().boardTop + 5 * game_.Layout().tileHeight + 3);
+    shell_->Update(false);
+    ASSERT_TRUE(Editor().PointerCell());
+    EXPECT_EQ(*Editor().PointerCell(), (::Editor::Cell{5, 5}));
+    EXPECT_EQ(Editor().WhereLine(), "Cursor (6,5): Ground   Pointer (5,5): Bricks");
+    window_.mouseX = float(game_.Layout().boardLeft + 16 * game_.Layout().tileWidth + 3);
+    shell_->Update(false);
+    EXPECT_FALSE(Editor().PointerCell()) << "off the board";
+    EXPECT_EQ(Editor().WhereLine(), "Cursor (6,5): Ground");
+    window_.mouseX = float(game_.Layout().boardLeft + 3);
+    window_.focused = false;  // the pointer is not in the window
+    shell_->Update(false);
+    EXPECT_FALSE(Editor().PointerCell());
+}
+
+// A cell the audit or a warning names is found in its line and takes the
+// cursor there, marked until the next edit.
+TEST_F(EditorFlow, ACellNamedByTheAuditOrAWarningTakesTheCursorThere)
+{
+    shell_->Command(Command::Editor);
+    Editor().SelectCode(11);  // a mirror
+    Click(12, 9, 0);
+    Editor().SelectCode(::Editor::TunnelCode(2));
+    Click(3, 12, 0);
+    Editor().StartAudit();
+    while (Editor().AuditRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<::Editor::Cell> named;
+    std::vector<std::string> lines = Editor().AuditLines();
+    const std::vector<std::string> warnings = Editor().Warnings();
+    lines.insert(lines.end(), warnings.begin(), warnings.end());
+    for (const std::string& line : lines)
+        for (const ::Editor::CellRef& ref : ::Editor::FindCellRefs(line))
+            named.push_back(ref.cell);
+    const auto names = [&](::Editor::Cell c) {
+        return std::find(named.begin(), named.end(), c) != named.end();
+    };
+    EXPECT_TRUE(names({12, 9})) << "the mirror plays no part: " << ::testing::PrintToString(lines);
+    EXPECT_TRUE(names({3, 12})) << "the lone tunnel";
+    Editor().GoToCell({12, 9});
+    EXPECT_EQ(Editor().CursorX(), 12);
+    EXPECT_EQ(Editor().CursorY(), 9);
+    ASSERT_TRUE(Editor().MarkedCell());
+    EXPECT_EQ(*Editor().MarkedCell(), (::Editor::Cell{12, 9}));
+    Key(Orbwright::KeyCode::Space);  // an edit: the mark goes
+    EXPECT_FALSE(Editor().MarkedCell());
+}
+
+// Show solution walks the audit's best line on the board under test play:
+// Page Down a step, Page Up back, Return the rest; at the flag the line
+// stays in view. A key of the designer's own plays on from the position on
+// screen, and F4 comes back to the board as it was.
+TEST_F(EditorFlow, TheAuditsBestLineIsWalkedOnTheBoardAndTheDesignerCanPlayOn)
+{
+    const auto settle = [this] {
+        for (int i = 0; i < 400 && !game_.Settled(); ++i)
+            game_.GameTick();
+        shell_->Update(false);
+    };
+    shell_->Command(Command::Editor);
+    const LevelRecord before = Editor().Level().Record();
+    Editor().ShowSolution();
+    EXPECT_FALSE(Editor().TestPlaying()) << "no audit yet";
+    EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::SolutionUnknown));
+    Editor().StartAudit();
+    while (Editor().AuditRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(Editor().SolutionKnown());
+    Editor().ShowSolution();
+    ASSERT_TRUE(Editor().SolutionShown());
+    EXPECT_EQ(Editor().SolutionProgress(), "Best line: key 0 of 2.");
+    Key(kPageDown);
+    settle();
+    EXPECT_EQ(game_.board.tankY, 2);
+    EXPECT_EQ(Editor().SolutionProgress(), "Best line: key 1 of 2.");
+    Key(kPageUp);
+    settle();
+    EXPECT_EQ(game_.board.tankY, 3);
+    Key(Orbwright::KeyCode::Return);
+    settle();
+    EXPECT_TRUE(game_.Session().testPlayWon);
+    EXPECT_TRUE(Editor().TestPlaying()) << "the line stays at the flag";
+    EXPECT_NE(Editor().Status().find("reaches the flag in 2 moves"), std::string::npos)
+        << Editor().Status();
+    Key(kPageUp);
+    settle();
+    EXPECT_EQ(game_.board.tankY, 2);
+    Key(Orbwright::KeyCode::Right);  // the designer's own key: a turn
+    settle();
+    EXPECT_FALSE(Editor().SolutionShown());
+    EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::SolutionLeft));
+    EXPECT_EQ(game_.board.tankDir, DirRight);
+    EXPECT_TRUE(Editor().TestPlaying());
+    Key(kF4);
+    EXPECT_FALSE(Editor().TestPlaying());
+    EXPECT_TRUE(::Editor::SameRecord(Editor().Level().Record(), before));
+    // An edit makes the report stale: no solution for the board shown.
+    Click(9, 9, 0);
+    EXPECT_FALSE(Editor().SolutionKnown());
+}
+
+// Ctrl+O opens another level file; unsaved changes are asked about first
+// (Cancel keeps everything), and the file goes on the recent list, which
+// the settings keep.
+TEST_F(EditorFlow, OpenAsksAboutUnsavedChangesAndRemembersTheFile)
+{
+    const std::string other = Path("other.lvl");
+    std::filesystem::copy_file(levelPath_, other);
+    shell_->Command(Command::Editor);
+    ASSERT_EQ(Editor().RecentFiles(), std::vector<std::string>{levelPath_});
+    Editor().SelectCode(ObjBricks);
+    Click(6, 6, 0);
+    ui_.boxAnswers = {IDCANCEL};
+    ui_.filePicks = {other};
+    CtrlKey(Orbwright::KeyCode::O);
+    EXPECT_EQ(Editor().Set().Path(), levelPath_);
+    EXPECT_EQ(Editor().Level().CodeAt(6, 6), ObjBricks) << "Cancel keeps the edit";
+    EXPECT_EQ(ui_.filePicks.size(), 1u) << "no chooser after Cancel";
+    ui_.log.clear();
+    ui_.boxAnswers = {IDNO};
+    CtrlKey(Orbwright::KeyCode::O);
+    ASSERT_EQ(ui_.log.size(), 2u);
+    EXPECT_NE(ui_.log[0].find("Level NOT Saved"), std::string::npos) << ui_.log[0];
+    EXPECT_EQ(ui_.log[1], "open:Open a Zentrobox level file");
+    EXPECT_EQ(Editor().Set().Path(), other);
+    EXPECT_EQ(Editor().Index(), 0);
+    EXPECT_FALSE(Editor().Modified());
+    EXPECT_EQ(Editor().Status(), "Opened: other.lvl");
+    EXPECT_EQ(Editor().RecentFiles(), (std::vector<std::string>{other, levelPath_}));
+    EXPECT_EQ(StoredCode(2, 6, 6), ObjGround) << "No dropped the edit";
+    // The list outlives the session.
+    const ::Editor::RecentFiles kept = ::Editor::RecentFiles::Decode(
+        ZbApp::GameSettings(ReloadedStore().get()).StringOrDefault(Setting::EditorRecentFiles));
+    EXPECT_EQ(kept.Paths(), Editor().RecentFiles());
+    // Back to the first file from the list, nothing to ask.
+    ui_.log.clear();
+    Editor().OpenRecent(levelPath_);
+    EXPECT_EQ(Editor().Set().Path(), levelPath_);
+    EXPECT_TRUE(ui_.log.empty());
+}
+
+// A level file cut short opens with a message and keeps its last bytes on
+// save; one that cannot be read, or is gone, is told and the file shown
+// stays with its unsaved edit.
+TEST_F(EditorFlow, ADamagedOrTruncatedFileIsToldAndNothingIsLost)
+{
+    const std::string cut = Path("cut.lvl");
+    const std::string whole = ReadAll(levelPath_);
+    const std::string cutBytes = whole.substr(0, 2 * 576 + 100);
+    {
+        std::ofstream f(cut, std::ios::binary);
+        f << cutBytes;
+    }
+    const std::string folder = Path("folder.lvl");
+    std::filesystem::create_directory(folder);
+    shell_->Command(Command::Editor);
+    Editor().SelectCode(ObjBricks);
+    Click(6, 6, 0);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* told;
+    } cases[] = {
+        {"a folder", folder, "cannot be read"},
+        {"gone", Path("gone.lvl"), "no longer there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui_.log.clear();
+        ui_.boxAnswers = {IDNO};
+        Editor().OpenRecent(c.path);
+        ASSERT_EQ(ui_.log.size(), 2u);
+        EXPECT_NE(ui_.log[1].find(c.told), std::string::npos) << ui_.log[1];
+        EXPECT_EQ(Editor().Set().Path(), levelPath_);
+        EXPECT_EQ(Editor().Level().CodeAt(6, 6), ObjBricks) << "the edit is still there";
+        EXPECT_TRUE(Editor().Modified());
+        EXPECT_EQ(std::count(Editor().RecentFiles().begin(), Editor().RecentFiles().end(), c.path),
+                  0);
+    }
+
+    ui_.log.clear();
+    ui_.boxAnswers = {IDNO};
+    Editor().OpenRecent(cut);
+    ASSERT_EQ(ui_.log.size(), 2u);
+    EXPECT_NE(ui_.log[1].find("100 bytes after level 2"), std::string::npos) << ui_.log[1];
+    EXPECT_EQ(Editor().Set().Path(), cut);
+    EXPECT_EQ(Editor().Set().Count(), 2);
+    Editor().SelectCode(ObjBricks);
+    Click(9, 9, 0);
+    ASSERT_TRUE(Editor().Save());
+    const std::string saved = ReadAll(cut);
+    ASSERT_EQ(saved.size(), cutBytes.size());
+    EXPECT_EQ(saved.substr(2 * 576), cutBytes.substr(2 * 576)) << "the last bytes are kept";
+    EXPECT_EQ(uint8_t(saved[9 * 16 + 9]), ObjBricks);
 }
 
 TEST_F(EditorFlow, PrintProposesTheLevelsPictureNameAndReportsAFailure)

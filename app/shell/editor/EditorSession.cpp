@@ -62,8 +62,8 @@ void EditorSession::Enter()
     texts_.LoadBeside(languages_.TextFilePath());
     levelBefore_ = game.Session().levelNumber;
     std::string error;
+    struct stat st {};
     if (!set_.Load(game.Session().levelFilePath, error)) {
-        struct stat st {};
         if (::stat(game.Session().levelFilePath.c_str(), &st) == 0) {
             // There but unreadable: saving over it could lose what it holds.
             ctx_.ui.MessageBox(texts_.Get(EdText::FileUnreadable) + "\n" + error,
@@ -74,6 +74,12 @@ void EditorSession::Enter()
     }
     status_.clear();
     ForgetHistories();
+    recent_ =
+        Editor::RecentFiles::Decode(ctx_.settings.StringOrDefault(Setting::EditorRecentFiles));
+    if (::stat(set_.Path().c_str(), &st) == 0)
+        RememberFile(set_.Path());
+    pointer_.reset();
+    marked_.reset();
     if (game.Session().levelNumber > 0 && game.Session().levelNumber <= set_.Count()) {
         EditLevel(game.Session().levelNumber - 1, set_.Level(game.Session().levelNumber - 1));
     } else {
@@ -94,15 +100,8 @@ bool EditorSession::Leave()
     CommitFields();
     if (testPlaying_)
         ToggleTestPlay();
-    if (Modified() && !(IndexIsNew() && !editor_.Modified() && !set_.Modified())) {
-        const int answer =
-            ctx_.ui.MessageBox(Message(Msg::LevelNotSaved), Message(Msg::EditorCaption),
-                               MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL || answer == 0)
-            return false;
-        if (answer == IDYES && !Save())
-            return false;
-    }
+    if (!ConfirmDropUnsaved())
+        return false;
     active_ = false;
     dragging_ = false;
     toolDrag_ = ToolDragKind::None;
@@ -154,6 +153,7 @@ void EditorSession::ShowBoard()
         status_.clear();
         savedShown_ = false;
     }
+    marked_.reset();
     // Every edit shows the board: an audit of the board as it was is of no
     // use any more.
     if (audit_.Running() && !Editor::SameRecord(audit_.Audited(), editor_.Record()))
@@ -250,7 +250,20 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
             ToggleTestPlay();
             return;
         }
+        if (game.SolutionWalking()) {
+            switch (code) {
+            case Key::PageDown: SolutionStep(); return;
+            case Key::PageUp: SolutionBack(); return;
+            case Key::Return: SolutionPlayRest(); return;
+            default: break;
+            }
+        }
         const PlayKeyAction action = PlayKeyActionFor(code, ctrl);
+        if (action.logKey && game.SolutionWalking()) {
+            // The designer takes over: play goes on from the position shown.
+            game.LeaveSolution();
+            Report(texts_.Get(EdText::SolutionLeft));
+        }
         if (action.logKey)
             game.AppendKey(action.logKey);
         else if (action.command == Command::Undo)
@@ -266,22 +279,23 @@ void EditorSession::OnKeyDown(int code, bool ctrl)
         case Key::Z: Undo(); break;
         case Key::Y: Redo(); break;
         case Key::S: Save(); break;
+        case Key::O: OpenFile(); break;
         default: break;
         }
         return;
     }
     switch (code) {
-    case Key::Up: cursorY_ = (cursorY_ + 15) % 16; break;
-    case Key::Down: cursorY_ = (cursorY_ + 1) % 16; break;
-    case Key::Left: cursorX_ = (cursorX_ + 15) % 16; break;
-    case Key::Right: cursorX_ = (cursorX_ + 1) % 16; break;
+    case Key::Up: MoveCursor(0, -1); break;
+    case Key::Down: MoveCursor(0, 1); break;
+    case Key::Left: MoveCursor(-1, 0); break;
+    case Key::Right: MoveCursor(1, 0); break;
     case Key::Space: PlaceAt(cursorX_, cursorY_, selected_); break;
     case Key::Delete:
     case Key::Backspace: PlaceAt(cursorX_, cursorY_, ObjGround); break;
     case Key::Return: Pick(cursorX_, cursorY_); break;
     case Key::PageDown: CyclePiece(1); break;
     case Key::PageUp: CyclePiece(-1); break;
-    case Key::Tab: TurnPiece(); break;
+    case Key::Tab: TurnAtCursor(); break;
     case Key::F1: ToggleInstructions(); break;
     case Key::F4: ToggleTestPlay(); break;
     case Key::F9:
@@ -318,6 +332,7 @@ void EditorSession::OnMouseDown(int button, float x, float y)
         } else if (button == 0 && !ToolMouseDown(cx, cy)) {
             editor_.BeginStroke();
             dragging_ = true;
+            dragCell_ = {cx, cy};
             PlaceAt(cx, cy, selected_);
         }
         return;
@@ -339,7 +354,7 @@ void EditorSession::OnMouseUp(int button)
         EndToolDrag();
 }
 
-void EditorSession::Update(bool leftHeld, float x, float y)
+void EditorSession::Update(bool leftHeld, float x, float y, bool inside)
 {
     std::vector<std::function<void(EditorSession&)>> actions;
     actions.swap(posted_);
@@ -353,7 +368,21 @@ void EditorSession::Update(bool leftHeld, float x, float y)
     if (!active_)
         return;
     CZbox& game = ctx_.game;
+    int px, py;
+    if (inside && BoardCell(x, y, px, py))
+        pointer_ = Editor::Cell{px, py};
+    else
+        pointer_.reset();
     if (testPlaying_) {
+        if (game.Session().testPlayWon && game.SolutionWalking()) {
+            // The line stays on the board at the flag until the designer
+            // goes back a step or ends the test.
+            if (!solutionWonTold_)
+                Report(
+                    FillIn(texts_.Get(EdText::SolutionWon), {game.board.moves, game.board.shots}));
+            solutionWonTold_ = true;
+            return;
+        }
         if (game.Session().testPlayWon) {
             const std::string line =
                 FillIn(texts_.Get(EdText::TestWon), {game.board.moves, game.board.shots});
@@ -366,9 +395,11 @@ void EditorSession::Update(bool leftHeld, float x, float y)
     if (dragging_ && !leftHeld)
         OnMouseUp(0);
     ToolDrag(leftHeld, x, y);
+    // The drag places on each cell it enters; the cursor stays on the cell
+    // the drag began on.
     int cx, cy;
-    if (dragging_ && BoardCell(x, y, cx, cy) && (cx != cursorX_ || cy != cursorY_)) {
-        cursorX_ = cx, cursorY_ = cy;
+    if (dragging_ && BoardCell(x, y, cx, cy) && !(Editor::Cell{cx, cy} == dragCell_)) {
+        dragCell_ = {cx, cy};
         PlaceAt(cx, cy, selected_);
     }
 }
@@ -493,6 +524,7 @@ bool EditorSession::Save()
     for (std::optional<Editor::LevelEditor>& parked : parked_)
         if (parked)
             parked->MarkSaved();
+    RememberFile(set_.Path());
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
     savedShown_ = true;
     return true;
@@ -527,6 +559,7 @@ bool EditorSession::SaveAs()
     for (std::optional<Editor::LevelEditor>& parked : parked_)
         if (parked)
             parked->MarkSaved();
+    RememberFile(set_.Path());
     Report(texts_.Get(EdText::Saved) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
     savedShown_ = true;
     return true;
@@ -558,15 +591,9 @@ void EditorSession::Reload()
 
 void EditorSession::NewFile()
 {
-    if (Modified() && editor_.Modified()) {
-        const int answer =
-            ctx_.ui.MessageBox(Message(Msg::LevelNotSaved), Message(Msg::EditorCaption),
-                               MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL || answer == 0)
-            return;
-        if (answer == IDYES && !Save())
-            return;
-    }
+    // Levels inserted, deleted or moved count as much as board edits.
+    if (!ConfirmDropUnsaved())
+        return;
     std::string path;
     if (!ChoosePath(texts_.Get(EdText::NewFileTitle), path))
         return;
@@ -669,6 +696,142 @@ void EditorSession::TurnPiece()
     selected_ = Editor::TurnedCode(selected_);
 }
 
+void EditorSession::TurnAtCursor()
+{
+    switch (editor_.TurnPiece(cursorX_, cursorY_)) {
+    case PlaceResult::Placed:
+        setRedo_.clear();
+        status_.clear();
+        ShowBoard();
+        break;
+    case PlaceResult::Unchanged:
+    case PlaceResult::Refused: TurnPiece(); break;
+    }
+}
+
+void EditorSession::MoveCursor(int dx, int dy)
+{
+    const Editor::Cell to = Editor::StepCursor({cursorX_, cursorY_}, dx, dy);
+    cursorX_ = to.x, cursorY_ = to.y;
+    marked_.reset();
+}
+
+void EditorSession::GoToCell(Editor::Cell cell)
+{
+    if (!OnBoard(cell.x, cell.y))
+        return;
+    cursorX_ = cell.x, cursorY_ = cell.y;
+    marked_ = cell;
+}
+
+std::string EditorSession::CellLine(const std::string& label, Editor::Cell cell) const
+{
+    return label + " " + Editor::CellText(cell) + ": " +
+           PieceName(Editor::CanonicalCode(editor_.CodeAt(cell.x, cell.y)));
+}
+
+std::string EditorSession::WhereLine() const
+{
+    std::string line = CellLine(texts_.Get(EdText::Cursor), {cursorX_, cursorY_});
+    if (pointer_)
+        line += "   " + CellLine(texts_.Get(EdText::Pointer), *pointer_);
+    return line;
+}
+
+bool EditorSession::ConfirmDropUnsaved()
+{
+    CommitFields();
+    // A new level nobody touched is nothing to lose.
+    if (!Modified() || (IndexIsNew() && !editor_.Modified() && !set_.Modified()))
+        return true;
+    const int answer = ctx_.ui.MessageBox(Message(Msg::LevelNotSaved), Message(Msg::EditorCaption),
+                                          MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL || answer == 0)
+        return false;
+    return answer != IDYES || Save();
+}
+
+void EditorSession::RememberFile(const std::string& path)
+{
+    recent_.Add(path);
+    StoreRecent();
+}
+
+void EditorSession::StoreRecent()
+{
+    ctx_.settings.Write(Setting::EditorRecentFiles,
+                        recent_.Encode(Setting::EditorRecentFiles.bufferSize - 1));
+}
+
+void EditorSession::OpenFile()
+{
+    if (!active_ || testPlaying_)
+        return;
+    CommitFields();
+    if (!ConfirmDropUnsaved())
+        return;
+    FileRequest request =
+        FileDialogs::LevelFileRequest(texts_.Get(EdText::OpenTitle), set_.Path(), ctx_.rootFolder);
+    std::string path;
+    if (FileDialogs::Choose(ctx_.ui, request, path))
+        OpenPath(path);
+}
+
+void EditorSession::OpenRecent(const std::string& path)
+{
+    if (!active_ || testPlaying_)
+        return;
+    CommitFields();
+    if (!ConfirmDropUnsaved())
+        return;
+    OpenPath(path);
+}
+
+bool EditorSession::OpenPath(const std::string& path)
+{
+    std::string error;
+    Editor::LevelSet fresh;
+    if (!fresh.Load(path, error)) {
+        // Nothing changes: the file shown stays, with whatever it holds.
+        struct stat st {};
+        std::string text;
+        if (::stat(path.c_str(), &st) != 0) {
+            recent_.Remove(path);
+            StoreRecent();
+            text = texts_.Get(EdText::FileGone) + "\n" + path;
+        } else {
+            text = texts_.Get(EdText::FileUnreadable) + "\n" + error;
+        }
+        Report(text);
+        ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    audit_.Cancel();
+    set_ = std::move(fresh);
+    ForgetHistories();
+    if (set_.Count() > 0) {
+        EditLevel(0, set_.Level(0));
+    } else {
+        LevelRecord empty = Editor::EmptyLevel();
+        Editor::WriteField(empty, Field::Author,
+                           ctx_.settings.StringOrDefault(Setting::RecordAuthor));
+        EditLevel(0, empty);
+    }
+    ShowBoard();
+    RememberFile(set_.Path());
+    Report(texts_.Get(EdText::Opened) + ": " + std::string(FileDialogs::NamePart(set_.Path())));
+    if (set_.TailBytes() > 0) {
+        // A file cut short (or not a level file at all): the designer is
+        // told, and the bytes that make no level are kept as they are.
+        const std::string text =
+            FillIn(texts_.Get(EdText::FileCutShort),
+                   {set_.TailBytes(), static_cast<unsigned long long>(set_.Count())});
+        Report(text);
+        ctx_.ui.MessageBox(text, Message(Msg::EditorCaption), MB_OK | MB_ICONWARNING);
+    }
+    return true;
+}
+
 void EditorSession::SetField(Field field, const std::string& text)
 {
     const Editor::FieldResult r = editor_.SetField(field, text);
@@ -730,6 +893,62 @@ void EditorSession::StartAudit()
     audit_.Start(editor_.Record());
 }
 
+bool EditorSession::SolutionKnown() const
+{
+    const std::optional<ZbGame::Audit::AuditReport> report = audit_.Report();
+    return !audit_.Running() && report && report->bestFound && !report->bestKeys.empty() &&
+           Editor::SameRecord(audit_.Audited(), editor_.Record());
+}
+
+void EditorSession::ShowSolution()
+{
+    CommitFields();
+    if (!active_ || testPlaying_)
+        return;
+    if (!SolutionKnown()) {
+        Report(texts_.Get(EdText::SolutionUnknown));
+        return;
+    }
+    dragging_ = false;
+    editor_.EndStroke();
+    testPlaying_ = true;
+    solutionWonTold_ = false;
+    ctx_.game.StartSolutionWalk(editor_.Record(), audit_.Report()->bestKeys);
+    Report(texts_.Get(EdText::SolutionStarted));
+}
+
+bool EditorSession::SolutionShown() const
+{
+    return testPlaying_ && ctx_.game.SolutionWalking();
+}
+
+void EditorSession::SolutionStep()
+{
+    if (SolutionShown())
+        ctx_.game.SolutionStep();
+}
+
+void EditorSession::SolutionBack()
+{
+    if (SolutionShown() && ctx_.game.SolutionBack())
+        solutionWonTold_ = false;
+}
+
+void EditorSession::SolutionPlayRest()
+{
+    if (SolutionShown())
+        ctx_.game.SolutionPlayRest();
+}
+
+std::string EditorSession::SolutionProgress() const
+{
+    if (!SolutionShown())
+        return {};
+    return FillIn(texts_.Get(EdText::SolutionProgress),
+                  {static_cast<unsigned long long>(ctx_.game.SolutionLogged()),
+                   static_cast<unsigned long long>(ctx_.game.SolutionLength())});
+}
+
 bool EditorSession::AuditStale() const
 {
     return !audit_.Running() && audit_.Report() &&
@@ -776,8 +995,8 @@ std::vector<std::string> EditorSession::AuditLines() const
     } else {
         std::string cells;
         for (const ZbGame::Audit::Decoration& d : report->decorations)
-            cells += (cells.empty() ? "" : ", ") + PieceName(Editor::CanonicalCode(d.code)) + " (" +
-                     std::to_string(d.x) + "," + std::to_string(d.y) + ")";
+            cells += (cells.empty() ? "" : ", ") + PieceName(Editor::CanonicalCode(d.code)) + " " +
+                     Editor::CellText({d.x, d.y});
         lines.push_back(texts_.Get(EdText::AuditDecorations) + " " + cells);
     }
     return lines;
@@ -805,8 +1024,7 @@ std::vector<std::string> EditorSession::Warnings() const
     if (check.tankStarts > 1) {
         std::string cells;
         for (const auto& [x, y] : check.tankStartCells)
-            cells += (cells.empty() ? "" : ", ") + std::string("(") + std::to_string(x) + "," +
-                     std::to_string(y) + ")";
+            cells += (cells.empty() ? "" : ", ") + Editor::CellText({x, y});
         out.push_back(texts_.Get(EdText::SeveralTankStarts) + " " + cells);
     }
     if (check.flags == 0)
@@ -827,8 +1045,19 @@ std::vector<std::string> EditorSession::Warnings() const
     auto colourName = [&](int id) {
         return size_t(id) < colours.size() ? colours[size_t(id)] : std::to_string(id);
     };
+    // The lone tunnel's cell, so that a click on the warning finds it.
+    auto cellsOf = [&](int id) {
+        std::string cells;
+        for (int x = 0; x < kBoardSize; ++x)
+            for (int y = 0; y < kBoardSize; ++y) {
+                const uint8_t c = editor_.CodeAt(x, y);
+                if (c > ObjThinIce && c != ObjTankStart && Editor::TunnelId(c) == id)
+                    cells += " " + Editor::CellText({x, y});
+            }
+        return cells;
+    };
     for (int id : check.unpairedTunnels)
-        out.push_back(texts_.Get(EdText::UnpairedTunnel) + " " + colourName(id));
+        out.push_back(texts_.Get(EdText::UnpairedTunnel) + " " + colourName(id) + cellsOf(id));
     for (int id : check.crowdedTunnels)
         out.push_back(texts_.Get(EdText::CrowdedTunnel) + " " + colourName(id));
     return out;

@@ -6,10 +6,12 @@
 //   board     left click or drag places the chosen piece, right click
 //             picks up the piece under the pointer;
 //   palette   (where the control panel stands) a click chooses a piece;
-//   keys      arrows move the cell cursor, Space places, Delete puts
-//             ground, Page Down / Page Up choose the next / previous piece,
-//             Tab turns it, Return picks up the piece under the cursor,
-//             Ctrl+Z / Ctrl+Y undo / redo, Ctrl+S saves, F4 test-plays,
+//   keys      arrows move the cell cursor (it stops at the edges), Space
+//             places, Delete puts ground, Page Down / Page Up choose the
+//             next / previous piece, Tab turns the piece under the cursor
+//             (or the chosen one when that has no facing), Return picks up
+//             the piece under the cursor, Ctrl+Z / Ctrl+Y undo / redo,
+//             Ctrl+S saves, Ctrl+O opens another level file, F4 test-plays,
 //             F1 shows the instructions;
 //   tools     P pen, R rectangle fill, F flood fill, S select (a drag
 //             marks a region, a drag inside it moves it); Ctrl+C / Ctrl+X
@@ -22,6 +24,10 @@
 // The clipboard stays while the game runs: a region copied from one level
 // pastes into another level or another level file.
 //
+// The audit's best line can be walked on the board (ShowSolution): Page
+// Down steps on, Page Up back, Return plays the rest, and a play key of the
+// designer's own plays on from the position shown.
+//
 // The level set (the whole level file) is held in memory: edits, inserted,
 // deleted and moved levels are written together, atomically, by Save;
 // the score files beside it move with the levels (see LevelSet.h).
@@ -32,8 +38,10 @@
 
 #include "app/shell/editor/EditorAudit.h"
 #include "app/shell/editor/EditorTexts.h"
+#include "game/editor/BoardPlaces.h"
 #include "game/editor/LevelEditor.h"
 #include "game/editor/LevelSet.h"
+#include "game/editor/RecentFiles.h"
 
 #include <cstdint>
 #include <functional>
@@ -67,8 +75,10 @@ public:
     void OnMouseDown(int button, float x, float y);
     void OnMouseUp(int button);
     // Once a frame, outside the drawing of the interface: the actions the
-    // panel posted, a drag with the left button held, the end of a won test.
-    void Update(bool leftHeld, float x, float y);
+    // panel posted, a drag with the left button held, the end of a won
+    // test, and the cell under the pointer (`inside`: the pointer is in
+    // the window at client pixels x, y).
+    void Update(bool leftHeld, float x, float y, bool inside = true);
     // The panel's buttons post their action here, since boxes and file
     // choosers cannot open while the interface is being drawn.
     void Post(std::function<void(EditorSession&)> action) { posted_.push_back(std::move(action)); }
@@ -86,6 +96,14 @@ public:
     // Reads the level file again; the edits since the last save are dropped.
     void Reload();
     void NewFile();
+    // Another level file, chosen in the file chooser (Ctrl+O), or one of
+    // the recent list. Unsaved changes are asked about first; a file that
+    // cannot be read is told and the file shown stays, with its edits.
+    void OpenFile();
+    void OpenRecent(const std::string& path);
+    // The level files opened or saved last, newest first (kept in the
+    // settings).
+    const std::vector<std::string>& RecentFiles() const { return recent_.Paths(); }
     void InsertLevel(bool after);
     void DeleteLevel();
     void MoveLevel(int delta);
@@ -93,6 +111,9 @@ public:
     void SelectCode(uint8_t code);
     void CyclePiece(int delta);
     void TurnPiece();
+    // Tab: turns the piece under the cursor when it has a facing, else the
+    // chosen piece.
+    void TurnAtCursor();
     void SetField(ZbGame::Editor::Field field, const std::string& text);
     // What is being typed in a field: held here until the field loses
     // focus, and committed (as one undo step) before any other action runs,
@@ -115,6 +136,28 @@ public:
     bool AuditStale() const;
     // Progress while the audit runs, then its result.
     std::vector<std::string> AuditLines() const;
+    // The audit's best line for the board shown is known (a current report
+    // with a best score).
+    bool SolutionKnown() const;
+    // Walks that line under test play, one step at a time; F4 or Escape
+    // comes back to the board as it was.
+    void ShowSolution();
+    bool SolutionShown() const;
+    void SolutionStep();
+    void SolutionBack();
+    void SolutionPlayRest();
+    // "Best line: key 3 of 12." while the line is walked, else empty.
+    std::string SolutionProgress() const;
+
+    // Where am I: the cursor's cell and the one under the pointer, with
+    // their coordinates and pieces ("Cursor (3,4): Bricks   Pointer ...").
+    std::string WhereLine() const;
+    // The cell under the pointer, when it is on the board.
+    std::optional<ZbGame::Editor::Cell> PointerCell() const { return pointer_; }
+    // A cell named in a warning or the audit's report was clicked: the
+    // cursor goes there and the board marks it until the next edit.
+    void GoToCell(ZbGame::Editor::Cell cell);
+    std::optional<ZbGame::Editor::Cell> MarkedCell() const { return marked_; }
 
     // The board tools. Each use that changes the board is one undo step;
     // what a tool could not do is told in the status line.
@@ -202,6 +245,16 @@ private:
     void EndToolDrag();
     // Shows the board after a tool and tells what it could not do.
     void Told(const ZbGame::Editor::ToolResult& result);
+    // Unsaved changes: Yes saves, No drops them, Cancel stays; true to go on.
+    bool ConfirmDropUnsaved();
+    // Reads `path` into the editor; false (told, nothing changed) when it
+    // cannot be read.
+    bool OpenPath(const std::string& path);
+    // `path` goes first on the recent list, in the settings too.
+    void RememberFile(const std::string& path);
+    void StoreRecent();
+    void MoveCursor(int dx, int dy);
+    std::string CellLine(const std::string& label, ZbGame::Editor::Cell cell) const;
     void Pick(int x, int y);
     void Report(const std::string& status)
     {
@@ -265,6 +318,12 @@ private:
     int dragX_ = 0, dragY_ = 0;      // where it is now
     uint8_t selected_ = 4;           // solid block
     int cursorX_ = 7, cursorY_ = 7;
+    // The last cell a drag placed on (the cursor stays where it began).
+    ZbGame::Editor::Cell dragCell_;
+    std::optional<ZbGame::Editor::Cell> pointer_;
+    std::optional<ZbGame::Editor::Cell> marked_;
+    bool solutionWonTold_ = false;
+    ZbGame::Editor::RecentFiles recent_;
     int dpi_ = 96;
     std::string status_;
     bool savedShown_ = false;  // status_ says the file was saved

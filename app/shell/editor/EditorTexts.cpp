@@ -105,7 +105,8 @@ constexpr Entry kEntries[] = {
     {EdText::KeySpace, "key_space", "Space: place the piece"},
     {EdText::KeyDelete, "key_delete", "Delete: ground under the cursor"},
     {EdText::KeyPage, "key_page", "Page Down / Page Up: next / previous piece"},
-    {EdText::KeyTab, "key_tab", "Tab: turn the piece"},
+    {EdText::KeyTab, "key_tab",
+     "Tab: turn the piece under the cursor (the chosen piece when that one has no facing)"},
     {EdText::KeyReturn, "key_return", "Return: pick up the piece under the cursor"},
     {EdText::KeyMouse, "key_mouse", "Left click or drag: place the piece"},
     {EdText::KeyRightMouse, "key_right_mouse", "Right click: pick up the piece"},
@@ -169,6 +170,38 @@ constexpr Entry kEntries[] = {
     {EdText::KeyBoardTools, "key_board_tools",
      "Ctrl+B: border of the piece; Ctrl+H / Ctrl+U: flip; Ctrl+L / Ctrl+R: rotate; Ctrl+arrows "
      "with nothing marked: shift the board"},
+    {EdText::Pointer, "pointer", "Pointer"},
+    {EdText::ShowSolution, "show_solution", "Show solution"},
+    {EdText::SolutionStep, "solution_step", "Step >"},
+    {EdText::SolutionBack, "solution_back", "< Back"},
+    {EdText::SolutionRest, "solution_rest", "Play the rest"},
+    {EdText::SolutionStarted, "solution_started",
+     "The audit's best line: Page Down steps on, Page Up goes back, Return plays the rest. A "
+     "key of yours plays on from the position shown; F4 or Escape returns to the editor."},
+    {EdText::SolutionProgress, "solution_progress", "Best line: key %1 of %2."},
+    {EdText::SolutionLeft, "solution_left",
+     "You play on from here: F4 or Escape returns to the editor."},
+    {EdText::SolutionWon, "solution_won",
+     "The best line reaches the flag in %1 moves, %2 shots. Page Up goes back a step."},
+    {EdText::SolutionUnknown, "solution_unknown",
+     "Run Audit on the board shown first: the solution comes from its report."},
+    {EdText::Open, "open", "Open..."},
+    {EdText::Recent, "recent", "Recent files"},
+    {EdText::NoRecent, "no_recent", "(none yet)"},
+    {EdText::OpenTitle, "open_title", "Open a Zentrobox level file"},
+    {EdText::Opened, "opened", "Opened"},
+    {EdText::FileGone, "file_gone",
+     "That level file is no longer there; it was taken off the recent files:"},
+    {EdText::FileCutShort, "file_cut_short",
+     "This level file ends in the middle of a level: %1 bytes after level %2 make no whole level "
+     "(the file may have been cut short). The editor keeps them at the end of the file when it "
+     "saves, so nothing is lost."},
+    {EdText::KeyOpen, "key_open", "Ctrl+O: open another level file (Recent files lists the last)"},
+    {EdText::KeySolution, "key_solution",
+     "Show solution (after Audit): Page Down / Page Up step on / back, Return plays the rest, "
+     "your own key plays on from there"},
+    {EdText::KeyCellRefs, "key_cell_refs",
+     "A cell named in a warning or the audit, such as (2,2): click it to put the cursor there"},
 };
 static_assert(std::size(kEntries) == static_cast<size_t>(EdText::Count));
 
