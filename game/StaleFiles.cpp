@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "framework/core/PathParts.h"
 #include "framework/io/AtomicFile.h"
 #include "framework/io/FileLock.h"
 #include "game/GameFiles.h"
@@ -20,20 +21,8 @@ namespace ZbGame {
 namespace {
 
 using Orbwright::AtomicFileWriter;
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using Orbwright::FolderOf;
+using Orbwright::NameOf;
 
 bool EndsWith(const std::string& text, const std::string& tail)
 {

@@ -1,5 +1,7 @@
 #include "framework/io/AtomicFile.h"
 
+#include "framework/core/PathParts.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -17,20 +19,6 @@ namespace Orbwright {
 namespace {
 
 constexpr size_t kRandomLength = 6;  // the XXXXXX of mkstemp
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string ResolveLink(const std::string& path)
 {

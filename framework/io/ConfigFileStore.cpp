@@ -1,5 +1,6 @@
 #include "framework/io/ConfigFileStore.h"
 
+#include "framework/core/PathParts.h"
 #include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
 #include "framework/io/AtomicFile.h"
@@ -17,16 +18,6 @@
 #include <unistd.h>
 
 namespace Orbwright {
-
-namespace {
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
-}
-
-}  // namespace
 
 ConfigFileStore::ConfigFileStore(const char* utf8Path) : path_(utf8Path ? utf8Path : "")
 {

@@ -1,5 +1,6 @@
 #include "framework/io/FileGroup.h"
 
+#include "framework/core/PathParts.h"
 #include "framework/io/FileLock.h"
 
 #include <cerrno>
@@ -17,14 +18,6 @@ namespace {
 
 constexpr const char* kJournalEnd = "end";
 FileGroupCommit::StepHook g_stepHook = nullptr;
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 void FlushFolder(const std::string& path)
 {
@@ -91,10 +84,7 @@ FileGroupCommit::~FileGroupCommit()
 
 std::string FileGroupCommit::JournalPathOf(const std::string& primary)
 {
-    const size_t slash = primary.rfind('/');
-    return slash == std::string::npos
-               ? "." + primary + ".commit"
-               : primary.substr(0, slash + 1) + "." + primary.substr(slash + 1) + ".commit";
+    return HiddenBeside(primary, ".commit");
 }
 
 void FileGroupCommit::SetStepHook(StepHook hook)

@@ -1,5 +1,7 @@
 #include "framework/io/FileLock.h"
 
+#include "framework/core/PathParts.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,10 +12,7 @@ namespace Orbwright {
 
 std::string FileLock::LockPathOf(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos
-               ? "." + path + ".lock"
-               : path.substr(0, slash + 1) + "." + path.substr(slash + 1) + ".lock";
+    return HiddenBeside(path, ".lock");
 }
 
 FileLock::FileLock(const std::string& path, int waitMilliseconds)
