@@ -934,6 +934,23 @@ TEST_F(EditorFlow, ADamagedOrTruncatedFileIsToldAndNothingIsLost)
     EXPECT_EQ(uint8_t(saved[9 * 16 + 9]), ObjBricks);
 }
 
+// The where-am-I line, the solution's and the file texts come in French.
+TEST_F(EditorFlow, TheWhereSolutionAndOpenTextsComeInFrench)
+{
+    const EditorTexts english;
+    shell_->Command(Command::French);
+    shell_->Command(Command::Editor);
+    for (EdText t : {EdText::Pointer,          EdText::ShowSolution, EdText::SolutionStep,
+                     EdText::SolutionBack,     EdText::SolutionRest, EdText::SolutionStarted,
+                     EdText::SolutionProgress, EdText::SolutionLeft, EdText::SolutionWon,
+                     EdText::SolutionUnknown,  EdText::Open,         EdText::Recent,
+                     EdText::NoRecent,         EdText::OpenTitle,    EdText::Opened,
+                     EdText::FileGone,         EdText::FileCutShort, EdText::KeyOpen,
+                     EdText::KeySolution,      EdText::KeyCellRefs,  EdText::KeyTab})
+        EXPECT_NE(Editor().Texts().Get(t), english.Get(t)) << english.Get(t);
+    EXPECT_EQ(Editor().WhereLine(), "Curseur (7,7): Sol");
+}
+
 TEST_F(EditorFlow, PrintProposesTheLevelsPictureNameAndReportsAFailure)
 {
     ui_.filePicks = {"", Path("board.png")};
