@@ -11,6 +11,7 @@
 #include "app/crash/CrashHandler.h"
 #include "app/shell/Shell.h"
 #include "app/shell/sound/EmbeddedSounds.h"
+#include "app/status/PanelLayout.h"
 #include "framework/io/Application.h"
 #include "framework/core/Log.h"
 #include "framework/io/AtomicFile.h"
@@ -362,24 +363,14 @@ void CZentrobox::Quit()
         window_->Quit();
 }
 
-namespace {
-
-// The Small, Medium and Large layouts at 96 dpi.
-struct SizeLayout {
-    int tile, inset, panel, clientHeight;
-};
-constexpr SizeLayout kSizeLayouts[3] = {{24, 10, 419, 403}, {32, 13, 550, 531}, {40, 17, 680, 659}};
-
-}  // namespace
-
 void CZentrobox::SetSize(int size)
 {
     const int dx = GetDpiX(), dy = GetDpiY();
-    game_.SetBoardCorner(8 * dx / 96);
+    const BoardLayout layout = Status::BoardLayoutOf(size, dx, dy);
+    game_.SetBoardCorner(layout.boardLeft);
     if (size < 1 || size > 3)
         return;
-    const SizeLayout& l = kSizeLayouts[size - 1];
-    game_.SetLayout(l.tile * dx / 96, l.tile * dy / 96, l.inset * dx / 96, l.panel * dx / 96);
+    game_.SetLayout(layout.tileWidth, layout.tileHeight, layout.beamInset, layout.panelLeft);
     int width = 0, height = 0;
     ClientSizeOf(size, width, height);
     if (window_)
@@ -388,10 +379,7 @@ void CZentrobox::SetSize(int size)
 
 void CZentrobox::ClientSizeOf(int size, int& width, int& height) const
 {
-    const int dx = GetDpiX(), dy = GetDpiY();
-    const SizeLayout& l = kSizeLayouts[std::clamp(size, 1, 3) - 1];
-    width = l.panel * dx / 96 + 190 * dx / 96;
-    height = l.clientHeight * dy / 96;
+    Status::ClientSizeOf(size, GetDpiX(), GetDpiY(), width, height);
 }
 
 bool CZentrobox::SizeFits(int size) const

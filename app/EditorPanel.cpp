@@ -5,6 +5,7 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/Shell.h"
 #include "app/shell/editor/EditorSession.h"
+#include "app/status/PanelLayout.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 #include "game/CZbox.h"
@@ -34,6 +35,7 @@ constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 constexpr ImU32 kRegionColour = IM_COL32(0, 230, 255, 255);
 constexpr ImU32 kRegionFill = IM_COL32(0, 230, 255, 60);
+constexpr ImU32 kWarningText = IM_COL32(200, 0, 0, 255);
 
 // A field of the level. What is typed goes to the session as a draft at
 // once, so nothing is lost when focus moves on: to a button drawn before
@@ -55,7 +57,7 @@ int RefuseUndrawable(ImGuiInputTextCallbackData* data)
 }
 
 void TextField(EditorSession& editor, Field field, const char* label, char* buffer, size_t size,
-               bool multiline, float height)
+               bool multiline, float height, float width)
 {
     // While the field is not being typed in it shows the level's text (undo
     // and redo change it too), or the draft not yet committed.
@@ -65,7 +67,7 @@ void TextField(EditorSession& editor, Field field, const char* label, char* buff
     bool refused = false;
     const ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackCharFilter;
     const bool changed =
-        multiline ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(-1, height), flags,
+        multiline ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(width, height), flags,
                                               RefuseUndrawable, &refused)
                   : ImGui::InputText(label, buffer, size, flags, RefuseUndrawable, &refused);
     if (refused)
@@ -81,37 +83,6 @@ void TextField(EditorSession& editor, Field field, const char* label, char* buff
         else if (FrameKeyPressed(SDL_SCANCODE_F4))
             editor.Post([](EditorSession& e) { e.ToggleTestPlay(); });
     }
-}
-
-// One button of a pair in the controls column.
-struct PanelButton {
-    const std::string& label;
-    bool enabled;
-    std::function<void()> pressed;
-};
-
-// Two buttons side by side when both labels fit in half the column, else
-// one above the other at the full width: French labels such as "Enregistrer
-// sous..." do not fit half the column, and a cut label reads as another word.
-void ButtonPair(const PanelButton& first, const PanelButton& second, float full)
-{
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float half = (full - style.ItemSpacing.x) / 2;
-    const auto fits = [&](const std::string& label) {
-        return ImGui::CalcTextSize(label.c_str(), nullptr, true).x + 2 * style.FramePadding.x <=
-               half;
-    };
-    const bool sideBySide = fits(first.label) && fits(second.label);
-    const auto draw = [&](const PanelButton& button) {
-        ImGui::BeginDisabled(!button.enabled);
-        if (ImGui::Button(button.label.c_str(), ImVec2(sideBySide ? half : full, 0)))
-            button.pressed();
-        ImGui::EndDisabled();
-    };
-    draw(first);
-    if (sideBySide)
-        ImGui::SameLine();
-    draw(second);
 }
 
 }  // namespace
@@ -218,51 +189,298 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
 }
 
 // Controls -----------------------------------------------------------------------------------
+namespace {
+
+ImVec2 Min(const Status::StatusRect& r, int topInset)
+{
+    return ImVec2(float(r.x), float(r.y + topInset));
+}
+
+ImVec2 Size(const Status::StatusRect& r)
+{
+    return ImVec2(float(r.width), float(r.height));
+}
+
+// The scale that makes `text` fit `width` (at most 1): a label too long
+// for its place is drawn smaller, whole, as the status lines do.
+float FitScale(const std::string& text, float width)
+{
+    const float w = ImGui::CalcTextSize(text.c_str(), nullptr, true).x;
+    return w > width && w > 0 ? std::max(0.6f, width / w) : 1.0f;
+}
+
+bool PlacedButton(const std::string& label, const Status::StatusRect& r, int topInset,
+                  bool enabled = true)
+{
+    ImGui::SetCursorScreenPos(Min(r, topInset));
+    const float scale = FitScale(label, float(r.width) - 2 * ImGui::GetStyle().FramePadding.x);
+    ImGui::SetWindowFontScale(scale);
+    ImGui::BeginDisabled(!enabled);
+    const bool pressed = ImGui::Button(label.c_str(), Size(r));
+    ImGui::EndDisabled();
+    ImGui::SetWindowFontScale(1.0f);
+    return pressed;
+}
+
+void PlacedText(const std::string& text, const Status::StatusRect& r, int topInset,
+                ImU32 colour = 0)
+{
+    ImGui::SetCursorScreenPos(Min(r, topInset));
+    ImGui::SetWindowFontScale(FitScale(text, float(r.width)));
+    if (colour)
+        ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextUnformatted(text.c_str());
+    if (colour)
+        ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0f);
+}
+
+// Up to two wrapped lines in the slot; what does not fit is clipped.
+void PlacedWrapped(const std::string& text, const Status::StatusRect& r, int topInset)
+{
+    const ImVec2 min = Min(r, topInset);
+    ImGui::PushClipRect(min, ImVec2(min.x + float(r.width), min.y + float(r.height)), true);
+    ImGui::SetCursorScreenPos(min);
+    ImGui::PushTextWrapPos(min.x + float(r.width) - ImGui::GetWindowPos().x);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopClipRect();
+}
+
+}  // namespace
+
 void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
                                int clientHeight, int dpi)
 {
     const CZbox& game = game_;
     const EditorTexts& t = editor.Texts();
-    const float left = float(game.Layout().panelLeft);
-    const float top =
-        float(topInset + (editor.TestPlaying() ? game.Layout().boardTop
-                                               : editor.PaletteBottom() + 4 * dpi / 96));
-    ImGui::SetNextWindowPos(ImVec2(left, top));
-    ImGui::SetNextWindowSize(
-        ImVec2(float(clientWidth) - left, float(clientHeight + topInset) - top));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(4, 4));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(4, 3));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(3, 2));
-    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
-                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                   ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoBringToFrontOnFocus;
-    if (ImGui::Begin("##editor", nullptr, flags)) {
-        const float full = ImGui::GetContentRegionAvail().x;
-        auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
+    auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
+    const Status::PanelMetrics m = Status::MetricsFor(ImGui::GetFontSize(), dpi);
+    const int paletteCells = editor.TestPlaying() ? 0 : int(editor.PaletteCells().size());
+    const Status::StatusRect area =
+        Status::EditorPanelArea(game.Layout(), dpi, clientWidth, clientHeight, paletteCells);
+    if (area.Empty())
+        return;
+    const Status::EditorPanelLayout slots =
+        Status::LayOutEditorPanel(game.Layout(), dpi, area, m, paletteCells, 0);
+    using Status::EditorSlot;
 
+    ImGui::SetNextWindowPos(Min(area, topInset));
+    ImGui::SetNextWindowSize(Size(area));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(float(m.pad), float(m.pad)));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(float(m.gap), float(m.gap)));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(float(m.framePadX), float(m.framePadY)));
+    const ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+        ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollbar |
+        ImGuiWindowFlags_NoScrollWithMouse;
+    if (ImGui::Begin("##editor", nullptr, flags)) {
         if (editor.TestPlaying()) {
-            if (ImGui::Button(t.Get(EdText::StopTest).c_str(), ImVec2(full, 0)))
+            // The panel stands where the palette was; the rest of the board's
+            // column is free.
+            const Status::StatusRect full = {slots[EditorSlot::Undo].x, area.y + m.pad,
+                                             area.width - 2 * m.pad, m.row};
+            if (PlacedButton(t.Get(EdText::StopTest), full, topInset))
                 post([](EditorSession& e) { e.ToggleTestPlay(); });
+            ImGui::SetCursorScreenPos(
+                ImVec2(float(full.x), float(full.y + full.height + m.gap + topInset)));
             ImGui::Text("M: %d  S: %d", int(game.board.moves), int(game.board.shots));
             ImGui::TextWrapped("%s", editor.Status().c_str());
-            ImGui::End();
-            ImGui::PopStyleVar(3);
-            return;
+        } else {
+            DrawFixedSlots(shell, editor, slots, topInset);
+            DrawTabs(editor, slots, m, topInset);
+            DrawMessages(editor, slots, topInset);
         }
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+}
 
+void EditorPanel::DrawFixedSlots(Shell& shell, EditorSession& editor,
+                                 const Status::EditorPanelLayout& slots, int topInset)
+{
+    using Status::EditorSlot;
+    const EditorTexts& t = editor.Texts();
+    auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
+    char level[160];
+    if (editor.IndexIsNew())
+        std::snprintf(level, sizeof level, "%s %d (%s) *", t.Get(EdText::Level).c_str(),
+                      editor.Index() + 1, t.Get(EdText::NewLevel).c_str());
+    else
+        std::snprintf(level, sizeof level, "%s %d %s %d%s", t.Get(EdText::Level).c_str(),
+                      editor.Index() + 1, t.Get(EdText::Of).c_str(), editor.Set().Count(),
+                      editor.Modified() ? " *" : "");
+    // Beside the palette, outside the panel's window: drawn on the
+    // background list, clipped to its slot.
+    {
+        const Status::StatusRect& r = slots[EditorSlot::Level];
+        const ImVec2 min = Min(r, topInset);
+        const float scale = FitScale(level, float(r.width));
+        ImDrawList* draw = ImGui::GetBackgroundDrawList();
+        draw->PushClipRect(min, ImVec2(min.x + float(r.width), min.y + float(r.height)), true);
+        draw->AddText(ImGui::GetFont(), ImGui::GetFontSize() * scale, min,
+                      ImGui::GetColorU32(ImGuiCol_Text), level);
+        draw->PopClipRect();
+    }
+    char where[160];
+    std::snprintf(
+        where, sizeof where, "%s (%d,%d): %s", t.Get(EdText::Cursor).c_str(), editor.CursorX(),
+        editor.CursorY(),
+        editor.PieceName(editor.Level().CodeAt(editor.CursorX(), editor.CursorY())).c_str());
+    PlacedText(where, slots[EditorSlot::Where], topInset);
+    PlacedWrapped(t.Get(EdText::Piece) + ": " + editor.PieceName(editor.Selected()),
+                  slots[EditorSlot::Piece], topInset);
+
+    if (PlacedButton(t.Get(EdText::Undo), slots[EditorSlot::Undo], topInset, editor.CanUndo()))
+        post([](EditorSession& e) { e.Undo(); });
+    if (PlacedButton(t.Get(EdText::Redo), slots[EditorSlot::Redo], topInset, editor.CanRedo()))
+        post([](EditorSession& e) { e.Redo(); });
+    if (PlacedButton(t.Get(EdText::TestPlay), slots[EditorSlot::TestPlay], topInset))
+        post([](EditorSession& e) { e.ToggleTestPlay(); });
+    if (PlacedButton(t.Get(EdText::Save), slots[EditorSlot::Save], topInset))
+        post([](EditorSession& e) { e.Save(); });
+    if (PlacedButton(t.Get(EdText::Instructions), slots[EditorSlot::Instructions], topInset))
+        post([](EditorSession& e) { e.ToggleInstructions(); });
+    if (PlacedButton(t.Get(EdText::Leave), slots[EditorSlot::Leave], topInset)) {
+        Shell* s = &shell;
+        editor.Post([s](EditorSession&) { s->Command(Command::Editor); });
+    }
+}
+
+void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayout& slots,
+                           const Status::PanelMetrics& m, int topInset)
+{
+    using Status::EditorTab;
+    const EditorTexts& t = editor.Texts();
+    static constexpr EdText kTabNames[] = {EdText::TabLevel, EdText::TabHint, EdText::TabLevels,
+                                           EdText::TabFile, EdText::TabAudit};
+    static_assert(std::size(kTabNames) == size_t(EditorTab::Count));
+    for (int i = 0; i < int(EditorTab::Count); ++i) {
+        const bool current = tab_ == EditorTab(i);
+        const ImVec4 active = ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive);
+        if (current)
+            ImGui::PushStyleColor(ImGuiCol_Button, active);
+        if (PlacedButton(t.Get(kTabNames[i]), slots.Tab(EditorTab(i)), topInset))
+            tab_ = EditorTab(i);
+        if (current)
+            ImGui::PopStyleColor();
+    }
+    const auto cell = [&](int row, int column, int columns, int span = 1) {
+        return Status::BodyCell(slots, m, row, column, columns, span);
+    };
+    auto post = [&](void (*action)(EditorSession&)) { editor.Post(action); };
+    switch (tab_) {
+    case EditorTab::Level: DrawLevelTab(editor, slots, m, topInset); break;
+    case EditorTab::Hint: {
+        const Status::StatusRect r = cell(0, 0, 1, Status::kBodyRows);
+        ImGui::SetCursorScreenPos(Min(r, topInset));
+        TextField(editor, Field::Hint, "##hint", hint_, sizeof hint_, true, float(r.height),
+                  float(r.width));
+        break;
+    }
+    case EditorTab::Levels:
+        if (PlacedButton(t.Get(EdText::PreviousLevel), cell(0, 0, 2), topInset))
+            post([](EditorSession& e) { e.GoToLevel(-1); });
+        if (PlacedButton(t.Get(EdText::NextLevel), cell(0, 1, 2), topInset))
+            post([](EditorSession& e) { e.GoToLevel(1); });
+        if (PlacedButton(t.Get(EdText::InsertBefore), cell(1, 0, 2), topInset))
+            post([](EditorSession& e) { e.InsertLevel(false); });
+        if (PlacedButton(t.Get(EdText::InsertAfter), cell(1, 1, 2), topInset))
+            post([](EditorSession& e) { e.InsertLevel(true); });
+        if (PlacedButton(t.Get(EdText::MoveUp), cell(2, 0, 2), topInset,
+                         !editor.IndexIsNew() && editor.Index() > 0))
+            post([](EditorSession& e) { e.MoveLevel(-1); });
+        if (PlacedButton(t.Get(EdText::MoveDown), cell(2, 1, 2), topInset,
+                         !editor.IndexIsNew() && editor.Index() + 1 < editor.Set().Count()))
+            post([](EditorSession& e) { e.MoveLevel(1); });
+        if (PlacedButton(t.Get(EdText::Delete), cell(3, 0, 2), topInset))
+            post([](EditorSession& e) { e.DeleteLevel(); });
+        break;
+    case EditorTab::File: {
         const std::string file(FileDialogs::NamePart(editor.Set().Path()));
-        if (editor.IndexIsNew())
-            ImGui::Text("%s %d (%s)", t.Get(EdText::Level).c_str(), editor.Index() + 1,
-                        t.Get(EdText::NewLevel).c_str());
-        else
-            ImGui::Text("%s %d %s %d", t.Get(EdText::Level).c_str(), editor.Index() + 1,
-                        t.Get(EdText::Of).c_str(), editor.Set().Count());
-        ImGui::TextDisabled("%s%s", file.c_str(), editor.Modified() ? " *" : "");
-        ImGui::Text("%s: %s", t.Get(EdText::Piece).c_str(),
-                    editor.PieceName(editor.Selected()).c_str());
+        PlacedText(file + (editor.Modified() ? " *" : ""), cell(0, 0, 1), topInset,
+                   ImGui::GetColorU32(ImGuiCol_TextDisabled));
+        if (PlacedButton(t.Get(EdText::SaveAs), cell(1, 0, 1), topInset))
+            post([](EditorSession& e) { e.SaveAs(); });
+        if (PlacedButton(t.Get(EdText::NewFile), cell(2, 0, 1), topInset))
+            post([](EditorSession& e) { e.NewFile(); });
+        break;
+    }
+    case EditorTab::Audit:
+        if (PlacedButton(t.Get(EdText::Audit), cell(0, 0, 2), topInset))
+            post([](EditorSession& e) { e.StartAudit(); });
+        break;
+    case EditorTab::Count: break;
+    }
+}
+
+void EditorPanel::DrawLevelTab(EditorSession& editor, const Status::EditorPanelLayout& slots,
+                               const Status::PanelMetrics& m, int topInset)
+{
+    const EditorTexts& t = editor.Texts();
+    const Status::StatusRect& body = slots[Status::EditorSlot::Body];
+    // Labels on the left, fields on the right of one column line.
+    const int labelWidth = body.width * 2 / 5;
+    const auto label = [&](int row) {
+        Status::StatusRect r = Status::BodyCell(slots, m, row, 0, 1);
+        r.width = labelWidth - m.gap;
+        r.y += m.framePadY;
+        return r;
+    };
+    const auto field = [&](int row) {
+        Status::StatusRect r = Status::BodyCell(slots, m, row, 0, 1);
+        r.x += labelWidth;
+        r.width -= labelWidth;
+        return r;
+    };
+    const auto place = [&](const Status::StatusRect& r) {
+        ImGui::SetCursorScreenPos(Min(r, topInset));
+        ImGui::SetNextItemWidth(float(r.width));
+    };
+    PlacedText(t.Get(EdText::Name), label(0), topInset);
+    place(field(0));
+    // The buffers hold more than a field: a longer text is cut on the
+    // whole character and the designer told, instead of typing stopping.
+    TextField(editor, Field::Name, "##name", name_, sizeof name_, false, 0, 0);
+    PlacedText(t.Get(EdText::Author), label(1), topInset);
+    place(field(1));
+    TextField(editor, Field::Author, "##author", author_, sizeof author_, false, 0, 0);
+
+    static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
+    static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,
+                                              EdText::Medium,  EdText::Hard, EdText::Deadly};
+    int current = 0;
+    for (int i = 0; i < 6; ++i)
+        if (kRatings[i] == editor.Level().Record().difficulty)
+            current = i;
+    PlacedText(t.Get(EdText::Difficulty), label(2), topInset);
+    place(field(2));
+    if (ImGui::BeginCombo("##difficulty", t.Get(kRatingNames[current]).c_str())) {
+        // Escape closes the list as it closes the boxes (the open list
+        // takes the keys, so Escape does not leave the editor).
+        if (Orbwright::FrameKeyPressed(SDL_SCANCODE_ESCAPE))
+            ImGui::CloseCurrentPopup();
+        for (int i = 0; i < 6; ++i)
+            if (ImGui::Selectable(t.Get(kRatingNames[i]).c_str(), i == current))
+                editor.Post([r = kRatings[i]](EditorSession& e) { e.SetDifficulty(r); });
+        ImGui::EndCombo();
+    }
+}
+
+void EditorPanel::DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots,
+                               int topInset)
+{
+    // Status, warnings and the audit's report: lines that come and go, in
+    // a slot of their own that scrolls, so no control moves.
+    const Status::StatusRect& r = slots[Status::EditorSlot::Messages];
+    ImGui::SetCursorScreenPos(Min(r, topInset));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    if (ImGui::BeginChild("##messages", Size(r), false, ImGuiWindowFlags_NoBackground)) {
+        if (!editor.Status().empty())
+            ImGui::TextWrapped("%s", editor.Status().c_str());
         for (const std::string& w : editor.Warnings()) {
-            ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(200, 0, 0, 255));
+            ImGui::PushStyleColor(ImGuiCol_Text, kWarningText);
             ImGui::TextWrapped("%s", w.c_str());
             ImGui::PopStyleColor();
         }
@@ -274,83 +492,9 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
             ImGui::TextWrapped("%s", line.c_str());
         if (stale)
             ImGui::PopStyleColor();
-        if (!editor.Status().empty())
-            ImGui::TextWrapped("%s", editor.Status().c_str());
-
-        if (ImGui::Button(t.Get(EdText::TestPlay).c_str(), ImVec2(full, 0)))
-            post([](EditorSession& e) { e.ToggleTestPlay(); });
-        ButtonPair({t.Get(EdText::Undo), editor.CanUndo(),
-                    [&] { post([](EditorSession& e) { e.Undo(); }); }},
-                   {t.Get(EdText::Redo), editor.CanRedo(),
-                    [&] { post([](EditorSession& e) { e.Redo(); }); }},
-                   full);
-        ButtonPair(
-            {t.Get(EdText::Save), true, [&] { post([](EditorSession& e) { e.Save(); }); }},
-            {t.Get(EdText::SaveAs), true, [&] { post([](EditorSession& e) { e.SaveAs(); }); }},
-            full);
-        ButtonPair({t.Get(EdText::PreviousLevel), true,
-                    [&] { post([](EditorSession& e) { e.GoToLevel(-1); }); }},
-                   {t.Get(EdText::NextLevel), true,
-                    [&] { post([](EditorSession& e) { e.GoToLevel(1); }); }},
-                   full);
-        ImGui::PushItemWidth(-1);
-        ImGui::TextUnformatted(t.Get(EdText::Name).c_str());
-        // The buffers hold more than a field: a longer text is cut on the
-        // whole character and the designer told, instead of typing stopping.
-        TextField(editor, Field::Name, "##name", name_, sizeof name_, false, 0);
-        ImGui::TextUnformatted(t.Get(EdText::Author).c_str());
-        TextField(editor, Field::Author, "##author", author_, sizeof author_, false, 0);
-        ImGui::TextUnformatted(t.Get(EdText::Hint).c_str());
-        TextField(editor, Field::Hint, "##hint", hint_, sizeof hint_, true,
-                  ImGui::GetTextLineHeight() * 2.5f);
-        static constexpr uint16_t kRatings[] = {0, 1, 2, 4, 8, 16};
-        static constexpr EdText kRatingNames[] = {EdText::Unrated, EdText::Kids, EdText::Easy,
-                                                  EdText::Medium,  EdText::Hard, EdText::Deadly};
-        int current = 0;
-        for (int i = 0; i < 6; ++i)
-            if (kRatings[i] == editor.Level().Record().difficulty)
-                current = i;
-        ImGui::TextUnformatted(t.Get(EdText::Difficulty).c_str());
-        if (ImGui::BeginCombo("##difficulty", t.Get(kRatingNames[current]).c_str())) {
-            // Escape closes the list as it closes the boxes (the open list
-            // takes the keys, so Escape does not leave the editor).
-            if (Orbwright::FrameKeyPressed(SDL_SCANCODE_ESCAPE))
-                ImGui::CloseCurrentPopup();
-            for (int i = 0; i < 6; ++i)
-                if (ImGui::Selectable(t.Get(kRatingNames[i]).c_str(), i == current))
-                    editor.Post([r = kRatings[i]](EditorSession& e) { e.SetDifficulty(r); });
-            ImGui::EndCombo();
-        }
-        ImGui::PopItemWidth();
-
-        ImGui::Separator();
-        ButtonPair({t.Get(EdText::InsertBefore), true,
-                    [&] { post([](EditorSession& e) { e.InsertLevel(false); }); }},
-                   {t.Get(EdText::InsertAfter), true,
-                    [&] { post([](EditorSession& e) { e.InsertLevel(true); }); }},
-                   full);
-        ButtonPair({t.Get(EdText::MoveUp), !editor.IndexIsNew() && editor.Index() > 0,
-                    [&] { post([](EditorSession& e) { e.MoveLevel(-1); }); }},
-                   {t.Get(EdText::MoveDown),
-                    !editor.IndexIsNew() && editor.Index() + 1 < editor.Set().Count(),
-                    [&] { post([](EditorSession& e) { e.MoveLevel(1); }); }},
-                   full);
-        ButtonPair(
-            {t.Get(EdText::Delete), true, [&] { post([](EditorSession& e) { e.DeleteLevel(); }); }},
-            {t.Get(EdText::NewFile), true, [&] { post([](EditorSession& e) { e.NewFile(); }); }},
-            full);
-        ButtonPair(
-            {t.Get(EdText::Audit), true, [&] { post([](EditorSession& e) { e.StartAudit(); }); }},
-            {t.Get(EdText::Instructions), true,
-             [&] { post([](EditorSession& e) { e.ToggleInstructions(); }); }},
-            full);
-        if (ImGui::Button(t.Get(EdText::Leave).c_str(), ImVec2(full, 0))) {
-            Shell* s = &shell;
-            editor.Post([s](EditorSession&) { s->Command(Command::Editor); });
-        }
     }
-    ImGui::End();
-    ImGui::PopStyleVar(3);
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
 }
 
 // Instructions -------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 // actions to the session, which runs them between frames.
 #pragma once
 
+#include "app/status/PanelLayout.h"
+
 #include <string>
 
 namespace ZbGame {
@@ -38,6 +40,13 @@ private:
     void DrawOverlay(EditorSession& editor, int topInset, int dpi);
     void DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
                       int clientHeight, int dpi);
+    void DrawFixedSlots(Shell& shell, EditorSession& editor, const Status::EditorPanelLayout& slots,
+                        int topInset);
+    void DrawTabs(EditorSession& editor, const Status::EditorPanelLayout& slots,
+                  const Status::PanelMetrics& m, int topInset);
+    void DrawLevelTab(EditorSession& editor, const Status::EditorPanelLayout& slots,
+                      const Status::PanelMetrics& m, int topInset);
+    void DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots, int topInset);
     void DrawInstructions(EditorSession& editor, int topInset, int dpi);
 
     ZbGame::CZbox& game_;
@@ -46,6 +55,8 @@ private:
     char name_[64] = {};
     char author_[64] = {};
     char hint_[512] = {};
+    // The tab shown: a choice of the view, kept while the editor runs.
+    Status::EditorTab tab_ = Status::EditorTab::Level;
 };
 
 }  // namespace ZbApp

@@ -6,6 +6,7 @@
 #include "app/shell/PlayKeys.h"
 #include "app/shell/ShellContext.h"
 #include "app/shell/ShellUi.h"
+#include "app/status/PanelLayout.h"
 #include "framework/core/KeyCodes.h"
 #include "framework/core/SessionEndFiles.h"
 #include "framework/core/Utf.h"
@@ -28,8 +29,6 @@ using Editor::PlaceResult;
 namespace {
 
 namespace Key = Orbwright::KeyCode;
-
-constexpr int kPaletteColumns = 8;
 
 }  // namespace
 
@@ -1100,24 +1099,18 @@ std::string EditorSession::PieceName(uint8_t code) const
 
 std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 {
-    const CZbox& game = ctx_.game;
-    const int size = 22 * dpi_ / 96;
-    const int left = game.Layout().panelLeft + 4 * dpi_ / 96;
-    const int top = game.Layout().boardTop;
     std::vector<PaletteCell> cells;
     int i = 0;
     for (uint8_t code : Editor::PaletteCodes()) {
-        cells.push_back(
-            {code, left + (i % kPaletteColumns) * size, top + (i / kPaletteColumns) * size, size});
-        ++i;
+        const Status::StatusRect r = Status::PaletteCell(ctx_.game.Layout(), dpi_, i++);
+        cells.push_back({code, r.x, r.y, r.width});
     }
     return cells;
 }
 
 int EditorSession::PaletteBottom() const
 {
-    const std::vector<PaletteCell> cells = PaletteCells();
-    return cells.empty() ? ctx_.game.Layout().boardTop : cells.back().y + cells.back().size;
+    return Status::PaletteBottom(ctx_.game.Layout(), dpi_, int(Editor::PaletteCodes().size()));
 }
 
 }  // namespace ZbApp
