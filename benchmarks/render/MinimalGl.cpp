@@ -4,19 +4,26 @@
 // well-behaved program does: woken by an event or at the frame's time
 // rounded up to the millisecond, never spinning) - what a loop that draws
 // every frame costs at the least.
+//
+// usage: zb_minimal_gl [SECONDS [WIDTH HEIGHT]]   (609 x 403, the game's
+// small client area at 96 dpi, by default)
 #include <GL/gl.h>
 #include <SDL.h>
 
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? SDL_atoi(argv[1]) : 10;
+    const int width = argc > 3 ? SDL_atoi(argv[2]) : 609;
+    const int height = argc > 3 ? SDL_atoi(argv[3]) : 403;
+    if (width <= 0 || height <= 0)
+        return 2;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Window* window = SDL_CreateWindow("Minimal GL", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 609, 403, SDL_WINDOW_OPENGL);
+                                          SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context)
         return 1;

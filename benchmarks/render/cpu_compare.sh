@@ -17,11 +17,18 @@
 # (Down / Up, shown by the next frame); and the rate of the animation (the
 # water's frames change every fourth tick).
 #
-# usage: cpu_compare.sh BUILD_DIR [SECONDS] [CASES...]
+# ZB_DPI=192 gives both X servers that desktop dpi (Xft.dpi): the game
+# opens at twice the size, and the yardstick's window is the game's client
+# area at that dpi (609 x 403 at 96).
+#
+# usage: [ZB_DPI=N] cpu_compare.sh BUILD_DIR [SECONDS] [CASES...]
 set -u
 build="$(cd "$1" && pwd)" seconds="${2:-10}"
 shift $(($# > 1 ? 2 : 1))
 cases=("$@")
+dpi="${ZB_DPI:-96}"
+case "$dpi" in '' | *[!0-9]*) echo "ZB_DPI must be a number of dots per inch"; exit 2 ;; esac
+minimal_size=($((609 * dpi / 96)) $((403 * dpi / 96)))
 [ ${#cases[@]} -gt 0 ] || cases=(title animated still picker arrows latency)
 
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
@@ -34,12 +41,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_server() {  # start_server VAR: a new Xvfb; VAR gets its display
+start_server() {  # start_server VAR: a new Xvfb at the dpi asked; VAR gets its display
   local fifo="$work/display.$RANDOM"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$fifo" 2>/dev/null &
+  # -noreset: the desktop dpi set below stays when xprop goes.
+  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3> "$fifo" 2>/dev/null &
   servers+=($!)
   for _ in $(seq 1 100); do [ -s "$fifo" ] && break; sleep 0.05; done
   printf -v "$1" ':%s' "$(head -1 "$fifo")"
+  DISPLAY="${!1}" xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi
+"
 }
 
 cpu_ns() {  # CPU nanoseconds of all threads of PID so far
@@ -71,7 +81,7 @@ start_game() {  # start_game DISPLAY
   [ -n "$wid" ] || { echo "the game opened no window"; cat "$work/game.log"; exit 1; }
   sleep 1.5
   eval "$(DISPLAY="$1" xdotool getwindowgeometry --shell "$wid")"
-  inset=$((HEIGHT - 403))
+  inset=$((HEIGHT - 403 * dpi / 96))
 }
 
 stop() { kill -KILL "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
@@ -91,7 +101,7 @@ run_case() {  # run_case NAME
     still) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" a ;;
     picker) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" l ;;
   esac
-  DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) &
+  DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" &
   minimal=$!
   pids+=("$minimal")
   sleep 2
@@ -112,8 +122,8 @@ run_case() {  # run_case NAME
   stop "${servers[-1]}"; stop "${servers[-2]}"
   awk -v n="$name" -v g=$((g1 - g0)) -v m=$((m1 - m0)) -v s="$seconds" 'BEGIN {
     r = m > 0 ? g / m : 0
-    printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f  game %4.0f ms per 10 s\n",
-           n, g / 1e9, m / 1e9, s, r, g / 1e6 * 10 / s }'
+    printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f  game %4.0f ms per 10 s  minimal %4.0f ms per 10 s\n",
+           n, g / 1e9, m / 1e9, s, r, g / 1e6 * 10 / s, m / 1e6 * 10 / s }'
 }
 
 run_latency() {
