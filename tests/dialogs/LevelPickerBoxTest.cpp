@@ -1,6 +1,7 @@
 #include "DialogBoxFixture.h"
 #include "dialogs/ColouredList.h"
 #include "game/format/FileLimits.h"
+#include "tests/support/RefusedFiles.h"
 #include "tests/support/SessionDoor.h"
 
 #include <filesystem>
@@ -331,30 +332,8 @@ TEST_F(DialogBoxTest, DifficultyBoxCannotBeLeftWithoutADifficulty)
 // what it is and the file stays as it was.
 TEST_F(LevelPickerTest, LevelFileThatIsNoFileOrTooLargeIsToldAndLeftAlone)
 {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string&)> make;
-        const char* words;
-    } cases[] = {
-        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
-        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
-        {"/dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "is a device"},
-        {"2 GiB sparse",
-         [](const std::string& p) {
-             std::ofstream(p).close();
-             ASSERT_EQ(truncate(p.c_str(), off_t(2) << 30), 0);
-         },
-         "is 2 GiB; a level file holds at most 65535 levels"},
-        {"one byte past the limit",
-         [](const std::string& p) {
-             std::ofstream(p).close();
-             ASSERT_EQ(truncate(p.c_str(), off_t(kMaxLevelFileBytes + 1)), 0);
-         },
-         "is 36 MiB; a level file holds at most 65535 levels"},
-    };
     const std::string saved = game.Session().levelFilePath;
-    for (const Case& c : cases) {
+    for (const RefusedFile& c : RefusedFiles(DataFile::Level)) {
         const std::string path = Path("Odd.lvl");
         std::filesystem::remove_all(path);
         c.make(path);

@@ -11,6 +11,7 @@
 #include "GameFixture.h"
 #include "framework/core/Utf.h"
 #include "game/format/PlaybackFormat.h"
+#include "tests/support/RefusedFiles.h"
 #include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
@@ -210,23 +211,7 @@ TEST_F(LevelSequenceTest, MissingLevelFileShowsTheErrorAndAsksForAnother)
 // is named for what it is, not as missing; the player may pick another.
 TEST_F(LevelSequenceTest, LevelFileThatIsNoFileSaysWhatItIs)
 {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string&)> make;
-        const char* words;
-    } cases[] = {
-        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
-        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
-        {"/dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "is a device"},
-        {"2 GiB sparse",
-         [](const std::string& p) {
-             WriteFile(p, "", 0);
-             ASSERT_EQ(truncate(p.c_str(), off_t(2) << 30), 0);
-         },
-         "is 2 GiB; a level file holds at most 65535 levels"},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedFile& c : RefusedFiles(DataFile::Level)) {
         StartWith(Rated({0}));
         const std::string path = folder.Path("odd.lvl");
         c.make(path);

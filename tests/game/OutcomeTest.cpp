@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "framework/core/Utf.h"
+#include "tests/support/RefusedFiles.h"
 #include "tests/support/SessionDoor.h"
 
 using namespace ZbGame;
@@ -290,23 +291,7 @@ TEST_F(OutcomeTest, TwoCopiesBothKeepTheirResults)
 // and left as it is; no new-best box opens for it.
 TEST_F(OutcomeTest, ScoreFileThatIsNoFileOrTooLargeIsLeftAlone)
 {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string&)> make;
-        const char* words;
-    } cases[] = {
-        {"folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "is a folder"},
-        {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "is a named pipe (FIFO)"},
-        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "is a device"},
-        {"3 GiB sparse",
-         [](const std::string& p) {
-             WriteFile(p, "", 0);
-             ASSERT_EQ(truncate(p.c_str(), off_t(3) << 30), 0);
-         },
-         "is 3 GiB; a score file holds at most 65535 records"},
-    };
-    for (const Case& c : cases) {
+    for (const RefusedFile& c : RefusedFiles(DataFile::Score)) {
         const std::string hs = folder.Path("set.hs");
         std::filesystem::remove_all(hs);
         StartBoard({"@"});
