@@ -103,7 +103,7 @@ bool CZentrobox::OnInit(Application* application, Window* window, RenderDevice* 
     shell_ = std::make_unique<Shell>(game_, *menu_, ui_, *this, settings, sounds_.get());
     if (application_)
         shell_->SetRootFolder(application_->WorkingFolder());
-    ConnectDialogServices(painter_, GetDpiX(), GetDpiY());
+    ConnectDialogServices(painter_);
 
     shell_->Editor().SetDpi(GetDpiX());
     editorPanel_ = std::make_unique<EditorPanel>(game_, painter_, *shell_);

@@ -22,12 +22,11 @@ ShellDialogTable GameDialogTable()
     return ZbDialogsTable();
 }
 
-void ConnectDialogServices(BoardPainter& painter, int dpiX, int dpiY)
+void ConnectDialogServices(BoardPainter& painter)
 {
     const auto about = Orbwright::FindEmbeddedResource("ABOUT");
     ZbDialogs::SetBuiltInAboutText(
         std::string(reinterpret_cast<const char*>(about.data()), about.size()));
-    ZbDialogs::SetDialogDpi(dpiX, dpiY);
     ZbDialogs::SetGraphicsFolder(".");
     ZbDialogs::SetSheetInstaller([&painter](Orbwright::Image&& sheet) {
         Orbwright::Texture* texture = Orbwright::Texture::Create(1);

@@ -1,6 +1,6 @@
 // What the dialog boxes need from the program: the built-in About text, the
-// screen's dpi, the folder of the graphics sets and the slot a graphics
-// set's sheet goes into.
+// folder of the graphics sets and the slot a graphics set's sheet goes into.
+// (The screen's dpi they read from the application, framework/io.)
 #pragma once
 
 #include "app/shell/HostedShellUi.h"
@@ -16,7 +16,7 @@ ShellDialogTable GameDialogTable();
 
 // Connects the boxes to the painter's sheet slot; Disconnect before the
 // painter goes.
-void ConnectDialogServices(ZbGame::BoardPainter& painter, int dpiX, int dpiY);
+void ConnectDialogServices(ZbGame::BoardPainter& painter);
 void DisconnectDialogServices();
 
 }  // namespace ZbApp

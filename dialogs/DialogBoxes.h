@@ -90,8 +90,6 @@ void SetBuiltInAboutText(std::string text);
 const std::string& BuiltInAboutText();
 // Receives a newly loaded, masked graphics-set sheet for the sheet slot.
 void SetSheetInstaller(std::function<void(Orbwright::Image&&)> installer);
-// The screen's dots per inch (placement of the playback box).
-void SetDialogDpi(int dpiX, int dpiY);
 // Where graphics sets are looked for ("." = the working folder).
 void SetGraphicsFolder(std::string folder);
 

@@ -23,9 +23,6 @@ namespace ZbDialogs {
 
 // The game object kept as the box's user data (set at WM_INITDIALOG).
 ZbGame::CZbox* GameOf(Orbwright::HDLG dialog);
-// The screen's dots per inch as SetDialogDpi gave them (96 before).
-int DialogDpiX();
-int DialogDpiY();
 ZbGame::CZbox* AdoptGame(Orbwright::HDLG dialog, intptr_t param);
 
 // Entry n, or `fallback` when the entry is empty.

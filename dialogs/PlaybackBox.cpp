@@ -2,6 +2,7 @@
 #include "dialogs/DialogBoxes.h"
 #include "dialogs/DialogCommon.h"
 #include "dialogs/Utf8Text.h"
+#include "framework/io/Application.h"
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kClose = 138, kPlay = 139, kReset = 140, kFast = 141, kStep = 143, kSpeedGroup = 146,
               kStepCount = 103, kStepTotal = 104;
-
-int g_dpiX = 96, g_dpiY = 96;
 
 std::string HeaderText(const char* field, size_t size)
 {
@@ -50,22 +49,6 @@ void ClosePlayback(HDLG dialog, CZbox& game)
 }
 
 }  // namespace
-
-void SetDialogDpi(int dpiX, int dpiY)
-{
-    g_dpiX = dpiX > 0 ? dpiX : 96;
-    g_dpiY = dpiY > 0 ? dpiY : 96;
-}
-
-int DialogDpiX()
-{
-    return g_dpiX;
-}
-
-int DialogDpiY()
-{
-    return g_dpiY;
-}
 
 intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
@@ -97,7 +80,7 @@ intptr_t PlaybackBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             DialogRect box;
             if (GetWindowRect(dialog, &box))
                 SetWindowPos(dialog, owner.x + std::max(0, owner.width - box.width),
-                             owner.y + game->Layout().boardTop * 96 / g_dpiY);
+                             owner.y + game->Layout().boardTop * 96 / GetDpiY());
         }
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "dialogs/Utf8Text.h"
 #include "framework/core/ShippedFiles.h"
 #include "framework/core/Utf.h"
+#include "framework/io/Application.h"
 #include "framework/io/Stream.h"
 #include "framework/ui/UiHost.h"
 #include "game/CZbox.h"
@@ -121,7 +122,7 @@ void PlaceDeadBox(HDLG dialog, const CZbox& game)
     const DialogRect owner = host->GetMainWindowRect();
     const int bar = host->GetMenuBarHeight();
     const BoardLayout& l = game.Layout();
-    const int dx = DialogDpiX(), dy = DialogDpiY();
+    const int dx = GetDpiX(), dy = GetDpiY();
     const auto cells = [&](int left, int top, int right, int bottom) {
         const int x0 = (l.boardLeft + left * l.tileWidth) * 96 / dx;
         const int y0 = bar + (l.boardTop + top * l.tileHeight) * 96 / dy;
