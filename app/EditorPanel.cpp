@@ -5,6 +5,7 @@
 #include "app/shell/FileDialogs.h"
 #include "app/shell/Shell.h"
 #include "app/shell/editor/EditorSession.h"
+#include "app/PanelLook.h"
 #include "app/status/PanelLayout.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/imgui/ImGuiViews.h"
@@ -35,7 +36,6 @@ constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 constexpr ImU32 kRegionColour = IM_COL32(0, 230, 255, 255);
 constexpr ImU32 kRegionFill = IM_COL32(0, 230, 255, 60);
-constexpr ImU32 kWarningText = IM_COL32(200, 0, 0, 255);
 
 // A field of the level. What is typed goes to the session as a draft at
 // once, so nothing is lost when focus moves on: to a button drawn before
@@ -265,6 +265,13 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         Status::LayOutEditorPanel(game.Layout(), dpi, area, m, paletteCells, 0);
     using Status::EditorSlot;
 
+    // The same block as the game's status lines; Classic keeps the grey
+    // window.
+    const bool themed = PanelLook::Themed();
+    if (themed)
+        PanelLook::DrawBlock(
+            ImGui::GetBackgroundDrawList(), Min(area, topInset),
+            ImVec2(float(area.x + area.width), float(area.y + area.height + topInset)), dpi);
     ImGui::SetNextWindowPos(Min(area, topInset));
     ImGui::SetNextWindowSize(Size(area));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(float(m.pad), float(m.pad)));
@@ -274,7 +281,9 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollbar |
-        ImGuiWindowFlags_NoScrollWithMouse;
+        ImGuiWindowFlags_NoScrollWithMouse | (themed ? ImGuiWindowFlags_NoBackground : 0);
+    if (themed)
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     if (ImGui::Begin("##editor", nullptr, flags)) {
         if (editor.TestPlaying()) {
             // The panel stands where the palette was; the rest of the board's
@@ -290,11 +299,11 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         } else {
             DrawFixedSlots(shell, editor, slots, topInset);
             DrawTabs(editor, slots, m, topInset);
-            DrawMessages(editor, slots, topInset);
+            DrawMessages(editor, slots, topInset, dpi);
         }
     }
     ImGui::End();
-    ImGui::PopStyleVar(3);
+    ImGui::PopStyleVar(themed ? 4 : 3);
 }
 
 void EditorPanel::DrawFixedSlots(Shell& shell, EditorSession& editor,
@@ -320,7 +329,7 @@ void EditorPanel::DrawFixedSlots(Shell& shell, EditorSession& editor,
         ImDrawList* draw = ImGui::GetBackgroundDrawList();
         draw->PushClipRect(min, ImVec2(min.x + float(r.width), min.y + float(r.height)), true);
         draw->AddText(ImGui::GetFont(), ImGui::GetFontSize() * scale, min,
-                      ImGui::GetColorU32(ImGuiCol_Text), level);
+                      PanelLook::TextColourOnGrey(Status::StatusRole::LevelNumber), level);
         draw->PopClipRect();
     }
     char where[160];
@@ -469,32 +478,36 @@ void EditorPanel::DrawLevelTab(EditorSession& editor, const Status::EditorPanelL
 }
 
 void EditorPanel::DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots,
-                               int topInset)
+                               int topInset, int dpi)
 {
     // Status, warnings and the audit's report: lines that come and go, in
-    // a slot of their own that scrolls, so no control moves.
+    // a slot of their own that scrolls, so no control moves. They are the
+    // status block's lines: its font and colours.
+    using Status::StatusRole;
     const Status::StatusRect& r = slots[Status::EditorSlot::Messages];
     ImGui::SetCursorScreenPos(Min(r, topInset));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 1));
     if (ImGui::BeginChild("##messages", Size(r), false, ImGuiWindowFlags_NoBackground)) {
+        ImGui::PushFont(PanelLook::LinesFont(game_.Layout(), dpi));
+        const auto line = [](const std::string& text, ImU32 colour) {
+            ImGui::PushStyleColor(ImGuiCol_Text, colour);
+            ImGui::TextWrapped("%s", text.c_str());
+            ImGui::PopStyleColor();
+        };
         if (!editor.Status().empty())
-            ImGui::TextWrapped("%s", editor.Status().c_str());
-        for (const std::string& w : editor.Warnings()) {
-            ImGui::PushStyleColor(ImGuiCol_Text, kWarningText);
-            ImGui::TextWrapped("%s", w.c_str());
-            ImGui::PopStyleColor();
-        }
+            line(editor.Status(), PanelLook::TextColour(StatusRole::Notice));
+        for (const std::string& w : editor.Warnings())
+            line(w, PanelLook::TextColour(StatusRole::Warning));
         // A report about another board than the one shown is greyed.
-        const bool stale = editor.AuditStale();
-        if (stale)
-            ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-        for (const std::string& line : editor.AuditLines())
-            ImGui::TextWrapped("%s", line.c_str());
-        if (stale)
-            ImGui::PopStyleColor();
+        const ImU32 report = editor.AuditStale() ? PanelLook::TextColour(StatusRole::Author)
+                                                 : PanelLook::TextColour(StatusRole::LevelName);
+        for (const std::string& text : editor.AuditLines())
+            line(text, report);
+        ImGui::PopFont();
     }
     ImGui::EndChild();
-    ImGui::PopStyleVar();
+    ImGui::PopStyleVar(2);
 }
 
 // Instructions -------------------------------------------------------------------------------

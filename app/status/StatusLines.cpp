@@ -207,6 +207,7 @@ uint32_t RoleColour(StatusRole role)
     case StatusRole::Notice: return 0xFF0000A0u;
     case StatusRole::Par:
     case StatusRole::Progress: return 0xFF404040u;
+    case StatusRole::Warning: return 0xFFC00000u;
     }
     return 0xFF000000u;
 }
@@ -226,6 +227,7 @@ uint32_t RoleColourOnNavy(StatusRole role)
     case StatusRole::Welcome:
     case StatusRole::NextStep:
     case StatusRole::Notice: return 0xFFF6B232u;
+    case StatusRole::Warning: return 0xFFFF8A80u;
     }
     return 0xFFE9F0FAu;
 }

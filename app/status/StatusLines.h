@@ -33,6 +33,7 @@ enum class StatusRole {
     Notice,       // a line shown for a while (not from BuildStatus)
     Par,          // the par of the level in play, "par 22 / 0" (not from BuildStatus)
     Progress,     // "3 of 40 solved" for the level file (not from BuildStatus)
+    Warning,      // what is wrong with a board in the editor (not from BuildStatus)
 };
 
 struct StatusLine {

@@ -254,7 +254,8 @@ TEST(StatusColours, EveryRoleIsReadableOnTheNavyBlock)
     for (StatusRole role :
          {StatusRole::LevelNumber, StatusRole::LevelName, StatusRole::Author, StatusRole::Counters,
           StatusRole::Best, StatusRole::Recording, StatusRole::Playback, StatusRole::Welcome,
-          StatusRole::NextStep, StatusRole::Notice, StatusRole::Par, StatusRole::Progress}) {
+          StatusRole::NextStep, StatusRole::Notice, StatusRole::Par, StatusRole::Progress,
+          StatusRole::Warning}) {
         const double text = luminance(ZbApp::Status::RoleColourOnNavy(role));
         EXPECT_GE((text + 0.05) / (navy + 0.05), 4.5) << static_cast<int>(role);
     }
