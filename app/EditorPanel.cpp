@@ -247,6 +247,110 @@ void PlacedWrapped(const std::string& text, const Status::StatusRect& r, int top
     ImGui::PopClipRect();
 }
 
+// The key that does what the control under the pointer does.
+void KeyTip(const char* key)
+{
+    if (ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", key);
+}
+
+using BodyCellOf = std::function<Status::StatusRect(int row, int column, int columns)>;
+
+// The board tools: the four tools (the current one lit), the clipboard,
+// the border and Clear board.
+void DrawToolsTab(EditorSession& editor, const BodyCellOf& cell, int topInset)
+{
+    using Tool = EditorSession::Tool;
+    const EditorTexts& t = editor.Texts();
+    struct ToolButton {
+        Tool tool;
+        EdText label;
+        const char* key;
+    };
+    static constexpr ToolButton kTools[] = {{Tool::Pen, EdText::ToolPen, "P"},
+                                            {Tool::Rectangle, EdText::ToolRectangle, "R"},
+                                            {Tool::Flood, EdText::ToolFlood, "F"},
+                                            {Tool::Select, EdText::ToolSelect, "S"}};
+    for (int i = 0; i < 4; ++i) {
+        const bool current = editor.CurrentTool() == kTools[i].tool;
+        if (current)
+            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        if (PlacedButton(t.Get(kTools[i].label), cell(i / 2, i % 2, 2), topInset))
+            editor.Post([tool = kTools[i].tool](EditorSession& e) { e.SetTool(tool); });
+        KeyTip(kTools[i].key);
+        if (current)
+            ImGui::PopStyleColor();
+    }
+    const bool marked = !editor.Selection().Empty();
+    if (PlacedButton(t.Get(EdText::Copy), cell(2, 0, 3), topInset, marked))
+        editor.Post([](EditorSession& e) { e.CopySelection(); });
+    KeyTip("Ctrl+C");
+    if (PlacedButton(t.Get(EdText::Cut), cell(2, 1, 3), topInset, marked))
+        editor.Post([](EditorSession& e) { e.CutSelection(); });
+    KeyTip("Ctrl+X");
+    if (PlacedButton(t.Get(EdText::Paste), cell(2, 2, 3), topInset, editor.CanPaste()))
+        editor.Post([](EditorSession& e) { e.Paste(); });
+    KeyTip("Ctrl+V");
+    if (PlacedButton(t.Get(EdText::Border), cell(3, 0, 2), topInset))
+        editor.Post([](EditorSession& e) { e.DrawBorder(); });
+    KeyTip("Ctrl+B");
+    if (PlacedButton(t.Get(EdText::ClearBoard), cell(3, 1, 2), topInset))
+        editor.Post([](EditorSession& e) { e.ClearBoard(); });
+}
+
+// The whole board: flips, quarter turns, shifts, and the selection of all.
+void DrawBoardTab(EditorSession& editor, const BodyCellOf& cell, int topInset)
+{
+    using Editor::Turn;
+    const EditorTexts& t = editor.Texts();
+    struct TurnButton {
+        Turn turn;
+        EdText label;
+        const char* key;
+    };
+    static constexpr TurnButton kTurns[] = {
+        {Turn::FlipLeftRight, EdText::FlipLeftRight, "Ctrl+H"},
+        {Turn::FlipTopBottom, EdText::FlipTopBottom, "Ctrl+U"},
+        {Turn::RotateAnticlockwise, EdText::RotateLeft, "Ctrl+L"},
+        {Turn::RotateClockwise, EdText::RotateRight, "Ctrl+R"}};
+    for (int i = 0; i < 4; ++i) {
+        if (PlacedButton(t.Get(kTurns[i].label), cell(i / 2, i % 2, 2), topInset))
+            editor.Post([turn = kTurns[i].turn](EditorSession& e) { e.TurnBoard(turn); });
+        KeyTip(kTurns[i].key);
+    }
+    // Shift: the label, then left, up, down, right (the selection when one
+    // is marked).
+    PlacedText(t.Get(EdText::ShiftBoard), cell(2, 0, 3), topInset);
+    struct ShiftButton {
+        const char* label;
+        int dx, dy;
+        const char* key;
+    };
+    static constexpr ShiftButton kShifts[] = {{"<", -1, 0, "Ctrl+Left"},
+                                              {"^", 0, -1, "Ctrl+Up"},
+                                              {"v", 0, 1, "Ctrl+Down"},
+                                              {">", 1, 0, "Ctrl+Right"}};
+    for (int i = 0; i < 4; ++i) {
+        // The label takes the first third; the four arrows share the rest.
+        Status::StatusRect r = cell(2, 1, 3);
+        const Status::StatusRect last = cell(2, 2, 3);
+        const int width = (last.x + last.width - r.x) / 4;
+        r.x += i * width;
+        r.width = width - 2;
+        if (PlacedButton(kShifts[i].label, r, topInset))
+            editor.Post([dx = kShifts[i].dx, dy = kShifts[i].dy](EditorSession& e) {
+                e.MoveSelection(dx, dy);
+            });
+        KeyTip(kShifts[i].key);
+    }
+    if (PlacedButton(t.Get(EdText::SelectAll), cell(3, 0, 1), topInset))
+        editor.Post([](EditorSession& e) {
+            e.SetTool(EditorSession::Tool::Select);
+            e.SelectAll();
+        });
+    KeyTip("Ctrl+A");
+}
+
 }  // namespace
 
 void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
@@ -362,8 +466,9 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
 {
     using Status::EditorTab;
     const EditorTexts& t = editor.Texts();
-    static constexpr EdText kTabNames[] = {EdText::TabLevel, EdText::TabHint, EdText::TabLevels,
-                                           EdText::TabFile, EdText::TabAudit};
+    static constexpr EdText kTabNames[] = {EdText::TabLevel, EdText::TabHint,  EdText::TabLevels,
+                                           EdText::TabFile,  EdText::TabAudit, EdText::TabTools,
+                                           EdText::TabBoard};
     static_assert(std::size(kTabNames) == size_t(EditorTab::Count));
     for (int i = 0; i < int(EditorTab::Count); ++i) {
         const bool current = tab_ == EditorTab(i);
@@ -420,6 +525,8 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
         if (PlacedButton(t.Get(EdText::Audit), cell(0, 0, 2), topInset))
             post([](EditorSession& e) { e.StartAudit(); });
         break;
+    case EditorTab::Tools: DrawToolsTab(editor, cell, topInset); break;
+    case EditorTab::Board: DrawBoardTab(editor, cell, topInset); break;
     case EditorTab::Count: break;
     }
 }

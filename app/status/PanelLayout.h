@@ -75,7 +75,7 @@ enum class EditorSlot {
 
 // The tabs of the panel, in the strip's order. New tools go into the tab
 // they belong to; a new tab is added here (the strip takes up to 8).
-enum class EditorTab { Level, Hint, Levels, File, Audit, Count };
+enum class EditorTab { Level, Hint, Levels, File, Audit, Tools, Board, Count };
 inline constexpr int kTabRows = 2;
 inline constexpr int kBodyRows = 4;
 inline constexpr int kMessageLinesAtLeast = 2;

@@ -290,7 +290,7 @@ TEST_F(EditorTools, LettersTypedOnTheBoardNeverChangeIt)
 TEST_F(EditorTools, TheToolTextsAndInstructionsComeInFrench)
 {
     shell_->Command(Command::French);
-    EXPECT_EQ(Said(EdText::ToolSelect), "S\xC3\xA9lection (S)");
+    EXPECT_EQ(Said(EdText::ToolSelect), "S\xC3\xA9lection");
     EXPECT_EQ(Said(EdText::Paste), "Coller");
     const EditorTexts english;
     for (EdText t : {EdText::KeyTools, EdText::KeyClipboard, EdText::KeySelection,

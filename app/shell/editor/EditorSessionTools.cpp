@@ -231,8 +231,8 @@ void EditorSession::ToolDrag(bool leftHeld, float x, float y)
         return;
     int cx, cy;
     if (BoardCell(x, y, cx, cy)) {
+        // The cursor stays where the drag began, as with the pen.
         dragX_ = cx, dragY_ = cy;
-        cursorX_ = cx, cursorY_ = cy;
         if (toolDrag_ == ToolDragKind::Select)
             selection_ = DragRegion();
     }
