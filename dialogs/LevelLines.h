@@ -7,6 +7,7 @@
 //   3. Whole lists (level picker, filtered picker, high scores, global scores)
 #pragma once
 
+#include "game/LevelFilter.h"
 #include "game/GameTypes.h"
 #include "game/format/LevelFormat.h"
 
@@ -46,13 +47,6 @@ std::string GlobalLine(int number, const LevelFields& level, const ZbGame::Score
                        bool beaten, const ZbGame::ScoreRecord* local);
 
 // 3. Whole lists ----------------------------------------------------------------------
-struct LevelFilter {
-    std::string pattern;  // upper-cased; empty matches everything
-    int field = 1;        // 1 level name, 2 author
-    uint16_t difficultyMask = 255;
-    bool unsolvedOnly = false;
-};
-
 struct ListLines {
     std::vector<std::string> lines;
     int lastLineIndex = -1;
@@ -66,7 +60,7 @@ ListLines BuildPickerLines(Orbwright::Stream& levels, Orbwright::Stream* scores 
 // The levels that pass the filter; scores may be null (then the unsolved
 // condition is dropped). Lines keep the numbers of their records.
 ListLines BuildFilteredLines(Orbwright::Stream& levels, Orbwright::Stream* scores,
-                             const LevelFilter& filter, Orbwright::Stream* pars = nullptr);
+                             const ZbGame::LevelFilter& filter, Orbwright::Stream* pars = nullptr);
 // One line per whole score record, the level records read in step.
 ListLines BuildHighScoreLines(Orbwright::Stream& levels, Orbwright::Stream& scores);
 // One line per whole global record (all, or only beaten levels when showAll is

@@ -52,7 +52,7 @@ void FilterPicker(HDLG dialog, CZbox& game)
         OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels)
         return;
-    const LevelFilter& filter = CurrentLevelFilter();
+    const LevelFilter& filter = game.Session().levelFilter;
     const Ref<Stream> scores =
         OpenDataFile(game, game.Session().solvedFilePath, DataFile::Score, dialog);
     const Ref<Stream> pars =
@@ -68,12 +68,6 @@ void ChooseSelectedLevel(HDLG dialog)
 }
 
 }  // namespace
-
-LevelFilter& CurrentLevelFilter()
-{
-    static LevelFilter filter;
-    return filter;
-}
 
 intptr_t LevelPickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
@@ -126,7 +120,8 @@ intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t
         CheckRadioButton(dialog, kByTitle, kByAuthor, kByTitle);
         return 1;
     }
-    if (message != WM_COMMAND)
+    CZbox* game = GameOf(dialog);
+    if (!game || message != WM_COMMAND)
         return 0;
     switch (static_cast<int>(LowWord(wParam))) {
     case kByDifficulty: {
@@ -137,7 +132,7 @@ intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t
     }
     case kFilterOk:
     case IDOK: {
-        LevelFilter& filter = CurrentLevelFilter();
+        LevelFilter filter;
         filter.pattern =
             FilterPattern(GetDlgItemText(dialog, kSearchText, EntryLimit::kFilterChars));
         filter.field = IsDlgButtonChecked(dialog, kByTitle) == BST_CHECKED ? 1 : 2;
@@ -150,6 +145,7 @@ intptr_t FilterBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t
             filter.difficultyMask = 255;
         }
         filter.unsolvedOnly = IsDlgButtonChecked(dialog, kUnsolvedOnly) == BST_CHECKED;
+        game->SetLevelFilter(filter);
         EndDialog(dialog, 1);
         return 1;
     }

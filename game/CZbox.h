@@ -208,6 +208,8 @@ public:
     // The difficulty filter and the graphics set's sheet mode, as their
     // boxes choose them.
     void SetDifficultyMask(uint32_t mask) { options.difficultyMask = mask; }
+    // The level picker's filter, as the filter box's OK sets it.
+    void SetLevelFilter(const LevelFilter& filter) { levelFilter = filter; }
     void SetSheetMode(uint32_t mode) { layout.sheetMode = mode; }
     // The shell's window layout: the board's top left corner, the tile
     // size, the beam's inset in a tile and the control panel's left edge.

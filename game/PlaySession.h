@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/GameTypes.h"
+#include "game/LevelFilter.h"
 
 namespace ZbGame {
 
@@ -84,6 +85,9 @@ struct PlaySession {
     int32_t speed = 1;      // 1 fast, 2 slow, 3 step
     int32_t slowPhase = 1;  // 1..4
     bool fastReplay = false;
+
+    // the level picker's filter (the filter box sets it)
+    LevelFilter levelFilter;
 
     // the game's mode
     bool running = false;

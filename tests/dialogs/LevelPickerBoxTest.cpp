@@ -107,8 +107,8 @@ TEST_F(LevelPickerTest, FilterNarrowsTheListAndKeepsLevelNumbers)
         })
         .Select(801, 1);
     EXPECT_EQ(RunLevelPicker(game), 117);
-    EXPECT_EQ(CurrentLevelFilter().pattern, "ICE");
-    EXPECT_EQ(CurrentLevelFilter().difficultyMask, 255);
+    EXPECT_EQ(game.Session().levelFilter.pattern, "ICE");
+    EXPECT_EQ(game.Session().levelFilter.difficultyMask, 255);
     ExpectNoUiErrors();
 }
 
@@ -224,7 +224,9 @@ TEST_F(LevelPickerTest, AClickOnTheSelectedLineChoosesIt)
 
 TEST_F(LevelPickerTest, CancelledFilterChangesNothing)
 {
-    CurrentLevelFilter().pattern = "KEEP";
+    LevelFilter keep;
+    keep.pattern = "KEEP";
+    game.SetLevelFilter(keep);
     ui.ExpectBox("LOADLEV")
         .Click(84)
         .ExpectBox("SEARCH")
@@ -233,7 +235,7 @@ TEST_F(LevelPickerTest, CancelledFilterChangesNothing)
         .Inspect([&](HDLG box) { EXPECT_EQ(Lines(box).size(), 25u); })
         .Click(83);
     EXPECT_EQ(RunLevelPicker(game), 0);
-    EXPECT_EQ(CurrentLevelFilter().pattern, "KEEP");
+    EXPECT_EQ(game.Session().levelFilter.pattern, "KEEP");
     ExpectNoUiErrors();
 }
 
