@@ -70,12 +70,6 @@ Orbwright::HDLG OpenGraphicsBox(ZbGame::CZbox& game);
 Orbwright::HDLG OpenPlaybackBox(ZbGame::CZbox& game);
 
 // 4. What the boxes keep for the run ------------------------------------------------------
-struct GraphicsChoice {
-    uint32_t mode = 0;    // 0 internal, 1 user graphics, 2 graphics-set file
-    std::string setName;  // file name of the chosen ".zbg" (no folder)
-    bool sheetLoaded = false;
-};
-GraphicsChoice& CurrentGraphicsChoice();
 
 // The last line index of whichever coloured list was filled last (-1: empty).
 int LastLineIndex();

@@ -79,7 +79,6 @@ void ShowSet(HDLG dialog, const ZbgHeader& header)
 
 void UseMode(CZbox& game, uint32_t mode)
 {
-    CurrentGraphicsChoice().mode = mode;
     game.SetSheetMode(mode);
 }
 
@@ -87,10 +86,10 @@ void UseMode(CZbox& game, uint32_t mode)
 // refused with a message and the previous choice and sheet stay.
 bool LoadChosenSet(HDLG dialog, CZbox& game)
 {
-    GraphicsChoice& choice = CurrentGraphicsChoice();
+    const BoardLayout& choice = game.Layout();
     GraphicsSetResult result = GraphicsSetResult::ShortHeader;
     Image sheet;
-    if (const Ref<Stream> file = OpenForReading(game, SetPath(choice.setName))) {
+    if (const Ref<Stream> file = OpenForReading(game, SetPath(choice.graphicsSet))) {
         result = LoadGraphicsSet(*file, sheet);
     } else {
         return false;  // the set file went away: nothing changes
@@ -102,16 +101,16 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
     }
     if (g_installSheet)
         g_installSheet(std::move(sheet));
-    choice.sheetLoaded = true;
+    game.MarkGraphicsSetLoaded();
     return true;
 }
 
 // Selects the list line of the set in use (mode 2), or none.
 void SelectSetInUse(HDLG dialog, CZbox& game)
 {
-    const GraphicsChoice& choice = CurrentGraphicsChoice();
+    const BoardLayout& choice = game.Layout();
     const std::optional<ZbgHeader> header =
-        choice.mode == 2 ? HeaderOf(game, choice.setName) : std::nullopt;
+        choice.sheetMode == 2 ? HeaderOf(game, choice.graphicsSet) : std::nullopt;
     const int line = header ? ListFindString(dialog, kSetList, -1, header->name) : -1;
     ListSetCurSel(dialog, kSetList, line);
     if (header)
@@ -146,19 +145,18 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
         const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
         if (!header || header->name != wanted)
             continue;
-        GraphicsChoice& choice = CurrentGraphicsChoice();
-        const GraphicsChoice before = choice;
-        choice.setName = fileName;
+        const BoardLayout before = game.Layout();
+        game.ChooseGraphicsSet(fileName);
         if (!LoadChosenSet(dialog, game)) {
             // Keep what was in use, and show it: the list's selection goes
             // back to the set still drawn. A refused first choice leaves the
             // internal graphics.
-            choice.setName = before.setName;
-            if (before.mode == 2 && before.sheetLoaded) {
+            game.ChooseGraphicsSet(before.graphicsSet);
+            if (before.sheetMode == 2 && before.graphicsSetLoaded) {
                 SelectSetInUse(dialog, game);
                 return;
             }
-            if (before.mode == 1) {
+            if (before.sheetMode == 1) {
                 ListSetCurSel(dialog, kSetList, -1);
                 return;
             }
@@ -179,23 +177,23 @@ void StartBox(HDLG dialog, CZbox& game)
 {
     EnableDlgItem(dialog, kOpeningScreen, game.Session().levelNumber != 0);
     EnableDlgItem(dialog, kChangeFolder, false);
-    GraphicsChoice& choice = CurrentGraphicsChoice();
+    const BoardLayout& choice = game.Layout();
     std::optional<ZbgHeader> kept;
     for (const std::string& fileName : SetFiles()) {
         const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
         if (!header)
             continue;
         ListAddString(dialog, kSetList, header->name);
-        if (choice.mode == 2 && fileName == choice.setName && !kept)
+        if (choice.sheetMode == 2 && fileName == choice.graphicsSet && !kept)
             kept = header;
     }
-    if (choice.mode == 1) {
+    if (choice.sheetMode == 1) {
         CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
         Collapse(dialog);
-    } else if (choice.mode == 2) {
+    } else if (choice.sheetMode == 2) {
         CheckDlgButton(dialog, kInternal, BST_UNCHECKED);
         Expand(dialog);
-        if (!LoadChosenSet(dialog, game) && !choice.sheetLoaded) {
+        if (!LoadChosenSet(dialog, game) && !choice.graphicsSetLoaded) {
             ChooseInternal(dialog, game);
             return;
         }
@@ -212,12 +210,6 @@ void StartBox(HDLG dialog, CZbox& game)
 }
 
 }  // namespace
-
-GraphicsChoice& CurrentGraphicsChoice()
-{
-    static GraphicsChoice choice;
-    return choice;
-}
 
 void SetSheetInstaller(std::function<void(Image&&)> installer)
 {
@@ -246,20 +238,20 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
     CZbox* game = GameOf(dialog);
     if (!game || message != WM_COMMAND)
         return 0;
-    GraphicsChoice& choice = CurrentGraphicsChoice();
+    const BoardLayout& choice = game->Layout();
     switch (static_cast<int>(LowWord(wParam))) {
     case kClose:
     case IDCANCEL:
         if (GameHost* host = game->Host()) {
-            host->WriteSetting(Setting::GraphicsMode, static_cast<int>(choice.mode));
-            if (choice.mode == 2)
-                host->WriteSetting(Setting::GraphicsFile, choice.setName);
+            host->WriteSetting(Setting::GraphicsMode, static_cast<int>(choice.sheetMode));
+            if (choice.sheetMode == 2)
+                host->WriteSetting(Setting::GraphicsFile, choice.graphicsSet);
         }
         game->SetQuickHelp(false);
         EndDialog(dialog, 1);
         return 1;
     case kInternal:
-        if (choice.mode == 2)
+        if (choice.sheetMode == 2)
             ListSetCurSel(dialog, kSetList, -1);
         UseMode(*game, 0);
         CheckDlgButton(dialog, kInternal, BST_CHECKED);
@@ -270,7 +262,7 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
         // and there is no loader for them: the choice fails as a failed load
         // does, with its message, and the internal graphics stay in use (an
         // empty sheet slot would blank the board while the game goes on).
-        if (choice.mode == 2)
+        if (choice.sheetMode == 2)
             ListSetCurSel(dialog, kSetList, -1);
         UseMode(*game, 0);
         Collapse(dialog);

@@ -211,6 +211,10 @@ public:
     // The level picker's filter, as the filter box's OK sets it.
     void SetLevelFilter(const LevelFilter& filter) { levelFilter = filter; }
     void SetSheetMode(uint32_t mode) { layout.sheetMode = mode; }
+    // The graphics-set file the graphics box chose, and that its sheet was
+    // loaded into the sheet slot.
+    void ChooseGraphicsSet(const std::string& fileName) { layout.graphicsSet = fileName; }
+    void MarkGraphicsSetLoaded() { layout.graphicsSetLoaded = true; }
     // The shell's window layout: the board's top left corner, the tile
     // size, the beam's inset in a tile and the control panel's left edge.
     void SetBoardCorner(int corner) { layout.boardLeft = layout.boardTop = corner; }

@@ -31,7 +31,6 @@ protected:
         Orbwright::SetUiHost(&ui);
         SessionOf(game).levelFilePath = Path("Test.lvl");
         game.DeriveFileNames();
-        ZbDialogs::CurrentGraphicsChoice() = {};
     }
     ~DialogBoxTest() override
     {

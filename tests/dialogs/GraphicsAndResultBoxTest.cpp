@@ -326,8 +326,8 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(rect.height, 288);  // expanded: description and author
     EXPECT_EQ(installs, 1);
     EXPECT_EQ(installedWidth, 320u);
-    EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
-    EXPECT_EQ(CurrentGraphicsChoice().setName, "b_night.zbg");
+    EXPECT_EQ(game.Layout().sheetMode, 2u);
+    EXPECT_EQ(game.Layout().graphicsSet, "b_night.zbg");
     EXPECT_EQ(game.Layout().sheetMode, 2u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_UNCHECKED);
     EXPECT_EQ(GetDlgItemText(box, 801), "Quill");
@@ -350,7 +350,7 @@ TEST_F(GraphicsBoxTest, ChoosingASetLoadsItAndClosingStoresTheChoice)
     EXPECT_EQ(ListGetText(box, 802, ListGetCurSel(box, 802)), "Night");
     EXPECT_EQ(GetDlgItemText(box, 803), "Dark colours");
     ui.ClickNow(box, 75);
-    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(ListGetCurSel(box, 802), LB_ERR);
     host.ClearRecords();
@@ -371,8 +371,8 @@ TEST_F(GraphicsBoxTest, ABrokenSetIsRefusedAndThePreviousChoiceStays)
     EXPECT_EQ(installs, 1);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "NOT a Valid Zentrobox Graphics Set");
-    EXPECT_EQ(CurrentGraphicsChoice().mode, 2u);
-    EXPECT_EQ(CurrentGraphicsChoice().setName, "a_day.zbg");
+    EXPECT_EQ(game.Layout().sheetMode, 2u);
+    EXPECT_EQ(game.Layout().graphicsSet, "a_day.zbg");
     // The list shows the set still in use, with its description.
     EXPECT_EQ(ListGetText(box, 802, ListGetCurSel(box, 802)), "Day");
     EXPECT_EQ(GetDlgItemText(box, 803), "Bright colours");
@@ -384,12 +384,12 @@ TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
 {
     HDLG box = OpenGraphicsBox(game);
     ui.SelectNow(box, 802, 2);  // Night
-    ASSERT_EQ(CurrentGraphicsChoice().mode, 2u);
+    ASSERT_EQ(game.Layout().sheetMode, 2u);
     ui.AnswerMessage(IDOK);
     ui.ClickNow(box, 76);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "game.bmp and/or mask.bmp Not Found");
-    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(IsDlgButtonChecked(box, 75), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(box, 76), BST_UNCHECKED);
@@ -421,7 +421,7 @@ TEST_F(GraphicsBoxTest, ASetWhoseFileWentAwayIsNotFound)
     ui.SelectNow(box, 802, 2);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].request.text, "Zentrobox Graphics file Not Found !");
-    EXPECT_EQ(CurrentGraphicsChoice().mode, 0u);
+    EXPECT_EQ(game.Layout().sheetMode, 0u);
     EXPECT_EQ(installs, 0);
     ui.ClickNow(box, 77);
     ExpectNoUiErrors();
