@@ -10,8 +10,7 @@
 //   1. Template names
 //   2. Procedures
 //   3. Opening the boxes
-//   4. What the boxes keep for the run (filter, graphics choice, last line)
-//   5. What the application provides (About text, sheet slot, dpi, folder)
+//   4. What the application provides (About text, sheet slot, folder)
 #pragma once
 
 #include "dialogs/LevelLines.h"
@@ -69,12 +68,7 @@ intptr_t RunRevisionsBox(ZbGame::CZbox& game);  // the shipped NEWS file
 Orbwright::HDLG OpenGraphicsBox(ZbGame::CZbox& game);
 Orbwright::HDLG OpenPlaybackBox(ZbGame::CZbox& game);
 
-// 4. What the boxes keep for the run ------------------------------------------------------
-
-// The last line index of whichever coloured list was filled last (-1: empty).
-int LastLineIndex();
-
-// 5. What the application provides ----------------------------------------------------------
+// 4. What the application provides ----------------------------------------------------------
 // The built-in About text (UTF-8), used when message 153 is empty. Without
 // one set, the program's embedded "ABOUT" text is used.
 void SetBuiltInAboutText(std::string text);

@@ -15,7 +15,8 @@ using namespace Orbwright;
 using namespace Orbwright::Win32;
 
 namespace {
-int g_lastLineIndex = -1;
+// The coloured list's last line, kept with its box.
+constexpr const char* kLastLineProp = "ZbLastLine";
 
 uint32_t ToColour(Rgb c)
 {
@@ -95,17 +96,17 @@ void FillColouredList(HDLG dialog, int id, const ListLines& lines)
         look.text = look.selectedText = ToColour(DigitColour(line.empty() ? '0' : line[0]));
         ListAddString(dialog, id, line, look);
     }
-    g_lastLineIndex = lines.lastLineIndex;
+    SetLastLineIndex(dialog, lines.lastLineIndex);
 }
 
-void SetLastLineIndex(int index)
+void SetLastLineIndex(HDLG dialog, int index)
 {
-    g_lastLineIndex = index;
+    SetProp(dialog, kLastLineProp, index);
 }
 
-int LastLineIndex()
+int LastLineIndex(HDLG dialog)
 {
-    return g_lastLineIndex;
+    return static_cast<int>(GetProp(dialog, kLastLineProp, -1));
 }
 
 void SelectLine(HDLG dialog, int id, int index)
@@ -138,7 +139,8 @@ intptr_t ColouredListKey(HDLG dialog, int id, unsigned virtualKey)
     default: break;
     }
     const int current = ListGetCurSel(dialog, id);
-    const ListKeyAction action = HandleListKey(key, current < 0 ? -1 : current, g_lastLineIndex);
+    const ListKeyAction action =
+        HandleListKey(key, current < 0 ? -1 : current, LastLineIndex(dialog));
     if (action.kind == ListKeyAction::Select)
         SelectLine(dialog, id, action.value);
     else if (action.kind == ListKeyAction::EndBox)

@@ -45,9 +45,12 @@ Orbwright::Ref<Orbwright::Stream> OpenDataFile(ZbGame::CZbox& game, const std::s
                                                ZbGame::DataFile kind, Orbwright::HDLG tellOver);
 
 // Fills a coloured list (its lines hide their difficulty digit) and makes
-// these lines the last line index.
+// these lines the box's last line index.
 void FillColouredList(Orbwright::HDLG dialog, int id, const ListLines& lines);
-void SetLastLineIndex(int index);
+// The last line the keys of the box's coloured list reach (-1: empty), kept
+// with the box.
+void SetLastLineIndex(Orbwright::HDLG dialog, int index);
+int LastLineIndex(Orbwright::HDLG dialog);
 // Selects line `index` when it exists; clears the selection otherwise.
 void SelectLine(Orbwright::HDLG dialog, int id, int index);
 // The level number of the selected line, or -1 with none selected.

@@ -71,7 +71,7 @@ void SetShowsAll(HDLG dialog, bool all)
 
 void FillGlobalList(HDLG dialog, CZbox& game)
 {
-    SetLastLineIndex(0);
+    SetLastLineIndex(dialog, 0);
     const Ref<Stream> levels =
         OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels)
@@ -150,7 +150,7 @@ intptr_t HighScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, intp
             FillColouredList(dialog, kScoreList, BuildHighScoreLines(*levels, *scores));
             SelectLine(dialog, kScoreList, game->Session().levelNumber - 1);
         } else {
-            SetLastLineIndex(-1);
+            SetLastLineIndex(dialog, -1);
         }
         return 1;
     }
@@ -209,7 +209,7 @@ intptr_t GlobalScoreListProc(HDLG dialog, unsigned message, uintptr_t wParam, in
         }
         return 1;
     case kScoreList:
-        if (HighWord(wParam) == LBN_SELCHANGE && LastLineIndex() > 0) {
+        if (HighWord(wParam) == LBN_SELCHANGE && LastLineIndex(dialog) > 0) {
             GoToLevel(*game, SelectedLevelNumber(dialog, kScoreList));
             EndDialog(dialog, 1);
         }

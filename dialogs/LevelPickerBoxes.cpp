@@ -30,7 +30,7 @@ void FillPicker(HDLG dialog, CZbox& game)
     const Ref<Stream> levels =
         OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels) {
-        SetLastLineIndex(-1);
+        SetLastLineIndex(dialog, -1);
         return;
     }
     SetDlgItemText(dialog, kFileName, FileNamePart(game.Session().levelFilePath));
@@ -47,7 +47,7 @@ void FillPicker(HDLG dialog, CZbox& game)
 void FilterPicker(HDLG dialog, CZbox& game)
 {
     ListResetContent(dialog, kLevelList);
-    SetLastLineIndex(-1);
+    SetLastLineIndex(dialog, -1);
     const Ref<Stream> levels =
         OpenDataFile(game, game.Session().levelFilePath, DataFile::Level, dialog);
     if (!levels)

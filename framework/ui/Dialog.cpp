@@ -296,6 +296,24 @@ intptr_t GetWindowLongPtr(HDLG dialog, int index)
     return index == GWLP_USERDATA ? box->userData : index == DWLP_USER ? box->dwlUser : 0;
 }
 
+bool SetProp(HDLG dialog, std::string_view name, intptr_t value)
+{
+    DialogState* box = LookupDialog(dialog);
+    if (!box)
+        return false;
+    box->props.insert_or_assign(std::string(name), value);
+    return true;
+}
+
+intptr_t GetProp(HDLG dialog, std::string_view name, intptr_t absent)
+{
+    const DialogState* box = LookupDialog(dialog);
+    if (!box)
+        return absent;
+    const auto it = box->props.find(name);
+    return it == box->props.end() ? absent : it->second;
+}
+
 intptr_t SendMessage(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     const DialogState* box = LookupDialog(dialog);

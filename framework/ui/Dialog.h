@@ -19,6 +19,7 @@
 #include "framework/ui/UiConstants.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,11 @@ bool GetWindowRect(HDLG dialog, DialogRect* rect);
 bool SetDialogColors(HDLG dialog, uint32_t text, uint32_t background);
 intptr_t SetWindowLongPtr(HDLG dialog, int index, intptr_t value);  // GWLP_USERDATA, DWLP_USER
 intptr_t GetWindowLongPtr(HDLG dialog, int index);
+// A named value the box keeps for as long as it lives (the classic
+// SetProp/GetProp): what a procedure remembers of one box, kept with that
+// box. GetProp answers `absent` for a name never set or a dead handle.
+bool SetProp(HDLG dialog, std::string_view name, intptr_t value);
+intptr_t GetProp(HDLG dialog, std::string_view name, intptr_t absent = 0);
 // Calls the procedure at once and returns its answer (0 for a dead handle).
 intptr_t SendMessage(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam);
 // Queues a message; it reaches the procedure between UI frames.
@@ -173,6 +179,7 @@ struct DialogState {
     intptr_t param = 0;
     intptr_t userData = 0;
     intptr_t dwlUser = 0;
+    std::map<std::string, intptr_t, std::less<>> props;  // SetProp
     std::string caption;
     bool modal = false;
     bool ended = false;

@@ -349,3 +349,32 @@ TEST_F(DialogFlow, ItemTextIsCutByUtf16Units)
         .Click(2);
     DialogBoxParam("Sample", SampleProc, 0);
 }
+
+// What a procedure keeps with a box (SetProp) belongs to that box alone and
+// goes with it: the next box starts without it, and the handle of a box
+// that ended answers "absent".
+TEST_F(DialogFlow, PropsBelongToTheirBoxAndGoWithIt)
+{
+    HDLG first = nullptr;
+    host->ExpectBox("Sample")
+        .Inspect([&](HDLG d) {
+            first = d;
+            EXPECT_EQ(GetProp(d, "line", -1), -1);
+            EXPECT_TRUE(SetProp(d, "line", 24));
+            EXPECT_TRUE(SetProp(d, "other", 5));
+            EXPECT_TRUE(SetProp(d, "line", 3));
+            EXPECT_EQ(GetProp(d, "line", -1), 3);
+            EXPECT_EQ(GetProp(d, "other"), 5);
+        })
+        .Click(2);
+    EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 55), IDCANCEL);
+    EXPECT_EQ(GetProp(first, "line", -1), -1);
+    EXPECT_FALSE(SetProp(first, "line", 1));
+    host->ExpectBox("Sample")
+        .Inspect([&](HDLG d) {
+            EXPECT_NE(d, first);
+            EXPECT_EQ(GetProp(d, "line", -1), -1);
+        })
+        .Click(2);
+    EXPECT_EQ(DialogBoxParam("Sample", SampleProc, 55), IDCANCEL);
+}
