@@ -15,26 +15,26 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {2, LevelFate::Rescored},  // 2 Winding Road
     {3, LevelFate::Kept},  // 3 Conveyor
     {4, LevelFate::Kept},  // 4 Drive-By
-    {6, LevelFate::Cut},  // 5 River Ride
-    {6, LevelFate::Kept},  // 6 Out of the Way
-    {7, LevelFate::Kept},  // 7 Side Door
-    {12, LevelFate::Rescored},  // 8 Through the Glass
-    {8, LevelFate::Rescored},  // 9 Sidestep
-    {10, LevelFate::Kept},  // 10 Knock Knock
-    {11, LevelFate::Kept},  // 11 Glass Door
-    {13, LevelFate::Kept},  // 12 Sink the Guard
-    {15, LevelFate::Kept},  // 13 Skid Mark
-    {17, LevelFate::Kept},  // 14 Express Tunnel
-    {20, LevelFate::Rescored},  // 15 Brick by Brick
-    {21, LevelFate::Kept},  // 16 Stepping Stone
-    {22, LevelFate::Kept},  // 17 Crossfire
-    {23, LevelFate::Kept},  // 18 Turnstile
-    {23, LevelFate::Cut},  // 19 Two Walls
-    {25, LevelFate::Cut},  // 20 Three Doors
-    {25, LevelFate::Kept},  // 21 Four Islands
-    {26, LevelFate::Kept},  // 22 Turntable
-    {27, LevelFate::Kept},  // 23 Around the Corner
-    {28, LevelFate::Kept},  // 24 Cold Feet
+    {7, LevelFate::Cut},  // 5 River Ride
+    {7, LevelFate::Kept},  // 6 Out of the Way
+    {8, LevelFate::Kept},  // 7 Side Door
+    {13, LevelFate::Rescored},  // 8 Through the Glass
+    {9, LevelFate::Rescored},  // 9 Sidestep
+    {11, LevelFate::Kept},  // 10 Knock Knock
+    {12, LevelFate::Kept},  // 11 Glass Door
+    {14, LevelFate::Kept},  // 12 Sink the Guard
+    {16, LevelFate::Kept},  // 13 Skid Mark
+    {18, LevelFate::Kept},  // 14 Express Tunnel
+    {21, LevelFate::Rescored},  // 15 Brick by Brick
+    {22, LevelFate::Kept},  // 16 Stepping Stone
+    {23, LevelFate::Kept},  // 17 Crossfire
+    {24, LevelFate::Kept},  // 18 Turnstile
+    {24, LevelFate::Cut},  // 19 Two Walls
+    {26, LevelFate::Cut},  // 20 Three Doors
+    {26, LevelFate::Kept},  // 21 Four Islands
+    {27, LevelFate::Kept},  // 22 Turntable
+    {28, LevelFate::Kept},  // 23 Around the Corner
+    {28, LevelFate::Cut},  // 24 Cold Feet
     {29, LevelFate::Cut},  // 25 Ice Rink Bridge
     {29, LevelFate::Kept},  // 26 Waiting Room
     {31, LevelFate::Kept},  // 27 Skating Rink
@@ -58,19 +58,19 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {50, LevelFate::Kept},  // 45 Decoy
     {51, LevelFate::Kept},  // 46 Last Train
     {52, LevelFate::Kept},  // 47 Guardbreaker
-    {53, LevelFate::Kept},  // 48 Two Planks
-    {54, LevelFate::Kept},  // 49 Crosshairs
-    {55, LevelFate::Kept},  // 50 Gauntlet
-    {56, LevelFate::Cut},  // 51 Three Rivers
-    {56, LevelFate::Kept},  // 52 Toll Bridge
-    {57, LevelFate::Kept},  // 53 Sorting Office
-    {58, LevelFate::Kept},  // 54 Bodyguard
-    {59, LevelFate::Kept},  // 55 Narrows
-    {60, LevelFate::Kept},  // 56 Full Stop
-    {61, LevelFate::Kept},  // 57 Ice Pair
-    {62, LevelFate::Kept},  // 58 Thin Plank
-    {63, LevelFate::Kept},  // 59 Double Plank
-    {63, LevelFate::Cut},  // 60 Two Rivers
+    {53, LevelFate::Cut},  // 48 Two Planks
+    {53, LevelFate::Kept},  // 49 Crosshairs
+    {54, LevelFate::Kept},  // 50 Gauntlet
+    {55, LevelFate::Cut},  // 51 Three Rivers
+    {55, LevelFate::Kept},  // 52 Toll Bridge
+    {56, LevelFate::Kept},  // 53 Sorting Office
+    {57, LevelFate::Kept},  // 54 Bodyguard
+    {58, LevelFate::Kept},  // 55 Narrows
+    {59, LevelFate::Kept},  // 56 Full Stop
+    {60, LevelFate::Kept},  // 57 Ice Pair
+    {61, LevelFate::Kept},  // 58 Thin Plank
+    {62, LevelFate::Kept},  // 59 Double Plank
+    {62, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
