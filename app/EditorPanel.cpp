@@ -8,6 +8,7 @@
 #include "app/PanelLook.h"
 #include "app/status/PanelLayout.h"
 #include "framework/core/Utf.h"
+#include "framework/ui/SoftWrap.h"
 #include "framework/ui/imgui/ImGuiViews.h"
 #include "game/CZbox.h"
 #include "game/draw/BoardPainter.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 using namespace ZbGame;
 
@@ -42,38 +44,80 @@ constexpr ImU32 kRegionFill = IM_COL32(0, 230, 255, 60);
 // the field (which takes focus in the same frame), another field, the board
 // or a key. Losing focus commits the draft; Ctrl+S and F4 reach the session
 // from a field too.
-// Refuses a character the panel's font has no picture for (the game's
-// panels use the same fonts), and the replacement of a malformed one.
-int RefuseUndrawable(ImGuiInputTextCallbackData* data)
+// What the field's callback works with.
+struct FieldState {
+    bool refused = false;
+    // For the hint: its wrapping and the text shown before the edit.
+    Orbwright::SoftWrap* wrap = nullptr;
+    std::string* shown = nullptr;
+    float wrapWidth = 0;
+};
+
+float MeasureText(std::string_view text)
 {
+    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+}
+
+// Refuses a character the panel's font has no picture for (the game's
+// panels use the same fonts), and the replacement of a malformed one; in
+// the hint, wraps the lines again after each edit (the text is unchanged,
+// some blanks are shown as line breaks).
+int FieldCallback(ImGuiInputTextCallbackData* data)
+{
+    FieldState& state = *static_cast<FieldState*>(data->UserData);
+    if (data->EventFlag == ImGuiInputTextFlags_CallbackEdit) {
+        if (state.wrap) {
+            const std::string after(data->Buf, size_t(data->BufTextLen));
+            const std::string shown =
+                state.wrap->Edited(*state.shown, after, state.wrapWidth, MeasureText);
+            if (shown != after) {
+                std::memcpy(data->Buf, shown.data(), shown.size());
+                data->BufDirty = true;
+            }
+            *state.shown = shown;
+        }
+        return 0;
+    }
     const ImWchar c = data->EventChar;
     if (c == '\n')
         return 0;
     if (c == 0xFFFD || ImGui::GetFont()->FindGlyphNoFallback(c) == nullptr) {
-        *static_cast<bool*>(data->UserData) = true;
+        state.refused = true;
         return 1;
     }
     return 0;
 }
 
+// `wrap` and `shown`: the hint's wrapping (null for one-line fields).
 void TextField(EditorSession& editor, Field field, const char* label, char* buffer, size_t size,
-               bool multiline, float height, float width)
+               bool multiline, float height, float width, Orbwright::SoftWrap* wrap = nullptr,
+               std::string* shown = nullptr)
 {
+    FieldState state;
+    state.wrap = wrap;
+    state.shown = shown;
+    state.wrapWidth =
+        width - 2 * ImGui::GetStyle().FramePadding.x - ImGui::GetStyle().ScrollbarSize;
     // While the field is not being typed in it shows the level's text (undo
     // and redo change it too), or the draft not yet committed.
     const ImGuiID id = ImGui::GetID(label);
-    if (ImGui::GetActiveID() != id)
-        std::snprintf(buffer, size, "%s", editor.FieldText(field).c_str());
-    bool refused = false;
-    const ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackCharFilter;
-    const bool changed =
-        multiline ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(width, height), flags,
-                                              RefuseUndrawable, &refused)
-                  : ImGui::InputText(label, buffer, size, flags, RefuseUndrawable, &refused);
-    if (refused)
+    if (ImGui::GetActiveID() != id) {
+        const std::string text = editor.FieldText(field);
+        if (wrap)
+            *shown = wrap->Show(text, state.wrapWidth, MeasureText);
+        std::snprintf(buffer, size, "%s", wrap ? shown->c_str() : text.c_str());
+    }
+    ImGuiInputTextFlags flags = ImGuiInputTextFlags_CallbackCharFilter;
+    if (wrap)
+        flags |= ImGuiInputTextFlags_CallbackEdit;
+    const bool changed = multiline
+                             ? ImGui::InputTextMultiline(label, buffer, size, ImVec2(width, height),
+                                                         flags, FieldCallback, &state)
+                             : ImGui::InputText(label, buffer, size, flags, FieldCallback, &state);
+    if (state.refused)
         editor.TellRefused();
     if (changed)
-        editor.DraftField(field, buffer);
+        editor.DraftField(field, wrap ? wrap->Text(buffer) : std::string(buffer));
     if (ImGui::IsItemDeactivated())
         editor.Post([](EditorSession& e) { e.CommitFields(); });
     if (ImGui::IsItemActive()) {
@@ -174,7 +218,7 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
                 if (mouse.x >= float(cell.x) && mouse.x < float(cell.x + cell.size) &&
                     mouse.y >= float(cell.y + topInset) &&
                     mouse.y < float(cell.y + topInset + cell.size))
-                    ImGui::SetTooltip("%s", editor.PieceName(cell.code).c_str());
+                    ImGui::SetTooltip("%s", editor.PieceLabel(cell.code).c_str());
         for (const EditorSession::PaletteCell& cell : editor.PaletteCells()) {
             if (cell.code != editor.Selected())
                 continue;
@@ -436,13 +480,8 @@ void EditorPanel::DrawFixedSlots(Shell& shell, EditorSession& editor,
                       PanelLook::TextColourOnGrey(Status::StatusRole::LevelNumber), level);
         draw->PopClipRect();
     }
-    char where[160];
-    std::snprintf(
-        where, sizeof where, "%s (%d,%d): %s", t.Get(EdText::Cursor).c_str(), editor.CursorX(),
-        editor.CursorY(),
-        editor.PieceName(editor.Level().CodeAt(editor.CursorX(), editor.CursorY())).c_str());
-    PlacedText(where, slots[EditorSlot::Where], topInset);
-    PlacedWrapped(t.Get(EdText::Piece) + ": " + editor.PieceName(editor.Selected()),
+    PlacedText(editor.WhereLine(), slots[EditorSlot::Where], topInset);
+    PlacedWrapped(t.Get(EdText::Piece) + ": " + editor.PieceLabel(editor.Selected()),
                   slots[EditorSlot::Piece], topInset);
 
     if (PlacedButton(t.Get(EdText::Undo), slots[EditorSlot::Undo], topInset, editor.CanUndo()))
@@ -490,7 +529,7 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
         const Status::StatusRect r = cell(0, 0, 1, Status::kBodyRows);
         ImGui::SetCursorScreenPos(Min(r, topInset));
         TextField(editor, Field::Hint, "##hint", hint_, sizeof hint_, true, float(r.height),
-                  float(r.width));
+                  float(r.width), &hintWrap_, &hintShown_);
         break;
     }
     case EditorTab::Levels:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/status/PanelLayout.h"
+#include "framework/ui/SoftWrap.h"
 
 #include <string>
 
@@ -56,6 +57,9 @@ private:
     char name_[64] = {};
     char author_[64] = {};
     char hint_[512] = {};
+    // The hint wraps at the field's width; what it showed before an edit.
+    Orbwright::SoftWrap hintWrap_;
+    std::string hintShown_;
     // The tab shown: a choice of the view, kept while the editor runs.
     Status::EditorTab tab_ = Status::EditorTab::Level;
 };

@@ -997,5 +997,33 @@ TEST_F(EditorFlow, AnUnreadableLevelFileIsLeftAloneAndTheEditorStaysClosed)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// The label of the piece chosen says which way it faces: guns and movers a
+// side, mirrors a corner (M1 up-left ... M4 down-left), in both languages.
+TEST_F(EditorFlow, ThePieceLabelNamesTheFacing)
+{
+    struct Case {
+        uint8_t code;
+        const char* english;
+        const char* french;
+    };
+    const Case cases[] = {
+        {ObjAntiUp, "Anti-tank, facing up", "Anti-tank, vers le haut"},
+        {ObjAntiLeft, "Anti-tank, facing left", "Anti-tank, vers la gauche"},
+        {ObjMoverRight, "Tank mover, facing right", "Tapis roulant, vers la droite"},
+        {ObjMoverDown, "Tank mover, facing down", "Tapis roulant, vers le bas"},
+        {11, "Mirror, facing up-left", "Miroir, vers le haut à gauche"},
+        {13, "Mirror, facing down-right", "Miroir, vers le bas à droite"},
+        {21, "Rotary mirror, facing up-right", "Miroir rotatif, vers le haut à droite"},
+        {23, "Rotary mirror, facing down-left", "Miroir rotatif, vers le bas à gauche"},
+        {ObjBricks, "Bricks", "Briques"},
+    };
+    shell_->Command(Command::Editor);
+    for (const Case& c : cases)
+        EXPECT_EQ(Editor().PieceLabel(c.code), c.english) << int(c.code);
+    shell_->Command(Command::French);
+    for (const Case& c : cases)
+        EXPECT_EQ(Editor().PieceLabel(c.code), c.french) << int(c.code);
+}
+
 }  // namespace
 }  // namespace shelltest

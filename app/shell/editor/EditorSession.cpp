@@ -1097,6 +1097,28 @@ std::string EditorSession::PieceName(uint8_t code) const
     return name;
 }
 
+std::string EditorSession::PieceLabel(uint8_t code) const
+{
+    const int f = Editor::FamilyOf(code);
+    if (f < 0)
+        return PieceName(code);
+    const Editor::PaletteFamily& family = Editor::Families()[size_t(f)];
+    if (family.count != 4)
+        return PieceName(code);
+    int turn = 0;
+    while (turn < 3 && family.codes[turn] != code)
+        ++turn;
+    // Guns and movers face a side; mirrors (and rotary ones) a corner, as
+    // the board notation's legend says: M1 faces up-left, M2 up-right...
+    static constexpr EdText kSides[] = {EdText::FacingUp, EdText::FacingRight, EdText::FacingDown,
+                                        EdText::FacingLeft};
+    static constexpr EdText kCorners[] = {EdText::FacingUpLeft, EdText::FacingUpRight,
+                                          EdText::FacingDownRight, EdText::FacingDownLeft};
+    const bool corner =
+        family.legend == Editor::Legend::Mirror || family.legend == Editor::Legend::RotaryMirror;
+    return PieceName(code) + ", " + texts_.Get(corner ? kCorners[turn] : kSides[turn]);
+}
+
 std::vector<EditorSession::PaletteCell> EditorSession::PaletteCells() const
 {
     std::vector<PaletteCell> cells;

@@ -217,6 +217,9 @@ public:
     std::string TitleSuffix() const;
     // The legend name of a palette code, in the current language.
     std::string PieceName(uint8_t code) const;
+    // The name and, for a piece with a facing, which way it faces: "Mirror,
+    // facing up-left" (the label of the piece chosen).
+    std::string PieceLabel(uint8_t code) const;
 
     // The palette's cells in client pixels (shared by drawing and clicks).
     struct PaletteCell {
