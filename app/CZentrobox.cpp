@@ -248,8 +248,12 @@ bool CZentrobox::DrawFrame(RenderDevice* device)
 {
     if (!device->BeginFrame())
         return false;
-    device->ClearDepth(1.0f);
-    device->ClearColor(&kBackground);
+    const bool retained =
+        scene_.Begin(device, drawer_.get(), kBackground, int(device->width), int(device->height));
+    if (!retained) {
+        device->ClearDepth(1.0f);
+        device->ClearColor(&kBackground);
+    }
     if (camera_) {
         camera_->aspect = device->height ? float(device->width) / float(device->height) : 1.0f;
         camera_->UpdateProjection();
@@ -260,6 +264,7 @@ bool CZentrobox::DrawFrame(RenderDevice* device)
         painter_.DrawGame(game_, drawer_.get());
         if (editorPanel_)
             editorPanel_->DrawPalette(drawer_.get());
+        scene_.End();
         drawer_->End();
     }
     return true;

@@ -12,6 +12,7 @@
 #include "app/shell/ShellWindow.h"
 #include "framework/core/Ref.h"
 #include "framework/render/RenderDevice.h"
+#include "framework/render/RetainedScene.h"
 #include "framework/core/ControlHandler.h"
 #include "framework/window/DefaultSubscriber.h"
 #include "game/CZbox.h"
@@ -94,6 +95,8 @@ private:
     Orbwright::Application* application_ = nullptr;
     Orbwright::Window* window_ = nullptr;
     Orbwright::Ref<Orbwright::TwoDimensional> drawer_;
+    // The board, panel and palette drawn from a kept picture, tile by tile.
+    Orbwright::RetainedScene scene_;
     Orbwright::Ref<Orbwright::Camera> camera_;
     Orbwright::Viewport viewport_{};  // its camera is camera_
     Orbwright::RenderDevice* device_ = nullptr;

@@ -148,6 +148,26 @@ public:
         (void)width, (void)height, (void)rgba;
         return false;
     }
+    // A kept picture of the whole frame (the drawing area and the strip
+    // above it), held from frame to frame (RetainedScene.h draws through
+    // it). BeginRetained sends the draws and clears that follow to it, made
+    // or remade at the frame's size (`fresh` then says its pixels are
+    // undefined); EndRetained sends them to the frame again; ShowRetained
+    // copies it into the frame, pixel for pixel. The kept picture holds
+    // exactly the pixels the same clears and draws give in the frame. False
+    // (and nothing done) where the device keeps none, and while
+    // fingerprinting.
+    virtual bool BeginRetained(bool* fresh)
+    {
+        (void)fresh;
+        return false;
+    }
+    virtual void EndRetained() {}
+    virtual bool ShowRetained() { return false; }
+    // Limits the draws and clears that follow to `rect`: x, y (from the top),
+    // width and height in pixels of the drawing area; y may be negative
+    // (the strip above it). Null lifts the limit.
+    virtual void SetScissor(const int rect[4]) { (void)rect; }
     // Called by Present just before the back buffer is shown (the window
     // draws its overlay there); null for none.
     void SetPresentHook(void (*hook)(void*), void* context)

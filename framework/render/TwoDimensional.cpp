@@ -79,7 +79,8 @@ void TwoDimensional::SetRect(const float pos[2], const float size[2])
 bool TwoDimensional::Begin(RenderDevice* device)
 {
     device_ = device;
-    device_->ClearDepth(1.0f);
+    if (!recording_)
+        device_->ClearDepth(1.0f);
     device_->SetViewMatrix(kIdentity);
 
     const float left = rectPos_[0], right = rectPos_[0] + rectSize_[0];
@@ -159,6 +160,21 @@ bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const floa
     (void)angle, (void)origin, (void)scale;
     if (!device_)
         return false;
+    if (recording_) {
+        SpriteCall& call = recording_->emplace_back();
+        call.texture = texture, call.material = material;
+        call.pos[0] = pos[0], call.pos[1] = pos[1];
+        call.size[0] = size[0], call.size[1] = size[1];
+        call.colours[0] = topLeft ? *topLeft : kWhite,
+        call.colours[1] = topRight ? *topRight : kWhite;
+        call.colours[2] = bottomLeft ? *bottomLeft : kWhite;
+        call.colours[3] = bottomRight ? *bottomRight : kWhite;
+        if (uvPos)
+            call.uvPos[0] = uvPos[0], call.uvPos[1] = uvPos[1];
+        if (uvSize)
+            call.uvSize[0] = uvSize[0], call.uvSize[1] = uvSize[1];
+        return true;
+    }
     if (texture != batchTexture_)
         Flush();
     SetMaterial(material);
@@ -220,6 +236,16 @@ bool TwoDimensional::DrawSprite(Texture* texture, const float pos[2], const floa
     indices_->count += 6;
     ++sprites_;
     return true;
+}
+
+bool TwoDimensional::Replay(const SpriteCall& call)
+{
+    if (recording_)
+        return false;
+    // Null uv means (0, 0) and (1, 1): passing the stored values draws the same.
+    return DrawSprite(call.texture, call.pos, call.size, &call.colours[0], &call.colours[1],
+                      &call.colours[2], &call.colours[3], 0.0f, nullptr, call.uvPos, call.uvSize,
+                      nullptr, call.material);
 }
 
 // Opacity and overlap -------------------------------------------------------------
@@ -354,7 +380,7 @@ bool TwoDimensional::DrawQuad(Texture* texture, const float matrix[16], const fl
                               const Colour* colour, const float size[2], bool additive,
                               const float uvPos[2], const float uvSize[2])
 {
-    if (!device_)
+    if (!device_ || recording_)
         return false;
     Flush();
     if (currentMaterial_)

@@ -12,6 +12,10 @@
 // the others, blended. Drawing the opaque ones first keeps the picture as
 // long as none of them covers an earlier blended sprite of the batch; one
 // that would starts a new batch.
+//
+// While a recording list is set, DrawSprite stores its calls there instead
+// of drawing them, and Replay draws a stored call as DrawSprite would have
+// (RetainedScene.h redraws the parts of a frame that changed that way).
 #pragma once
 
 #include "framework/core/Ref.h"
@@ -22,12 +26,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Orbwright {
 
 class RenderDevice;
 class Texture;
 struct Vertex;
+
+// One DrawSprite call as recorded; `material` null is the default one.
+struct SpriteCall {
+    Texture* texture = nullptr;
+    Material* material = nullptr;
+    float pos[2] = {0, 0}, size[2] = {0, 0};
+    Colour colours[4] = {};  // top left, top right, bottom left, bottom right
+    float uvPos[2] = {0, 0}, uvSize[2] = {1, 1};
+};
 
 class TwoDimensional : public RefObject {
 public:
@@ -71,6 +85,16 @@ public:
     // Draws what the batch holds, with `material` or the current one.
     void Flush(Material* material = nullptr);
 
+    // From here DrawSprite appends its calls to `list` (null: draws again).
+    // Begin clears no depth while recording: the frame is drawn by whoever
+    // replays it. DrawQuad cannot be recorded and refuses meanwhile.
+    void RecordInto(std::vector<SpriteCall>* list) { recording_ = list; }
+    bool Recording() const { return recording_ != nullptr; }
+    // Draws a recorded call (between Begin and End, not while recording).
+    bool Replay(const SpriteCall& call);
+    const float* RectPos() const { return rectPos_; }
+    const float* RectSize() const { return rectSize_; }
+
     void SetDefaultMaterial(Material* material);
     Material* GetDefaultMaterial() const { return defaultMaterial_.get(); }
 
@@ -112,6 +136,7 @@ private:
     std::unique_ptr<Vertex[]> batchCopy_;  // the batch while it is drawn in parts
     Ref<Material> defaultMaterial_;
     Ref<Material> currentMaterial_;
+    std::vector<SpriteCall>* recording_ = nullptr;
     float rectPos_[2] = {0, 0};
     float rectSize_[2] = {0, 0};
     float projection_[16] = {};

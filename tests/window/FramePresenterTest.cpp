@@ -1,9 +1,11 @@
 // Presenting only the frames that draw something new shows, frame after
-// frame, exactly the picture that drawing and presenting every frame shows.
+// frame, exactly the picture that drawing and presenting every frame shows,
+// with the presented frames drawn from the kept picture as in the game.
 // A scripted run of the real board painter and the real UI host (menu bar,
 // status text on its background) goes through changes of every kind and
 // idle frames; after each frame the picture on screen is compared with a
 // full redraw of the same frame.
+#include "framework/render/RetainedScene.h"
 #include "framework/render/Texture.h"
 #include "framework/ui/imgui/ImGuiUiHost.h"
 #include "framework/window/FramePresenter.h"
@@ -39,23 +41,29 @@ Texture* Plain(uint32_t argb)
     return texture;
 }
 
-// Draws the game the way the application does.
+// Draws the game the way the application does: from the kept picture
+// (RetainedScene) when `kept`, except while fingerprinting; else cleared and
+// drawn in full.
 class BoardSubscriber : public Subscriber {
 public:
-    BoardSubscriber(BoardPainter& painter, CZbox& game)
+    BoardSubscriber(BoardPainter& painter, CZbox& game, bool kept)
         : painter_(painter), game_(game), drawer_(MakeDrawer(kWidth, kHeight))
     {
+        scene_.SetEnabled(kept);
     }
     void Render(RenderDevice* device) override
     {
         const Colour grey = 0xFFC3C3C3u;
-        device->ClearDepth(1.0f);
-        device->ClearColor(&grey);
+        if (!scene_.Begin(device, drawer_.get(), grey, kWidth, kHeight)) {
+            device->ClearDepth(1.0f);
+            device->ClearColor(&grey);
+        }
         Viewport viewport;
         viewport.width = float(kWidth), viewport.height = float(kHeight);
         device->SetViewport(&viewport);
         drawer_->Begin(device);
         painter_.DrawGame(game_, drawer_.get());
+        scene_.End();
         drawer_->End();
         device->Present();
     }
@@ -65,6 +73,7 @@ private:
     BoardPainter& painter_;
     CZbox& game_;
     Ref<TwoDimensional> drawer_;
+    RetainedScene scene_;
 };
 
 struct Capture {
@@ -93,7 +102,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
     CZbox game;
     game.SetLayout(24, 24, 10, 419);
     game.SetBoardCorner(8);
-    BoardSubscriber subscriber(painter, game);
+    BoardSubscriber subscriber(painter, game, true), fullRedraw(painter, game, false);
 
     ImGuiUiHost ui(nullptr);
     ui.Attach(gl.SdlWindow(), SDL_GL_GetCurrentContext());
@@ -159,7 +168,7 @@ TEST(FramePresenterTest, ShowsWhatDrawingEveryFrameShows)
 
         // The same frame drawn and presented in full.
         capture.pixels.clear();
-        subscriber.Render(&device);
+        fullRedraw.Render(&device);
         ASSERT_EQ(screen.size(), capture.pixels.size());
         size_t differing = 0;
         for (size_t i = 0; i < screen.size(); ++i)

@@ -13,14 +13,16 @@
 
 class GlHarness {
 public:
-    GlHarness(int width, int height)
+    // `strip` rows above the drawing area belong to the window only, as
+    // the menu strip does in the game's window.
+    GlHarness(int width, int height, int strip = 0)
     {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             return;
         backend_.reset(Orbwright::GLBackend::Create());
         const uint32_t flags = backend_->PrepareWindow() | SDL_WINDOW_HIDDEN;
-        window_ = SDL_CreateWindow("harness", 0, 0, width, height, flags);
+        window_ = SDL_CreateWindow("harness", 0, 0, width, height + strip, flags);
         if (!window_)
             return;
         Orbwright::RenderSystem* made = nullptr;
@@ -34,7 +36,7 @@ public:
         Orbwright::RenderDevice* device = nullptr;
         if (system && system->CreateDevice(&params, &device, nullptr) == 0)
             device_.reset(device);
-        width_ = width, height_ = height;
+        width_ = width, height_ = height, strip_ = strip;
     }
     ~GlHarness()
     {
@@ -52,19 +54,31 @@ public:
 
     Orbwright::RenderDevice* Device() const { return device_.get(); }
     SDL_Window* SdlWindow() const { return window_; }
-    // The back buffer as RGBA rows, bottom row first.
-    std::vector<uint8_t> ReadPixels() const
+    // The back buffer's drawing area as RGBA rows, bottom row first.
+    std::vector<uint8_t> ReadPixels() const { return Read(height_); }
+    // All of the back buffer, the strip too.
+    std::vector<uint8_t> ReadWindow() const { return Read(height_ + strip_); }
+    // A new size of the drawing area (the device is told too).
+    void Resize(int width, int height)
     {
-        std::vector<uint8_t> pixels(size_t(width_) * size_t(height_) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
+        SDL_SetWindowSize(window_, width, height + strip_);
+        width_ = width, height_ = height;
+        if (device_)
+            device_->width = uint64_t(width), device_->height = uint64_t(height);
     }
 
 private:
+    std::vector<uint8_t> Read(int rows) const
+    {
+        std::vector<uint8_t> pixels(size_t(width_) * size_t(rows) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
     Orbwright::Ref<Orbwright::GLBackend> backend_;
     SDL_Window* window_ = nullptr;
     Orbwright::Ref<Orbwright::RenderDevice> device_;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, strip_ = 0;
 };

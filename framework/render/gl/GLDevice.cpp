@@ -115,6 +115,8 @@ GLDevice::~GLDevice()
 void GLDevice::Shutdown()
 {
     texture_ = nullptr;
+    if (context_)
+        DropRetained();
     RenderDevice::Shutdown();  // counterparts first, while the context is current
     if (context_) {
         SDL_GL_MakeCurrent(window_, nullptr);
@@ -137,7 +139,8 @@ enum FingerprintTag : uint8_t {
     TagAlphaTest,
     TagViewport,
     TagDraw,
-    TagDrawIndexed
+    TagDrawIndexed,
+    TagScissor
 };
 }  // namespace
 
@@ -218,6 +221,10 @@ void GLDevice::ReleaseStateForOverlay()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDisableClientState(GL_NORMAL_ARRAY);
+    if (retaining_)
+        EndRetained();
+    if (scissoring_)
+        SetScissor(nullptr);
 }
 
 void GLDevice::Present()
@@ -341,8 +348,136 @@ void GLDevice::SetViewport(const Viewport* viewport)
         Fingerprint().Add(TagViewport), Fingerprint().Add(box);
         return;
     }
-    glViewport(GLint(viewport->x), GLint(float(height) - viewport->y - viewport->height),
-               GLsizei(viewport->width), GLsizei(viewport->height));
+    viewport_ = *viewport;
+    haveViewport_ = true;
+    ApplyViewport();
+}
+
+void GLDevice::ApplyViewport()
+{
+    if (!haveViewport_)
+        return;
+    const Viewport& v = viewport_;
+    if (retaining_) {
+        // Upside down, the drawing area's top in the strip's height.
+        const float strip = float(retainedHeight_) - float(height);
+        glViewport(GLint(v.x), GLint(strip + v.y), GLsizei(v.width), GLsizei(v.height));
+        return;
+    }
+    glViewport(GLint(v.x), GLint(float(height) - v.y - v.height), GLsizei(v.width),
+               GLsizei(v.height));
+}
+
+void GLDevice::SetScissor(const int rect[4])
+{
+    if (Fingerprinting()) {
+        const int box[5] = {rect ? rect[0] : 0, rect ? rect[1] : 0, rect ? rect[2] : -1,
+                            rect ? rect[3] : -1, int(height)};
+        Fingerprint().Add(TagScissor), Fingerprint().Add(box);
+        return;
+    }
+    scissoring_ = rect != nullptr;
+    if (rect)
+        std::memcpy(scissor_, rect, sizeof scissor_);
+    ApplyScissor();
+}
+
+void GLDevice::ApplyScissor()
+{
+    if (!scissoring_) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const int x = scissor_[0], y = scissor_[1], w = std::max(0, scissor_[2]),
+              h = std::max(0, scissor_[3]);
+    glEnable(GL_SCISSOR_TEST);
+    if (retaining_)
+        glScissor(x, retainedHeight_ - int(height) + y, w, h);
+    else
+        glScissor(x, int(height) - y - h, w, h);
+}
+
+// The kept picture ---------------------------------------------------------------------------
+bool GLDevice::BeginRetained(bool* fresh)
+{
+    if (fresh)
+        *fresh = false;
+    if (Fingerprinting() || !context_ || !glGenFramebuffers || !glBlitFramebuffer)
+        return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0 || h < int(height) || w < int(width))
+        return false;
+    if (!retainedFramebuffer_ || w != retainedWidth_ || h != retainedHeight_) {
+        DropRetained();
+        glGenTextures(1, &retainedTexture_);
+        glBindTexture(GL_TEXTURE_2D, retainedTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Blue, green, red, alpha bytes: the layout of the window's own
+        // pixels, so that the copy into the frame needs no conversion.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &retainedFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, retainedFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               retainedTexture_, 0);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete || glGetError() != GL_NO_ERROR) {
+            DropRetained();
+            return false;
+        }
+        retainedWidth_ = w, retainedHeight_ = h;
+        if (fresh)
+            *fresh = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, retainedFramebuffer_);
+    retaining_ = true;
+    ApplyViewport();
+    ApplyScissor();
+    return true;
+}
+
+void GLDevice::EndRetained()
+{
+    if (!retaining_)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    retaining_ = false;
+    ApplyViewport();
+    ApplyScissor();
+}
+
+bool GLDevice::ShowRetained()
+{
+    if (Fingerprinting() || retaining_ || !retainedFramebuffer_)
+        return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w != retainedWidth_ || h != retainedHeight_)
+        return false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, retainedFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The kept picture's rows are the frame's upside down.
+    glBlitFramebuffer(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    ApplyScissor();
+    CountDrawCall();
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GLDevice::DropRetained()
+{
+    if (retaining_)
+        EndRetained();
+    if (retainedFramebuffer_)
+        glDeleteFramebuffers(1, &retainedFramebuffer_);
+    if (retainedTexture_)
+        glDeleteTextures(1, &retainedTexture_);
+    retainedFramebuffer_ = retainedTexture_ = 0;
+    retainedWidth_ = retainedHeight_ = 0;
 }
 
 // Draw preparation -------------------------------------------------------------------------
@@ -382,6 +517,8 @@ bool GLDevice::PrepareDraw(VertexBuffer* vertices, GLenum* mode)
 {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    if (retaining_)
+        glScalef(1.0f, -1.0f, 1.0f);  // the kept picture is upside down
     glMultMatrixf(projection_);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

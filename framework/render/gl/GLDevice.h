@@ -63,6 +63,10 @@ public:
     bool SetBoneMatrix(int, const float[16]) override { return false; }
     bool SetLightCount(int) override { return false; }
     bool SetLight(int, const Light*) override { return false; }
+    bool BeginRetained(bool* fresh) override;
+    void EndRetained() override;
+    bool ShowRetained() override;
+    void SetScissor(const int rect[4]) override;
     RenderTarget* GetBackBuffer() override { return nullptr; }
     RenderTarget* CreateRenderTarget(uint32_t, uint32_t, int) override { return nullptr; }
 
@@ -74,6 +78,10 @@ private:
     // The fingerprint of a draw: the state PrepareDraw would apply and the data.
     void FingerprintDraw(VertexBuffer* vertices, IndexBuffer* indices);
     bool EnsureCounterpart(Resource* resource, int kind);
+    // The viewport and scissor box in GL's rows of what draws go to now.
+    void ApplyViewport();
+    void ApplyScissor();
+    void DropRetained();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -89,6 +97,19 @@ private:
     int wrapU_ = 1, wrapV_ = 1;
     int minFilter_ = 2, magFilter_ = 2, mipFilter_ = 2;
     float texOffset_[2] = {0, 0}, texScale_[2] = {1, 1};
+    Viewport viewport_;
+    bool haveViewport_ = false;
+    int scissor_[4] = {0, 0, 0, 0};
+    bool scissoring_ = false;
+
+    // The kept picture: a texture the size of the whole drawable (strip and
+    // drawing area) behind a framebuffer object. Its rows are the frame's
+    // upside down, and the drawing area lies in the same rows of memory as
+    // in the frame: the driver then rasterises the same draws to the same
+    // pixels in both, and the copy into the frame is a plain row copy.
+    GLuint retainedFramebuffer_ = 0, retainedTexture_ = 0;
+    int retainedWidth_ = 0, retainedHeight_ = 0;
+    bool retaining_ = false;
 };
 
 }  // namespace Orbwright
