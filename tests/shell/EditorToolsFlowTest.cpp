@@ -273,6 +273,21 @@ TEST_F(EditorTools, BorderClearFlipRotateAndShiftAreOneStepEach)
     EXPECT_EQ(game_.Object(1, 1), ObjFlag);
 }
 
+TEST_F(EditorTools, AFlipOfALevelWithRotaryMirrorsSaysTheyStillTurnClockwise)
+{
+    CtrlKey(Key::H);
+    EXPECT_EQ(Editor().Status(), "");
+    Editor().SelectCode(ObjRotary1);
+    PointAt(6, 6);
+    shell_->OnMouseDown(0);
+    shell_->OnMouseUp(0);
+    shell_->Update(false);
+    CtrlKey(Key::R);  // a quarter turn keeps their way of turning
+    EXPECT_EQ(Editor().Status(), "");
+    CtrlKey(Key::U);
+    EXPECT_EQ(Editor().Status(), Said(EdText::FlipRotaryNote));
+}
+
 // A name typed while no field has the focus lands on the board: letters
 // only switch tools, they never change the board.
 TEST_F(EditorTools, LettersTypedOnTheBoardNeverChangeIt)

@@ -152,7 +152,17 @@ void EditorSession::TurnBoard(Turn turn)
 {
     // The marked cells would now be other cells.
     selection_ = {};
-    Told(editor_.TurnBoard(turn));
+    const ToolResult result = editor_.TurnBoard(turn);
+    Told(result);
+    // A shot turns a rotary mirror clockwise whichever way the board was
+    // flipped: the mirror image of such a level is another puzzle.
+    const bool flip = turn == Turn::FlipLeftRight || turn == Turn::FlipTopBottom;
+    if (flip && result.changed)
+        for (uint8_t c : editor_.Record().board)
+            if (c >= ObjRotary1 && c <= ObjRotary4) {
+                Report(texts_.Get(EdText::FlipRotaryNote));
+                break;
+            }
 }
 
 bool EditorSession::ToolKey(int code, bool ctrl)

@@ -176,6 +176,9 @@ constexpr Entry kEntries[] = {
     {EdText::ToolStartRefused, "tool_start_refused",
      "The tank start goes on one cell: place it with the pen."},
     {EdText::MoveOffBoard, "move_off_board", "The selection cannot move past the board's edge."},
+    {EdText::FlipRotaryNote, "flip_rotary_note",
+     "Rotary mirrors still turn clockwise when shot: a flipped level with them can play "
+     "differently."},
     {EdText::KeyTools, "key_tools", "P, R, F, S: pen, rectangle fill, flood fill, select"},
     {EdText::KeyClipboard, "key_clipboard",
      "Ctrl+C / Ctrl+X / Ctrl+V: copy, cut, paste at the cursor (into any level or file while "

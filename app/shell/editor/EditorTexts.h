@@ -154,6 +154,7 @@ enum class EdText : int {
     NothingSelected,
     ToolStartRefused,
     MoveOffBoard,
+    FlipRotaryNote,
     KeyTools,
     KeyClipboard,
     KeySelection,
