@@ -19,6 +19,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -253,6 +254,12 @@ float FitScale(const std::string& text, float width)
     return w > width && w > 0 ? std::max(0.6f, width / w) : 1.0f;
 }
 
+// The tabs' labels, in the strip's order.
+constexpr EdText kTabNames[] = {EdText::TabLevel, EdText::TabHint,  EdText::TabLevels,
+                                EdText::TabFile,  EdText::TabAudit, EdText::TabTools,
+                                EdText::TabBoard};
+static_assert(std::size(kTabNames) == size_t(Status::EditorTab::Count));
+
 bool PlacedButton(const std::string& label, const Status::StatusRect& r, int topInset,
                   bool enabled = true)
 {
@@ -409,8 +416,11 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         Status::EditorPanelArea(game.Layout(), dpi, clientWidth, clientHeight, paletteCells);
     if (area.Empty())
         return;
+    std::array<float, std::size(kTabNames)> tabWidths{};
+    for (size_t i = 0; i < tabWidths.size(); ++i)
+        tabWidths[i] = ImGui::CalcTextSize(t.Get(kTabNames[i]).c_str()).x;
     const Status::EditorPanelLayout slots =
-        Status::LayOutEditorPanel(game.Layout(), dpi, area, m, paletteCells, 0);
+        Status::LayOutEditorPanel(game.Layout(), dpi, area, m, paletteCells, 0, tabWidths);
     using Status::EditorSlot;
 
     // The same block as the game's status lines; Classic keeps the grey
@@ -505,10 +515,6 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
 {
     using Status::EditorTab;
     const EditorTexts& t = editor.Texts();
-    static constexpr EdText kTabNames[] = {EdText::TabLevel, EdText::TabHint,  EdText::TabLevels,
-                                           EdText::TabFile,  EdText::TabAudit, EdText::TabTools,
-                                           EdText::TabBoard};
-    static_assert(std::size(kTabNames) == size_t(EditorTab::Count));
     for (int i = 0; i < int(EditorTab::Count); ++i) {
         const bool current = tab_ == EditorTab(i);
         const ImVec4 active = ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive);

@@ -96,7 +96,8 @@ StatusRect EditorPanelArea(const BoardLayout& layout, int dpi, int clientWidth, 
 }
 
 EditorPanelLayout LayOutEditorPanel(const BoardLayout& layout, int dpi, const StatusRect& panel,
-                                    const PanelMetrics& m, int paletteCells, int messageLines)
+                                    const PanelMetrics& m, int paletteCells, int messageLines,
+                                    std::span<const float> tabLabelWidths)
 {
     EditorPanelLayout out;
     out.panel = panel;
@@ -130,15 +131,33 @@ EditorPanelLayout LayOutEditorPanel(const BoardLayout& layout, int dpi, const St
     pair(EditorSlot::Undo, EditorSlot::Redo);
     pair(EditorSlot::TestPlay, EditorSlot::Save);
 
-    // The tab strip: kTabRows rows, the tabs spread over them in order.
+    // The tab strip: kTabRows rows, the tabs spread over them in order,
+    // the first rows taking the odd one. Each row is shared out by the
+    // labels' widths (when given): every tab gets its label plus an equal
+    // share of what is left, or a share in proportion when they are too wide.
     constexpr int tabs = static_cast<int>(EditorTab::Count);
     const int perRow = (tabs + kTabRows - 1) / kTabRows;
     slot(EditorSlot::Tabs) = Rect(left, y, width, kTabRows * m.row);
-    for (int i = 0; i < tabs; ++i) {
-        const int row = i / perRow, column = i % perRow;
-        const int x0 = left + column * width / perRow;
-        const int x1 = left + (column + 1) * width / perRow;
-        out.tabs[static_cast<size_t>(i)] = Rect(x0, y + row * m.row, x1 - x0, m.row);
+    for (int first = 0, row = 0; first < tabs; first += perRow, ++row) {
+        const int count = std::min(perRow, tabs - first);
+        std::array<int, static_cast<size_t>(EditorTab::Count)> want{};
+        int total = 0;
+        for (int i = 0; i < count; ++i) {
+            const size_t t = static_cast<size_t>(first + i);
+            const float label = t < tabLabelWidths.size() ? tabLabelWidths[t] : 0.0f;
+            want[size_t(i)] = static_cast<int>(std::ceil(label)) + 2 * m.framePadX;
+            total += want[size_t(i)];
+        }
+        int x = left;
+        for (int i = 0; i < count; ++i) {
+            int w = total <= width ? want[size_t(i)] + (width - total) / count
+                                   : static_cast<int>(static_cast<long long>(want[size_t(i)]) *
+                                                      width / std::max(total, 1));
+            if (i == count - 1)
+                w = left + width - x;  // the row ends at the strip's edge
+            out.tabs[static_cast<size_t>(first + i)] = Rect(x, y + row * m.row, w, m.row);
+            x += w;
+        }
     }
     y += kTabRows * m.row + m.gap;
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace ZbApp::Status {
 
@@ -102,10 +103,12 @@ StatusRect EditorPanelArea(const ZbGame::BoardLayout& layout, int dpi, int clien
                            int clientHeight, int paletteCells);
 
 // The slots in `panel`; `messageLines` is the number of wrapped lines the
-// messages take (it decides only whether they scroll).
+// messages take (it decides only whether they scroll); `tabLabelWidths`,
+// the tabs' label widths in EditorTab order (none: equal tabs).
 EditorPanelLayout LayOutEditorPanel(const ZbGame::BoardLayout& layout, int dpi,
                                     const StatusRect& panel, const PanelMetrics& metrics,
-                                    int paletteCells, int messageLines);
+                                    int paletteCells, int messageLines,
+                                    std::span<const float> tabLabelWidths = {});
 
 // A cell of the tab body's grid: `row` of kBodyRows, column `column` of
 // `columns`, `span` rows tall.

@@ -135,6 +135,41 @@ TEST(EditorPanelLayout, EveryControlHasItsFullSizeInsideThePanel)
     }
 }
 
+// The tab strip is shared out by the labels: a longer label, a wider tab;
+// each row fills the strip; no tab leaves it or covers another.
+TEST(EditorPanelLayout, TabsAreAsWideAsTheirLabelsAsk)
+{
+    // Label widths of the French tabs at 14 px, and of much longer ones.
+    const std::vector<std::vector<float>> labelSets = {{42, 37, 48, 42, 46, 38, 42},
+                                                       {120, 20, 20, 20, 20, 20, 200}};
+    for (const Case& c : kCases)
+        for (const std::vector<float>& labels : labelSets) {
+            SCOPED_TRACE(Name(c));
+            std::vector<float> scaled;
+            for (size_t i = 0; i < size_t(EditorTab::Count); ++i)
+                scaled.push_back(labels[i % labels.size()] * float(c.dpi) / 96.0f);
+            const Laid l = LayOut(c);
+            const EditorPanelLayout p =
+                LayOutEditorPanel(l.board, c.dpi, l.area, l.metrics, kPaletteCells, 0, scaled);
+            const StatusRect strip = p[EditorSlot::Tabs];
+            int rowsFilled = 0;
+            for (int i = 0; i < int(EditorTab::Count); ++i) {
+                const StatusRect tab = p.Tab(EditorTab(i));
+                EXPECT_TRUE(Inside(tab, strip)) << i;
+                if (tab.x + tab.width == strip.x + strip.width)
+                    ++rowsFilled;
+                for (int j = i + 1; j < int(EditorTab::Count); ++j) {
+                    const StatusRect other = p.Tab(EditorTab(j));
+                    EXPECT_FALSE(Overlap(tab, other)) << i << " " << j;
+                    if (other.y == tab.y && scaled[size_t(i)] < scaled[size_t(j)]) {
+                        EXPECT_LE(tab.width, other.width) << i << " " << j;
+                    }
+                }
+            }
+            EXPECT_EQ(rowsFilled, kTabRows);
+        }
+}
+
 // The window's sizes and the game's layout come from here: the figures the
 // window has always had.
 TEST(EditorPanelLayout, TheSizesAreTheWindowsOwn)

@@ -15,7 +15,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {EdText::Level, "level", "Level"},
     {EdText::Of, "of", "of"},
-    {EdText::NewLevel, "new_level", "new level"},
+    {EdText::NewLevel, "new_level", "new"},
     {EdText::File, "file", "File"},
     {EdText::Piece, "piece", "Piece"},
     {EdText::Cursor, "cursor", "Cursor"},
