@@ -39,36 +39,36 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {29, LevelFate::Kept},  // 26 Waiting Room
     {32, LevelFate::Kept},  // 27 Skating Rink
     {33, LevelFate::Kept},  // 28 Wormholes
-    {34, LevelFate::Kept},  // 29 Gear Train
-    {35, LevelFate::Kept},  // 30 Trapdoor
-    {36, LevelFate::Cut},  // 31 Plank Walk
-    {36, LevelFate::Kept},  // 32 Tombstone
-    {37, LevelFate::Kept},  // 33 Crossroads
-    {38, LevelFate::Kept},  // 34 Long Shot
-    {39, LevelFate::Kept},  // 35 Friendly Fire
-    {40, LevelFate::Kept},  // 36 Glass House
+    {41, LevelFate::Kept},  // 29 Gear Train
+    {34, LevelFate::Kept},  // 30 Trapdoor
+    {35, LevelFate::Cut},  // 31 Plank Walk
+    {35, LevelFate::Kept},  // 32 Tombstone
+    {36, LevelFate::Kept},  // 33 Crossroads
+    {37, LevelFate::Kept},  // 34 Long Shot
+    {38, LevelFate::Kept},  // 35 Friendly Fire
+    {39, LevelFate::Kept},  // 36 Glass House
     {42, LevelFate::Cut},  // 37 Wide Plank
     {42, LevelFate::Kept},  // 38 Clockwork
     {43, LevelFate::Kept},  // 39 Bank Shot
     {45, LevelFate::Kept},  // 40 Return Ticket
     {47, LevelFate::Kept},  // 41 Head On
-    {48, LevelFate::Kept},  // 42 Burnt Bridges
-    {49, LevelFate::Kept},  // 43 Curling
-    {50, LevelFate::Kept},  // 44 Curling Stone
-    {51, LevelFate::Kept},  // 45 Decoy
-    {52, LevelFate::Kept},  // 46 Last Train
-    {53, LevelFate::Kept},  // 47 Guardbreaker
-    {55, LevelFate::Cut},  // 48 Two Planks
-    {55, LevelFate::Kept},  // 49 Crosshairs
-    {56, LevelFate::Kept},  // 50 Gauntlet
-    {57, LevelFate::Cut},  // 51 Three Rivers
-    {57, LevelFate::Kept},  // 52 Toll Bridge
-    {58, LevelFate::Kept},  // 53 Sorting Office
-    {59, LevelFate::Kept},  // 54 Bodyguard
-    {60, LevelFate::Kept},  // 55 Narrows
-    {61, LevelFate::Kept},  // 56 Full Stop
-    {62, LevelFate::Kept},  // 57 Ice Pair
-    {63, LevelFate::Kept},  // 58 Thin Plank
+    {55, LevelFate::Kept},  // 42 Burnt Bridges
+    {48, LevelFate::Kept},  // 43 Curling
+    {49, LevelFate::Kept},  // 44 Curling Stone
+    {56, LevelFate::Kept},  // 45 Decoy
+    {54, LevelFate::Kept},  // 46 Last Train
+    {50, LevelFate::Kept},  // 47 Guardbreaker
+    {57, LevelFate::Cut},  // 48 Two Planks
+    {57, LevelFate::Kept},  // 49 Crosshairs
+    {58, LevelFate::Kept},  // 50 Gauntlet
+    {59, LevelFate::Cut},  // 51 Three Rivers
+    {59, LevelFate::Kept},  // 52 Toll Bridge
+    {60, LevelFate::Kept},  // 53 Sorting Office
+    {61, LevelFate::Kept},  // 54 Bodyguard
+    {62, LevelFate::Kept},  // 55 Narrows
+    {63, LevelFate::Kept},  // 56 Full Stop
+    {53, LevelFate::Kept},  // 57 Ice Pair
+    {52, LevelFate::Kept},  // 58 Thin Plank
     {64, LevelFate::Kept},  // 59 Double Plank
     {64, LevelFate::Cut},  // 60 Two Rivers
 };
