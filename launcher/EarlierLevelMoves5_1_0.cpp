@@ -39,38 +39,38 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {29, LevelFate::Kept},  // 26 Waiting Room
     {32, LevelFate::Kept},  // 27 Skating Rink
     {33, LevelFate::Kept},  // 28 Wormholes
-    {41, LevelFate::Kept},  // 29 Gear Train
+    {42, LevelFate::Kept},  // 29 Gear Train
     {34, LevelFate::Kept},  // 30 Trapdoor
     {35, LevelFate::Cut},  // 31 Plank Walk
     {35, LevelFate::Kept},  // 32 Tombstone
     {36, LevelFate::Kept},  // 33 Crossroads
-    {37, LevelFate::Kept},  // 34 Long Shot
-    {38, LevelFate::Kept},  // 35 Friendly Fire
-    {39, LevelFate::Kept},  // 36 Glass House
-    {42, LevelFate::Cut},  // 37 Wide Plank
-    {42, LevelFate::Kept},  // 38 Clockwork
-    {43, LevelFate::Kept},  // 39 Bank Shot
-    {45, LevelFate::Kept},  // 40 Return Ticket
-    {47, LevelFate::Kept},  // 41 Head On
-    {55, LevelFate::Kept},  // 42 Burnt Bridges
-    {48, LevelFate::Kept},  // 43 Curling
-    {49, LevelFate::Kept},  // 44 Curling Stone
-    {56, LevelFate::Kept},  // 45 Decoy
-    {54, LevelFate::Kept},  // 46 Last Train
-    {50, LevelFate::Kept},  // 47 Guardbreaker
-    {57, LevelFate::Cut},  // 48 Two Planks
-    {57, LevelFate::Kept},  // 49 Crosshairs
-    {58, LevelFate::Kept},  // 50 Gauntlet
-    {59, LevelFate::Cut},  // 51 Three Rivers
-    {59, LevelFate::Kept},  // 52 Toll Bridge
-    {60, LevelFate::Kept},  // 53 Sorting Office
-    {61, LevelFate::Kept},  // 54 Bodyguard
-    {62, LevelFate::Kept},  // 55 Narrows
-    {63, LevelFate::Kept},  // 56 Full Stop
-    {53, LevelFate::Kept},  // 57 Ice Pair
-    {52, LevelFate::Kept},  // 58 Thin Plank
-    {64, LevelFate::Kept},  // 59 Double Plank
-    {64, LevelFate::Cut},  // 60 Two Rivers
+    {38, LevelFate::Kept},  // 34 Long Shot
+    {39, LevelFate::Kept},  // 35 Friendly Fire
+    {40, LevelFate::Kept},  // 36 Glass House
+    {43, LevelFate::Cut},  // 37 Wide Plank
+    {43, LevelFate::Kept},  // 38 Clockwork
+    {44, LevelFate::Kept},  // 39 Bank Shot
+    {46, LevelFate::Kept},  // 40 Return Ticket
+    {48, LevelFate::Kept},  // 41 Head On
+    {57, LevelFate::Kept},  // 42 Burnt Bridges
+    {50, LevelFate::Kept},  // 43 Curling
+    {51, LevelFate::Kept},  // 44 Curling Stone
+    {58, LevelFate::Kept},  // 45 Decoy
+    {56, LevelFate::Kept},  // 46 Last Train
+    {52, LevelFate::Kept},  // 47 Guardbreaker
+    {59, LevelFate::Cut},  // 48 Two Planks
+    {59, LevelFate::Kept},  // 49 Crosshairs
+    {60, LevelFate::Kept},  // 50 Gauntlet
+    {61, LevelFate::Cut},  // 51 Three Rivers
+    {61, LevelFate::Kept},  // 52 Toll Bridge
+    {62, LevelFate::Kept},  // 53 Sorting Office
+    {63, LevelFate::Kept},  // 54 Bodyguard
+    {64, LevelFate::Kept},  // 55 Narrows
+    {65, LevelFate::Kept},  // 56 Full Stop
+    {55, LevelFate::Kept},  // 57 Ice Pair
+    {54, LevelFate::Kept},  // 58 Thin Plank
+    {66, LevelFate::Kept},  // 59 Double Plank
+    {66, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
