@@ -52,25 +52,25 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {44, LevelFate::Kept},  // 39 Bank Shot
     {46, LevelFate::Kept},  // 40 Return Ticket
     {48, LevelFate::Kept},  // 41 Head On
-    {57, LevelFate::Kept},  // 42 Burnt Bridges
+    {58, LevelFate::Kept},  // 42 Burnt Bridges
     {50, LevelFate::Kept},  // 43 Curling
     {51, LevelFate::Kept},  // 44 Curling Stone
-    {58, LevelFate::Kept},  // 45 Decoy
-    {56, LevelFate::Kept},  // 46 Last Train
+    {59, LevelFate::Kept},  // 45 Decoy
+    {57, LevelFate::Kept},  // 46 Last Train
     {52, LevelFate::Kept},  // 47 Guardbreaker
-    {59, LevelFate::Cut},  // 48 Two Planks
-    {59, LevelFate::Kept},  // 49 Crosshairs
-    {60, LevelFate::Kept},  // 50 Gauntlet
-    {61, LevelFate::Cut},  // 51 Three Rivers
-    {61, LevelFate::Kept},  // 52 Toll Bridge
-    {62, LevelFate::Kept},  // 53 Sorting Office
-    {63, LevelFate::Kept},  // 54 Bodyguard
-    {64, LevelFate::Kept},  // 55 Narrows
-    {65, LevelFate::Kept},  // 56 Full Stop
+    {60, LevelFate::Cut},  // 48 Two Planks
+    {60, LevelFate::Kept},  // 49 Crosshairs
+    {61, LevelFate::Kept},  // 50 Gauntlet
+    {62, LevelFate::Cut},  // 51 Three Rivers
+    {62, LevelFate::Kept},  // 52 Toll Bridge
+    {63, LevelFate::Kept},  // 53 Sorting Office
+    {64, LevelFate::Kept},  // 54 Bodyguard
+    {65, LevelFate::Kept},  // 55 Narrows
+    {66, LevelFate::Kept},  // 56 Full Stop
     {55, LevelFate::Kept},  // 57 Ice Pair
     {54, LevelFate::Kept},  // 58 Thin Plank
-    {66, LevelFate::Kept},  // 59 Double Plank
-    {66, LevelFate::Cut},  // 60 Two Rivers
+    {67, LevelFate::Kept},  // 59 Double Plank
+    {67, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
