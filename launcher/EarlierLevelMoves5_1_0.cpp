@@ -39,7 +39,7 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {29, LevelFate::Kept},  // 26 Waiting Room
     {32, LevelFate::Kept},  // 27 Skating Rink
     {33, LevelFate::Kept},  // 28 Wormholes
-    {42, LevelFate::Kept},  // 29 Gear Train
+    {43, LevelFate::Kept},  // 29 Gear Train
     {34, LevelFate::Kept},  // 30 Trapdoor
     {35, LevelFate::Cut},  // 31 Plank Walk
     {35, LevelFate::Kept},  // 32 Tombstone
@@ -47,30 +47,30 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {38, LevelFate::Kept},  // 34 Long Shot
     {39, LevelFate::Kept},  // 35 Friendly Fire
     {40, LevelFate::Kept},  // 36 Glass House
-    {43, LevelFate::Cut},  // 37 Wide Plank
-    {43, LevelFate::Kept},  // 38 Clockwork
-    {44, LevelFate::Kept},  // 39 Bank Shot
-    {46, LevelFate::Kept},  // 40 Return Ticket
-    {48, LevelFate::Kept},  // 41 Head On
-    {58, LevelFate::Kept},  // 42 Burnt Bridges
-    {50, LevelFate::Kept},  // 43 Curling
-    {51, LevelFate::Kept},  // 44 Curling Stone
-    {59, LevelFate::Kept},  // 45 Decoy
-    {57, LevelFate::Kept},  // 46 Last Train
-    {52, LevelFate::Kept},  // 47 Guardbreaker
-    {60, LevelFate::Cut},  // 48 Two Planks
-    {60, LevelFate::Kept},  // 49 Crosshairs
-    {61, LevelFate::Kept},  // 50 Gauntlet
-    {62, LevelFate::Cut},  // 51 Three Rivers
-    {62, LevelFate::Kept},  // 52 Toll Bridge
-    {63, LevelFate::Kept},  // 53 Sorting Office
-    {64, LevelFate::Kept},  // 54 Bodyguard
-    {65, LevelFate::Kept},  // 55 Narrows
-    {66, LevelFate::Kept},  // 56 Full Stop
-    {55, LevelFate::Kept},  // 57 Ice Pair
-    {54, LevelFate::Kept},  // 58 Thin Plank
-    {67, LevelFate::Kept},  // 59 Double Plank
-    {67, LevelFate::Cut},  // 60 Two Rivers
+    {44, LevelFate::Cut},  // 37 Wide Plank
+    {44, LevelFate::Kept},  // 38 Clockwork
+    {45, LevelFate::Kept},  // 39 Bank Shot
+    {47, LevelFate::Kept},  // 40 Return Ticket
+    {49, LevelFate::Kept},  // 41 Head On
+    {60, LevelFate::Kept},  // 42 Burnt Bridges
+    {52, LevelFate::Kept},  // 43 Curling
+    {53, LevelFate::Kept},  // 44 Curling Stone
+    {61, LevelFate::Kept},  // 45 Decoy
+    {59, LevelFate::Kept},  // 46 Last Train
+    {54, LevelFate::Kept},  // 47 Guardbreaker
+    {62, LevelFate::Cut},  // 48 Two Planks
+    {62, LevelFate::Kept},  // 49 Crosshairs
+    {63, LevelFate::Kept},  // 50 Gauntlet
+    {64, LevelFate::Cut},  // 51 Three Rivers
+    {64, LevelFate::Kept},  // 52 Toll Bridge
+    {65, LevelFate::Kept},  // 53 Sorting Office
+    {66, LevelFate::Kept},  // 54 Bodyguard
+    {67, LevelFate::Kept},  // 55 Narrows
+    {68, LevelFate::Kept},  // 56 Full Stop
+    {57, LevelFate::Kept},  // 57 Ice Pair
+    {56, LevelFate::Kept},  // 58 Thin Plank
+    {69, LevelFate::Kept},  // 59 Double Plank
+    {69, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
