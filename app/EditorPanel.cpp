@@ -12,6 +12,7 @@
 #include "framework/ui/imgui/ImGuiViews.h"
 #include "game/CZbox.h"
 #include "game/draw/BoardPainter.h"
+#include "game/editor/BoardPlaces.h"
 #include "game/editor/Palette.h"
 
 #include <SDL.h>
@@ -24,6 +25,9 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace ZbGame;
 
@@ -39,6 +43,10 @@ constexpr ImU32 kSelectedColour = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 kSelectedShadow = IM_COL32(0, 0, 0, 255);
 constexpr ImU32 kRegionColour = IM_COL32(0, 230, 255, 255);
 constexpr ImU32 kRegionFill = IM_COL32(0, 230, 255, 60);
+constexpr ImU32 kPointerColour = IM_COL32(255, 255, 255, 200);
+constexpr ImU32 kNamedCellColour = IM_COL32(255, 0, 255, 255);
+constexpr ImU32 kLinkColour = IM_COL32(120, 200, 255, 255);
+constexpr ImU32 kTankPlaceColour = IM_COL32(255, 255, 255, 160);
 
 // A field of the level. What is typed goes to the session as a draft at
 // once, so nothing is lost when focus moves on: to a button drawn before
@@ -208,6 +216,33 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
         };
         region(editor.Selection(), false);
         region(editor.DragRegion(), true);
+        // Where am I: the cell under the pointer, the cell a warning or the
+        // audit names (pointed at in the panel, or clicked), and, with no
+        // tank start, the cell where play puts the tank (its piece shows).
+        if (const std::optional<Editor::Cell> p = editor.PointerCell()) {
+            const ImVec2 a = cellMin(p->x, p->y);
+            draw->AddRect(ImVec2(a.x + 1, a.y + 1), ImVec2(a.x + tw - 1, a.y + th - 1),
+                          kPointerColour, 0, 0, 1);
+        }
+        if (!game.TankShown()) {
+            const ImVec2 a = cellMin(game.board.tankX, game.board.tankY);
+            const float step = tw / 4;
+            for (float d = 0; d + step / 2 <= tw; d += step) {
+                draw->AddLine(ImVec2(a.x + d, a.y + 1), ImVec2(a.x + d + step / 2, a.y + 1),
+                              kTankPlaceColour, 1);
+                draw->AddLine(ImVec2(a.x + d, a.y + th - 2),
+                              ImVec2(a.x + d + step / 2, a.y + th - 2), kTankPlaceColour, 1);
+            }
+        }
+        for (const std::optional<Editor::Cell>& named : {editor.MarkedCell(), hoveredCell_}) {
+            if (!named)
+                continue;
+            const ImVec2 a = cellMin(named->x, named->y);
+            draw->AddRect(ImVec2(a.x - 3, a.y - 3), ImVec2(a.x + tw + 3, a.y + th + 3),
+                          kSelectedShadow, 0, 0, thick + 3);
+            draw->AddRect(ImVec2(a.x - 2, a.y - 2), ImVec2(a.x + tw + 2, a.y + th + 2),
+                          kNamedCellColour, 0, 0, thick + 1);
+        }
         const ImVec2 a = cellMin(editor.CursorX(), editor.CursorY());
         draw->AddRect(ImVec2(a.x - 1, a.y - 1), ImVec2(a.x + tw + 1, a.y + th + 1), kSelectedShadow,
                       0, 0, thick + 2);
@@ -402,6 +437,59 @@ void DrawBoardTab(EditorSession& editor, const BodyCellOf& cell, int topInset)
     KeyTip("Ctrl+A");
 }
 
+// A line whose cell references "(x,y)" are links: pointing at one marks its
+// cell on the board (`hovered`), a click puts the cursor there. The line
+// wraps at the window's edge as TextWrapped does.
+void LineWithCells(EditorSession& editor, const std::string& line,
+                   std::optional<Editor::Cell>& hovered)
+{
+    const std::vector<Editor::CellRef> refs = Editor::FindCellRefs(line);
+    if (refs.empty()) {
+        ImGui::TextWrapped("%s", line.c_str());
+        return;
+    }
+    const float right = ImGui::GetContentRegionMax().x;
+    bool first = true;
+    const auto place = [&](const char* b, const char* e) {
+        const float width = ImGui::CalcTextSize(b, e).x;
+        if (!first) {
+            ImGui::SameLine(0, 0);
+            if (ImGui::GetCursorPosX() + width > right)
+                ImGui::NewLine();
+        }
+        first = false;
+    };
+    const auto words = [&](size_t from, size_t to) {
+        while (from < to) {
+            size_t end = line.find(' ', from);
+            end = end == std::string::npos || end >= to ? to : end + 1;
+            place(line.data() + from, line.data() + end);
+            ImGui::TextUnformatted(line.data() + from, line.data() + end);
+            from = end;
+        }
+    };
+    size_t at = 0;
+    for (const Editor::CellRef& ref : refs) {
+        words(at, ref.begin);
+        const char* b = line.data() + ref.begin;
+        const char* e = line.data() + ref.end;
+        place(b, e);
+        ImGui::PushStyleColor(ImGuiCol_Text, kLinkColour);
+        ImGui::TextUnformatted(b, e);
+        ImGui::PopStyleColor();
+        if (ImGui::IsItemHovered()) {
+            hovered = ref.cell;
+            ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+            const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+            ImGui::GetWindowDrawList()->AddLine(ImVec2(lo.x, hi.y), hi, kLinkColour);
+        }
+        if (ImGui::IsItemClicked())
+            editor.Post([cell = ref.cell](EditorSession& s) { s.GoToCell(cell); });
+        at = ref.end;
+    }
+    words(at, line.size());
+}
+
 }  // namespace
 
 void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset, int clientWidth,
@@ -442,6 +530,7 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         ImGuiWindowFlags_NoScrollWithMouse | (themed ? ImGuiWindowFlags_NoBackground : 0);
     if (themed)
         ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    hoveredCell_.reset();  // set again below while the pointer is on a cell's name
     if (ImGui::Begin("##editor", nullptr, flags)) {
         if (editor.TestPlaying()) {
             // The panel stands where the palette was; the rest of the board's
@@ -450,8 +539,25 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                                              area.width - 2 * m.pad, m.row};
             if (PlacedButton(t.Get(EdText::StopTest), full, topInset))
                 post([](EditorSession& e) { e.ToggleTestPlay(); });
-            ImGui::SetCursorScreenPos(
-                ImVec2(float(full.x), float(full.y + full.height + m.gap + topInset)));
+            int below = full.y + full.height + m.gap;
+            if (editor.SolutionShown()) {
+                // The walk of the audit's best line: back, a step, the rest.
+                const int third = (full.width - 2 * m.gap) / 3;
+                const auto button = [&](int i) {
+                    return Status::StatusRect{full.x + i * (third + m.gap), below, third, m.row};
+                };
+                if (PlacedButton(t.Get(EdText::SolutionBack), button(0), topInset))
+                    post([](EditorSession& e) { e.SolutionBack(); });
+                if (PlacedButton(t.Get(EdText::SolutionStep), button(1), topInset))
+                    post([](EditorSession& e) { e.SolutionStep(); });
+                if (PlacedButton(t.Get(EdText::SolutionRest), button(2), topInset))
+                    post([](EditorSession& e) { e.SolutionPlayRest(); });
+                below += m.row + m.gap;
+                PlacedText(editor.SolutionProgress(), {full.x, below, full.width, m.line},
+                           topInset);
+                below += m.line + m.gap;
+            }
+            ImGui::SetCursorScreenPos(ImVec2(float(full.x), float(below + topInset)));
             ImGui::Text("M: %d  S: %d", int(game.board.moves), int(game.board.shots));
             ImGui::TextWrapped("%s", editor.Status().c_str());
         } else {
@@ -520,8 +626,12 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
         const ImVec4 active = ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive);
         if (current)
             ImGui::PushStyleColor(ImGuiCol_Button, active);
+        // A tab's label may be a button's too ("Audit"): its own ID, so a
+        // click on the button is no click on the tab.
+        ImGui::PushID("tab");
         if (PlacedButton(t.Get(kTabNames[i]), slots.Tab(EditorTab(i)), topInset))
             tab_ = EditorTab(i);
+        ImGui::PopID();
         if (current)
             ImGui::PopStyleColor();
     }
@@ -562,13 +672,40 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
                    ImGui::GetColorU32(ImGuiCol_TextDisabled));
         if (PlacedButton(t.Get(EdText::SaveAs), cell(1, 0, 1), topInset))
             post([](EditorSession& e) { e.SaveAs(); });
-        if (PlacedButton(t.Get(EdText::NewFile), cell(2, 0, 1), topInset))
+        if (PlacedButton(t.Get(EdText::NewFile), cell(2, 0, 2), topInset))
             post([](EditorSession& e) { e.NewFile(); });
+        if (PlacedButton(t.Get(EdText::Open), cell(2, 1, 2), topInset))
+            post([](EditorSession& e) { e.OpenFile(); });
+        // The recent files by name; pointing at one shows its whole path.
+        const Status::StatusRect recent = cell(3, 0, 1);
+        ImGui::SetCursorScreenPos(Min(recent, topInset));
+        ImGui::SetNextItemWidth(float(recent.width));
+        if (ImGui::BeginCombo("##recent", t.Get(EdText::Recent).c_str())) {
+            if (Orbwright::FrameKeyPressed(SDL_SCANCODE_ESCAPE))
+                ImGui::CloseCurrentPopup();
+            if (editor.RecentFiles().empty())
+                ImGui::TextDisabled("%s", t.Get(EdText::NoRecent).c_str());
+            int i = 0;
+            for (const std::string& path : editor.RecentFiles()) {
+                ImGui::PushID(i++);
+                const std::string name(FileDialogs::NamePart(path));
+                if (ImGui::Selectable(name.c_str(), path == editor.Set().Path()))
+                    editor.Post([path](EditorSession& e) { e.OpenRecent(path); });
+                if (ImGui::IsItemHovered())
+                    ImGui::SetTooltip("%s", path.c_str());
+                ImGui::PopID();
+            }
+            ImGui::EndCombo();
+        }
         break;
     }
     case EditorTab::Audit:
         if (PlacedButton(t.Get(EdText::Audit), cell(0, 0, 2), topInset))
             post([](EditorSession& e) { e.StartAudit(); });
+        // The best line of a report about the board shown, walked on it.
+        if (PlacedButton(t.Get(EdText::ShowSolution), cell(0, 1, 2), topInset,
+                         editor.SolutionKnown()))
+            post([](EditorSession& e) { e.ShowSolution(); });
         break;
     case EditorTab::Tools: DrawToolsTab(editor, cell, topInset); break;
     case EditorTab::Board: DrawBoardTab(editor, cell, topInset); break;
@@ -649,13 +786,18 @@ void EditorPanel::DrawMessages(EditorSession& editor, const Status::EditorPanelL
         };
         if (!editor.Status().empty())
             line(editor.Status(), PanelLook::TextColour(StatusRole::Notice));
-        for (const std::string& w : editor.Warnings())
-            line(w, PanelLook::TextColour(StatusRole::Warning));
+        for (const std::string& w : editor.Warnings()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, PanelLook::TextColour(StatusRole::Warning));
+            LineWithCells(editor, w, hoveredCell_);
+            ImGui::PopStyleColor();
+        }
         // A report about another board than the one shown is greyed.
         const ImU32 report = editor.AuditStale() ? PanelLook::TextColour(StatusRole::Author)
                                                  : PanelLook::TextColour(StatusRole::LevelName);
+        ImGui::PushStyleColor(ImGuiCol_Text, report);
         for (const std::string& text : editor.AuditLines())
-            line(text, report);
+            LineWithCells(editor, text, hoveredCell_);
+        ImGui::PopStyleColor();
         ImGui::PopFont();
     }
     ImGui::EndChild();
@@ -680,11 +822,11 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
                                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin(title.c_str(), &open, flags)) {
         static constexpr EdText kLines[] = {
-            EdText::KeyMouse,  EdText::KeyRightMouse, EdText::KeyArrows,    EdText::KeySpace,
-            EdText::KeyDelete, EdText::KeyPage,       EdText::KeyTab,       EdText::KeyReturn,
-            EdText::KeyTools,  EdText::KeyClipboard,  EdText::KeySelection, EdText::KeyBoardTools,
-            EdText::KeyUndo,   EdText::KeySave,       EdText::KeyTest,      EdText::KeyLeave,
-            EdText::KeyF1};
+            EdText::KeyMouse,    EdText::KeyRightMouse, EdText::KeyArrows,    EdText::KeySpace,
+            EdText::KeyDelete,   EdText::KeyPage,       EdText::KeyTab,       EdText::KeyReturn,
+            EdText::KeyTools,    EdText::KeyClipboard,  EdText::KeySelection, EdText::KeyBoardTools,
+            EdText::KeyUndo,     EdText::KeySave,       EdText::KeyOpen,      EdText::KeyTest,
+            EdText::KeySolution, EdText::KeyCellRefs,   EdText::KeyLeave,     EdText::KeyF1};
         // Long lines wrap inside the board's width instead of running off it.
         const float wrap = float(16 * game.Layout().tileWidth - 16 * dpi / 96) -
                            2 * ImGui::GetStyle().WindowPadding.x;

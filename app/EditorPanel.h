@@ -8,7 +8,9 @@
 
 #include "app/status/PanelLayout.h"
 #include "framework/ui/SoftWrap.h"
+#include "game/editor/BoardPlaces.h"
 
+#include <optional>
 #include <string>
 
 namespace ZbGame {
@@ -60,6 +62,8 @@ private:
     // The hint wraps at the field's width; what it showed before an edit.
     Orbwright::SoftWrap hintWrap_;
     std::string hintShown_;
+    // The cell whose reference the pointer is on in the panel (last frame).
+    std::optional<ZbGame::Editor::Cell> hoveredCell_;
     // The tab shown: a choice of the view, kept while the editor runs.
     Status::EditorTab tab_ = Status::EditorTab::Level;
 };

@@ -729,7 +729,8 @@ TEST_F(EditorFlow, TabTurnsThePieceUnderTheCursor)
     EXPECT_EQ(Editor().Level().CodeAt(8, 8), ObjGround);
 }
 
-// Where am I: the cursor's cell and the pointer's, each with its piece.
+// Where am I: the pointer's cell while it is on the board, else the
+// cursor's, each with its piece.
 TEST_F(EditorFlow, TheWhereLineNamesTheCursorsAndThePointersCells)
 {
     shell_->Command(Command::Editor);
@@ -741,7 +742,7 @@ TEST_F(EditorFlow, TheWhereLineNamesTheCursorsAndThePointersCells)
     shell_->Update(false);
     ASSERT_TRUE(Editor().PointerCell());
     EXPECT_EQ(*Editor().PointerCell(), (::Editor::Cell{5, 5}));
-    EXPECT_EQ(Editor().WhereLine(), "Cursor (6,5): Ground   Pointer (5,5): Bricks");
+    EXPECT_EQ(Editor().WhereLine(), "Pointer (5,5): Bricks");
     window_.mouseX = float(game_.Layout().boardLeft + 16 * game_.Layout().tileWidth + 3);
     shell_->Update(false);
     EXPECT_FALSE(Editor().PointerCell()) << "off the board";

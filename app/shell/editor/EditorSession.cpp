@@ -726,15 +726,16 @@ void EditorSession::GoToCell(Editor::Cell cell)
 std::string EditorSession::CellLine(const std::string& label, Editor::Cell cell) const
 {
     return label + " " + Editor::CellText(cell) + ": " +
-           PieceName(Editor::CanonicalCode(editor_.CodeAt(cell.x, cell.y)));
+           PieceLabel(Editor::CanonicalCode(editor_.CodeAt(cell.x, cell.y)));
 }
 
 std::string EditorSession::WhereLine() const
 {
-    std::string line = CellLine(texts_.Get(EdText::Cursor), {cursorX_, cursorY_});
+    // The cell the designer looks at: under the pointer while it is on the
+    // board, else the cursor's (both are marked on the board).
     if (pointer_)
-        line += "   " + CellLine(texts_.Get(EdText::Pointer), *pointer_);
-    return line;
+        return CellLine(texts_.Get(EdText::Pointer), *pointer_);
+    return CellLine(texts_.Get(EdText::Cursor), {cursorX_, cursorY_});
 }
 
 bool EditorSession::ConfirmDropUnsaved()

@@ -149,8 +149,8 @@ public:
     // "Best line: key 3 of 12." while the line is walked, else empty.
     std::string SolutionProgress() const;
 
-    // Where am I: the cursor's cell and the one under the pointer, with
-    // their coordinates and pieces ("Cursor (3,4): Bricks   Pointer ...").
+    // Where am I, one line: the cell under the pointer while it is on the
+    // board, else the cursor's, with its piece ("Pointer (3,4): Bricks").
     std::string WhereLine() const;
     // The cell under the pointer, when it is on the board.
     std::optional<ZbGame::Editor::Cell> PointerCell() const { return pointer_; }
