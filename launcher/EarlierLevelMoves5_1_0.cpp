@@ -30,47 +30,47 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {23, LevelFate::Kept},  // 17 Crossfire
     {24, LevelFate::Kept},  // 18 Turnstile
     {24, LevelFate::Cut},  // 19 Two Walls
-    {26, LevelFate::Cut},  // 20 Three Doors
-    {26, LevelFate::Kept},  // 21 Four Islands
-    {27, LevelFate::Kept},  // 22 Turntable
-    {28, LevelFate::Kept},  // 23 Around the Corner
-    {28, LevelFate::Cut},  // 24 Cold Feet
-    {29, LevelFate::Cut},  // 25 Ice Rink Bridge
-    {29, LevelFate::Kept},  // 26 Waiting Room
-    {32, LevelFate::Kept},  // 27 Skating Rink
-    {33, LevelFate::Kept},  // 28 Wormholes
-    {43, LevelFate::Kept},  // 29 Gear Train
-    {34, LevelFate::Kept},  // 30 Trapdoor
-    {35, LevelFate::Cut},  // 31 Plank Walk
-    {35, LevelFate::Kept},  // 32 Tombstone
-    {36, LevelFate::Kept},  // 33 Crossroads
-    {38, LevelFate::Kept},  // 34 Long Shot
-    {39, LevelFate::Kept},  // 35 Friendly Fire
-    {40, LevelFate::Kept},  // 36 Glass House
-    {44, LevelFate::Cut},  // 37 Wide Plank
-    {44, LevelFate::Kept},  // 38 Clockwork
-    {45, LevelFate::Kept},  // 39 Bank Shot
-    {47, LevelFate::Kept},  // 40 Return Ticket
-    {49, LevelFate::Kept},  // 41 Head On
-    {60, LevelFate::Kept},  // 42 Burnt Bridges
-    {52, LevelFate::Kept},  // 43 Curling
-    {53, LevelFate::Kept},  // 44 Curling Stone
-    {61, LevelFate::Kept},  // 45 Decoy
-    {59, LevelFate::Kept},  // 46 Last Train
-    {54, LevelFate::Kept},  // 47 Guardbreaker
-    {62, LevelFate::Cut},  // 48 Two Planks
-    {62, LevelFate::Kept},  // 49 Crosshairs
-    {63, LevelFate::Kept},  // 50 Gauntlet
-    {64, LevelFate::Cut},  // 51 Three Rivers
-    {64, LevelFate::Kept},  // 52 Toll Bridge
-    {65, LevelFate::Kept},  // 53 Sorting Office
-    {66, LevelFate::Kept},  // 54 Bodyguard
-    {67, LevelFate::Kept},  // 55 Narrows
-    {68, LevelFate::Kept},  // 56 Full Stop
-    {57, LevelFate::Kept},  // 57 Ice Pair
-    {56, LevelFate::Kept},  // 58 Thin Plank
-    {69, LevelFate::Kept},  // 59 Double Plank
-    {69, LevelFate::Cut},  // 60 Two Rivers
+    {27, LevelFate::Cut},  // 20 Three Doors
+    {27, LevelFate::Kept},  // 21 Four Islands
+    {28, LevelFate::Kept},  // 22 Turntable
+    {29, LevelFate::Kept},  // 23 Around the Corner
+    {29, LevelFate::Cut},  // 24 Cold Feet
+    {30, LevelFate::Cut},  // 25 Ice Rink Bridge
+    {30, LevelFate::Kept},  // 26 Waiting Room
+    {33, LevelFate::Kept},  // 27 Skating Rink
+    {34, LevelFate::Kept},  // 28 Wormholes
+    {44, LevelFate::Kept},  // 29 Gear Train
+    {35, LevelFate::Kept},  // 30 Trapdoor
+    {36, LevelFate::Cut},  // 31 Plank Walk
+    {36, LevelFate::Kept},  // 32 Tombstone
+    {37, LevelFate::Kept},  // 33 Crossroads
+    {39, LevelFate::Kept},  // 34 Long Shot
+    {40, LevelFate::Kept},  // 35 Friendly Fire
+    {41, LevelFate::Kept},  // 36 Glass House
+    {45, LevelFate::Cut},  // 37 Wide Plank
+    {45, LevelFate::Kept},  // 38 Clockwork
+    {46, LevelFate::Kept},  // 39 Bank Shot
+    {48, LevelFate::Kept},  // 40 Return Ticket
+    {50, LevelFate::Kept},  // 41 Head On
+    {61, LevelFate::Kept},  // 42 Burnt Bridges
+    {53, LevelFate::Kept},  // 43 Curling
+    {54, LevelFate::Kept},  // 44 Curling Stone
+    {62, LevelFate::Kept},  // 45 Decoy
+    {60, LevelFate::Kept},  // 46 Last Train
+    {55, LevelFate::Kept},  // 47 Guardbreaker
+    {63, LevelFate::Cut},  // 48 Two Planks
+    {63, LevelFate::Kept},  // 49 Crosshairs
+    {64, LevelFate::Kept},  // 50 Gauntlet
+    {65, LevelFate::Cut},  // 51 Three Rivers
+    {65, LevelFate::Kept},  // 52 Toll Bridge
+    {66, LevelFate::Kept},  // 53 Sorting Office
+    {67, LevelFate::Kept},  // 54 Bodyguard
+    {68, LevelFate::Kept},  // 55 Narrows
+    {69, LevelFate::Kept},  // 56 Full Stop
+    {58, LevelFate::Kept},  // 57 Ice Pair
+    {57, LevelFate::Kept},  // 58 Thin Plank
+    {70, LevelFate::Kept},  // 59 Double Plank
+    {70, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
