@@ -31,6 +31,7 @@ target_link_libraries(zb_imgui_sdl PUBLIC PkgConfig::ZB_IMGUI SDL2::SDL2)
 
 add_library(zb_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiUiHost.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiCursor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiDialogView.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiBoxes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/imgui/ImGuiLook.cpp

@@ -279,6 +279,7 @@ void ImGuiUiHost::Attach(SDL_Window* window, void* glContext)
 
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL2_Init();
+    cursor_.Attach();
     window_ = window;
     attached_ = true;
     wakeEvent_ = SDL_RegisterEvents(1);
@@ -293,6 +294,7 @@ void ImGuiUiHost::Detach()
     SetDialogPostHook(nullptr);
     g_wakeTarget = nullptr;
     boxEvents_.CloseAll();
+    cursor_.Detach();
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -404,6 +406,7 @@ uint64_t ImGuiUiHost::BuildFrame()
         return 0;
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    cursor_.Update();
     if (g_mouseInside)
         ImGui::GetIO().MousePos = g_mousePos;
     if (GetUiLook() != appliedLook_) {

@@ -21,6 +21,7 @@
 #include "framework/ui/MenuKeys.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiLook.h"
+#include "framework/ui/imgui/ImGuiCursor.h"
 #include "framework/ui/imgui/ImGuiFonts.h"
 #include "framework/window/WindowOverlay.h"
 
@@ -128,6 +129,7 @@ private:
     bool fallbackFont_ = false;
     UiLook appliedLook_ = UiLook::Game;
     Fonts fonts_;
+    ImGuiCursor cursor_;
     uint32_t wakeEvent_ = 0;
     bool wakePending_ = false;
     uint64_t changes_ = 0;
