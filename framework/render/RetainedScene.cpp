@@ -173,7 +173,15 @@ void RetainedScene::RedrawRect(int x0, int y0, int x1, int y1)
     drawer_->Flush();
     const int rect[4] = {x0, y0, x1 - x0, y1 - y0};
     device_->SetScissor(rect);
-    device_->ClearColor(&background_);
+    if (ColourAlpha(background_) == 255) {
+        // An opaque rectangle of the background gives the pixels a clear
+        // gives, in the batch with what follows; a clipped clear is drawn
+        // alone, and costs the driver more.
+        const float pos[2] = {float(x0), float(y0)}, size[2] = {float(x1 - x0), float(y1 - y0)};
+        drawer_->DrawSprite(nullptr, pos, size, background_);
+    } else {
+        device_->ClearColor(&background_);
+    }
     for (const SpriteCall& call : calls_) {
         int cx0, cx1, cy0, cy1;
         Span(call.pos[0], call.pos[0] + call.size[0], width_, cx0, cx1);
