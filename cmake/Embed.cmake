@@ -45,7 +45,8 @@ function(zb_embed)
     COMMENT "Embedding ${file_count} files in ${ARG_TARGET}"
     VERBATIM)
   add_library(${ARG_TARGET} STATIC "${out}")
-  target_include_directories(${ARG_TARGET} PRIVATE "${CMAKE_SOURCE_DIR}")
+  # The generated table is laid out as resources/EmbeddedTable.h says.
+  target_link_libraries(${ARG_TARGET} PRIVATE zb_resources)
   if(ARG_DEPENDS)
     add_dependencies(${ARG_TARGET} ${ARG_DEPENDS})
   endif()

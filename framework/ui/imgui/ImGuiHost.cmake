@@ -26,7 +26,7 @@ add_library(zb_imgui_sdl STATIC
   "${ZB_IMGUI_BACKENDS}/imgui_impl_sdl.cpp"
   "${ZB_IMGUI_BACKENDS}/imgui_impl_sdlrenderer.cpp"
 )
-target_include_directories(zb_imgui_sdl PUBLIC "${CMAKE_SOURCE_DIR}" /usr/include/imgui/backends)
+target_include_directories(zb_imgui_sdl PUBLIC /usr/include/imgui/backends)
 target_link_libraries(zb_imgui_sdl PUBLIC PkgConfig::ZB_IMGUI SDL2::SDL2)
 
 add_library(zb_ui STATIC
@@ -43,4 +43,6 @@ set_source_files_properties(
   "${ZB_IMGUI_BACKENDS}/imgui_impl_opengl2.cpp"
   PROPERTIES COMPILE_OPTIONS "-w")
 target_include_directories(zb_ui PRIVATE /usr/include/imgui/backends)
-target_link_libraries(zb_ui PUBLIC zb_ui_core zb_imgui_sdl PkgConfig::ZB_IMGUI SDL2::SDL2 OpenGL::GL)
+# The host draws the window's overlay (framework/window/WindowOverlay.h).
+target_link_libraries(zb_ui PUBLIC zb_ui_core zb_input zb_imgui_sdl PkgConfig::ZB_IMGUI SDL2::SDL2
+                      OpenGL::GL)
