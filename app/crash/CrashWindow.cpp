@@ -1,6 +1,7 @@
 // Sections: opening and closing; the frame loop; the question; the save box.
 #include "app/crash/CrashWindow.h"
 #include "app/crash/CrashHandler.h"
+#include "app/crash/EarlyPresses.h"
 
 #include "framework/ui/imgui/ImGuiFonts.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kWidth = 520;
 constexpr int kHeight = 130;
 constexpr float kButtonWidth = 88.0f;
-
 bool KeyPressed(ImGuiKey key)
 {
     return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
@@ -187,11 +187,18 @@ template <class Draw>
 CrashWindow::Step CrashWindow::Run(const char* caption, Draw draw)
 {
     SDL_SetWindowTitle(window_, caption);
+    EarlyPresses early;
+    early.Restart(SDL_GetTicks());
     for (;;) {
         SDL_Event event;
         // Wake for input, and now and then to redraw after an expose.
         if (SDL_WaitEventTimeout(&event, 100)) {
             do {
+                if (event.type == SDL_WINDOWEVENT &&
+                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    early.Restart(SDL_GetTicks());
+                if (early.Drop(event, SDL_GetTicks()))
+                    continue;
                 ImGui_ImplSDL2_ProcessEvent(&event);
                 if (event.type == SDL_QUIT ||
                     (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))

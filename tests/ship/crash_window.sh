@@ -49,14 +49,18 @@ title_is() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ]; }
 press_until() {  # press_until WINDOW KEY COMMAND...: KEY to WINDOW until COMMAND holds (30 s)
   # A key that arrives before the window takes input is lost: the window
   # then still shows what it showed, and the key goes again. A window that
-  # is gone gets no more keys.
+  # is gone gets no more keys, and its key is let go at the end: a window
+  # that goes on the key's press takes its release with it, and the server
+  # would hold the key down for the next window (the crash boxes take a key
+  # already down when they appear for no answer, but SDL reports it pressed).
   local window="$1" key="$2" shown; shift 2
   shown="$(xdotool getwindowname "$window" 2>/dev/null)"
   for _ in 1 2 3 4 5 6 7 8 9 10; do
     title_is "$window" "$shown" || break
     xdotool key --window "$window" "$key" 2>/dev/null
-    zb_wait_until 3 "$@" && return 0
+    zb_wait_until 3 "$@" && { xdotool keyup "$key" 2>/dev/null; return 0; }
   done
+  xdotool keyup "$key" 2>/dev/null
   "$@"
 }
 ended() {  # waits up to 30 s for the crashed program; its status in $status
@@ -106,8 +110,6 @@ for _ in $(seq 1 100); do
 done
 check "the question closes once the crashed program is gone" "$gone" yes
 # --- Yes, then Save ------------------------------------------------------------
-# Last: a second crash started at once after a dump was saved has been seen
-# to get no question in this bare session; the other journeys go first.
 crash
 wid="$(window_named Crash)" || { echo "FAIL no window captioned Crash"; cat "$work/game.log"; exit 1; }
 echo "ok   the question window is captioned Crash"
