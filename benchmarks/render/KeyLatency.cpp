@@ -1,15 +1,18 @@
 // Key-to-picture latency of a window on the X display: sends a key to the
 // window (the way xdotool's --window does), then reads a region of the
 // window back until it differs from what it showed before the key, and
-// reports how long that took. Keys alternate between two key names so each
-// one changes the picture (Right/Left turn the tank, Down/Up move a list's
-// selection). The pause between keys varies, so the keys land at every
-// phase of the game's frames and ticks.
+// reports how long that took. KEYS is a cycle of key names, separated by
+// commas, sent one after the other so that each changes the picture
+// ("Right,Left" turns the tank to and fro, "Down,Up" moves a list's
+// selection); a name written with a leading "-" is a key that sets up the
+// next one (a turn before a step): sent and waited for, but not counted.
+// The pause between keys varies, so the keys land at every phase of the
+// game's frames and ticks. COUNT is the number of keys counted.
 //
 // With "watch" instead of the keys it sends nothing and counts how often
 // the region changes by itself over the seconds given (an animation's rate).
 //
-// usage: zb_key_latency WINDOW KEY1 KEY2 X Y W H [COUNT]
+// usage: zb_key_latency WINDOW KEYS X Y W H [COUNT]
 //        zb_key_latency WINDOW watch SECONDS X Y W H
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -82,42 +86,76 @@ int Watch(Display* display, Window window, double seconds, int x, int y, int w, 
     return 0;
 }
 
+struct CycleKey {
+    KeyCode code;
+    bool counted;
+};
+
+// The keys of "Up,-Down,Down": an empty list when a name is unknown.
+std::vector<CycleKey> ParseKeys(Display* display, const char* list)
+{
+    std::vector<CycleKey> keys;
+    std::string all(list);
+    size_t start = 0;
+    while (start <= all.size()) {
+        const size_t end = std::min(all.find(',', start), all.size());
+        std::string name = all.substr(start, end - start);
+        const bool counted = name.empty() || name[0] != '-';
+        if (!counted)
+            name.erase(0, 1);
+        const KeySym sym = XStringToKeysym(name.c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+        if (!code)
+            return {};
+        keys.push_back({code, counted});
+        start = end + 1;
+    }
+    return keys;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 8) {
-        std::fprintf(stderr, "usage: %s WINDOW KEY1 KEY2 X Y W H [COUNT]\n", argv[0]);
+    if (argc < 7) {
+        std::fprintf(stderr,
+                     "usage: %s WINDOW KEYS X Y W H [COUNT]\n"
+                     "       %s WINDOW watch SECONDS X Y W H\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const Window window = Window(std::strtoul(argv[1], nullptr, 0));
-    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]);
-    const int w = std::atoi(argv[6]), h = std::atoi(argv[7]);
-    const int count = argc > 8 ? std::atoi(argv[8]) : 20;
+    const bool watch = std::strcmp(argv[2], "watch") == 0;
+    char** region = argv + (watch ? 4 : 3);
+    if (watch && argc < 8)
+        return 2;
+    const int x = std::atoi(region[0]), y = std::atoi(region[1]);
+    const int w = std::atoi(region[2]), h = std::atoi(region[3]);
+    const int count = !watch && argc > 7 ? std::atoi(argv[7]) : 20;
     Display* display = XOpenDisplay(nullptr);
     if (!display || w <= 0 || h <= 0 || count <= 0)
         return 1;
-    if (std::strcmp(argv[2], "watch") == 0) {
+    if (watch) {
         const int result = Watch(display, window, std::atof(argv[3]), x, y, w, h);
         XCloseDisplay(display);
         return result;
     }
-    const KeyCode keys[2] = {XKeysymToKeycode(display, XStringToKeysym(argv[2])),
-                             XKeysymToKeycode(display, XStringToKeysym(argv[3]))};
-    if (!keys[0] || !keys[1]) {
-        std::fprintf(stderr, "unknown key name\n");
+    const std::vector<CycleKey> keys = ParseKeys(display, argv[2]);
+    if (keys.empty()) {
+        std::fprintf(stderr, "unknown key name in %s\n", argv[2]);
         return 2;
     }
     std::vector<double> latencies;
-    int missed = 0;
-    for (int i = 0; i < count; ++i) {
+    int missed = 0, counted = 0;
+    for (size_t i = 0; counted < count; ++i) {
+        const CycleKey& key = keys[i % keys.size()];
         // 150 to 290 ms apart: more than a tick, at a phase that keeps moving.
         std::this_thread::sleep_for(std::chrono::milliseconds(150 + (i * 37) % 140));
         const std::vector<unsigned long> before = Grab(display, window, x, y, w, h);
         if (before.empty())
             return 1;
         const Clock::time_point sent = Clock::now();
-        SendKey(display, window, keys[i % 2]);
+        SendKey(display, window, key.code);
         bool changed = false;
         while (Clock::now() - sent < std::chrono::seconds(1)) {
             if (Grab(display, window, x, y, w, h) != before) {
@@ -126,6 +164,9 @@ int main(int argc, char** argv)
             }
             std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
+        if (!key.counted)
+            continue;
+        ++counted;
         if (!changed) {
             ++missed;
             continue;

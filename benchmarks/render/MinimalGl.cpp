@@ -3,12 +3,31 @@
 // else sleeping out the rest of the frame in the event wait, as a
 // well-behaved program does: woken by an event or at the frame's time
 // rounded up to the millisecond, never spinning) - what a loop that draws
-// every frame costs at the least.
+// every frame costs at the least. A key press changes the shade of the next
+// frame, so the key-to-picture probe can measure the bare loop too.
 //
-// usage: zb_minimal_gl [SECONDS [WIDTH HEIGHT]]   (609 x 403, the game's
-// small client area at 96 dpi, by default)
+// With "idle" after the size it draws only after an event and otherwise
+// sleeps until one comes: what a program at rest costs at the least, and
+// how often it wakes.
+//
+// usage: zb_minimal_gl [SECONDS [WIDTH HEIGHT [idle]]]   (609 x 403, the
+// game's small client area at 96 dpi, by default)
 #include <GL/gl.h>
 #include <SDL.h>
+
+namespace {
+
+bool g_shade = false;
+
+// True for a quit; a key press changes the shade.
+bool Take(const SDL_Event& e)
+{
+    if (e.type == SDL_KEYDOWN && !e.key.repeat)
+        g_shade = !g_shade;
+    return e.type == SDL_QUIT;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,6 +36,7 @@ int main(int argc, char** argv)
     const int height = argc > 3 ? SDL_atoi(argv[3]) : 403;
     if (width <= 0 || height <= 0)
         return 2;
+    const bool idle = argc > 4 && SDL_strcmp(argv[4], "idle") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -35,10 +55,18 @@ int main(int argc, char** argv)
     while (!quit && SDL_GetPerformanceCounter() < end) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            quit = quit || e.type == SDL_QUIT;
-        glClearColor(0.76f, 0.76f, 0.76f, 1.0f);
+            quit = Take(e) || quit;
+        const float grey = g_shade ? 0.70f : 0.76f;
+        glClearColor(grey, grey, grey, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(window);
+        if (idle) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const Uint64 left = now < end ? end - now : 0;
+            if (SDL_WaitEventTimeout(&e, int((left * 1000 + frequency - 1) / frequency)))
+                quit = Take(e) || quit;
+            continue;
+        }
         if (vsync)
             continue;
         deadline += frame;
@@ -52,7 +80,7 @@ int main(int argc, char** argv)
         for (Uint64 t = now; t < deadline && !quit; t = SDL_GetPerformanceCounter()) {
             const int ms = int(((deadline - t) * 1000 + frequency - 1) / frequency);
             if (SDL_WaitEventTimeout(&e, ms))
-                quit = quit || e.type == SDL_QUIT;
+                quit = Take(e) || quit;
         }
     }
     SDL_GL_DeleteContext(context);

@@ -3,19 +3,26 @@
 # minimal clear-and-present GL program at 60 frames a second. In each case
 # both run at the same time for the same seconds, each on its own X server
 # (so neither window covers the other and both see the same machine load);
-# the ratio game / minimal is what to compare between builds.
+# the ratio game / minimal is what to compare between builds. Beside the CPU,
+# the wake-ups (voluntary context switches) per 5 s of the game's main
+# thread, of all its threads, of the minimal program's main thread and of
+# the same program at rest (zb_minimal_gl idle: it sleeps until an event).
 #
 #   title     the title picture, nothing started
 #   animated  a board with water, the flag, anti-tanks and tank movers, with
 #             animation on
 #   still     the same board with animation off
 #   picker    the level picker open over the board
+#   editor    the level editor open on the board, nothing done in it
 #   arrows    Right and Left typed one each 100 ms on the board
 #
 # Then the key-to-picture latency: a turn of the tank (Right / Left, shown
-# by the tick that carries it out) and a move of the picker's selection
-# (Down / Up, shown by the next frame); and the rate of the animation (the
-# water's frames change every fourth tick).
+# by the tick that carries it out), a step (Up and Down, each after the
+# turn that faces it that way, not counted), a shot (the space bar, the tank facing
+# the near edge, the beam gone before the next one), a move of the picker's
+# selection (Down / Up, shown by the next frame), and beside them the same
+# keys to the minimal program (a new shade in its next frame); and the rate
+# of the animation (the water's frames change every fourth tick).
 #
 # ZB_DPI=192 gives both X servers that desktop dpi (Xft.dpi): the game
 # opens at twice the size, and the yardstick's window is the game's client
@@ -29,7 +36,7 @@ cases=("$@")
 dpi="${ZB_DPI:-96}"
 case "$dpi" in '' | *[!0-9]*) echo "ZB_DPI must be a number of dots per inch"; exit 2 ;; esac
 minimal_size=($((609 * dpi / 96)) $((403 * dpi / 96)))
-[ ${#cases[@]} -gt 0 ] || cases=(title animated still picker arrows latency)
+[ ${#cases[@]} -gt 0 ] || cases=(title animated still picker editor arrows latency)
 
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
@@ -54,6 +61,12 @@ start_server() {  # start_server VAR: a new Xvfb at the dpi asked; VAR gets its 
 
 cpu_ns() {  # CPU nanoseconds of all threads of PID so far
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
+}
+
+wakeups() {  # wakeups PID main|all: voluntary context switches so far
+  local files=(/proc/"$1"/task/*/status)
+  [ "$2" = main ] && files=(/proc/"$1"/task/"$1"/status)
+  cat "${files[@]}" 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
 
 prepare_game() {  # prepare_game KIND: a fresh game folder and home, three levels of KIND
@@ -100,10 +113,17 @@ run_case() {  # run_case NAME
     animated | arrows) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 ;;
     still) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" a ;;
     picker) DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1 key --window "$wid" l ;;
+    editor)
+      DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1
+      sleep 1
+      DISPLAY="$gd" xdotool key --window "$wid" F9 ;;
   esac
   DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" &
   minimal=$!
   pids+=("$minimal")
+  DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" idle &
+  local resting=$!
+  pids+=("$resting")
   sleep 2
   if [ "$name" = arrows ]; then
     (while :; do
@@ -114,40 +134,71 @@ run_case() {  # run_case NAME
     pids+=("$keys")
   fi
   g0=$(cpu_ns "$game_pid") m0=$(cpu_ns "$minimal")
+  local gw0 ga0 mw0 rw0 gw1 ga1 mw1 rw1
+  gw0=$(wakeups "$game_pid" main) ga0=$(wakeups "$game_pid" all) mw0=$(wakeups "$minimal" main)
+  rw0=$(wakeups "$resting" main)
   sleep "$seconds"
   g1=$(cpu_ns "$game_pid") m1=$(cpu_ns "$minimal")
+  gw1=$(wakeups "$game_pid" main) ga1=$(wakeups "$game_pid" all) mw1=$(wakeups "$minimal" main)
+  rw1=$(wakeups "$resting" main)
   [ -n "$keys" ] && stop "$keys"
   stop "$game_pid"
   stop "$minimal"
+  stop "$resting"
   stop "${servers[-1]}"; stop "${servers[-2]}"
   awk -v n="$name" -v g=$((g1 - g0)) -v m=$((m1 - m0)) -v s="$seconds" 'BEGIN {
     r = m > 0 ? g / m : 0
     printf "%-9s game %6.3f s  minimal %6.3f s  CPU in %d s  ratio %5.3f  game %4.0f ms per 10 s  minimal %4.0f ms per 10 s\n",
            n, g / 1e9, m / 1e9, s, r, g / 1e6 * 10 / s, m / 1e6 * 10 / s }'
+  awk -v n="$name" -v gw=$((gw1 - gw0)) -v ga=$((ga1 - ga0)) -v mw=$((mw1 - mw0)) \
+      -v rw=$((rw1 - rw0)) -v s="$seconds" 'BEGIN {
+    printf "%-9s wake-ups per 5 s: game main thread %.0f, all threads %.0f; minimal %.0f, at rest %.0f\n",
+           n, gw * 5 / s, ga * 5 / s, mw * 5 / s, rw * 5 / s }'
 }
 
 run_latency() {
-  local gd
+  local gd latency="$build/benchmarks/render/zb_key_latency"
   start_server gd
   prepare_game plain
   start_game "$gd"
   DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1
   sleep 1.5  # the crosshair is gone
-  # The tank's cell (2, 8) at the small size: tile 24, board corner 8.
+  # The tank's cell (2, 8) at the small size: tile 24, board corner 8; it
+  # faces up.
   printf "latency  turn   "
-  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" Right Left 50 $((inset + 194)) 36 36 20
+  DISPLAY="$gd" "$latency" "$wid" Right,Left 50 $((inset + 194)) 36 36 20
+  # Facing left again; up to (2, 7) and back, the cells (2, 7) and (2, 8).
+  printf "latency  step   "
+  DISPLAY="$gd" "$latency" "$wid" -Up,Up,-Down,Down 50 $((inset + 170)) 36 60 20
+  # Facing left from (2, 8): the beam crosses (1, 8) and (0, 8) and is gone
+  # within four ticks, before the next key.
+  printf "latency  shot   "
+  DISPLAY="$gd" "$latency" "$wid" -Left,space,space,space,space,space 2 $((inset + 194)) 84 36 20
   DISPLAY="$gd" xdotool key --window "$wid" l
   sleep 1.5
   printf "latency  picker "
-  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" Down Up 0 "$inset" 609 403 20
+  DISPLAY="$gd" "$latency" "$wid" Down,Up 0 "$inset" 609 403 20
   stop "$game_pid"
+  # The bare loop: any key changes its whole picture at its next frame.
+  DISPLAY="$gd" "$build/benchmarks/render/zb_minimal_gl" 120 &
+  local minimal=$! mwid=""
+  pids+=("$minimal")
+  for _ in $(seq 1 100); do
+    mwid="$(DISPLAY="$gd" xdotool search --name 'Minimal GL' 2>/dev/null | head -1)"
+    [ -n "$mwid" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  printf "latency  bare   "
+  DISPLAY="$gd" "$latency" "$mwid" Right,Left 0 0 609 403 20
+  stop "$minimal"
   # The water at (4..11, 12) of the animated board.
   prepare_game animated
   start_game "$gd"
   DISPLAY="$gd" xdotool mousemove --window "$wid" 200 200 click 1
   sleep 1
   printf "animation       "
-  DISPLAY="$gd" "$build/benchmarks/render/zb_key_latency" "$wid" watch "$seconds" 104 $((inset + 296)) 192 24
+  DISPLAY="$gd" "$latency" "$wid" watch "$seconds" 104 $((inset + 296)) 192 24
   stop "$game_pid"
   stop "${servers[-1]}"
 }
