@@ -40,9 +40,10 @@ using namespace Orbwright;
 
 namespace {
 
-// "Not before the next input": far enough to mean never, near enough to
-// count in the window's clock.
-constexpr double kIdleSeconds = 3600.0;
+// "Not before the next input" (Subscriber::UpdateDueIn).
+constexpr double kUntilInput = -1.0;
+// How often a running audit's count of positions is brought up to date.
+constexpr double kAuditProgressSeconds = 0.1;
 
 constexpr Colour kBackground = 0xFFC3C3C3u;  // light grey, 195 each
 constexpr int kOpeningSlot = 1;
@@ -175,12 +176,16 @@ void CZentrobox::Update(const FrameTiming* timing)
 
 double CZentrobox::UpdateDueIn() const
 {
-    // Nothing a tick could change and nothing timed but a notice: no frame
-    // until input comes (its events wake the loop) or the notice is to go.
-    // The editor keeps its ticks (the audit's progress shows through them).
-    if (shell_ && !shell_->Editor().Active() && !leftButtonDown_ && game_.TickChangesNothing()) {
+    // Nothing a tick could change and nothing timed but a notice and the
+    // audit: no frame until input comes (its events wake the loop), the
+    // notice is to go or the audit's progress is to be shown again (the
+    // frame after its end shows the report).
+    if (shell_ && !leftButtonDown_ && game_.TickChangesNothing()) {
         const Notice& notice = shell_->Context().notice;
-        return notice.Showing() ? notice.secondsLeft : kIdleSeconds;
+        if (shell_->Editor().Active() && shell_->Editor().AuditRunning())
+            return notice.Showing() ? std::min(notice.secondsLeft, kAuditProgressSeconds)
+                                    : kAuditProgressSeconds;
+        return notice.Showing() ? notice.secondsLeft : kUntilInput;
     }
     // Between ticks a frame changes nothing here: the next one that can
     // tick is the first to bring the clock above 0.05 s, or the first after
@@ -203,7 +208,8 @@ void CZentrobox::DrawStatus()
             box ? Orbwright::GetDlgItemText(box, 103) + ":" + Orbwright::GetDlgItemText(box, 139)
                 : std::string();
         stateLog_->Note(game_, counters ? counters->text : std::string(),
-                        host ? host->DescribeShown() : std::string(), playbackBox);
+                        host ? host->DescribeShown() : std::string(), playbackBox,
+                        shell_ && shell_->Editor().Active() && shell_->Editor().Modified());
     }
     if (shell_ && shell_->Editor().Active()) {
         if (window_ && device_ && editorPanel_)

@@ -108,7 +108,7 @@ private:
     std::unique_ptr<GameSounds> sounds_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<StatusDisplay> status_;
-    std::unique_ptr<StateLog> stateLog_;  // for the window tests (ZENTROBOX_STATE_LOG)
+    std::unique_ptr<StateLog> stateLog_;  // for the window tests (ZENTROBOX_TEST_EVENTS)
     bool firstStart_ = false;
     // Seconds gathered towards the next game tick.
     ZbGame::TickClock tickClock_;

@@ -17,6 +17,7 @@
 #include "app/shell/WindowTitle.h"
 #include "app/shell/editor/EditorSession.h"
 #include "framework/core/ShippedFiles.h"
+#include "framework/core/TestEvents.h"
 #include "framework/core/UserFolders.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/Menu.h"
@@ -237,9 +238,11 @@ void CommandHandler::LoadLevel()
     // Test hook: ZENTROBOX_TEST_STALL_PICKER keeps the main thread busy here
     // for good, as a reader stuck on a huge file would, so that a test sees
     // the session's watchdog save the game without the main loop.
-    if (std::getenv("ZENTROBOX_TEST_STALL_PICKER"))
+    if (std::getenv("ZENTROBOX_TEST_STALL_PICKER")) {
+        Orbwright::TestEvents::Write("stalled");
         for (;;)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const bool wasRunning = game.PauseForBox();
     const intptr_t result = ctx_.ui.RunDialog(Box::LevelPicker, game);
     game.ResumeAfterBox(wasRunning);

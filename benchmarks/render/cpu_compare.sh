@@ -18,8 +18,8 @@
 #
 # Then the key-to-picture latency: a turn of the tank (Right / Left, shown
 # by the tick that carries it out), a step (Up and Down, each after the
-# turn that faces it that way, not counted), a shot (the space bar, the tank facing
-# the near edge, the beam gone before the next one), a move of the picker's
+# turn that faces it that way, not counted), a shot (the space bar, after a
+# turn to the left or the right, not counted), a move of the picker's
 # selection (Down / Up, shown by the next frame), and beside them the same
 # keys to the minimal program (a new shade in its next frame); and the rate
 # of the animation (the water's frames change every fourth tick).
@@ -170,10 +170,11 @@ run_latency() {
   # Facing left again; up to (2, 7) and back, the cells (2, 7) and (2, 8).
   printf "latency  step   "
   DISPLAY="$gd" "$latency" "$wid" -Up,Up,-Down,Down 50 $((inset + 170)) 36 60 20
-  # Facing left from (2, 8): the beam crosses (1, 8) and (0, 8) and is gone
-  # within four ticks, before the next key.
+  # Left and right from (2, 8), the turns not counted: the cells (1..3, 8)
+  # show the beam's start either way. (The same key twice in a row would
+  # look like the key's auto-repeat to SDL, which drops it.)
   printf "latency  shot   "
-  DISPLAY="$gd" "$latency" "$wid" -Left,space,space,space,space,space 2 $((inset + 194)) 84 36 20
+  DISPLAY="$gd" "$latency" "$wid" -Left,space,-Right,space 26 $((inset + 194)) 84 36 20
   DISPLAY="$gd" xdotool key --window "$wid" l
   sleep 1.5
   printf "latency  picker "

@@ -1,5 +1,6 @@
 #include "framework/core/TestEvents.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -40,6 +41,12 @@ void Write(std::string_view line)
     // O_APPEND makes each write land whole at the end, whichever thread writes.
     const ssize_t written = write(fd, text.data(), text.size());
     (void)written;
+}
+
+uint64_t WallClockMs()
+{
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace Orbwright::TestEvents

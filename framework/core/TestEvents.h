@@ -23,10 +23,28 @@
 //   rest MOVES SHOTS              the world came to rest after keys: every
 //                                 key given so far is carried out
 //   level-won MOVES SHOTS         the tank reached the flag (in test play too)
+//   state KEY=VALUE ...           what the game shows changed: level, tank,
+//                                 counters, flags and every box on screen
+//                                 (app/StateLog.h; the last such line is the
+//                                 state now)
+//   asleep                        the window's loop waits for the next event
+//                                 with no frame due: nothing on screen or in
+//                                 the game changes until input (or a signal)
+//   settled MS                    the frames that follow an event (input, a
+//                                 window change, a box's notification) have
+//                                 all run: what the events up to the one the
+//                                 loop noticed at MS (WallClockMs) bring is
+//                                 on screen
+//   stalled                       the main thread is kept busy for good on
+//                                 purpose (ZENTROBOX_TEST_STALL_PICKER)
+//   session-end                   a loop of the window saw a termination
+//                                 signal and ends the session (the watchdog,
+//                                 which ends a stuck program, writes none)
 // A box counts as shown once it has settled on screen, and as closed once
 // a frame without it is on screen (or the window is gone).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace Orbwright::TestEvents {
@@ -36,5 +54,8 @@ bool Enabled();
 // Appends `line` and a newline with one write, so that a reader polling
 // the file never sees half a line.
 void Write(std::string_view line);
+// Milliseconds since 1970 (the wall clock, as `date +%s%3N` prints it), so
+// a test can tell the lines about its own input from earlier ones.
+uint64_t WallClockMs();
 
 }  // namespace Orbwright::TestEvents

@@ -33,7 +33,8 @@ public:
     // Once per frame that runs (see Window.h: idle frames are skipped).
     virtual void Update(const FrameTiming* timing) { (void)timing; }
     // Seconds of frame time still to gather before Update has anything to
-    // do (a game tick); 0: every frame. Asked after each frame.
+    // do (a game tick); 0: every frame; negative: nothing until the next
+    // input. Asked after each frame.
     virtual double UpdateDueIn() const { return 0.0; }
     // Seconds until the picture changes with no input and no Update (an
     // animation on a clock of its own; 0: every frame); negative: never.

@@ -229,6 +229,10 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
         if (subscriber_->OnInit(application_, this, device_.get())) {
             quit_ = false;
             SDL_SetEventFilter(&Window::EventFilter, this);
+            // The loops sleep until an event: a termination signal brings one.
+            const uint32_t wakeEvent = SDL_RegisterEvents(1);
+            if (wakeEvent != uint32_t(-1))
+                StartSessionEndWaker(wakeEvent);
             SDL_ShowWindow(sdlWindow_);
             clock_.Start();
             StartPacing();
@@ -259,6 +263,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
                 ++frames_;
                 FinishFrame();
             }
+            StopSessionEndWaker();
             SDL_SetEventFilter(nullptr, nullptr);
             subscriber_->OnShutdown();
         }
@@ -552,6 +557,8 @@ void Window::NoteEvent(const SDL_Event& event)
     // Input, a box's notification or a window change: the UI may take a few
     // frames to show all of it (a new box is laid out before it is shown).
     settleFrames_ = kSettleFrames;
+    if (TestEvents::Enabled())
+        lastEventMs_ = TestEvents::WallClockMs();
     if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_SHOWN:
@@ -590,8 +597,10 @@ uint64_t Window::NextFrameTime(bool modal) const
         // half a frame early, so that a frame landing just on the time still
         // comes and lets the frame clock decide, as when every frame runs.
         const double in = subscriber_->UpdateDueIn();
-        const double ticks = std::max(0.0, in * double(frequency_) - double(frameTicks_) / 2);
-        due = std::min(due, clock_.LastCounter() + uint64_t(ticks));
+        if (in >= 0) {
+            const double ticks = std::max(0.0, in * double(frequency_) - double(frameTicks_) / 2);
+            due = std::min(due, clock_.LastCounter() + uint64_t(ticks));
+        }
     }
     return due == kNever ? kNever : GridFrameAtOrAfter(due);
 }
@@ -611,29 +620,37 @@ bool Window::FrameDue(bool modal)
 
 void Window::WaitForEvents(bool modal)
 {
-    // Woken by the next event, else at the next frame due; at the latest
-    // after kLongestWait, so the loops still look round now and then.
+    // Woken by the next event (a termination signal brings one too), else at
+    // the next frame due; with none due, only an event wakes the loop.
     const uint64_t now = SDL_GetPerformanceCounter();
     const uint64_t due = NextFrameTime(modal);
-    const uint64_t longest = frequency_ * kLongestWaitMs / 1000;
-    uint64_t wait = due > now ? std::min(due - now, longest) : 0;
+    std::optional<uint64_t> wait;
+    if (due != kNever)
+        wait = due > now ? due - now : 0;
     // A held gamepad direction repeats on time, frame or not.
     if (const uint32_t repeat = gamepad_.NextRepeatMs()) {
         const int32_t in = int32_t(repeat - SDL_GetTicks());
-        wait = std::min(wait, in > 0 ? uint64_t(in) * frequency_ / 1000 : 0);
+        const uint64_t until = in > 0 ? uint64_t(in) * frequency_ / 1000 : 0;
+        wait = std::min(wait.value_or(until), until);
+    }
+    if (!wait) {
+        if (TestEvents::Enabled())
+            TestEvents::Write("asleep");
+        SDL_WaitEvent(nullptr);
+        return;
     }
     // Whole milliseconds, rounded up: a frame comes at most 1 ms late and
-    // never early.
-    const int ms = int((wait * 1000 + frequency_ - 1) / frequency_);
+    // never early. A wait longer than SDL can count is cut short.
+    const uint64_t ms = (*wait * 1000 + frequency_ - 1) / frequency_;
     if (ms > 0)
-        SDL_WaitEventTimeout(nullptr, ms);
+        SDL_WaitEventTimeout(nullptr, int(std::min<uint64_t>(ms, INT32_MAX)));
 }
 
 void Window::FinishFrame()
 {
     const uint64_t now = SDL_GetPerformanceCounter();
-    if (settleFrames_ > 0)
-        --settleFrames_;
+    if (settleFrames_ > 0 && --settleFrames_ == 0 && lastEventMs_ != 0)
+        TestEvents::Write("settled " + std::to_string(lastEventMs_));
     const auto dueFrom = [&](double seconds) {
         return seconds < 0 ? kNever : now + uint64_t(seconds * double(frequency_));
     };
@@ -701,6 +718,8 @@ void Window::EndSessionIfRequested()
     // Once: a box the ending opens anyway must not start it again.
     if (!SessionEndRequested() || !BeginSessionEnd())
         return;
+    if (TestEvents::Enabled())
+        TestEvents::Write("session-end");
     if (subscriber_)
         subscriber_->OnSessionEnd();
     EndSessionNow();

@@ -34,15 +34,16 @@
 // answer lets the default course happen (kWmClose ends the loop).
 //
 // Session end: Run installs the termination-signal handlers of
-// SessionEnd.h; the main loop and each modal frame then call
+// SessionEnd.h, whose waker pushes an event into SDL's queue, so a loop
+// asleep until the next event wakes; the main loop and each modal frame call
 // Subscriber::OnSessionEnd and end the process (exit code 0) as soon as a
 // signal has arrived.
 //
 // Modal boxes: RunModalFrame() is one step of a nested loop: it pumps SDL
 // events (to the overlay only) and, when a frame is due, renders the
 // subscriber's frozen picture (no Update, so no game tick) with the overlay
-// on top and presents it if it changed; else it waits for events (at most
-// kLongestWaitMs) and returns. Queued messages wait until the main loop
+// on top and presents it if it changed; else it waits for an event or the
+// next frame due and returns. Queued messages wait until the main loop
 // runs again.
 #pragma once
 
@@ -143,8 +144,6 @@ public:
 
     // Frames built after input, a message or a window change.
     static constexpr int kSettleFrames = 6;
-    // The longest sleep between looks round (a signal is seen within it).
-    static constexpr uint64_t kLongestWaitMs = 100;
 
 private:
     bool CreateDeviceFromBackends();
@@ -230,6 +229,9 @@ private:
     FramePresenter presenter_;
     uint64_t frequency_ = 1, frameTicks_ = 1;
     int settleFrames_ = 0;
+    // When the last event came (TestEvents::WallClockMs), for the test log's
+    // "settled" line; 0 without the log.
+    uint64_t lastEventMs_ = 0;
     bool presented_ = false;  // the frame running was presented
     uint64_t overlayDue_ = kNever, subscriberDue_ = kNever;
     uint64_t overlayChanges_ = 0;  // the overlay's ChangeCount last seen

@@ -20,15 +20,14 @@ tick() {  # tick Kids|Easy|Medium|Hard|Deadly: clicks that check box
   zb_box_click 40 $((y + 11))
 }
 press_all() { zb_box_click 66 196; }
-press_ok() { zb_box_click 184 196; sleep 0.5; }
+press_ok() { zb_box_click 184 196; }  # returns once the frames after the click have run
 open_box() {  # key D, then finds the box and keeps its picture as $1
-  zb_key d
-  zb_wait_until 5 box_shown
+  zb_act_await 10 'box-shown dialog DIFFBOX' zb_key d
   zb_shot
   zb_find_box "$diff_w" "$diff_h" || { echo "FAIL the difficulty box did not open"; fail=1; zb_finish; }
   zb_keep_box "$1"
 }
-box_shown() { zb_shot; zb_find_box "$diff_w" "$diff_h" >/dev/null 2>&1; }
+box_shown() { [ "$(zb_top_box)" = "dialog DIFFBOX" ]; }
 stored_is() { [ "$(zb_setting Diff_Setting)" = "$1" ]; }
 
 zb_launch
@@ -39,8 +38,7 @@ open_box all
 press_ok
 zb_wait_until 5 stored_is 31
 check "Ok on the box as opened stores all five" "$(zb_setting Diff_Setting)" 31
-box_gone() { ! box_shown; }
-check_true "Ok closes the box" zb_wait_until 5 box_gone
+check_true "Ok closes the box" zb_wait_until 5 zb_box_closed
 
 # Medium off.
 open_box medium_off

@@ -34,15 +34,15 @@ zb_launch
 keep_window board
 
 # The picker: key L, then "Annuler".
-zb_key l
-sleep 1
+zb_act_await 10 'box-shown dialog LOADLEV' zb_key l
 keep_window picker_shown
 zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; fail=1; zb_finish; }
 zb_keep_box fr_picker
 covers board picker_shown "$picker_w" "$picker_h" "the picker opens over the board"
 check_true "the picker lies inside the window" inside_window
+zb_skip_events
 zb_box_click 545 332
-sleep 0.8
+zb_await 10 'box-closed dialog LOADLEV .*'
 check_true "Annuler closes the picker" gone "$picker_w" "$picker_h"
 
 # The About box: the last title of the menu bar (Aide), its last line
@@ -54,16 +54,17 @@ strip_end="$(convert "$work/shot.png" -crop "600x$((inset - 6))+$((wx + 2))+$((w
               -border 1 -fuzz 3% -trim -format '%[fx:page.x + w + 1]' info:)"
 check_true "the menu strip has titles" test "${strip_end:-0}" -gt 200
 zb_pointer_click $((strip_end - 12)) $((inset / 2))
-sleep 0.6
+zb_skip_events
 zb_pointer_click $((strip_end - 12)) $((inset + 95))
-sleep 1
+zb_await 10 'box-shown dialog ABOUTBOX'
 keep_window about_shown
 zb_find_box "$about_w" "$about_h" || { echo "FAIL the About box did not open"; fail=1; zb_finish; }
 zb_keep_box fr_about
 covers board about_shown "$about_w" "$about_h" "the About box opens over the board"
 check_true "the About box lies inside the window" inside_window
+zb_skip_events
 zb_box_click 225 346
-sleep 0.8
+zb_await 10 'box-closed dialog ABOUTBOX .*'
 check_true "Ok closes the About box" gone "$about_w" "$about_h"
 
 zb_close

@@ -33,7 +33,7 @@ if [ "${d:-0}" -gt 20000 ]; then echo "ok   the picker covers the board ($d pixe
 zb_box_click 300 "$(line_y 5)"
 zb_wait_until 5 remembered_is 5
 check "a click on line 5 loads level 5" "$(zb_setting RLLLevel)" 5
-sleep 0.5
+zb_await 10 'level-loaded 5' && zb_await 5 'frame [0-9]+'
 keep_status 5
 d="$(zb_region_differs status_1 status_5)"
 if [ "${d:-0}" -gt 30 ]; then echo "ok   the status block names another level ($d pixels)"; else
@@ -47,8 +47,7 @@ if [ "${d:-0}" -gt 20000 ]; then echo "ok   the picker is gone ($d pixels)"; els
 # The direct entry: a click into it, the number, Enter.
 open_picker picker_direct
 zb_box_click 300 331
-xdotool type --delay 80 12
-sleep 0.3
+zb_settle xdotool type --delay 80 12
 zb_key Return
 zb_wait_until 5 remembered_is 12
 check "12 typed and Enter loads level 12" "$(zb_setting RLLLevel)" 12
@@ -64,16 +63,17 @@ for n in $(seq 1 $(($(stat -c %s "$work/game/Zentrobox.lvl") / 576))); do
 done
 check_true "level 6 has a title to search for" test -n "$pattern"
 open_picker picker_filter
+zb_skip_events
 zb_box_click 445 332
-sleep 1
+zb_await 10 'box-shown dialog SEARCH'
 zb_shot
 zb_find_box 380 284 || { echo "FAIL the filter box did not open"; fail=1; zb_finish; }
 zb_keep_box filter
 zb_box_click 190 47
-xdotool type --delay 60 "$pattern"
-sleep 0.3
+zb_settle xdotool type --delay 60 "$pattern"
+zb_skip_events
 zb_box_click 231 260
-sleep 1
+zb_await 10 'box-closed dialog SEARCH .*'
 zb_pointer_to 20 $((inset + 395))   # off the list: a hovered line is lit
 zb_shot
 zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker is gone after the filter"; fail=1; zb_finish; }
@@ -88,8 +88,9 @@ check "the last filtered line loads its level" "$(zb_setting RLLLevel)" "$last"
 
 # Cancel: the level stays.
 open_picker picker_cancel
+zb_skip_events
 zb_box_click 545 332
-sleep 1
+zb_await 10 'box-closed dialog LOADLEV .*'
 check "Cancel keeps the level" "$(zb_setting RLLLevel)" "$last"
 zb_shot
 zb_find_box "$picker_w" "$picker_h" >/dev/null 2>&1 && { echo "FAIL the picker stays after Cancel"; fail=1; }

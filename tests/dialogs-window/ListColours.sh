@@ -89,16 +89,16 @@ record() {  # record LABEL: measures the picker shown now
 
 zb_launch
 zb_start_level
-zb_key l
-sleep 1
+zb_act_await 10 'box-shown dialog LOADLEV' zb_key l
 zb_shot
 zb_find_box "$picker_w" "$picker_h" || { echo "FAIL the picker did not open"; zb_finish; }
 # Walk the selection from the first line to the last, a page at a time, and
 # back up line by line near the end, so lines of every band are selected.
-zb_key Home; sleep 0.4; zb_shot; record home
-for _ in 1 2 3 4 5 6 7; do zb_key Next; sleep 0.4; zb_shot; record page; done
-zb_key End; sleep 0.4; zb_shot; record end
-for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do zb_key Up; sleep 0.3; zb_shot; record up; done
+# Each picture is taken once the key's frames have run.
+zb_settle zb_key Home; zb_shot; record home
+for _ in 1 2 3 4 5 6 7; do zb_settle zb_key Next; zb_shot; record page; done
+zb_settle zb_key End; zb_shot; record end
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12; do zb_settle zb_key Up; zb_shot; record up; done
 
 for band in kids easy medium hard deadly; do
   v="${lowest[$band]:-}"

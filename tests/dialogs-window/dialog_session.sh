@@ -11,13 +11,15 @@
 
 # --- the pointer -------------------------------------------------------------
 # Without a window manager the interface follows the pointer from motion
-# events only, so the pointer travels in small steps and rests before a click.
+# events only, so the pointer travels in steps, each shown (hovered) before
+# the next, and the click comes once the last is; the game has drawn all the
+# click brings when zb_pointer_click returns.
 zb_pointer_to() {  # zb_pointer_to X Y: window pixel, menu strip included
-  xdotool mousemove --window "$wid" $(($1 - 12)) $(($2 - 8)); sleep 0.1
-  xdotool mousemove --window "$wid" $(($1 - 4)) $(($2 - 2)); sleep 0.1
-  xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.2
+  zb_settle xdotool mousemove --window "$wid" $(($1 - 12)) $(($2 - 8))
+  zb_settle xdotool mousemove --window "$wid" $(($1 - 4)) $(($2 - 2))
+  zb_settle xdotool mousemove --window "$wid" "$1" "$2"
 }
-zb_pointer_click() { zb_pointer_to "$1" "$2"; xdotool click 1; sleep 0.3; }
+zb_pointer_click() { zb_pointer_to "$1" "$2"; zb_settle xdotool click 1; }
 
 # --- finding a box -------------------------------------------------------------
 box_x=0 box_y=0 box_w=0 box_h=0 caption_h=0

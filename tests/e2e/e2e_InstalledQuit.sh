@@ -13,26 +13,24 @@ source "$(dirname "$0")/installed_session.sh"
 zb_install
 zb_launch_installed
 zb_start_level
-zb_key Up
-sleep 0.6
+zb_key_done Up
 zb_shot
 zb_region playing 0 "$inset" 609 403
 
 # The desktop's close request.
-zb_request_close
+zb_act_await 10 'box-shown message .*' zb_request_close
 question_shown() {
   zb_shot; zb_region question 0 "$inset" 609 403
   [ "$(zb_region_differs playing question)" -gt 500 ]
 }
 check_true "the question is shown over the board" zb_wait_until 8 question_shown
 check_true "the question keeps the game running" zb_running
-sleep 1
-check_true "still waiting for the answer" zb_running
-zb_key y
-sleep 1
+# Under the question the loop falls asleep: nothing but an answer goes on.
+check_true "still waiting for the answer" zb_await 10 asleep
+check_true "and running" zb_running
+zb_act_await 10 'box-shown .*' zb_key y
 xdotool type --window "$wid" "Leaver"
-zb_key Return
-sleep 1
+zb_act_await 10 'box-shown file .*' zb_key Return
 xdotool type --window "$wid" "unfinished"
 zb_key Return
 zb_wait_until_gone

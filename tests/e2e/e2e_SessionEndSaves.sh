@@ -2,15 +2,18 @@
 # A termination signal while the recording cannot be saved, and while the
 # main thread is stuck:
 #   - {full disk, read-only folder} x {TERM, HUP, INT}, recording on, three
-#     keys: the game ends within a second with exit status 0, opens no box,
-#     does not crash, and says on stderr (its log) that the game in progress
-#     could not be saved, with the reason; no temporary is left behind;
+#     keys: the window's loop ends the session ("session-end" in the event
+#     log) with exit status 0, opens no box, does not crash, and says on
+#     stderr (its log) that the game in progress could not be saved, with
+#     the reason; no temporary is left behind;
 #   - the main thread kept busy on purpose (ZENTROBOX_TEST_STALL_PICKER, the
-#     level picker never opens): the watchdog saves the recording a second
-#     after SIGTERM with the keys carried out, says so, and exit status is 0;
+#     level picker never opens): the loop never sees the signal, the
+#     watchdog saves the recording with the keys carried out, says so, and
+#     exit status is 0;
 #   - the level editor open with an unsaved change: SIGTERM keeps the level
 #     file as it would be saved beside it (Zentrobox.lvl.unsaved), leaves
 #     the level file alone, and the next start tells of it in a box.
+# Each end is waited for at most 10 s: that bound only catches a hang.
 # The full disk is a small tmpfs, the read-only folder a read-only bind
 # mount, each in a mount namespace of the game's own (unshare); where no
 # such namespace can be made the table is skipped (exit 77).
@@ -35,10 +38,11 @@ if ! "${unshare_cmd[@]}" true 2>/dev/null; then
 fi
 
 # launch_in KIND [ENV...]: the game in $work/game made KIND (full, readonly,
-# plain) inside its own mount namespace; waits for the window.
+# plain) inside its own mount namespace; waits for its first frame.
 launch_in() {
   local kind="$1"; shift
   rm -rf "$work/game"; mkdir -p "$work/game"
+  zb_events_reset
   cp -r "$stage"/. "$work/game/"
   env "$@" "${unshare_cmd[@]}" bash -c '
     g="$1" kind="$2" game="$3" stage="$4"
@@ -61,38 +65,29 @@ launch_in() {
     sleep 0.1
   done
   [ -n "$wid" ] || { echo "FAIL no window ($kind)"; cat "$work/game.log"; exit 1; }
-  sleep 1.5
+  zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown ($kind)"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }
 
-# Sends the signal and waits for the end; sets ended_ms and exit_status.
+# Sends the signal and waits for the end; sets exit_status and ended (1 when
+# the window's loop ended the session, 0 when the watchdog did).
 signal_end() {  # signal_end SIGNAL
-  local start now
-  start=$(date +%s%N)
   kill "-$1" "$pid"
-  for _ in $(seq 1 150); do
-    zb_running || break
-    sleep 0.02
-  done
-  now=$(date +%s%N)
-  ended_ms=$(( (now - start) / 1000000 ))
-  if zb_running; then
-    zb_wait_until 10 zb_exited || kill -KILL "$pid"
-  fi
+  zb_wait_until 10 zb_exited || kill -KILL "$pid"
   wait "$pid"
   exit_status=$?
   pid=""
+  ended=0
+  grep -qx 'session-end' "$events" && ended=1
 }
+state_is() { grep '^state ' "$events" | tail -n 1 | grep -q " $1 "; }
 
 # Title picture away, recording on, three keys carried out.
 record_three_keys() {
   zb_start_level
   zb_key F5
-  sleep 0.3
-  for _ in 1 2 3; do
-    zb_key Up
-    sleep 0.4
-  done
+  zb_wait_until 10 state_is recording=1 || { echo "FAIL recording did not start"; fail=1; }
+  zb_key_done Up Up Up
 }
 
 # --- the table: the recording cannot be saved ------------------------------------
@@ -103,7 +98,7 @@ for kind in full readonly; do
     record_three_keys
     signal_end "$sig"
     check "$kind, SIG$sig: exit status 0, no crash" "$exit_status" 0
-    check_true "$kind, SIG$sig: the game ends within a second (${ended_ms} ms)" test "$ended_ms" -lt 1000
+    check "$kind, SIG$sig: the window's loop ends the session" "$ended" 1
     grep -q "the game in progress could not be saved as .*Zentrobox_0001.zpb: " "$work/game.log"
     check_true "$kind, SIG$sig: the failed save is told on stderr" test $? -eq 0
     case "$kind" in
@@ -126,12 +121,10 @@ done
 : > "$work/game.log"
 launch_in plain ZENTROBOX_TEST_STALL_PICKER=1
 record_three_keys
-zb_key l
-sleep 0.5
-check_true "the main thread is stuck, the game still runs" zb_running
+check_true "the main thread is stuck" zb_act_await 10 stalled zb_key l
 signal_end TERM
 check "stuck main thread: exit status after SIGTERM" "$exit_status" 0
-check_true "stuck main thread: the game ends within two seconds (${ended_ms} ms)" test "$ended_ms" -lt 2000
+check "stuck main thread: the watchdog, not the loop, ends the session" "$ended" 0
 saved="$work/game/Zentrobox_0001.zpb"
 check "stuck main thread: the recording is saved, three keys" "$(zb_file_size "$saved")" 69
 check "stuck main thread: its keys" "$(zb_bytes "$saved" 66 3)" "38 38 38"
@@ -146,12 +139,11 @@ check "stuck main thread: no temporary is left" \
 # start says so in a box, once.
 : > "$work/game.log"
 launch_in plain
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_key F9
-sleep 1
+zb_wait_until 10 state_is editor=1 || { echo "FAIL the editor did not open"; fail=1; }
 zb_click 150 150
-sleep 0.5
+zb_wait_until 10 state_is edited=1 || { echo "FAIL the click changed nothing"; fail=1; }
 signal_end TERM
 check "editor: exit status after SIGTERM" "$exit_status" 0
 check "editor: the level file is untouched" "$(cmp -s "$stage/Zentrobox.lvl" "$work/game/Zentrobox.lvl" && echo same)" same
@@ -160,18 +152,8 @@ check "editor: the unsaved changes are kept beside it, whole" "$(zb_file_size "$
 check_not "editor: with the change" "$(cmp -s "$stage/Zentrobox.lvl" "$kept" && echo same)" same
 grep -q "unsaved changes were kept in .*Zentrobox.lvl.unsaved" "$work/game.log"
 check_true "editor: the game says where it kept them" test $? -eq 0
-zb_events_reset
-(cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
-pid=$!
-wid=""
-for _ in $(seq 1 300); do
-  wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-zb_geometry
-check_true "editor: the next start tells of the kept changes in a box" zb_wait_until 10 zb_box_open
-sleep 0.5
+zb_launch
+check_true "editor: the next start tells of the kept changes in a box" zb_await 10 'box-shown message .*'
 zb_shot
 [ -n "${ZB_KEEP_SHOTS:-}" ] && cp "$work/shot.png" "$ZB_KEEP_SHOTS/session-end-edits-kept.png"
 signal_end TERM

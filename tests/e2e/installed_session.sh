@@ -58,17 +58,15 @@ zb_launch_installed() {
 # pixels apart; separators add 4.
 strip_y=10
 game_x=30 options_x=135
+# Each move is shown (hovered) before the next step: the menu is no box, so
+# these wait for the frames after the input ("settled"), not for a box.
 zb_menu_title() {  # opens the popup under the title at x
-  xdotool mousemove --window "$wid" "$1" "$strip_y"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.4
+  zb_settle xdotool mousemove --window "$wid" "$1" "$strip_y"
+  zb_settle xdotool click 1
 }
 zb_menu_item() {  # zb_menu_item X Y: walks down the popup onto the item and picks it
-  xdotool mousemove --window "$wid" "$1" $(( (strip_y + $2) / 2 ))
-  sleep 0.15
-  xdotool mousemove --window "$wid" "$1" "$2"
-  sleep 0.3
+  zb_settle xdotool mousemove --window "$wid" "$1" $(( (strip_y + $2) / 2 ))
+  zb_settle xdotool mousemove --window "$wid" "$1" "$2"
   xdotool click 1
 }
 

@@ -297,7 +297,7 @@ for row in "${rows[@]}"; do
     [ -z "${ZB_JOURNEY_SHOTS:-}" ] || { mkdir -p "$ZB_JOURNEY_SHOTS"; cp "$work/shot.png" "$ZB_JOURNEY_SHOTS/row$count.png"; }
     # The next row starts afresh.
     if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; fi
-    : > "$state_log"
+    zb_events_reset
   fi
 done
 echo "$count rows, ${#failed[@]} failed"

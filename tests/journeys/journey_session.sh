@@ -1,18 +1,15 @@
-# Shared by the box journeys: the game under its own Xvfb with its state
-# log (ZENTROBOX_STATE_LOG, app/StateLog.h), and waits on that log instead
-# of sleeps or pixels. Sourced after tests/window/game_session.sh.
+# Shared by the box journeys: the game under its own Xvfb, and waits on the
+# state lines of its event log (game_session.sh's $events; app/StateLog.h)
+# instead of sleeps or pixels. Sourced after tests/window/game_session.sh.
 #
-# A state line reads "level=1 running=1 tank=7,12,1 moves=1 shots=0
+# A state line reads "state level=1 running=1 tank=7,12,1 moves=1 shots=0
 # keys=1/1 ... status=M:_1_S:_0 shown=box:LOADLEV@4,24,600,375,focus=801";
 # "shown" lists the boxes of the last frame, the innermost modal one last.
 #
 # Sections: the log; keys and the pointer; the game at a known start.
 
 # --- the log -----------------------------------------------------------------
-state_log="$work/state.log"
-export ZENTROBOX_STATE_LOG="$state_log"
-
-st() { tail -n 1 "$state_log" 2>/dev/null; }
+st() { grep '^state ' "$events" 2>/dev/null | tail -n 1 | cut -c7-; }  # the state now
 field() {  # field NAME [LINE]: a value of the last state line
   local line="${2:-$(st)}"
   sed -n "s/.* $1=\([^ ]*\).*/\1/p; s/^$1=\([^ ]*\).*/\1/p" <<< "$line" | head -1
@@ -85,7 +82,7 @@ is_top_like() { local top; top="$(top_box)"; [[ "$top" == $1 ]]; }
 # side by side, each with a software-drawn game.
 start_game() {
   if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""; fi
-  : > "$state_log"
+  zb_events_reset
   # No settings: a click on the title starts level 1, not a remembered level.
   rm -f "$settings_file"
   (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &

@@ -55,34 +55,11 @@ zb_prepare_game_folder() {  # copies the run folder: level file, Languages/, *.z
 # --- the event log -------------------------------------------------------------
 # The game appends a line per thing it shows (framework/core/TestEvents.h):
 # "frame N", "box-shown dialog NAME", "box-closed message 6",
-# "level-loaded 3", "rest MOVES SHOTS". zb_await reads the lines in order:
-# each call looks only at the lines after the one the last call matched,
-# and leaves the line it matched in zb_line.
+# "level-loaded 3", "rest MOVES SHOTS", "settled MS", "state level=1 ...";
+# event_log.sh reads it (zb_await, zb_act_await, zb_settle).
 events="$work/events"
 export ZENTROBOX_TEST_EVENTS="$events"
-zb_seen=0 zb_line=""
-zb_events_reset() { : > "$events"; zb_seen=0; }  # a new game: a new log
-zb_await() {  # zb_await SECONDS PATTERN: the next line matching PATTERN (a whole-line ERE)
-  local tries=$(($1 * 20)) n
-  for _ in $(seq 1 "$tries"); do
-    n="$(tail -n +$((zb_seen + 1)) "$events" 2>/dev/null | grep -n -m1 -E "^($2)\$" | cut -d: -f1)"
-    if [ -n "$n" ]; then
-      zb_seen=$((zb_seen + n))
-      zb_line="$(sed -n "${zb_seen}p" "$events")"
-      return 0
-    fi
-    sleep 0.05
-  done
-  echo "     (no event '$2' within $1 s)"
-  return 1
-}
-zb_skip_events() { zb_seen="$(wc -l < "$events" 2>/dev/null || echo 0)"; }  # the lines so far are not waited for
-zb_act_await() {  # zb_act_await SECONDS PATTERN COMMAND...: runs COMMAND, then awaits a line it brings
-  local seconds="$1" pattern="$2"; shift 2
-  zb_skip_events
-  "$@"
-  zb_await "$seconds" "$pattern"
-}
+source "$zb_session_dir/event_log.sh"
 zb_boxes_open() {  # boxes on screen now: those shown and not closed
   local shown closed
   shown="$(grep -c '^box-shown ' "$events" 2>/dev/null)"

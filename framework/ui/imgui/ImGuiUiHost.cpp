@@ -16,6 +16,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -509,16 +510,23 @@ double ImGuiUiHost::NextFrameIn() const
             return 0.0;
     // The caret of the text field being edited blinks: shown while its
     // clock is below 0 (just after typing), then 0.8 s on and 0.4 s off.
+    constexpr double kPast = 0.001;
+    double due = -1.0;
+    if (momentEnd_ != 0) {
+        const uint64_t now = SDL_GetTicks64();
+        due = momentEnd_ > now ? double(momentEnd_ - now) / 1000.0 + kPast : 0.0;
+    }
+    const auto sooner = [&due](double in) { return due < 0.0 ? in : std::min(due, in); };
     const ImGuiContext& g = *GImGui;
     const ImGuiInputTextState& text = g.InputTextState;
     if (!io.ConfigInputTextCursorBlink || g.ActiveId == 0 || text.ID != g.ActiveId)
-        return -1.0;
-    constexpr double kOn = 0.8, kPeriod = 1.2, kPast = 0.001;
+        return due;
+    constexpr double kOn = 0.8, kPeriod = 1.2;
     const double clock = text.CursorAnim;
     if (clock <= 0.0)
-        return kOn - clock + kPast;
+        return sooner(kOn - clock + kPast);
     const double phase = std::fmod(clock, kPeriod);
-    return (phase <= kOn ? kOn : kPeriod) - phase + kPast;
+    return sooner((phase <= kOn ? kOn : kPeriod) - phase + kPast);
 }
 
 // The menu bar --------------------------------------------------------------------------------
@@ -1025,7 +1033,9 @@ bool ImGuiUiHost::RunMoment(double seconds)
     g_pendingPresses = 0;
     momentEndKey_ = 0;
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(0.0, seconds) * 1000.0);
+    const uint64_t outer = std::exchange(momentEnd_, end);
     const bool finished = RunModal([&] { return surface.ended || SDL_GetTicks64() >= end; });
+    momentEnd_ = outer;
     modal_.pop_back();
     RefocusAfterModal();
     boxEvents_.Result(surface.key, surface.ended ? "key" : "time");

@@ -122,6 +122,9 @@ private:
     WindowLink link_;
     std::function<void()> underlay_;
     unsigned momentEndKey_ = 0;
+    // When the running moment's time is up (SDL_GetTicks64), 0 for none: the
+    // window runs a frame then, which ends it.
+    uint64_t momentEnd_ = 0;
     Menu* menu_ = nullptr;
     bool mainEnabled_ = true;
     SDL_Window* window_ = nullptr;

@@ -6,6 +6,10 @@
 // with three coloured lines; Enter takes the selected line). It ends after
 // the answer, on command 103, or after 20 seconds. ZB_UI_PROBE_FONT names
 // another interface font file (a missing one leaves ImGui's own font).
+// With the test event log on (ZENTROBOX_TEST_EVENTS), the boxes shown and
+// closed are logged, and the frames after input end with a "settled" line,
+// as in the game's window.
+#include "framework/core/TestEvents.h"
 #include "framework/ui/UiHost.h"
 #include "framework/ui/UiResources.h"
 #include "framework/ui/imgui/ImGuiUiHost.h"
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 using namespace Orbwright;
 using namespace Orbwright::Win32;
@@ -31,6 +36,10 @@ SDL_Window* g_window = nullptr;
 ImGuiUiHost* g_host = nullptr;
 std::deque<Posted> g_queue;
 bool g_quit = false;
+// The frames still to run after the last event, and when it came (as the
+// game's window counts them: Window::kSettleFrames).
+int g_settleFrames = 0;
+uint64_t g_lastEventMs = 0;
 
 intptr_t PickerProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t)
 {
@@ -67,6 +76,9 @@ void Frame()
     g_host->BuildFrame();
     g_host->DrawFrame();
     SDL_GL_SwapWindow(g_window);
+    g_host->FrameShown();
+    if (g_settleFrames > 0 && --g_settleFrames == 0 && TestEvents::Enabled())
+        TestEvents::Write("settled " + std::to_string(g_lastEventMs));
     SDL_Delay(16);
 }
 
@@ -75,6 +87,8 @@ void Pump()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         g_host->HandleEvent(event);
+        g_settleFrames = 6;
+        g_lastEventMs = TestEvents::WallClockMs();
         if (event.type == SDL_QUIT)
             g_quit = true;
     }

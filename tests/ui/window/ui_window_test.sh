@@ -12,6 +12,7 @@ font_case="${2:-dejavu}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 source "$here/../../window/xvfb.sh"
+source "$here/../../window/event_log.sh"
 
 export LIBGL_ALWAYS_SOFTWARE=1
 export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"  # as tests/window/game_session.sh
@@ -20,6 +21,8 @@ work="$(mktemp -d)"
 pid=""
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; zb_xvfb_stop; rm -rf "$work"' EXIT
 cd "$work"
+events="$work/events"
+export ZENTROBOX_TEST_EVENTS="$events"
 zb_xvfb_start 1024x768x24 "$work/display" || exit 1
 
 fail=0
@@ -53,7 +56,7 @@ for _ in $(seq 1 100); do
 done
 [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/probe.log"; exit 1; }
 wait_for '^inset' || { echo "FAIL probe did not start"; cat "$work/probe.log"; exit 1; }
-sleep 1
+zb_await 30 'settled [0-9]+' || { echo "FAIL the probe's first frames did not run"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 wx=$X wy=$Y
 inset="$(sed -n 's/^inset //p' "$work/probe.log")"
@@ -71,25 +74,19 @@ if [ "$bar" = "195,195,195" ]; then echo "FAIL the menu bar is not drawn"; fail=
 
 # The second line of the popup opens the level picker; its list has the
 # focus, Down twice selects the second line and Enter takes it.
-xdotool mousemove --window "$wid" 20 $((inset / 2)) click 1
-sleep 0.5
-xdotool mousemove --window "$wid" 40 $((inset + 14 + 18)) click 1
-sleep 0.8
-xdotool key --window "$wid" Down
-sleep 0.2
-xdotool key --window "$wid" Down
-sleep 0.2
+zb_settle xdotool mousemove --window "$wid" 20 $((inset / 2)) click 1
+zb_act_await 10 'box-shown dialog .*' xdotool mousemove --window "$wid" 40 $((inset + 14 + 18)) click 1
+zb_settle xdotool key --window "$wid" Down
+zb_settle xdotool key --window "$wid" Down
 xdotool key --window "$wid" Return
 wait_for '^box' || true
 check "level picker by keyboard" "$(grep -m1 '^box' "$work/probe.log")" "box 102"
 
 # Then "&New": the question box it opens answers No to the "n" key.
-xdotool mousemove --window "$wid" 20 $((inset / 2)) click 1
-sleep 0.5
-xdotool mousemove --window "$wid" 40 $((inset + 14)) click 1
+zb_settle xdotool mousemove --window "$wid" 20 $((inset / 2)) click 1
+zb_act_await 10 'box-shown message .*' xdotool mousemove --window "$wid" 40 $((inset + 14)) click 1
 wait_for '^command 101' || true
 check "menu click posts" "$(grep '^command' "$work/probe.log" | tr '\n' ' ')" "command 106 command 101 "
-sleep 0.5
 xdotool key --window "$wid" n
 wait_for '^answer' || true
 check "message box answer" "$(grep -m1 '^answer' "$work/probe.log")" "answer 7"
