@@ -1,6 +1,7 @@
 #include "app/StatusDisplay.h"
 
 #include "app/PanelLook.h"
+#include "app/status/LineFlow.h"
 #include "app/status/StatusArea.h"
 #include "game/CZbox.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <string_view>
+#include <vector>
 
 using namespace ZbGame;
 
@@ -56,45 +58,23 @@ void StatusDisplay::Draw(const CZbox& game, int topInset, int clientWidth, int c
     // The text grows with the window: at Medium and Large the lines use the
     // room below the panel. Each size is a font rasterised for it.
     ImFont* font = PanelLook::LinesFont(game.Layout(), dpiY);
-    const float size = font->FontSize;
     const float width = (max.x - min.x) - 2 * pad;
+    std::vector<std::vector<std::string>> items;
+    for (const Status::StatusLine& line : lines.lines)
+        items.push_back(Status::LineItems(game, line));
+    // When the lines need more room than the block has (a long name, the
+    // best result, the welcome line at Small), the text is made smaller
+    // rather than cut off, down to four fifths of the interface font.
+    const Status::Flow flow = Status::FlowLines(
+        items, width, (max.y - min.y) - 2 * pad, font->FontSize, ImGui::GetFontSize() * 0.8f, 1.0f,
+        [font](std::string_view text, float size) {
+            return font->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+        });
     draw->PushClipRect(min, max, true);
-    ImVec2 at(min.x + pad, min.y + pad);
-    for (const Status::StatusLine& line : lines.lines) {
-        if (at.y >= max.y)
-            break;
-        const ImU32 colour = PanelLook::TextColour(line.role);
-        // Pieces fill a row while they fit; the next row takes the piece that
-        // does not. A piece alone wider than a row is drawn smaller, whole.
-        float x = 0;
-        float rowHeight = size;
-        for (const std::string& item : Status::LineItems(game, line)) {
-            std::string_view piece = item;
-            float pieceWidth =
-                font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
-            if (x > 0 && x + pieceWidth > width) {
-                at.y += rowHeight + 1;
-                x = 0;
-                rowHeight = size;
-            }
-            if (x == 0) {
-                while (!piece.empty() && piece.front() == ' ')
-                    piece.remove_prefix(1);
-                pieceWidth =
-                    font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size())
-                        .x;
-            }
-            float pieceSize = size;
-            if (pieceWidth > width && pieceWidth > 0) {
-                pieceSize = size * width / pieceWidth;
-                pieceWidth = width;
-            }
-            draw->AddText(font, pieceSize, ImVec2(at.x + x, at.y + (size - pieceSize)), colour,
-                          piece.data(), piece.data() + piece.size());
-            x += pieceWidth;
-        }
-        at.y += rowHeight + 1;
-    }
+    for (const Status::PlacedPiece& piece : flow.pieces)
+        draw->AddText(font, piece.size, ImVec2(min.x + pad + piece.x, min.y + pad + piece.y),
+                      PanelLook::TextColour(lines.lines[piece.line].role), piece.text.data(),
+                      piece.text.data() + piece.text.size());
     draw->PopClipRect();
 }
 
