@@ -15,6 +15,7 @@
 #include "game/editor/Palette.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sys/stat.h>
 #include <initializer_list>
 
@@ -753,7 +754,10 @@ bool EditorSession::ConfirmDropUnsaved()
 
 void EditorSession::RememberFile(const std::string& path)
 {
-    recent_.Add(path);
+    // Whole paths: the list is read again from another working folder.
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(path, error);
+    recent_.Add(error ? path : whole.lexically_normal().string());
     StoreRecent();
 }
 
