@@ -24,6 +24,10 @@
 # keys to the minimal program (a new shade in its next frame); and the rate
 # of the animation (the water's frames change every fourth tick).
 #
+# The game asks the software rasteriser for two threads (LP_NUM_THREADS,
+# unless set); the yardstick runs with the same number, so that the ratio
+# compares like with like.
+#
 # ZB_DPI=192 gives both X servers that desktop dpi (Xft.dpi): the game
 # opens at twice the size, and the yardstick's window is the game's client
 # area at that dpi (609 x 403 at 96).
@@ -118,7 +122,8 @@ run_case() {  # run_case NAME
       sleep 1
       DISPLAY="$gd" xdotool key --window "$wid" F9 ;;
   esac
-  DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" &
+  DISPLAY="$md" LP_NUM_THREADS="${LP_NUM_THREADS:-2}" \
+    "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" &
   minimal=$!
   pids+=("$minimal")
   DISPLAY="$md" "$build/benchmarks/render/zb_minimal_gl" $((seconds + 8)) "${minimal_size[@]}" idle &

@@ -11,7 +11,8 @@ public:
     static GLBackend* Create() { return new GLBackend(); }
     int CreateSystem(RenderSystem** system) override;
     const char* GetName() const override { return "OpenGL"; }
-    // Sets the GL attributes the window must be created with and returns
+    // Sets the GL attributes the window must be created with (and the
+    // software rasteriser's thread count, see there) and returns
     // SDL_WINDOW_OPENGL.
     uint32_t PrepareWindow() override;
 

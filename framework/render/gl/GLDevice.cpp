@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -33,6 +34,11 @@ GLint WrapMode(int w)
 // System and creation --------------------------------------------------------------
 uint32_t GLBackend::PrepareWindow()
 {
+    // Mesa's software rasteriser (llvmpipe) starts one thread a core and
+    // wakes them all for every frame; for this program's small frames the
+    // waking costs more CPU than sharing the pixels saves. Two, unless the
+    // player's environment says otherwise; no other driver reads it.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
