@@ -23,38 +23,38 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {11, LevelFate::Kept},  // 10 Knock Knock
     {12, LevelFate::Kept},  // 11 Glass Door
     {14, LevelFate::Kept},  // 12 Sink the Guard
-    {16, LevelFate::Kept},  // 13 Skid Mark
-    {18, LevelFate::Kept},  // 14 Express Tunnel
-    {21, LevelFate::Rescored},  // 15 Brick by Brick
-    {22, LevelFate::Kept},  // 16 Stepping Stone
-    {23, LevelFate::Kept},  // 17 Crossfire
-    {24, LevelFate::Kept},  // 18 Turnstile
-    {24, LevelFate::Cut},  // 19 Two Walls
-    {27, LevelFate::Cut},  // 20 Three Doors
-    {27, LevelFate::Kept},  // 21 Four Islands
-    {28, LevelFate::Kept},  // 22 Turntable
-    {29, LevelFate::Kept},  // 23 Around the Corner
-    {29, LevelFate::Cut},  // 24 Cold Feet
-    {30, LevelFate::Cut},  // 25 Ice Rink Bridge
-    {30, LevelFate::Kept},  // 26 Waiting Room
-    {33, LevelFate::Kept},  // 27 Skating Rink
-    {34, LevelFate::Kept},  // 28 Wormholes
-    {44, LevelFate::Kept},  // 29 Gear Train
-    {35, LevelFate::Kept},  // 30 Trapdoor
-    {36, LevelFate::Cut},  // 31 Plank Walk
-    {36, LevelFate::Kept},  // 32 Tombstone
-    {37, LevelFate::Kept},  // 33 Crossroads
-    {39, LevelFate::Kept},  // 34 Long Shot
-    {40, LevelFate::Kept},  // 35 Friendly Fire
-    {41, LevelFate::Kept},  // 36 Glass House
-    {45, LevelFate::Cut},  // 37 Wide Plank
-    {45, LevelFate::Kept},  // 38 Clockwork
-    {46, LevelFate::Kept},  // 39 Bank Shot
-    {48, LevelFate::Kept},  // 40 Return Ticket
-    {50, LevelFate::Kept},  // 41 Head On
+    {17, LevelFate::Kept},  // 13 Skid Mark
+    {19, LevelFate::Kept},  // 14 Express Tunnel
+    {22, LevelFate::Rescored},  // 15 Brick by Brick
+    {23, LevelFate::Kept},  // 16 Stepping Stone
+    {24, LevelFate::Kept},  // 17 Crossfire
+    {25, LevelFate::Kept},  // 18 Turnstile
+    {25, LevelFate::Cut},  // 19 Two Walls
+    {28, LevelFate::Cut},  // 20 Three Doors
+    {28, LevelFate::Kept},  // 21 Four Islands
+    {29, LevelFate::Kept},  // 22 Turntable
+    {30, LevelFate::Kept},  // 23 Around the Corner
+    {30, LevelFate::Cut},  // 24 Cold Feet
+    {31, LevelFate::Cut},  // 25 Ice Rink Bridge
+    {31, LevelFate::Kept},  // 26 Waiting Room
+    {34, LevelFate::Kept},  // 27 Skating Rink
+    {35, LevelFate::Kept},  // 28 Wormholes
+    {45, LevelFate::Kept},  // 29 Gear Train
+    {36, LevelFate::Kept},  // 30 Trapdoor
+    {37, LevelFate::Cut},  // 31 Plank Walk
+    {37, LevelFate::Kept},  // 32 Tombstone
+    {38, LevelFate::Kept},  // 33 Crossroads
+    {40, LevelFate::Kept},  // 34 Long Shot
+    {41, LevelFate::Kept},  // 35 Friendly Fire
+    {42, LevelFate::Kept},  // 36 Glass House
+    {46, LevelFate::Cut},  // 37 Wide Plank
+    {46, LevelFate::Kept},  // 38 Clockwork
+    {47, LevelFate::Kept},  // 39 Bank Shot
+    {49, LevelFate::Kept},  // 40 Return Ticket
+    {51, LevelFate::Kept},  // 41 Head On
     {61, LevelFate::Kept},  // 42 Burnt Bridges
-    {53, LevelFate::Kept},  // 43 Curling
-    {54, LevelFate::Kept},  // 44 Curling Stone
+    {54, LevelFate::Kept},  // 43 Curling
+    {62, LevelFate::Cut},  // 44 Curling Stone
     {62, LevelFate::Kept},  // 45 Decoy
     {60, LevelFate::Kept},  // 46 Last Train
     {55, LevelFate::Kept},  // 47 Guardbreaker
