@@ -44,5 +44,5 @@ set_source_files_properties(
   PROPERTIES COMPILE_OPTIONS "-w")
 target_include_directories(zb_ui PRIVATE /usr/include/imgui/backends)
 # The host draws the window's overlay (framework/window/WindowOverlay.h).
-target_link_libraries(zb_ui PUBLIC zb_ui_core zb_input zb_imgui_sdl PkgConfig::ZB_IMGUI SDL2::SDL2
-                      OpenGL::GL)
+target_link_libraries(zb_ui PUBLIC zb_ui_core zb_input PkgConfig::ZB_IMGUI SDL2::SDL2 OpenGL::GL
+                      PRIVATE zb_imgui_sdl)
