@@ -37,40 +37,40 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {30, LevelFate::Cut},  // 24 Cold Feet
     {31, LevelFate::Cut},  // 25 Ice Rink Bridge
     {31, LevelFate::Kept},  // 26 Waiting Room
-    {34, LevelFate::Kept},  // 27 Skating Rink
-    {35, LevelFate::Kept},  // 28 Wormholes
-    {45, LevelFate::Kept},  // 29 Gear Train
-    {36, LevelFate::Kept},  // 30 Trapdoor
-    {37, LevelFate::Cut},  // 31 Plank Walk
-    {37, LevelFate::Kept},  // 32 Tombstone
-    {38, LevelFate::Kept},  // 33 Crossroads
-    {40, LevelFate::Kept},  // 34 Long Shot
-    {41, LevelFate::Kept},  // 35 Friendly Fire
-    {42, LevelFate::Kept},  // 36 Glass House
-    {46, LevelFate::Cut},  // 37 Wide Plank
-    {46, LevelFate::Kept},  // 38 Clockwork
-    {47, LevelFate::Kept},  // 39 Bank Shot
-    {49, LevelFate::Kept},  // 40 Return Ticket
-    {51, LevelFate::Kept},  // 41 Head On
-    {61, LevelFate::Kept},  // 42 Burnt Bridges
-    {54, LevelFate::Kept},  // 43 Curling
-    {62, LevelFate::Cut},  // 44 Curling Stone
-    {62, LevelFate::Kept},  // 45 Decoy
-    {60, LevelFate::Kept},  // 46 Last Train
-    {55, LevelFate::Kept},  // 47 Guardbreaker
-    {63, LevelFate::Cut},  // 48 Two Planks
-    {63, LevelFate::Kept},  // 49 Crosshairs
-    {64, LevelFate::Kept},  // 50 Gauntlet
-    {65, LevelFate::Cut},  // 51 Three Rivers
-    {65, LevelFate::Kept},  // 52 Toll Bridge
-    {66, LevelFate::Kept},  // 53 Sorting Office
-    {67, LevelFate::Kept},  // 54 Bodyguard
-    {68, LevelFate::Kept},  // 55 Narrows
-    {69, LevelFate::Kept},  // 56 Full Stop
-    {58, LevelFate::Kept},  // 57 Ice Pair
-    {57, LevelFate::Kept},  // 58 Thin Plank
-    {70, LevelFate::Kept},  // 59 Double Plank
-    {70, LevelFate::Cut},  // 60 Two Rivers
+    {35, LevelFate::Kept},  // 27 Skating Rink
+    {36, LevelFate::Kept},  // 28 Wormholes
+    {47, LevelFate::Kept},  // 29 Gear Train
+    {37, LevelFate::Kept},  // 30 Trapdoor
+    {38, LevelFate::Cut},  // 31 Plank Walk
+    {38, LevelFate::Kept},  // 32 Tombstone
+    {39, LevelFate::Kept},  // 33 Crossroads
+    {41, LevelFate::Kept},  // 34 Long Shot
+    {42, LevelFate::Kept},  // 35 Friendly Fire
+    {43, LevelFate::Kept},  // 36 Glass House
+    {48, LevelFate::Cut},  // 37 Wide Plank
+    {48, LevelFate::Kept},  // 38 Clockwork
+    {49, LevelFate::Kept},  // 39 Bank Shot
+    {51, LevelFate::Kept},  // 40 Return Ticket
+    {53, LevelFate::Kept},  // 41 Head On
+    {63, LevelFate::Kept},  // 42 Burnt Bridges
+    {56, LevelFate::Kept},  // 43 Curling
+    {64, LevelFate::Cut},  // 44 Curling Stone
+    {64, LevelFate::Kept},  // 45 Decoy
+    {62, LevelFate::Kept},  // 46 Last Train
+    {57, LevelFate::Kept},  // 47 Guardbreaker
+    {65, LevelFate::Cut},  // 48 Two Planks
+    {65, LevelFate::Kept},  // 49 Crosshairs
+    {66, LevelFate::Kept},  // 50 Gauntlet
+    {67, LevelFate::Cut},  // 51 Three Rivers
+    {67, LevelFate::Kept},  // 52 Toll Bridge
+    {68, LevelFate::Kept},  // 53 Sorting Office
+    {69, LevelFate::Kept},  // 54 Bodyguard
+    {71, LevelFate::Kept},  // 55 Narrows
+    {72, LevelFate::Kept},  // 56 Full Stop
+    {60, LevelFate::Kept},  // 57 Ice Pair
+    {59, LevelFate::Kept},  // 58 Thin Plank
+    {73, LevelFate::Kept},  // 59 Double Plank
+    {73, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
