@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include "tests/io/SmallDisk.h"
+#include "tests/support/RefusedFiles.h"
 #include "tests/tool/ToolProcess.h"
 #include "game/format/FileLimits.h"
 #include "tools/zentrobox-tool/LevelFile.h"
@@ -724,22 +725,15 @@ TEST_F(ToolTest, PackOfAFifoOrDeviceIsRefusedAndKeepsTheOldOutput)
 // file, or one past the limit every reader keeps to, and says what it is.
 TEST_F(ToolTest, LevelFilesThatAreNoFileOrTooLargeAreRefusedWithWhatTheyAre)
 {
-    ASSERT_EQ(mkfifo(dir.Path("pipe.lvl").c_str(), 0600), 0);
-    ASSERT_EQ(mkdir(dir.Path("folder.lvl").c_str(), 0755), 0);
-    dir.Write("huge.lvl", "");
-    ASSERT_EQ(truncate(dir.Path("huge.lvl").c_str(), off_t(2) << 30), 0);
-    const std::pair<std::string, const char*> inputs[] = {
-        {dir.Path("pipe.lvl"), "it is a named pipe (FIFO)"},
-        {dir.Path("folder.lvl"), "it is a folder"},
-        {"/dev/zero", "it is a device"},
-        {dir.Path("huge.lvl"), "it is 2 GiB; a level file holds at most 65535 levels"},
-    };
-    for (const auto& [input, words] : inputs) {
+    for (const RefusedFile& c : RefusedFiles(DataFile::Level)) {
+        const std::string input = dir.Path("odd.lvl");
+        c.make(input);
         for (const char* command : {"levels", "unpack", "audit"}) {
             const ToolOutput o = RunTool({command, input});
-            EXPECT_EQ(o.exitCode, 2) << command << " " << input;
-            EXPECT_NE(o.err.find(words), std::string::npos) << command << ": " << o.err;
+            EXPECT_EQ(o.exitCode, 2) << command << " " << c.what;
+            EXPECT_NE(o.err.find("it " + c.words), std::string::npos) << command << ": " << o.err;
         }
+        std::filesystem::remove_all(input);
     }
 }
 
