@@ -232,6 +232,17 @@ void CopyTreeIfMissing(const std::string& dataFolder, const std::string& gameFol
     });
 }
 
+// True when the game folder's level file is the shipped one, byte for byte.
+bool HoldsShippedLevels(const std::string& dataFolder, const std::string& gameFolder)
+{
+    std::string shipped, mine, why;
+    return ReadDataFile(dataFolder + "/Zentrobox.lvl", ZbGame::DataFile::Level, shipped, why) ==
+               ReadResult::Read &&
+           ReadDataFile(gameFolder + "/Zentrobox.lvl", ZbGame::DataFile::Level, mine, why) ==
+               ReadResult::Read &&
+           mine == shipped;
+}
+
 bool HoldsLevelFile(const std::string& folder)
 {
     bool found = false;
@@ -290,7 +301,12 @@ bool PrepareGameFolder(const std::string& dataFolder, const std::string& gameFol
         failures.Note(levelPath, CopyIfMissing(dataFolder + "/Zentrobox.lvl", levelPath));
     }
     if (IsRegularFile(dataFolder + "/Zentrobox.ghs")) {
-        UpgradeFile(dataFolder, gameFolder, "Zentrobox.ghs", kEarlierGlobalScoreFiles, problems);
+        // The global results follow the order of the levels: an earlier
+        // copy is brought up to date only beside the shipped level set,
+        // never beside a level file the player changed.
+        if (HoldsShippedLevels(dataFolder, gameFolder))
+            UpgradeFile(dataFolder, gameFolder, "Zentrobox.ghs", kEarlierGlobalScoreFiles,
+                        problems);
         failures.Note(gameFolder + "/Zentrobox.ghs",
                       CopyIfMissing(dataFolder + "/Zentrobox.ghs", gameFolder + "/Zentrobox.ghs"));
     }

@@ -631,3 +631,34 @@ TEST(SetUpgradeShipped, TheEarlierSixtyLevelSetMovesByTheShippedTable)
         ASSERT_LE(size_t(to), after.size()) << level;
     }
 }
+
+// The 5.1.0 global score file next to a level file the player changed
+// stays: its pars follow that file's order, not the new set's. Next to the
+// shipped set it is brought up to date.
+TEST(SetUpgradeShipped, AnEarlierGlobalScoreFileFollowsOnlyTheShippedLevels)
+{
+    TempFolder root;
+    const std::string data = root / "data", game = root / "game";
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    const std::string earlierLevels = ReadTextFile(ZB_EARLIER_LEVELS "/Zentrobox.lvl");
+    const std::string earlierPars = ReadTextFile(ZB_EARLIER_LEVELS "/Zentrobox.ghs");
+    const std::string shipped = ReadTextFile(ZB_RUN_DIR "/Zentrobox.lvl");
+    const std::string shippedPars = ReadTextFile(ZB_RUN_DIR "/Zentrobox.ghs");
+    if (earlierPars == shippedPars)
+        GTEST_SKIP() << "the shipped pars are still the earlier ones";
+    WriteTextFile(data + "/Zentrobox.lvl", shipped);
+    WriteTextFile(data + "/Zentrobox.ghs", shippedPars);
+    std::string edited = earlierLevels;
+    edited[256] ^= 1;  // a letter of the first level's name
+    const struct {
+        std::string levels, pars;
+    } cases[] = {{edited, earlierPars}, {shipped, shippedPars}};
+    for (const auto& c : cases) {
+        fs::remove_all(game);
+        WriteTextFile(game + "/Zentrobox.lvl", c.levels == shipped ? shipped : edited);
+        WriteTextFile(game + "/Zentrobox.ghs", earlierPars);
+        ASSERT_TRUE(Launcher::PrepareGameFolder(data, game));
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), c.levels);
+        EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), c.pars);
+    }
+}
