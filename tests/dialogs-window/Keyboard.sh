@@ -111,14 +111,11 @@ opens alt+o g  # Options > "Change &Graphics ..."
 check_true "Alt+O, G: Options > Change Graphics opens the graphics box" shown GRAPHBOX
 closes Escape
 check_true "Escape closes the graphics box" zb_box_closed
-zb_key alt+h
-sleep 0.3
+zb_settle zb_key alt+h
 zb_shot
 zb_region menu_open 0 0 609 120
-zb_key Escape
-sleep 0.3
-zb_key Escape
-sleep 0.3
+zb_settle zb_key Escape
+zb_settle zb_key Escape
 zb_shot
 zb_region menu_closed 0 0 609 120
 d="$(zb_region_differs menu_open menu_closed)"

@@ -23,10 +23,12 @@ chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH" XDG_OPEN_LOG="$work/opened.txt" XDG_OPEN_STATUS=0
 zb_launch
 
-menu() {  # menu TITLE_X ITEM_Y: opens the popup and picks the item
-  xdotool mousemove --window "$wid" "$1" 10; sleep 0.2; xdotool click 1; sleep 0.4
-  xdotool mousemove --window "$wid" "$1" $(( (10 + $2) / 2 )); sleep 0.15
-  xdotool mousemove --window "$wid" "$1" "$2"; sleep 0.3; xdotool click 1
+menu() {  # menu TITLE_X ITEM_Y: opens the popup and picks the item, each step shown first
+  zb_settle xdotool mousemove --window "$wid" "$1" 10
+  zb_settle xdotool click 1
+  zb_settle xdotool mousemove --window "$wid" "$1" $(( (10 + $2) / 2 ))
+  zb_settle xdotool mousemove --window "$wid" "$1" "$2"
+  xdotool click 1
 }
 game_x=30 help_x=290 print_y=267 index_y=57 revisions_y=93
 

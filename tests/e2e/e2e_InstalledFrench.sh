@@ -20,10 +20,8 @@ strip() { zb_shot; zb_region "strip_$1" 0 0 300 "$inset"; }
 pick_language() {
   zb_menu_title "$1"
   zb_menu_item $(($1 + 20)) 201            # "Language", which opens its submenu
-  xdotool mousemove --window "$wid" $(($2 - 40)) 201
-  sleep 0.2
-  zb_menu_item "$2" "$3"
-  sleep 1
+  zb_settle xdotool mousemove --window "$wid" $(($2 - 40)) 201
+  zb_settle zb_menu_item "$2" "$3"
 }
 strip en
 check "no language stored yet" "$(zb_setting Language)" none

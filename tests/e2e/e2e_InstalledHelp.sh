@@ -31,7 +31,6 @@ revisions_shot() {  # revisions_shot NAME: Help > Revisions, its box kept as NAM
   zb_menu_title "$help_x"
   zb_menu_item "$help_x" "$revisions_y"
   check_true "Revisions opens its box ($1)" zb_wait_until 8 zb_box_open
-  sleep 0.5
   zb_shot
   zb_region "$1" 0 "$inset" 609 403
   cp "$work/$1.png" "${ZB_SHOTS:-$work}/installed-$1.png" 2>/dev/null

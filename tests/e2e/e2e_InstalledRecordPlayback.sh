@@ -22,8 +22,7 @@ zb_shot
 zb_cell_region start_before 7 13
 zb_cell_region end_before 6 11
 zb_menu_title "$game_x"
-zb_menu_item 60 191
-sleep 0.5
+zb_settle zb_menu_item 60 191
 recording() { case "$(zb_title)" in *RECORDING*) return 0 ;; *) return 1 ;; esac; }
 zb_not() { ! "$@"; }
 check_true "Game → Record Game: the title says so" zb_wait_until 5 recording
@@ -89,8 +88,7 @@ check_true "recording goes on" zb_wait_until 5 recording
 
 # Game → Exit with the game in progress: the question, answered No.
 zb_menu_title "$game_x"
-zb_menu_item 60 289
-sleep 1
+zb_act_await 10 'box-shown message .*' zb_menu_item 60 289
 check_true "Exit asks first" zb_running
 zb_key n
 zb_wait_until_gone

@@ -38,28 +38,23 @@ for look in game classic; do
   fi
   zb_launch
   # Park the pointer far from the menus: only the keyboard moves the light.
-  xdotool mousemove --window "$wid" 590 400
-  zb_key alt+o
-  sleep 0.8
+  zb_settle xdotool mousemove --window "$wid" 590 400
+  zb_settle zb_key alt+o
   # shellcheck disable=SC2086
   keep "${look}_first" $popup
-  zb_key Down
-  sleep 0.8
+  zb_settle zb_key Down
   # shellcheck disable=SC2086
   keep "${look}_second" $popup
   check_true "$look look: Down moves a visible highlight" changed "${look}_first" "${look}_second"
-  zb_key Down
-  sleep 0.8
+  zb_settle zb_key Down
   # shellcheck disable=SC2086
   keep "${look}_third" $popup
   check_true "$look look: a second Down moves it on" changed "${look}_second" "${look}_third"
 
   # shellcheck disable=SC2086
   keep "${look}_closed" $beside
-  xdotool mousemove --window "$wid" 150 $((language_y - 3))
-  sleep 0.3
-  xdotool mousemove --window "$wid" 152 "$language_y"
-  sleep 0.8
+  zb_settle xdotool mousemove --window "$wid" 150 $((language_y - 3))
+  zb_settle xdotool mousemove --window "$wid" 152 "$language_y"
   # shellcheck disable=SC2086
   keep "${look}_hovered" $beside
   check_true "$look look: the pointer over Language opens its submenu" \

@@ -45,7 +45,7 @@ for _ in 1 2 3; do
   if [ "$(zb_pixel 67 68)" = "255,0,0" ] && [ "$(zb_pixel 300 211)" = "255,0,0" ]; then seen=1; break; fi
 done
 check "crosshair in the first ticks" "$seen" 1
-sleep 1
+zb_await 10 'crosshair-done' && zb_await 5 'frame [0-9]+'
 zb_shot
 check_not "crosshair gone after five ticks" "$(zb_pixel 67 68)" "255,0,0"
 read -r gx gy <<<"$(cell 3 8)"
@@ -61,10 +61,8 @@ status level
 check_true "the status block shows the level" status_changed title level
 
 # Right turns the tank, a second Right moves it one cell.
-zb_key Right
-sleep 0.4
-zb_key Right
-sleep 0.6
+zb_key_done Right Right
+zb_await 5 'frame [0-9]+'
 zb_shot
 status moved
 check_true "the status block counts the move" status_changed level moved
