@@ -219,7 +219,8 @@ void EditorPanel::DrawOverlay(EditorSession& editor, int topInset, int dpi)
         // Where am I: the cell under the pointer, the cell a warning or the
         // audit names (pointed at in the panel, or clicked), and, with no
         // tank start, the cell where play puts the tank (its piece shows).
-        if (const std::optional<Editor::Cell> p = editor.PointerCell()) {
+        const std::optional<Editor::Cell> p = editor.PointerCell();
+        if (p && !ImGui::GetIO().WantCaptureMouse) {
             const ImVec2 a = cellMin(p->x, p->y);
             draw->AddRect(ImVec2(a.x + 1, a.y + 1), ImVec2(a.x + tw - 1, a.y + th - 1),
                           kPointerColour, 0, 0, 1);
@@ -596,7 +597,8 @@ void EditorPanel::DrawFixedSlots(Shell& shell, EditorSession& editor,
                       PanelLook::TextColourOnGrey(Status::StatusRole::LevelNumber), level);
         draw->PopClipRect();
     }
-    PlacedText(editor.WhereLine(), slots[EditorSlot::Where], topInset);
+    PlacedText(editor.WhereLine(!ImGui::GetIO().WantCaptureMouse), slots[EditorSlot::Where],
+               topInset);
     PlacedWrapped(t.Get(EdText::Piece) + ": " + editor.PieceLabel(editor.Selected()),
                   slots[EditorSlot::Piece], topInset);
 

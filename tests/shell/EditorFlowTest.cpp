@@ -743,6 +743,7 @@ TEST_F(EditorFlow, TheWhereLineNamesTheCursorsAndThePointersCells)
     ASSERT_TRUE(Editor().PointerCell());
     EXPECT_EQ(*Editor().PointerCell(), (::Editor::Cell{5, 5}));
     EXPECT_EQ(Editor().WhereLine(), "Pointer (5,5): Bricks");
+    EXPECT_EQ(Editor().WhereLine(false), "Cursor (6,5): Ground") << "a box holds the pointer";
     window_.mouseX = float(game_.Layout().boardLeft + 16 * game_.Layout().tileWidth + 3);
     shell_->Update(false);
     EXPECT_FALSE(Editor().PointerCell()) << "off the board";

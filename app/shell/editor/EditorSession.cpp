@@ -730,11 +730,11 @@ std::string EditorSession::CellLine(const std::string& label, Editor::Cell cell)
            PieceLabel(Editor::CanonicalCode(editor_.CodeAt(cell.x, cell.y)));
 }
 
-std::string EditorSession::WhereLine() const
+std::string EditorSession::WhereLine(bool pointerFree) const
 {
     // The cell the designer looks at: under the pointer while it is on the
     // board, else the cursor's (both are marked on the board).
-    if (pointer_)
+    if (pointer_ && pointerFree)
         return CellLine(texts_.Get(EdText::Pointer), *pointer_);
     return CellLine(texts_.Get(EdText::Cursor), {cursorX_, cursorY_});
 }

@@ -151,7 +151,9 @@ public:
 
     // Where am I, one line: the cell under the pointer while it is on the
     // board, else the cursor's, with its piece ("Pointer (3,4): Bricks").
-    std::string WhereLine() const;
+    // `pointerFree`: no window of the interface holds the pointer (the
+    // instructions box may lie over the board).
+    std::string WhereLine(bool pointerFree = true) const;
     // The cell under the pointer, when it is on the board.
     std::optional<ZbGame::Editor::Cell> PointerCell() const { return pointer_; }
     // A cell named in a warning or the audit's report was clicked: the
