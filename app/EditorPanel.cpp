@@ -564,7 +564,7 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
         } else {
             DrawFixedSlots(shell, editor, slots, topInset);
             DrawTabs(editor, slots, m, topInset);
-            DrawMessages(editor, slots, topInset, dpi);
+            DrawMessages(editor, slots, topInset);
         }
     }
     ImGui::End();
@@ -769,18 +769,18 @@ void EditorPanel::DrawLevelTab(EditorSession& editor, const Status::EditorPanelL
 }
 
 void EditorPanel::DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots,
-                               int topInset, int dpi)
+                               int topInset)
 {
     // Status, warnings and the audit's report: lines that come and go, in
-    // a slot of their own that scrolls, so no control moves. They are the
-    // status block's lines: its font and colours.
+    // a slot of their own that scrolls, so no control moves. They take the
+    // status block's colours, and the interface font even at Medium and
+    // Large: the column is as narrow there, and a report wants its lines.
     using Status::StatusRole;
     const Status::StatusRect& r = slots[Status::EditorSlot::Messages];
     ImGui::SetCursorScreenPos(Min(r, topInset));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 1));
     if (ImGui::BeginChild("##messages", Size(r), false, ImGuiWindowFlags_NoBackground)) {
-        ImGui::PushFont(PanelLook::LinesFont(game_.Layout(), dpi));
         const auto line = [](const std::string& text, ImU32 colour) {
             ImGui::PushStyleColor(ImGuiCol_Text, colour);
             ImGui::TextWrapped("%s", text.c_str());
@@ -800,7 +800,6 @@ void EditorPanel::DrawMessages(EditorSession& editor, const Status::EditorPanelL
         for (const std::string& text : editor.AuditLines())
             LineWithCells(editor, text, hoveredCell_);
         ImGui::PopStyleColor();
-        ImGui::PopFont();
     }
     ImGui::EndChild();
     ImGui::PopStyleVar(2);

@@ -49,8 +49,7 @@ private:
                   const Status::PanelMetrics& m, int topInset);
     void DrawLevelTab(EditorSession& editor, const Status::EditorPanelLayout& slots,
                       const Status::PanelMetrics& m, int topInset);
-    void DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots, int topInset,
-                      int dpi);
+    void DrawMessages(EditorSession& editor, const Status::EditorPanelLayout& slots, int topInset);
     void DrawInstructions(EditorSession& editor, int topInset, int dpi);
 
     ZbGame::CZbox& game_;
