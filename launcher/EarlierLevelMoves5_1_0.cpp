@@ -39,38 +39,38 @@ constexpr ZbGame::LevelMove kMoves[] = {
     {31, LevelFate::Kept},  // 26 Waiting Room
     {35, LevelFate::Kept},  // 27 Skating Rink
     {36, LevelFate::Kept},  // 28 Wormholes
-    {47, LevelFate::Kept},  // 29 Gear Train
+    {48, LevelFate::Kept},  // 29 Gear Train
     {37, LevelFate::Kept},  // 30 Trapdoor
     {38, LevelFate::Cut},  // 31 Plank Walk
     {38, LevelFate::Kept},  // 32 Tombstone
     {39, LevelFate::Kept},  // 33 Crossroads
-    {41, LevelFate::Kept},  // 34 Long Shot
-    {42, LevelFate::Kept},  // 35 Friendly Fire
-    {43, LevelFate::Kept},  // 36 Glass House
-    {48, LevelFate::Cut},  // 37 Wide Plank
-    {48, LevelFate::Kept},  // 38 Clockwork
-    {49, LevelFate::Kept},  // 39 Bank Shot
-    {51, LevelFate::Kept},  // 40 Return Ticket
-    {53, LevelFate::Kept},  // 41 Head On
-    {63, LevelFate::Kept},  // 42 Burnt Bridges
-    {56, LevelFate::Kept},  // 43 Curling
-    {64, LevelFate::Cut},  // 44 Curling Stone
-    {64, LevelFate::Kept},  // 45 Decoy
-    {62, LevelFate::Kept},  // 46 Last Train
-    {57, LevelFate::Kept},  // 47 Guardbreaker
-    {65, LevelFate::Cut},  // 48 Two Planks
-    {65, LevelFate::Kept},  // 49 Crosshairs
-    {66, LevelFate::Kept},  // 50 Gauntlet
-    {67, LevelFate::Cut},  // 51 Three Rivers
-    {67, LevelFate::Kept},  // 52 Toll Bridge
-    {68, LevelFate::Kept},  // 53 Sorting Office
-    {69, LevelFate::Kept},  // 54 Bodyguard
-    {71, LevelFate::Kept},  // 55 Narrows
-    {72, LevelFate::Kept},  // 56 Full Stop
-    {60, LevelFate::Kept},  // 57 Ice Pair
-    {59, LevelFate::Kept},  // 58 Thin Plank
-    {73, LevelFate::Kept},  // 59 Double Plank
-    {73, LevelFate::Cut},  // 60 Two Rivers
+    {42, LevelFate::Kept},  // 34 Long Shot
+    {43, LevelFate::Kept},  // 35 Friendly Fire
+    {44, LevelFate::Kept},  // 36 Glass House
+    {49, LevelFate::Cut},  // 37 Wide Plank
+    {49, LevelFate::Kept},  // 38 Clockwork
+    {50, LevelFate::Kept},  // 39 Bank Shot
+    {52, LevelFate::Kept},  // 40 Return Ticket
+    {54, LevelFate::Kept},  // 41 Head On
+    {65, LevelFate::Kept},  // 42 Burnt Bridges
+    {57, LevelFate::Kept},  // 43 Curling
+    {66, LevelFate::Cut},  // 44 Curling Stone
+    {66, LevelFate::Kept},  // 45 Decoy
+    {64, LevelFate::Kept},  // 46 Last Train
+    {59, LevelFate::Kept},  // 47 Guardbreaker
+    {67, LevelFate::Cut},  // 48 Two Planks
+    {67, LevelFate::Kept},  // 49 Crosshairs
+    {68, LevelFate::Kept},  // 50 Gauntlet
+    {69, LevelFate::Cut},  // 51 Three Rivers
+    {69, LevelFate::Kept},  // 52 Toll Bridge
+    {70, LevelFate::Kept},  // 53 Sorting Office
+    {71, LevelFate::Kept},  // 54 Bodyguard
+    {73, LevelFate::Kept},  // 55 Narrows
+    {74, LevelFate::Kept},  // 56 Full Stop
+    {62, LevelFate::Kept},  // 57 Ice Pair
+    {61, LevelFate::Kept},  // 58 Thin Plank
+    {75, LevelFate::Kept},  // 59 Double Plank
+    {75, LevelFate::Cut},  // 60 Two Rivers
 };
 // clang-format on
 
