@@ -13,7 +13,14 @@ Cell StepCursor(Cell at, int dx, int dy)
 
 std::string CellText(Cell cell)
 {
-    return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+    // Appended piece by piece: "(" + to_string(...) trips GCC 12's
+    // -Wrestrict in the Release build.
+    std::string text = "(";
+    text += std::to_string(cell.x);
+    text += ',';
+    text += std::to_string(cell.y);
+    text += ')';
+    return text;
 }
 
 namespace {

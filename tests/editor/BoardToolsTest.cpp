@@ -22,8 +22,11 @@ std::string BoardText(const LevelRecord& r)
 {
     std::string out;
     for (int y = 0; y < kBoardSize; ++y) {
-        for (int x = 0; x < kBoardSize; ++x)
-            out += (x ? " " : "") + CellToken(r.board[CellIndex(x, y)]);
+        for (int x = 0; x < kBoardSize; ++x) {
+            if (x)
+                out += ' ';
+            out += CellToken(r.board[CellIndex(x, y)]);
+        }
         out += "\n";
     }
     return out;
