@@ -13,6 +13,7 @@
 #include "game/editor/BoardPlaces.h"
 #include "game/editor/LevelSet.h"
 #include "game/editor/RecentFiles.h"
+#include "tests/support/RefusedFiles.h"
 #include "game/editor/Palette.h"
 #include "tests/support/SessionDoor.h"
 
@@ -881,8 +882,8 @@ TEST_F(EditorFlow, OpenAsksAboutUnsavedChangesAndRemembersTheFile)
 }
 
 // A level file cut short opens with a message and keeps its last bytes on
-// save; one that cannot be read, or is gone, is told and the file shown
-// stays with its unsaved edit.
+// save; one that cannot be read (each kind the readers refuse), or is gone,
+// is told and the file shown stays with its unsaved edit.
 TEST_F(EditorFlow, ADamagedOrTruncatedFileIsToldAndNothingIsLost)
 {
     const std::string cut = Path("cut.lvl");
@@ -892,20 +893,24 @@ TEST_F(EditorFlow, ADamagedOrTruncatedFileIsToldAndNothingIsLost)
         std::ofstream f(cut, std::ios::binary);
         f << cutBytes;
     }
-    const std::string folder = Path("folder.lvl");
-    std::filesystem::create_directory(folder);
     shell_->Command(Command::Editor);
     Editor().SelectCode(ObjBricks);
     Click(6, 6, 0);
 
     struct Case {
-        const char* what;
+        std::string what;
         std::string path;
-        const char* told;
-    } cases[] = {
-        {"a folder", folder, "cannot be read"},
-        {"gone", Path("gone.lvl"), "no longer there"},
+        std::string told;
     };
+    // Every file the readers refuse (folder, FIFO, device, too large), and
+    // one that is gone.
+    std::vector<Case> cases = {{"gone", Path("gone.lvl"), "no longer there"}};
+    int n = 0;
+    for (const RefusedFile& refused : RefusedFiles(DataFile::Level)) {
+        const std::string path = Path("refused" + std::to_string(n++) + ".lvl");
+        refused.make(path);
+        cases.push_back({refused.what, path, refused.words});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui_.log.clear();
@@ -913,11 +918,15 @@ TEST_F(EditorFlow, ADamagedOrTruncatedFileIsToldAndNothingIsLost)
         Editor().OpenRecent(c.path);
         ASSERT_EQ(ui_.log.size(), 2u);
         EXPECT_NE(ui_.log[1].find(c.told), std::string::npos) << ui_.log[1];
+        if (c.what != "gone") {
+            EXPECT_NE(ui_.log[1].find("cannot be read"), std::string::npos) << ui_.log[1];
+        }
         EXPECT_EQ(Editor().Set().Path(), levelPath_);
         EXPECT_EQ(Editor().Level().CodeAt(6, 6), ObjBricks) << "the edit is still there";
         EXPECT_TRUE(Editor().Modified());
-        EXPECT_EQ(std::count(Editor().RecentFiles().begin(), Editor().RecentFiles().end(), c.path),
-                  0);
+        const bool listed =
+            std::count(Editor().RecentFiles().begin(), Editor().RecentFiles().end(), c.path) > 0;
+        EXPECT_FALSE(listed);
     }
 
     ui_.log.clear();
