@@ -1,8 +1,10 @@
 // CPU time of one game frame (Update's tick share + Render of a busy board)
 // on the real OpenGL device (llvmpipe under Xvfb), and the draw calls it
-// takes, with the sprite atlas and with one texture per sprite.
+// takes, with the sprite atlas and with one texture per sprite, drawn in
+// full or from the kept picture (RetainedScene: only the tiles that changed).
 #include "framework/io/MemoryStream.h"
 #include "framework/render/Material.h"
+#include "framework/render/RetainedScene.h"
 #include "framework/render/Texture.h"
 #include "framework/render/TwoDimensional.h"
 #include "game/draw/BoardPainter.h"
@@ -33,7 +35,7 @@ void LoadPackage(BoardPainter& painter, const char* name, bool sprites)
 void BoardFrame(benchmark::State& state)
 {
     static XvfbDisplay display;
-    const bool atlas = state.range(0) != 0;
+    const bool atlas = state.range(0) != 0, kept = state.range(1) != 0;
     GlHarness gl(609, 403);
     if (!gl.Device()) {
         state.SkipWithError("no GL device");
@@ -52,6 +54,9 @@ void BoardFrame(benchmark::State& state)
     game.SetLayout(24, 24, 10, 419);
     game.SetBoardCorner(8);
     FillBusyBoard(game);
+    // Water that the animation steps: eight cells, as on the animated test board.
+    for (int x = 4; x < 12; ++x)
+        game.Object(x, 12) = ObjWater;
     SessionOf(game).running = true;
     game.SetOption(Command::Animation, true);
     // The control panel's slot: any picture of its size will do here.
@@ -61,27 +66,40 @@ void BoardFrame(benchmark::State& state)
     const Colour grey = 0xFFC3C3C3u;
     Viewport viewport;
     viewport.width = 609, viewport.height = 403;
-    uint64_t frame = 0, draws = 0;
+    RetainedScene scene;
+    scene.SetEnabled(kept);
+    uint64_t frame = 0, draws = 0, tiles = 0;
     for (auto _ : state) {
         // A tick falls on every fourth frame at 60 frames a second.
         if (++frame % 4 == 0)
             game.AnimationStep();
-        device->ClearDepth(1.0f);
-        device->ClearColor(&grey);
+        if (!scene.Begin(device, drawer.get(), grey, 609, 403)) {
+            device->ClearDepth(1.0f);
+            device->ClearColor(&grey);
+        }
         device->SetViewport(&viewport);
         drawer->Begin(device);
         painter.DrawGame(game, drawer.get());
+        scene.End();
         drawer->End();
         device->Present();
         draws = device->DrawCallsLastFrame();
+        tiles += scene.TilesRedrawn();
     }
     state.counters["draws_per_frame"] = double(draws);
+    if (kept)
+        state.counters["tiles_per_frame"] =
+            benchmark::Counter(double(tiles), benchmark::Counter::kAvgIterations);
     painter.ReleaseImages(game);
 }
 // CPU: the main thread alone (our Update and Render, the driver calls), and
 // the whole process (llvmpipe rasterises on worker threads).
-BENCHMARK(BoardFrame)->Arg(1)->Arg(0)->ArgName("atlas")->UseRealTime();
-BENCHMARK(BoardFrame)->Arg(1)->Arg(0)->ArgName("atlas")->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BoardFrame)->ArgsProduct({{1, 0}, {0, 1}})->ArgNames({"atlas", "kept"})->UseRealTime();
+BENCHMARK(BoardFrame)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"atlas", "kept"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 
