@@ -778,3 +778,65 @@ TEST_F(ToolTest, PackJoinsSeveralTextsInOrder)
 }
 
 }  // namespace
+
+// level-moves: the launcher's table from the texts' "was:" lines and both
+// sets' pars; --check tells a stale table; a level without "was:", or one
+// naming another release, is refused.
+TEST_F(ToolTest, LevelMovesWritesTheTableTheWasLinesGiveAndChecksIt)
+{
+    auto text = [](const std::vector<std::pair<std::string, std::string>>& levels) {
+        std::string t;
+        for (const auto& [name, was] : levels) {
+            t += "level\nname: " + name + "\n" + (was.empty() ? "" : "was: " + was + "\n") +
+                 "board:\n";
+            for (int y = 0; y < 16; ++y)
+                t += y == 0 ? "@ F . . . . . . . . . . . . . .\n"
+                            : ". . . . . . . . . . . . . . . .\n";
+        }
+        return t;
+    };
+    auto pars = [](const std::vector<int>& moves) {
+        std::string bytes;
+        for (int m : moves)
+            bytes += std::string(1, char(m)) + std::string("\0\0\0ZBT\0\0\0", 9);
+        return bytes;
+    };
+    dir.Write("old.txt", text({{"A", ""}, {"B", ""}, {"C", ""}}));
+    ASSERT_EQ(RunTool({"pack", dir.Path("old.txt"), dir.Path("old.lvl")}).exitCode, 0);
+    dir.Write("old.ghs", pars({1, 2, 3}));
+    dir.Write("new.ghs", pars({3, 9, 5}));
+    // C first (same par), then a new level, then A edited to a new par; B cut.
+    dir.Write("new.txt", text({{"C", "9.9.9 3"}, {"N", "new"}, {"A", "9.9.9 1"}}));
+    const std::vector<std::string> base = {"level-moves",       "9.9.9",
+                                           dir.Path("old.lvl"), dir.Path("old.ghs"),
+                                           dir.Path("new.ghs"), dir.Path("new.txt")};
+    ToolOutput o = RunTool(base);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const char* row : {"{3, LevelFate::Rescored},  // 1 A\n", "{1, LevelFate::Cut},  // 2 B\n",
+                            "{1, LevelFate::Kept},  // 3 C\n", "kLevelMovesFrom_9_9_9{kMoves}"})
+        EXPECT_NE(o.out.find(row), std::string::npos) << row << "\n" << o.out;
+
+    dir.Write("table.cpp", o.out);
+    std::vector<std::string> check = base;
+    check.insert(check.end(), {"--check", dir.Path("table.cpp")});
+    EXPECT_EQ(RunTool(check).exitCode, 0);
+    dir.Write("table.cpp", o.out + "// edited\n");
+    o = RunTool(check);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("is not the table the level texts give"), std::string::npos) << o.err;
+
+    const struct {
+        std::string texts, says;
+    } wrong[] = {
+        {text({{"C", "9.9.9 3"}, {"N", ""}}), "level 2 has no \"was:\" line"},
+        {text({{"C", "1.0.0 3"}}), "descends from release 1.0.0, not 9.9.9"},
+        {text({{"C", "9.9.9 3"}, {"D", "9.9.9 3"}}), "both descend from level 3"},
+        {text({{"C", "9.9.9 4"}}), "the earlier set has 3"},
+    };
+    for (const auto& c : wrong) {
+        dir.Write("new.txt", c.texts);
+        o = RunTool(base);
+        EXPECT_EQ(o.exitCode, 2) << c.says;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+}
