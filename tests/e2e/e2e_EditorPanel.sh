@@ -32,6 +32,11 @@ same_controls() {
   check "$3: the Audit button stays" "$(zb_region_differs "$1-audit" "$2-audit")" 0
   check "$3: Instructions and Leave stay" "$(zb_region_differs "$1-last" "$2-last")" 0
 }
+# A press held a moment, as a hand does: the panel's buttons may miss a
+# press and release that fall in one frame.
+press() {
+  xdotool mousemove --window "$wid" "$1" $((inset + $2)) sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
+}
 # The pointer rests on the board between clicks, so no button is drawn lit.
 rest() { xdotool mousemove --window "$wid" 200 $((inset + 200)); sleep 0.3; }
 editor_title() { [ "$(zb_title | grep -c ' - \[Editor\]')" = "$1" ]; }
@@ -42,13 +47,13 @@ read -r px py < <(palette 1)          # the flag...
 zb_click "$px" "$py"
 read -r bx by < <(cell 7 3)
 zb_click "$bx" "$by"                  # ...at (7, 3), straight above the tank's start (7, 15)
-zb_click 440 243                      # the Audit tab
+press 440 243                         # the Audit tab
 rest
 zb_shot
 controls quiet
 messages quiet
 
-zb_click 465 264                      # Audit
+press 465 264                         # Audit
 rest
 report_settled() {  # the messages changed from the quiet ones and stay as they are
   zb_shot; messages now1
@@ -69,7 +74,7 @@ zb_shot
 controls saved
 same_controls quiet saved "after the saved line"
 
-zb_click 553 386                      # where Leave stood before any message
+press 553 386                         # where Leave stood before any message
 check_true "the click where Leave stood leaves the editor" zb_wait_until 10 editor_title 0
 zb_close n
 check "exit status" "$exit_status" 0
