@@ -63,6 +63,11 @@ bool SameRecord(const LevelRecord& a, const LevelRecord& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+bool SameBoard(const LevelRecord& a, const LevelRecord& b)
+{
+    return std::memcmp(a.board, b.board, sizeof a.board) == 0;
+}
+
 LevelRecord EmptyLevel()
 {
     LevelRecord r{};

@@ -130,6 +130,9 @@ private:
 
 // Two records hold the same level (every byte).
 bool SameRecord(const LevelRecord& a, const LevelRecord& b);
+// Two records hold the same board (their texts and ratings may differ):
+// what the audit looks at.
+bool SameBoard(const LevelRecord& a, const LevelRecord& b);
 // The empty level LevelEditor() starts with.
 LevelRecord EmptyLevel();
 

@@ -808,6 +808,11 @@ TEST_F(EditorFlow, TheAuditsBestLineIsWalkedOnTheBoardAndTheDesignerCanPlayOn)
     while (Editor().AuditRunning())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(Editor().SolutionKnown());
+    // A text is no board edit: the report still tells of the board shown.
+    Editor().SetField(::Editor::Field::Name, "Named");
+    EXPECT_FALSE(Editor().AuditStale());
+    EXPECT_TRUE(Editor().SolutionKnown());
+    const LevelRecord named = Editor().Level().Record();
     Editor().ShowSolution();
     ASSERT_TRUE(Editor().SolutionShown());
     EXPECT_EQ(Editor().SolutionProgress(), "Best line: key 0 of 2.");
@@ -835,7 +840,8 @@ TEST_F(EditorFlow, TheAuditsBestLineIsWalkedOnTheBoardAndTheDesignerCanPlayOn)
     EXPECT_TRUE(Editor().TestPlaying());
     Key(kF4);
     EXPECT_FALSE(Editor().TestPlaying());
-    EXPECT_TRUE(::Editor::SameRecord(Editor().Level().Record(), before));
+    EXPECT_TRUE(::Editor::SameRecord(Editor().Level().Record(), named));
+    EXPECT_TRUE(::Editor::SameBoard(named, before));
     // An edit makes the report stale: no solution for the board shown.
     Click(9, 9, 0);
     EXPECT_FALSE(Editor().SolutionKnown());

@@ -156,7 +156,7 @@ void EditorSession::ShowBoard()
     marked_.reset();
     // Every edit shows the board: an audit of the board as it was is of no
     // use any more.
-    if (audit_.Running() && !Editor::SameRecord(audit_.Audited(), editor_.Record()))
+    if (audit_.Running() && !Editor::SameBoard(audit_.Audited(), editor_.Record()))
         audit_.Cancel();
     ctx_.game.ShowEditorBoard(editor_.Record());
 }
@@ -901,7 +901,7 @@ bool EditorSession::SolutionKnown() const
 {
     const std::optional<ZbGame::Audit::AuditReport> report = audit_.Report();
     return !audit_.Running() && report && report->bestFound && !report->bestKeys.empty() &&
-           Editor::SameRecord(audit_.Audited(), editor_.Record());
+           Editor::SameBoard(audit_.Audited(), editor_.Record());
 }
 
 void EditorSession::ShowSolution()
@@ -956,7 +956,7 @@ std::string EditorSession::SolutionProgress() const
 bool EditorSession::AuditStale() const
 {
     return !audit_.Running() && audit_.Report() &&
-           !Editor::SameRecord(audit_.Audited(), editor_.Record());
+           !Editor::SameBoard(audit_.Audited(), editor_.Record());
 }
 
 std::vector<std::string> EditorSession::AuditLines() const
