@@ -26,10 +26,8 @@ contrast() {
 
 zb_start_level
 # The Game menu, the pointer on its second item.
-zb_menu_click 30 10
-sleep 0.4
-xdotool mousemove --window "$wid" 60 53
-sleep 0.5
+zb_settle zb_menu_click 30 10
+zb_settle xdotool mousemove --window "$wid" 60 53
 zb_shot
 cp "$work/shot.png" "$work/menu.png"
 contrast "menu bar title, open" 6 2 40 16
@@ -37,8 +35,7 @@ contrast "menu item" 8 28 140 15
 contrast "menu item, hovered" 8 46 140 15
 contrast "menu item, disabled" 8 100 140 15
 contrast "menu bar title, disabled (Editor)" 176 2 70 16
-zb_menu_click 30 10  # closes the menu
-sleep 0.4
+zb_settle zb_menu_click 30 10  # closes the menu
 
 # A message box: its text on the face, and its focused Ok button.
 zb_act_await 10 'box-shown .*' zb_key h
@@ -60,12 +57,10 @@ contrast "edit field text" 148 330 100 14
 zb_act_await 10 'box-closed .*' zb_key Escape
 
 # Options > Classic Look: the light boxes, at once and at the next start.
-zb_menu_click 148 10
-sleep 0.4
+zb_settle zb_menu_click 148 10
 zb_shot
 cp "$work/shot.png" "$work/options.png"
-zb_menu_click 190 238
-sleep 0.4
+zb_settle zb_menu_click 190 238
 check "Classic Look stored" "$(zb_setting ClassicLook)" 1
 zb_act_await 10 'box-shown .*' zb_key h
 zb_shot

@@ -39,8 +39,10 @@ check_not "the gun is in view" "$(zb_pixel "$ux" "$uy")" "$ground"
 check_not "the wreck is in view" "$(zb_pixel "$nx" "$ny")" "$ground"
 zb_click 330 372
 check_true "the death box closes" zb_wait_until 10 zb_death_box_closed
-sleep 0.5
-zb_shot
+# The undo is drawn once the world has settled again (the beam's last
+# picture goes with the next tick): wait for that picture itself.
+undone() { zb_shot; [ "$(zb_pixel "$sx" "$sy")" != "$ground" ] && [ "$(zb_pixel "$nx" "$ny")" = "$ground" ]; }
+zb_wait_until 5 undone
 check_not "the tank is back at its start cell" "$(zb_pixel "$sx" "$sy")" "$ground"
 check "the cell it died in is empty" "$(zb_pixel "$nx" "$ny")" "$ground"
 zb_close n

@@ -30,28 +30,26 @@ check "the title shows the editor" "$(zb_title | grep -c ' - \[Editor\]')" 1
 read -r px py < <(palette 1)          # the flag
 zb_click "$px" "$py"
 read -r bx by < <(cell 7 5)
-zb_click "$bx" "$by"                  # flag at (7, 5); the cursor follows the click
-sleep 0.3
+# Each click and the last key of a run are waited for: the frames after
+# them have run.
+zb_settle zb_click "$bx" "$by"        # flag at (7, 5); the cursor follows the click
 for _ in 1 2 3; do zb_key Next; done  # flag -> ground -> water -> solid block
 for _ in 1 2 3 4 5; do zb_key Down; done
 zb_key Left; zb_key space             # solid at (6, 10)
-zb_key Right; zb_key Right; zb_key space   # solid at (8, 10)
-sleep 0.3
+zb_key Right; zb_key Right; zb_settle zb_key space   # solid at (8, 10)
 read -r bx by < <(cell 7 5)
-xdotool mousemove --window "$wid" "$bx" $((inset + by)) click 3   # pick up the flag...
-sleep 0.3
+zb_settle xdotool mousemove --window "$wid" "$bx" $((inset + by)) click 3   # pick up the flag...
 read -r bx by < <(cell 6 10)
-xdotool mousemove --window "$wid" "$bx" $((inset + by)) click 3   # ...then the solid block
+zb_settle xdotool mousemove --window "$wid" "$bx" $((inset + by)) click 3   # ...then the solid block
 read -r bx by < <(cell 9 10)
-zb_click "$bx" "$by"                  # solid at (9, 10)
-sleep 0.5
+zb_settle zb_click "$bx" "$by"        # solid at (9, 10)
 zb_shot
 board before_test
 
-zb_key F4
-sleep 0.8
+zb_act_await 10 'crosshair-done' zb_key F4
 zb_play_keys "UUUUUUUUUU"
-sleep 1.5
+# The won test ends: the editor's board again, the tank at its start.
+zb_await 10 'state .* running=0 tank=7,15,[0-9] .* editor=1 .*' && zb_await 5 'frame [0-9]+'
 zb_shot
 board after_test
 differ="$(zb_region_differs before_test after_test)"

@@ -23,17 +23,21 @@ zb_start_level
 zb_shot
 zb_cell_region start_before 2 8
 zb_cell_region next_before 3 8
-zb_key Right
-sleep 0.4
+zb_key_done Right
 zb_key Right
 check_true "the death box opens" zb_wait_until 10 zb_death_box_open
 # "&Undo Last Move" is the left button of the box.
 zb_click 330 372
 check_true "the death box closes" zb_wait_until 10 zb_death_box_closed
-sleep 0.5
-zb_shot
-zb_cell_region start_after 2 8
-zb_cell_region next_after 3 8
+# The undo is drawn once the world has settled again (the beam's last
+# picture goes with the next tick): wait for that picture itself.
+undone() {
+  zb_shot
+  zb_cell_region start_after 2 8
+  zb_cell_region next_after 3 8
+  [ "$(zb_region_differs next_before next_after)" = 0 ]
+}
+zb_wait_until 5 undone
 # Undo restores the state before the fatal move: the tank at its start,
 # turned right by the first key.
 check_not "the tank is back at its start cell" "$(zb_region_differs start_before start_after)" 0
@@ -41,8 +45,8 @@ check "the cell it died in is empty" "$(zb_region_differs next_before next_after
 d="$(zb_region_differs next_before start_after)"
 check_true "and a tank stands at the start" test "${d:-0}" -gt 50
 # The game goes on after the undo: the tank turns back up.
-zb_key Up
-sleep 0.6
+zb_key_done Up
+zb_await 5 'frame [0-9]+'
 zb_shot
 zb_cell_region start_up 2 8
 check "the game goes on after the undo" "$(zb_region_differs start_before start_up)" 0

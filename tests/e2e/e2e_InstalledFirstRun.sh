@@ -60,12 +60,10 @@ greyed_game="$(zb_text_tone 5 1 40 18)"
 check_not "the Game title is greyed under the box" "$greyed_game" "$game_normal"
 check "the Editor title is greyed alike" "$(zb_text_tone 172 1 60 18)" "$greyed_game"
 # No click into the field: the initials go straight in.
-sleep 0.3
-xdotool type --window "$wid" "QA"
-sleep 0.3
+zb_settle xdotool type --window "$wid" "QA"
 zb_key Return
 check_true "the box closes on Return" zb_wait_until 10 zb_box_closed
-sleep 1.5
+zb_await 10 'level-loaded 2' && zb_await 10 'crosshair-done' && zb_await 5 'frame [0-9]+'
 zb_shot
 board level2
 status status2

@@ -26,11 +26,9 @@ zb_region closed 0 0 609 $((inset + 200))
 zb_menu_click "$options_x" "$strip_y"
 popup_open() { zb_shot; zb_region open 0 0 609 $((inset + 200)); changed closed open; }
 check_true "the Options popup opens" zb_wait_until 5 popup_open
-zb_menu_click "$options_x" "$sound_y"
+zb_settle zb_menu_click "$options_x" "$sound_y"
 check_soon "Options → Sound clears the sound" 5 0 zb_setting Sound
-sleep 0.3
-zb_menu_click "$options_x" "$strip_y"
-sleep 0.5
+zb_settle zb_menu_click "$options_x" "$strip_y"
 zb_menu_click "$options_x" "$sound_y"
 check_soon "Options → Sound again sets it" 5 1 zb_setting Sound
 # The N key is the same command.
@@ -40,14 +38,15 @@ check_soon "the N key toggles the sound" 5 0 zb_setting Sound
 # A game in progress: the close question is a modal box over the board; the
 # game stays until it is answered.
 zb_start_level
-zb_key Right
-sleep 0.6
+zb_key_done Right
+zb_await 5 'frame [0-9]+'
 zb_shot
 zb_region playing 0 "$inset" 609 403
-zb_request_close
+zb_act_await 10 'box-shown message .*' zb_request_close
 question_shown() { zb_shot; zb_region question 0 "$inset" 609 403; changed playing question; }
 check_true "the question is shown over the board" zb_wait_until 8 question_shown
-sleep 1
+# Under the question the loop falls asleep: nothing but an answer goes on.
+check_true "the close question waits" zb_await 10 asleep
 check_true "the close question keeps the game running" zb_running
 zb_close n
 check "exit status after the answer" "$exit_status" 0

@@ -27,12 +27,10 @@ zb_play_keys "$keys"
 check_true "the new-high-score box opens" zb_wait_until 10 zb_box_open
 # The field has the keys and its stored initials are selected: typing
 # replaces them.
-sleep 0.3
-xdotool type --window "$wid" "ZB"
-sleep 0.3
+zb_settle xdotool type --window "$wid" "ZB"
 zb_key Return
 check_true "the box closes on Return" zb_wait_until 10 zb_box_closed
-sleep 1.5
+zb_await 10 'level-loaded 2' && zb_await 10 'crosshair-done' && zb_await 5 'frame [0-9]+'
 zb_shot
 board level2
 differ="$(zb_region_differs level1 level2)"

@@ -51,8 +51,7 @@ check "96 dpi: the stored Large is used" "$WIDTH" 870
 check_true "and it lies on the screen" on_screen 1280 1024
 # In play the status block below the panel is the game look's navy, down
 # to the board's bottom edge: the room Large leaves there is used.
-zb_click 200 200
-sleep 1.5
+zb_start_level
 zb_shot
 check "the status block is navy at Large" "$(zb_pixel 700 600)" "22,36,62"
 zb_close
