@@ -534,18 +534,26 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
     hoveredCell_.reset();  // set again below while the pointer is on a cell's name
     if (ImGui::Begin("##editor", nullptr, flags)) {
         if (editor.TestPlaying()) {
-            // The panel stands where the palette was; the rest of the board's
-            // column is free.
-            const Status::StatusRect full = {slots[EditorSlot::Undo].x, area.y + m.pad,
-                                             area.width - 2 * m.pad, m.row};
-            if (PlacedButton(t.Get(EdText::StopTest), full, topInset))
+            // The panel covers the palette's place too; what test play shows
+            // stands on the editor's own slots, so Stop test is where Test
+            // was clicked.
+            const int cells = int(editor.PaletteCells().size());
+            const Status::EditorPanelLayout edit = Status::LayOutEditorPanel(
+                game.Layout(), dpi,
+                Status::EditorPanelArea(game.Layout(), dpi, clientWidth, clientHeight, cells), m,
+                cells, 0, tabWidths);
+            PlacedText("M: " + std::to_string(game.board.moves) +
+                           "  S: " + std::to_string(game.board.shots),
+                       edit[EditorSlot::Where], topInset);
+            if (PlacedButton(t.Get(EdText::StopTest), edit[EditorSlot::TestPlay], topInset))
                 post([](EditorSession& e) { e.ToggleTestPlay(); });
-            int below = full.y + full.height + m.gap;
             if (editor.SolutionShown()) {
-                // The walk of the audit's best line: back, a step, the rest.
-                const int third = (full.width - 2 * m.gap) / 3;
+                // The walk of the audit's best line: back, a step, the rest,
+                // where the tabs stand.
+                const Status::StatusRect& strip = edit[EditorSlot::Tabs];
+                const int third = (strip.width - 2 * m.gap) / 3;
                 const auto button = [&](int i) {
-                    return Status::StatusRect{full.x + i * (third + m.gap), below, third, m.row};
+                    return Status::StatusRect{strip.x + i * (third + m.gap), strip.y, third, m.row};
                 };
                 if (PlacedButton(t.Get(EdText::SolutionBack), button(0), topInset))
                     post([](EditorSession& e) { e.SolutionBack(); });
@@ -553,14 +561,15 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                     post([](EditorSession& e) { e.SolutionStep(); });
                 if (PlacedButton(t.Get(EdText::SolutionRest), button(2), topInset))
                     post([](EditorSession& e) { e.SolutionPlayRest(); });
-                below += m.row + m.gap;
-                PlacedText(editor.SolutionProgress(), {full.x, below, full.width, m.line},
-                           topInset);
-                below += m.line + m.gap;
+                PlacedText(editor.SolutionProgress(),
+                           {strip.x, strip.y + m.row + m.gap, strip.width, m.line}, topInset);
             }
-            ImGui::SetCursorScreenPos(ImVec2(float(full.x), float(below + topInset)));
-            ImGui::Text("M: %d  S: %d", int(game.board.moves), int(game.board.shots));
-            ImGui::TextWrapped("%s", editor.Status().c_str());
+            // The tab's rows and the messages' slot are free for the status.
+            const Status::StatusRect& body = edit[EditorSlot::Body];
+            const Status::StatusRect& messages = edit[EditorSlot::Messages];
+            PlacedWrapped(editor.Status(),
+                          {body.x, body.y, body.width, messages.y + messages.height - body.y},
+                          topInset);
         } else {
             DrawFixedSlots(shell, editor, slots, topInset);
             DrawTabs(editor, slots, m, topInset);
