@@ -53,7 +53,8 @@ zb_shot
 controls quiet
 messages quiet
 
-press 465 264                         # Audit
+check_true "Audit starts the audit" zb_act_await 20 'audit-started' press 465 264
+check_true "the audit finishes" zb_await 300 'audit-done'
 rest
 report_settled() {  # the messages changed from the quiet ones and stay as they are
   zb_shot; messages now1
@@ -62,7 +63,7 @@ report_settled() {  # the messages changed from the quiet ones and stay as they 
   zb_shot; messages now2
   [ "$(zb_region_differs now1 now2)" = 0 ]
 }
-check_true "the audit's report shows in the messages" zb_wait_until 30 report_settled
+check_true "the audit's report shows in the messages" zb_wait_until 10 report_settled
 controls audited
 same_controls quiet audited "after the audit's report"
 

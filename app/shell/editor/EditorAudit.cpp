@@ -1,5 +1,7 @@
 #include "app/shell/editor/EditorAudit.h"
 
+#include "framework/core/TestEvents.h"
+
 using namespace ZbGame;
 
 namespace ZbApp {
@@ -36,6 +38,7 @@ void EditorAudit::Start(const LevelRecord& level)
     cancel_ = false;
     positions_ = 0;
     running_ = true;
+    Orbwright::TestEvents::Write("audit-started");
     thread_ = std::thread([this, level] {
         ZbGame::Audit::AuditOptions options;
         options.memoryCapBytes = kMemoryCap;
@@ -47,6 +50,7 @@ void EditorAudit::Start(const LevelRecord& level)
             report_ = std::move(report);
         }
         running_ = false;
+        Orbwright::TestEvents::Write(cancel_ ? "audit-cancelled" : "audit-done");
     });
 }
 
