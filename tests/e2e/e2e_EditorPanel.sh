@@ -2,8 +2,9 @@
 # The level editor's panel keeps every control in its place: a long audit
 # report and a status line appear in the panel's message area, and the tab
 # strip, the Audit button and Instructions | Leave stay pixel for pixel
-# where they were (Show solution beside Audit is lit by the report); a
-# click where Leave stood before the report leaves the editor.
+# where they were (Show solution beside Audit is lit by the report); Stop
+# test stands where Test was; a click where Leave stood before the report
+# leaves the editor.
 #
 # usage: e2e_EditorPanel.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
@@ -74,6 +75,22 @@ sleep 0.5
 zb_shot
 controls saved
 same_controls quiet saved "after the saved line"
+
+# Test and Stop test stand in one place: two presses there go into test
+# play (the palette goes) and back (it returns).
+palette_shot() { zb_shot; zb_region "$1" 423 $((inset + 8)) 176 110; }
+palette_is() {  # palette_is NAME same|other: the palette now against the one kept
+  palette_shot now
+  local d; d="$(zb_region_differs "$1" now)"
+  if [ "$2" = same ]; then [ "$d" = 0 ]; else [ "$d" != 0 ]; fi
+}
+palette_shot editing
+press 465 204                         # Test (F4)
+rest
+check_true "Test starts the test play" zb_wait_until 10 palette_is editing other
+press 465 204                         # Stop test, in the same place
+rest
+check_true "Stop test stands where Test was" zb_wait_until 10 palette_is editing same
 
 press 553 386                         # where Leave stood before any message
 check_true "the click where Leave stood leaves the editor" zb_wait_until 10 editor_title 0
