@@ -59,7 +59,9 @@ std::string RecentFiles::Encode(size_t limit) const
         const size_t grown = out.size() + (out.empty() ? 0 : 1) + one.size();
         if (grown > limit)
             break;
-        out += (out.empty() ? "" : "|") + one;
+        if (!out.empty())
+            out += '|';
+        out += one;
     }
     return out;
 }

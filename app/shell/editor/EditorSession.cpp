@@ -1055,8 +1055,10 @@ std::vector<std::string> EditorSession::Warnings() const
         for (int x = 0; x < kBoardSize; ++x)
             for (int y = 0; y < kBoardSize; ++y) {
                 const uint8_t c = editor_.CodeAt(x, y);
-                if (c > ObjThinIce && c != ObjTankStart && Editor::TunnelId(c) == id)
-                    cells += " " + Editor::CellText({x, y});
+                if (c > ObjThinIce && c != ObjTankStart && Editor::TunnelId(c) == id) {
+                    cells += ' ';  // piece by piece: a literal + string trips -Wrestrict
+                    cells += Editor::CellText({x, y});
+                }
             }
         return cells;
     };
