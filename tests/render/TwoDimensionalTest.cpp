@@ -307,5 +307,60 @@ TEST_F(TwoDimensionalTest, DrawQuadFlushesTheBatchAndDrawsTheUnitQuad)
     EXPECT_EQ(device->draws[1].blendMode, 0);
 }
 
+// Recording: the calls are kept, not drawn; replayed, they make the very
+// draws (batches, blend modes, textures, vertices) the direct calls make.
+TEST_F(TwoDimensionalTest, ReplayedCallsDrawWhatTheCallsDraw)
+{
+    const Ref<Texture> solid(MakeTexture(32, 32, false));
+    const Ref<Texture> half(MakeHalfTransparentTexture());
+    const auto calls = [&] {
+        Sprite(solid.get(), 0, 0);
+        Sprite(solid.get(), 32, 0, 0x80FFFFFFu);  // translucent colour
+        Columns(half.get(), 64, 0, 0, 40);        // opaque texels only
+        Columns(half.get(), 64, 0, 30, 60);       // over it, blended
+        Sprite(nullptr, 96, 0, 0xFF102030u);      // a fill
+        const float pos[2] = {0, 32}, size[2] = {40, 10};
+        const Colour a = 0xFF0000FFu, b = 0xFF00FF00u, c = 0xFFFF0000u, d = 0x40FFFFFFu;
+        ASSERT_TRUE(drawer->DrawSprite(solid.get(), pos, size, &a, &b, &c, &d, 0.0f, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr));
+    };
+    drawer->Begin(device);
+    calls();
+    drawer->End();
+    const std::vector<RecordedDraw> direct = device->draws;
+    ASSERT_GE(direct.size(), 4u);
+
+    device->draws.clear();
+    std::vector<SpriteCall> recorded;
+    drawer->RecordInto(&recorded);
+    drawer->Begin(device);
+    calls();
+    const float pos[2] = {0, 0}, size[2] = {8, 8};
+    EXPECT_FALSE(
+        drawer->DrawQuad(solid.get(), nullptr, pos, nullptr, size, false, nullptr, nullptr));
+    EXPECT_FALSE(drawer->Replay(recorded.front()));
+    drawer->RecordInto(nullptr);
+    drawer->Flush();
+    EXPECT_TRUE(device->draws.empty());
+    EXPECT_EQ(recorded.size(), 6u);
+    for (const SpriteCall& call : recorded)
+        EXPECT_TRUE(drawer->Replay(call));
+    drawer->End();
+
+    ASSERT_EQ(device->draws.size(), direct.size());
+    for (size_t i = 0; i < direct.size(); ++i) {
+        EXPECT_EQ(device->draws[i].texture, direct[i].texture) << "draw " << i;
+        EXPECT_EQ(device->draws[i].blendMode, direct[i].blendMode) << "draw " << i;
+        EXPECT_EQ(device->draws[i].indexCount, direct[i].indexCount) << "draw " << i;
+        ASSERT_EQ(device->draws[i].vertices.size(), direct[i].vertices.size()) << "draw " << i;
+        for (size_t v = 0; v < direct[i].vertices.size(); ++v) {
+            const Vertex &got = device->draws[i].vertices[v], &want = direct[i].vertices[v];
+            EXPECT_TRUE(got.x == want.x && got.y == want.y && got.u == want.u && got.v == want.v &&
+                        got.colour == want.colour)
+                << "draw " << i << ", vertex " << v;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orbwright

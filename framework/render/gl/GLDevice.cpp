@@ -29,6 +29,13 @@ GLint WrapMode(int w)
     return w == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
+// Forgets errors left by earlier calls (of this device or anyone sharing
+// the context), at most a few: each flag is given back once.
+void DrainErrors()
+{
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
+}
+
 }  // namespace
 
 // System and creation --------------------------------------------------------------
@@ -416,6 +423,7 @@ bool GLDevice::BeginRetained(bool* fresh)
         return false;
     if (!retainedFramebuffer_ || w != retainedWidth_ || h != retainedHeight_) {
         DropRetained();
+        DrainErrors();  // only what follows tells whether the picture could be made
         glGenTextures(1, &retainedTexture_);
         glBindTexture(GL_TEXTURE_2D, retainedTexture_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -463,6 +471,7 @@ bool GLDevice::ShowRetained()
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w != retainedWidth_ || h != retainedHeight_)
         return false;
+    DrainErrors();
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, retainedFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
