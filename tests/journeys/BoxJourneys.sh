@@ -133,8 +133,7 @@ stopped_on_the_flag() {  # a playback that reached the flag: the level ends ther
   wait_for 10 nothing_shown || { echo "     still shown: $(shown)"; return 1; }
   fields_are level=1 running=0 flagend=1 playback=0 || { echo "     not stopped: $(st)"; return 1; }
   local tank; tank="$(field tank)"
-  press Right
-  sleep 0.3
+  zb_settle press Right
   field_is tank "$tank" || { echo "     the stopped level took an arrow: $(st)"; return 1; }
   press r  # R, S or L go on, as the status block says
   fresh_level_one
@@ -172,16 +171,12 @@ dead_on_four() {  # level 4: six steps up go into an anti-tank's line
   press Up Up Up Up Up Up
 }
 win_level_one() {  # level 1 solved with its stored solution: the moment, a key ends it
-  local keys k i
+  local keys
   rm -f "$work/game/Zentrobox.hs"  # no result yet: the solution is a new best
   keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
   press r
   wait_for 10 fields_are moves=0 tank=7,13,1 || return 1
-  for ((i = 0; i < ${#keys}; i++)); do
-    case "${keys:i:1}" in U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; *) continue ;; esac
-    press "$k"
-    sleep 0.1
-  done
+  zb_play_keys "$keys"
   wait_for 15 is_top moment || { echo "     no win moment: $(shown)"; return 1; }
   press Shift_L
 }

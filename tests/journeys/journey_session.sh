@@ -71,7 +71,7 @@ walk() {
       close)
         name="$(top_box)"
         click_close "${name#*:}" || return 1 ;;
-      *) press "$step"; sleep 0.15 ;;
+      *) zb_settle press "$step" ;;
     esac
   done
 }
