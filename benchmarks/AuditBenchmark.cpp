@@ -1,7 +1,9 @@
-// The level audit on the shipped set (build/run/Zentrobox.lvl): level 60,
-// the largest search, and the whole set with the piece check, as the
-// level_audit test runs it (without the key pieces of LEVELS.md, which add a
-// few searches of obstacles); and solve's search on level 60.
+// The level audit: level 60 of the 5.1.0 set (Two Rivers, the largest
+// search that set had; kept in levels/earlier/ so that its figures compare
+// across releases), and the whole shipped set (build/run/Zentrobox.lvl) with
+// the piece check, as the level_audit test runs it (without the key pieces
+// of LEVELS.md, which add a few searches of obstacles); and solve's search
+// on that level 60.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -15,22 +17,31 @@ using namespace ZbGame;
 
 namespace {
 
+LevelFile ReadLevels(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return SplitLevelFile(all.str());
+}
+
 const LevelFile& ShippedSet()
 {
-    static const LevelFile file = [] {
-        std::ifstream in(std::string(ZB_RUN_DIR) + "/Zentrobox.lvl", std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        return SplitLevelFile(all.str());
-    }();
+    static const LevelFile file = ReadLevels(std::string(ZB_RUN_DIR) + "/Zentrobox.lvl");
+    return file;
+}
+
+const LevelFile& EarlierSet()
+{
+    static const LevelFile file = ReadLevels(std::string(ZB_EARLIER_LEVELS) + "/Zentrobox.lvl");
     return file;
 }
 
 void AuditLevel60(benchmark::State& state)
 {
-    const LevelFile& set = ShippedSet();
+    const LevelFile& set = EarlierSet();
     if (set.records.size() < 60) {
-        state.SkipWithError("no shipped level file");
+        state.SkipWithError("no 5.1.0 level file");
         return;
     }
     for (auto _ : state) {
@@ -60,9 +71,9 @@ BENCHMARK(AuditWholeSet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void SolveLevel60(benchmark::State& state)
 {
-    const LevelFile& set = ShippedSet();
+    const LevelFile& set = EarlierSet();
     if (set.records.size() < 60) {
-        state.SkipWithError("no shipped level file");
+        state.SkipWithError("no 5.1.0 level file");
         return;
     }
     for (auto _ : state) {
