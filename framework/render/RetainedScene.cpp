@@ -132,6 +132,9 @@ void RetainedScene::End()
     device_->SetScissor(nullptr);
     device_->EndRetained();
     if (!device_->ShowRetained()) {
+        // Kept but not shown: draw in full, and no more kept pictures at
+        // this size.
+        refused_ = true, refusedWidth_ = width_, refusedHeight_ = height_;
         valid_ = false;
         DrawAll();
         return;
