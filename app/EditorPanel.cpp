@@ -825,7 +825,7 @@ void EditorPanel::DrawInstructions(EditorSession& editor, int topInset, int dpi)
     ImGui::SetNextWindowSizeConstraints(
         ImVec2(0, 0), ImVec2(float(16 * game.Layout().tileWidth - 16 * dpi / 96),
                              float(16 * game.Layout().tileHeight - 16 * dpi / 96)));
-    const std::string title = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::EditorInstructions)) +
+    const std::string title = Orbwright::Utf16ToUtf8(game.Messages().Get(Msg::EditorInstructions)) +
                               "###editorInstructions";
     bool open = true;
     const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |

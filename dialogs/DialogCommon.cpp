@@ -37,7 +37,7 @@ CZbox* AdoptGame(HDLG dialog, intptr_t param)
 
 std::string MessageTextOr(const CZbox& game, int n, std::string_view fallback)
 {
-    std::string text = game.messages.Utf8(n);
+    std::string text = game.Messages().Utf8(n);
     return text.empty() ? std::string(fallback) : text;
 }
 
@@ -45,12 +45,12 @@ void ReplaceBoxTexts(HDLG dialog, const CZbox& game, int captionEntry,
                      std::initializer_list<int> controls)
 {
     if (captionEntry >= 0) {
-        const std::string caption = game.messages.Utf8(captionEntry);
+        const std::string caption = game.Messages().Utf8(captionEntry);
         if (!caption.empty())
             SetWindowText(dialog, caption);
     }
     for (const int id : controls) {
-        const std::string text = game.messages.Utf8(id);
+        const std::string text = game.Messages().Utf8(id);
         if (!text.empty())
             SetDlgItemText(dialog, id, text);
     }
@@ -75,8 +75,8 @@ Ref<Stream> OpenDataFile(CZbox& game, const std::string& path, DataFile kind, HD
         return OpenForReading(game, path);
     if (tellOver) {
         const int entry = kind == DataFile::Level ? Msg::LevelFileRefused : Msg::ScoreFileRefused;
-        MessageBox(tellOver, Utf16ToUtf8(FileRefusalText(game.messages, entry, path, refusal)),
-                   game.messages.Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+        MessageBox(tellOver, Utf16ToUtf8(FileRefusalText(game.Messages(), entry, path, refusal)),
+                   game.Messages().Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
     }
     return {};
 }

@@ -95,8 +95,8 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
         return false;  // the set file went away: nothing changes
     }
     if (result != GraphicsSetResult::Loaded) {
-        MessageBox(dialog, game.messages.Utf8(Msg::NotAGraphicsSet),
-                   game.messages.Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+        MessageBox(dialog, game.Messages().Utf8(Msg::NotAGraphicsSet),
+                   game.Messages().Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
         return false;
     }
     if (g_installSheet)
@@ -169,8 +169,8 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
         Expand(dialog);
         return;
     }
-    MessageBox(nullptr, game.messages.Utf8(Msg::GraphicsFileMissing),
-               game.messages.Utf8(Msg::ErrorCaption), MB_OK);
+    MessageBox(nullptr, game.Messages().Utf8(Msg::GraphicsFileMissing),
+               game.Messages().Utf8(Msg::ErrorCaption), MB_OK);
 }
 
 void StartBox(HDLG dialog, CZbox& game)
@@ -266,8 +266,8 @@ intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr
             ListSetCurSel(dialog, kSetList, -1);
         UseMode(*game, 0);
         Collapse(dialog);
-        MessageBox(dialog, game->messages.Utf8(Msg::GraphicsBitmapsMissing),
-                   game->messages.Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+        MessageBox(dialog, game->Messages().Utf8(Msg::GraphicsBitmapsMissing),
+                   game->Messages().Utf8(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
         CheckDlgButton(dialog, kInternal, BST_CHECKED);
         CheckDlgButton(dialog, kUser, BST_UNCHECKED);
         return 1;

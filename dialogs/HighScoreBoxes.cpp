@@ -29,9 +29,9 @@ constexpr int kGlOk = 128, kGlFileName = 132, kGlBeat = 133;
 
 ScoreLineTexts LineTexts(const CZbox& game)
 {
-    return {game.messages.Utf8(Msg::OldHighScore), game.messages.Utf8(Msg::ScoreMoves),
-            game.messages.Utf8(Msg::ScoreShots), game.messages.Utf8(Msg::ScoreInitials),
-            game.messages.Utf8(Msg::BeatIt)};
+    return {game.Messages().Utf8(Msg::OldHighScore), game.Messages().Utf8(Msg::ScoreMoves),
+            game.Messages().Utf8(Msg::ScoreShots), game.Messages().Utf8(Msg::ScoreInitials),
+            game.Messages().Utf8(Msg::BeatIt)};
 }
 
 void ShowGlobalScore(HDLG dialog, CZbox& game)

@@ -39,7 +39,7 @@ void ShowPlaybackState(HDLG dialog, const CZbox& game)
 void ClosePlayback(HDLG dialog, CZbox& game)
 {
     if (game.PlaybackOffersTakeOver()) {
-        const int answer = MessageBox(dialog, game.messages.Utf8(Msg::ContinueRecording),
+        const int answer = MessageBox(dialog, game.Messages().Utf8(Msg::ContinueRecording),
                                       "Zentrobox", MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES)
             game.TakeOverRecording();

@@ -50,7 +50,7 @@ std::string AboutTextOf(const CZbox& game)
 {
     std::vector<std::string> entries;
     for (int n = 153; n <= 166; ++n)
-        entries.push_back(game.messages.Utf8(n));
+        entries.push_back(game.Messages().Utf8(n));
     return AboutText(entries, BuiltInAboutText());
 }
 
@@ -67,10 +67,10 @@ void ShowCompletion(HDLG dialog, CZbox& game)
             std::min<uint64_t>(levelFile->GetSize() / kLevelRecordSize, INT32_MAX));
     const int solved = CountSolvedRecords(*scores, levels);
     SetDlgItemText(dialog, kWinCompleted,
-                   CompletedLine(game.messages.Utf8(Msg::CompletedCount), solved, levels));
-    const std::string difficulty = DifficultySetLine(game.messages.Utf8(Msg::DifficultySetLabel),
+                   CompletedLine(game.Messages().Utf8(Msg::CompletedCount), solved, levels));
+    const std::string difficulty = DifficultySetLine(game.Messages().Utf8(Msg::DifficultySetLabel),
                                                      game.Options().difficultyMask,
-                                                     game.messages.Utf8(Msg::DifficultyLetters));
+                                                     game.Messages().Utf8(Msg::DifficultyLetters));
     if (!difficulty.empty())
         SetDlgItemText(dialog, kWinDifficulty, difficulty);
 }
@@ -182,7 +182,7 @@ std::string RevisionsText(const CZbox& game)
     std::string text;
     const std::string path = FindShippedDocument("NEWS");
     if (path.empty() || !ReadSmallTextFile(path, text)) {
-        const std::string none = Utf16ToUtf8(game.messages.Get(Msg::NoData));
+        const std::string none = Utf16ToUtf8(game.Messages().Get(Msg::NoData));
         return none.empty() ? "- No Data -" : none;
     }
     // As valid UTF-8 whatever the file holds. The box wraps the lines

@@ -413,6 +413,9 @@ public:
     const BoardLayout& Layout() const { return layout; }
     const DrawState& Drawing() const { return drawing; }
     const PlaySession& Session() const { return *this; }
+    const MessageTable& Messages() const { return messages; }
+    // The texts of a language, as the shell read them from its file.
+    void UseMessages(const MessageTable& table) { messages = table; }
 
     // -- The rule state: what undo restores, and the motion in flight --------------
     // board: the unit undo and Save Position copy
@@ -431,10 +434,10 @@ public:
     // sounds
     int32_t soundLoadError = 0;
 
-    // messages
+private:
+    // the texts every box and message shows, by number (game/MessageTable.h)
     MessageTable messages;
 
-private:
     // The parts of the state nothing outside the game reads: the tank's
     // slide and the tunnel flags of the motion in flight, the click queue's
     // ends and the walking distances, the place in the ring of levels played,

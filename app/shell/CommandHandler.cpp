@@ -261,7 +261,7 @@ void CommandHandler::OpenDataFile()
     CZbox& game = ctx_.game;
     const bool wasRunning = game.PauseForBox();
     const FileRequest request = FileDialogs::LevelFileRequest(
-        game.messages.Utf8(Msg::PickLevelFile), game.Session().levelFilePath, ctx_.rootFolder);
+        game.Messages().Utf8(Msg::PickLevelFile), game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
         // The game takes the unsaved-game question before it changes files;
@@ -278,7 +278,7 @@ bool CommandHandler::PickPlayback(int titleMessage)
     CZbox& game = ctx_.game;
     game.SetRecordingName();
     const FileRequest request = FileDialogs::PlaybackOpenRequest(
-        game.messages.Utf8(titleMessage), game.Session().levelFilePath, ctx_.rootFolder);
+        game.Messages().Utf8(titleMessage), game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
         return false;
@@ -324,11 +324,11 @@ void CommandHandler::ShowHint()
     game.PauseForBox();
     const std::string hint =
         ShownFieldText(game.Session().level.hint, sizeof game.Session().level.hint);
-    const std::string caption = game.messages.Utf8(Msg::HintCaption);
+    const std::string caption = game.Messages().Utf8(Msg::HintCaption);
     if (!hint.empty())
         ctx_.ui.MessageBox(hint, caption, MB_OK | MB_ICONINFORMATION);
     else
-        ctx_.ui.MessageBox(game.messages.Utf8(Msg::NoHint), caption, MB_OK | MB_ICONERROR);
+        ctx_.ui.MessageBox(game.Messages().Utf8(Msg::NoHint), caption, MB_OK | MB_ICONERROR);
     game.ResumeAfterBox(true);
 }
 
@@ -363,7 +363,7 @@ void CommandHandler::SaveBoardPicture()
     std::string error;
     if (!ctx_.window.SaveBoardPicture(path, error)) {
         ctx_.ui.MessageBox(texts.Get(EdText::PictureFailed) + "\n" + error,
-                           Orbwright::Utf16ToUtf8(game.messages.Get(Msg::ErrorCaption)),
+                           Orbwright::Utf16ToUtf8(game.Messages().Get(Msg::ErrorCaption)),
                            MB_OK | MB_ICONWARNING);
         return;
     }
@@ -384,7 +384,7 @@ void CommandHandler::OpenManual()
     else if (HelpDocuments::OpenWithDesktop(manual) != HelpDocuments::OpenResult::Opened)
         problem = texts.Get(EdText::ManualNotOpened) + "\n" + manual;
     if (!problem.empty())
-        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.messages.Get(Msg::ErrorCaption)),
+        ctx_.ui.MessageBox(problem, Orbwright::Utf16ToUtf8(game.Messages().Get(Msg::ErrorCaption)),
                            MB_OK | MB_ICONINFORMATION);
 }
 

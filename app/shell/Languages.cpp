@@ -6,11 +6,13 @@
 #include "app/shell/ShellWindow.h"
 #include "framework/core/Utf.h"
 #include "framework/ui/Menu.h"
+#include "game/CZbox.h"
 #include "game/MessageTable.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 using namespace ZbGame;
@@ -96,11 +98,9 @@ bool ApplyLanguageFile(const std::string& path, Orbwright::Menu* menu, MessageTa
     return true;
 }
 
-LanguageSelector::LanguageSelector(Orbwright::Menu& menu, MessageTable& messages,
-                                   ShellWindow& window, std::string languagesFolder,
-                                   ShellTexts* texts)
-    : menu_(menu), messages_(messages), window_(window), folder_(std::move(languagesFolder)),
-      texts_(texts)
+LanguageSelector::LanguageSelector(Orbwright::Menu& menu, CZbox& game, ShellWindow& window,
+                                   std::string languagesFolder, ShellTexts* texts)
+    : menu_(menu), game_(game), window_(window), folder_(std::move(languagesFolder)), texts_(texts)
 {
 }
 
@@ -120,7 +120,10 @@ void LanguageSelector::Select(int index)
     Orbwright::SetUiLanguage(kLanguages[index].interface);
     window_.AttachMenu(false);
     textPath_ = folder_ + "/" + code_ + "/Language.dat";
-    ApplyLanguageFile(textPath_, &menu_, messages_, texts_);
+    // A file that cannot be read leaves the built-in texts, as before.
+    const auto messages = std::make_unique<MessageTable>();
+    ApplyLanguageFile(textPath_, &menu_, *messages, texts_);
+    game_.UseMessages(*messages);
     window_.AttachMenu(true);
 
     window_.ReplacePicture(LanguagePicture::Opening, "/Languages/" + code_ + "/Opening.bmp");

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace ZbGame {
+class CZbox;
 struct MessageTable;
 }  // namespace ZbGame
 
@@ -59,7 +60,8 @@ class LanguageSelector {
 public:
     // `languagesFolder` is the native folder holding "US" and "Fr"
     // ("Languages", relative to the working folder, in the program).
-    LanguageSelector(Orbwright::Menu& menu, ZbGame::MessageTable& messages, ShellWindow& window,
+    // The game takes the chosen language's texts (CZbox::UseMessages).
+    LanguageSelector(Orbwright::Menu& menu, ZbGame::CZbox& game, ShellWindow& window,
                      std::string languagesFolder = "Languages", ShellTexts* texts = nullptr);
 
     // Index 0 English, 1 French; any other index reads as English.
@@ -70,7 +72,7 @@ public:
 
 private:
     Orbwright::Menu& menu_;
-    ZbGame::MessageTable& messages_;
+    ZbGame::CZbox& game_;
     ShellWindow& window_;
     std::string folder_;
     ShellTexts* texts_;

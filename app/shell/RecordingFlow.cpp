@@ -23,7 +23,7 @@ void RecordingFlow::Save()
         ctx_.ui.RunDialog(Box::Recorder, game);
     game.PrepareRecordingSave();
     const FileRequest request = FileDialogs::PlaybackSaveRequest(
-        game.messages.Utf8(Msg::SavePlaybackFile), game.Session().recordingPath,
+        game.Messages().Utf8(Msg::SavePlaybackFile), game.Session().recordingPath,
         game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
@@ -36,8 +36,8 @@ void RecordingFlow::AskToSaveGameInProgress()
     CZbox& game = ctx_.game;
     if (!game.GameInProgressQuestionApplies())
         return;
-    const int answer = ctx_.ui.MessageBox(game.messages.Utf8(Msg::GameInProgressText),
-                                          game.messages.Utf8(Msg::GameInProgressCaption),
+    const int answer = ctx_.ui.MessageBox(game.Messages().Utf8(Msg::GameInProgressText),
+                                          game.Messages().Utf8(Msg::GameInProgressCaption),
                                           MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
         Save();

@@ -27,7 +27,7 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
     : context_{game,   menu,          ui,           window,   GameSettings(settings),
                sounds, std::string(), ShellTexts(), Moment(), Notice(),
                false},
-      languages_(menu, game.messages, window, std::move(languagesFolder), &context_.texts),
+      languages_(menu, game, window, std::move(languagesFolder), &context_.texts),
       recording_(context_), editor_(context_, languages_),
       commands_(context_, languages_, recording_), events_(context_, recording_),
       input_(context_, commands_), host_(context_, commands_, events_)
@@ -46,13 +46,14 @@ Shell::Shell(CZbox& game, Orbwright::Menu& menu, ShellUi& ui, ShellWindow& windo
             return;
         }
         TellFileProblem(
-            FileFailureText(context_.game.messages, Msg::SettingsNotSaved, path, error));
+            FileFailureText(context_.game.Messages(), Msg::SettingsNotSaved, path, error));
     });
 }
 
 void Shell::TellFileProblem(const std::u16string& text)
 {
-    host_.ShowMessageBox(text, context_.game.messages.Get(Msg::ErrorCaption), MB_OK | MB_ICONERROR);
+    host_.ShowMessageBox(text, context_.game.Messages().Get(Msg::ErrorCaption),
+                         MB_OK | MB_ICONERROR);
 }
 
 Shell::~Shell()
@@ -84,11 +85,11 @@ void Shell::ApplyStoredSizeAndLanguage()
     const Orbwright::SettingsStore* store = context_.settings.Store();
     if (store && !store->RefusedAs().empty())
         pendingNotice_ =
-            FileFailureText(context_.game.messages, Msg::SettingsRefused, store->RefusedAs(), 0);
+            FileFailureText(context_.game.Messages(), Msg::SettingsRefused, store->RefusedAs(), 0);
     if (store && !store->DamagedKeptAs().empty()) {
         if (!pendingNotice_.empty())
             pendingNotice_ += u"\n\n";
-        pendingNotice_ += FileFailureText(context_.game.messages, Msg::SettingsDamaged,
+        pendingNotice_ += FileFailureText(context_.game.Messages(), Msg::SettingsDamaged,
                                           store->DamagedKeptAs(), 0);
     }
     if (store && store->ReadOnly()) {

@@ -23,7 +23,7 @@ std::string BuildWindowTitle(const CZbox& game, std::string_view renderSystem,
     if (!game.Session().recording) {
         title += "Zentrobox";
     } else {
-        std::string text = Orbwright::Utf16ToUtf8(game.messages.Get(Msg::RecordingTitle));
+        std::string text = Orbwright::Utf16ToUtf8(game.Messages().Get(Msg::RecordingTitle));
         if (!text.empty() && text.front() == ' ')
             text.erase(0, 1);
         title += text;

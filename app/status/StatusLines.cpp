@@ -20,7 +20,7 @@ constexpr int kRecordingLabel = 52;
 
 std::string Message(const CZbox& game, int n)
 {
-    return Orbwright::Utf16ToUtf8(game.messages.Get(n));
+    return Orbwright::Utf16ToUtf8(game.Messages().Get(n));
 }
 
 // Text from a file field may be broken UTF-8; the round trip turns every

@@ -110,9 +110,9 @@ TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
     EXPECT_EQ(RunAboutBox(game), 1);
 
     // A language's About text replaces the built-in one.
-    game.messages.Set(153, u"Zentrobox 5.0.0\n");
-    game.messages.Set(154, u"Texte fran\u00E7ais");
-    game.messages.Set(57, u"\u00C0 propos de Zentrobox");
+    MessagesOf(game).Set(153, u"Zentrobox 5.0.0\n");
+    MessagesOf(game).Set(154, u"Texte fran\u00E7ais");
+    MessagesOf(game).Set(57, u"\u00C0 propos de Zentrobox");
     ui.ExpectBox("ABOUTBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 804), "Zentrobox 5.0.0\nTexte fran\xC3\xA7"
@@ -402,8 +402,8 @@ TEST_F(GraphicsBoxTest, UserGraphicsHaveNoLoaderAndAreRefused)
 
 TEST_F(GraphicsBoxTest, EveryChoiceTakesTheLanguageText)
 {
-    game.messages.Set(75, u"Graphismes &int\u00E9gr\u00E9s");
-    game.messages.Set(76, u"Graphismes &personnels ");
+    MessagesOf(game).Set(75, u"Graphismes &int\u00E9gr\u00E9s");
+    MessagesOf(game).Set(76, u"Graphismes &personnels ");
     HDLG box = OpenGraphicsBox(game);
     EXPECT_EQ(GetDlgItemText(box, 75), "Graphismes &int\xC3\xA9gr\xC3\xA9s");
     EXPECT_EQ(GetDlgItemText(box, 76), "Graphismes &personnels ");

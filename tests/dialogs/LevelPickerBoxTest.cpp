@@ -284,8 +284,8 @@ TEST_F(LevelPickerTest, MissingLevelFileShowsAnEmptyList)
 
 TEST_F(LevelPickerTest, FrenchTextsReplaceTheTemplateTexts)
 {
-    game.messages.Set(82, u"Choisir le niveau à charger");
-    game.messages.Set(83, u"&Annuler");
+    MessagesOf(game).Set(82, u"Choisir le niveau à charger");
+    MessagesOf(game).Set(83, u"&Annuler");
     ui.ExpectBox("LOADLEV")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetWindowText(box), "Choisir le niveau \xC3\xA0 charger");

@@ -86,11 +86,11 @@ TEST_F(FileFailureTest, FirstResultOnAFullDiskLeavesNoEmptyScoreFile)
 
 TEST_F(FileFailureTest, ALanguageCanTranslateTheTexts)
 {
-    game.messages.Set(Msg::RecordingNotSaved, u"Pas sauvegardé : %s (%s)");
-    game.messages.Set(Msg::DiskFull, u"Disque plein.");
-    EXPECT_EQ(Utf8(FileFailureText(game.messages, Msg::RecordingNotSaved, "/a/b.zpb", ENOSPC)),
+    MessagesOf(game).Set(Msg::RecordingNotSaved, u"Pas sauvegardé : %s (%s)");
+    MessagesOf(game).Set(Msg::DiskFull, u"Disque plein.");
+    EXPECT_EQ(Utf8(FileFailureText(game.Messages(), Msg::RecordingNotSaved, "/a/b.zpb", ENOSPC)),
               "Pas sauvegardé : /a/b.zpb (Disque plein.)");
-    EXPECT_EQ(Utf8(FileFailureText(game.messages, Msg::ResultNotStored, "x.hs", EROFS)),
+    EXPECT_EQ(Utf8(FileFailureText(game.Messages(), Msg::ResultNotStored, "x.hs", EROFS)),
               "Your result could not be stored in\nx.hs\n"
               "The folder is read-only, or you may not write there.\nThe game goes on.");
 }

@@ -60,7 +60,7 @@ TEST_F(Commands, StoredOptionsAreReadAtStart)
     EXPECT_EQ(window_.sizes, std::vector<int>{3});
     EXPECT_TRUE(Checked(*menu_, 122));
     EXPECT_TRUE(Checked(*menu_, 501));
-    EXPECT_EQ(game_.messages.Get(44), u"Partie en cours...");
+    EXPECT_EQ(game_.Messages().Get(44), u"Partie en cours...");
 }
 
 TEST_F(Commands, StoredSizeOutsideTheRangeChecksNoSizeItem)
@@ -221,17 +221,17 @@ TEST_F(Commands, LanguageCommandsWriteTheIndexAndSwitchTexts)
     info.mask = MIIM_STRING;
     ASSERT_TRUE(menu_->GetMenuItemInfo(101, false, info));
     EXPECT_EQ(info.text, "&Nouveau\tF2");
-    EXPECT_EQ(game_.messages.Get(11), u"Choisir un fichier de niveaux Zentrobox");
+    EXPECT_EQ(game_.Messages().Get(11), u"Choisir un fichier de niveaux Zentrobox");
     // Dialog texts come with the French file.
-    EXPECT_EQ(game_.messages.Get(62), u"VOUS \u00CATES MORT ! ! !");
+    EXPECT_EQ(game_.Messages().Get(62), u"VOUS \u00CATES MORT ! ! !");
     EXPECT_GE(window_.menuDetaches, 1);
     EXPECT_TRUE(window_.menuAttached);
 
     shell_->Command(500);
     ASSERT_TRUE(menu_->GetMenuItemInfo(101, false, info));
     EXPECT_EQ(info.text, "&New\tF2");
-    EXPECT_EQ(game_.messages.Get(11), u"Pick Zentrobox Level File");
-    EXPECT_TRUE(game_.messages.Get(62).empty());
+    EXPECT_EQ(game_.Messages().Get(11), u"Pick Zentrobox Level File");
+    EXPECT_TRUE(game_.Messages().Get(62).empty());
 }
 
 TEST_F(Commands, RecordingTitleShowsMessage52WithoutItsLeadingBlank)
@@ -242,7 +242,7 @@ TEST_F(Commands, RecordingTitleShowsMessage52WithoutItsLeadingBlank)
     EXPECT_TRUE(game_.Session().recording);
     EXPECT_FALSE(Grayed(*menu_, 117));
     EXPECT_EQ(window_.title, "Test.lvl - Zentrobox *** RECORDING *** <GL>");
-    game_.messages.Set(52, u" En cours");
+    MessagesOf(game_).Set(52, u" En cours");
     shell_->UpdateTitle();
     EXPECT_EQ(window_.title, "Test.lvl - En cours <GL>");
     shell_->Command(123);

@@ -595,7 +595,7 @@ TEST_F(EditorFlow, TheFrenchEditorTextsUseOneWordForSavingAndForTheTank)
     std::vector<std::string> texts;
     for (int i = 0; i < static_cast<int>(EdText::Count); ++i)
         texts.push_back(Editor().Texts().Get(static_cast<EdText>(i)));
-    texts.push_back(Orbwright::Utf16ToUtf8(game_.messages.Get(Msg::LevelNotSaved)));
+    texts.push_back(Orbwright::Utf16ToUtf8(game_.Messages().Get(Msg::LevelNotSaved)));
     for (const std::string& text : texts) {
         std::string lower = text;
         for (char& c : lower)

@@ -173,7 +173,7 @@ TEST_F(Events, CloseAsksTheQuestionOnlyDuringAGame)
     EXPECT_TRUE(ui_.fileRequests.empty());
 
     // A language that empties the question shows an empty text.
-    game_.messages.Set(45, u"");
+    MessagesOf(game_).Set(45, u"");
     shell_->OnWindowMessage(WM_CLOSE, 0);
     EXPECT_EQ(ui_.log.back(),
               "box:Game in Progress ...||" + std::to_string(MB_YESNO | MB_ICONQUESTION));

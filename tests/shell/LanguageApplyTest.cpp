@@ -163,7 +163,7 @@ TEST_F(LanguageFiles, CommentOnlyFileLeavesMenusAndDefaults)
     WriteLanguage("US", "# nothing here\n\n#\n\n");
     StartWithOwnLanguages();
     EXPECT_EQ(CommandText(*menu_, 101), "&New\tF2");
-    EXPECT_EQ(game_.messages.Get(44), u"Game in Progress ...");
+    EXPECT_EQ(game_.Messages().Get(44), u"Game in Progress ...");
     EXPECT_EQ(shell_->Languages().TextFilePath(),
               (dir_ / "Languages" / "US" / "Language.dat").string());
     EXPECT_EQ(window_.pictures,
@@ -176,10 +176,10 @@ TEST_F(LanguageFiles, SwitchingBackToALanguageWithoutAFileKeepsMenuTexts)
     StartWithOwnLanguages();
     shell_->Command(501);
     EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
-    EXPECT_EQ(game_.messages.Get(0), u"Annuler");
+    EXPECT_EQ(game_.Messages().Get(0), u"Annuler");
     shell_->Command(500);  // "US" has no file here
     EXPECT_EQ(CommandText(*menu_, 101), "&Nouveau\tF2");
-    EXPECT_EQ(game_.messages.Get(0), u"Undo");
+    EXPECT_EQ(game_.Messages().Get(0), u"Undo");
     EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
 }
 
@@ -276,7 +276,7 @@ TEST_F(LanguageFiles, Latin1FileReadsLikeUtf8)
     shell_->Command(501);
     EXPECT_EQ(CommandText(*menu_, 501), "Fran\xC3\xA7"
                                         "ais");
-    EXPECT_EQ(game_.messages.Get(0), u"\u00C0 propos");
+    EXPECT_EQ(game_.Messages().Get(0), u"\u00C0 propos");
 }
 
 // A language this program does not have (a newer release's settings, or a
@@ -289,7 +289,7 @@ TEST_F(LanguageFiles, StoredIndexOutOfRangeReadsAsEnglish)
         store_->SetInt("OPT", "Language", stored);
         WriteLanguage("US", Padding(73) + "changed\n");
         StartWithOwnLanguages();
-        EXPECT_EQ(game_.messages.Get(0), u"changed");
+        EXPECT_EQ(game_.Messages().Get(0), u"changed");
         EXPECT_TRUE(MainMenu::IsChecked(*menu_, 500));
         EXPECT_FALSE(MainMenu::IsChecked(*menu_, 501));
         EXPECT_EQ(window_.pictures, (std::vector<std::string>{"/Languages/US/Opening.bmp",

@@ -129,7 +129,7 @@ TEST_F(StatusLinesTest, RecordingMarkOnlyWhileRecording)
     SessionOf(game).recording = true;
     EXPECT_EQ(Text(StatusRole::Recording), "Zentrobox *** RECORDING ***");
     // A translation's leading blank goes, as in the window title.
-    game.messages.Set(52, u" REC");
+    MessagesOf(game).Set(52, u" REC");
     EXPECT_EQ(Text(StatusRole::Recording), "REC");
 }
 
@@ -181,7 +181,7 @@ TEST(StatusMnemonic, MarksGoAndDoubledAmpersandStays)
 
 TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
 {
-    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, MessagesOf(game)));
     SessionOf(game).recording = true;
     SessionOf(game).playback = true;
     SessionOf(game).playing = true;
@@ -198,7 +198,7 @@ TEST_F(StatusLinesTest, FrenchTextsFromTheLanguageFile)
     EXPECT_EQ(Text(StatusRole::Playback, best), "Lecture 3/40");
 
     // Back to English: the same state shows the English texts again.
-    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/US/Language.dat", nullptr, game.messages));
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/US/Language.dat", nullptr, MessagesOf(game)));
     EXPECT_EQ(Text(StatusRole::Counters, best), "M: 57 S: 12");
 }
 
@@ -231,7 +231,7 @@ TEST_F(StatusLinesTest, LinesBreakOnlyBetweenWholePieces)
     }
     const ZbApp::Status::StatusLine welcome{StatusRole::Welcome, "New? F1 shows"};
     EXPECT_EQ(ZbApp::Status::LineItems(game, welcome), (Items{"New?", " F1", " shows"}));
-    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, game.messages));
+    ASSERT_TRUE(ApplyLanguageFile(ZB_LANGUAGES "/Fr/Language.dat", nullptr, MessagesOf(game)));
     const StatusLines french = BuildStatus(game, Solved(9, 1, "AB"));
     EXPECT_EQ(ZbApp::Status::LineItems(game, *french.Find(StatusRole::Best)),
               (Items{"Ancien", " record", " >", " C:9", " T: 1", " I: AB"}));

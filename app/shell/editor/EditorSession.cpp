@@ -40,7 +40,7 @@ EditorSession::EditorSession(ShellContext& context, const LanguageSelector& lang
 
 std::string EditorSession::Message(int n) const
 {
-    return Orbwright::Utf16ToUtf8(ctx_.game.messages.Get(n));
+    return Orbwright::Utf16ToUtf8(ctx_.game.Messages().Get(n));
 }
 
 // 1. Entering and leaving ---------------------------------------------------------------
