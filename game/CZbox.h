@@ -414,6 +414,8 @@ public:
     const DrawState& Drawing() const { return drawing; }
     const PlaySession& Session() const { return *this; }
     const MessageTable& Messages() const { return messages; }
+    // The first sound that failed to load, 1-based; 0 when all loaded.
+    int32_t SoundLoadError() const { return soundLoadError; }
     // The texts of a language, as the shell read them from its file.
     void UseMessages(const MessageTable& table) { messages = table; }
 
@@ -430,11 +432,9 @@ public:
     bool iceFlag = false;
     bool movedByForce = false;
 
-    // -- What the game holds of the shell's resources ------------------------------
-    // sounds
-    int32_t soundLoadError = 0;
-
 private:
+    // The sound that failed to load, 1-based (0: every sound loaded).
+    int32_t soundLoadError = 0;
     // the texts every box and message shows, by number (game/MessageTable.h)
     MessageTable messages;
 

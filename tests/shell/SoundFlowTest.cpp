@@ -58,7 +58,7 @@ TEST_F(SoundFlow, WithoutAnAudioDeviceTheGameGoesOnSilently)
         SessionOf(game_).levelFilePath = levelPath_;
         game_.DeriveFileNames();
         EXPECT_TRUE(ui_.log.empty());  // no loading error
-        EXPECT_EQ(game_.soundLoadError, 0);
+        EXPECT_EQ(game_.SoundLoadError(), 0);
         ASSERT_TRUE(game_.JumpToLevel(1));
         PlayKeys({KeyDown, KeyDown, KeyFire});
         EXPECT_EQ(game_.board.tankY, 2);
