@@ -19,6 +19,7 @@ constexpr EarlierDataFile kDataFiles[] = {
 };
 
 const EarlierLevelSet kLevelSets[] = {
+    {kEarlierLevelFiles[0], kLevelMovesFrom_5_0_0},
     {kEarlierLevelFiles[1], kLevelMovesFrom_5_1_0},
 };
 

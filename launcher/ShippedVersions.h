@@ -40,6 +40,7 @@ struct EarlierLevelSet {
     FileVersion file;
     std::span<const ZbGame::LevelMove> moves;  // by the earlier level's number
 };
+extern const std::span<const ZbGame::LevelMove> kLevelMovesFrom_5_0_0;
 extern const std::span<const ZbGame::LevelMove> kLevelMovesFrom_5_1_0;
 extern const std::span<const EarlierLevelSet> kEarlierLevelSets;
 

@@ -579,8 +579,11 @@ TEST(SetUpgradeShipped, TheEarlierSixtyLevelSetMovesByTheShippedTable)
     ASSERT_EQ(earlierLevels.size(), 60 * sizeof(ZbGame::LevelRecord));
     ASSERT_TRUE(Launcher::IsOneOf(earlierLevels, Launcher::kEarlierLevelFiles));
     ASSERT_TRUE(Launcher::IsOneOf(earlierPars, Launcher::kEarlierGlobalScoreFiles));
-    ASSERT_EQ(Launcher::kEarlierLevelSets.size(), 1u);
-    ASSERT_EQ(Launcher::kEarlierLevelSets[0].moves.size(), 60u);
+    std::span<const ZbGame::LevelMove> table;
+    for (const Launcher::EarlierLevelSet& set : Launcher::kEarlierLevelSets)
+        if (Launcher::IsOneOf(earlierLevels, {&set.file, 1}))
+            table = set.moves;
+    ASSERT_EQ(table.size(), 60u);
 
     std::vector<LevelRecord> before, after;
     std::vector<ScoreRecord> oldPars, newPars;
@@ -625,8 +628,7 @@ TEST(SetUpgradeShipped, TheEarlierSixtyLevelSetMovesByTheShippedTable)
         }
     }
     for (int level = 1; level <= 60; ++level) {
-        const int to = Launcher::MovedLevelNumber(earlierLevels, shipped, level,
-                                                  Launcher::kEarlierLevelSets[0].moves);
+        const int to = Launcher::MovedLevelNumber(earlierLevels, shipped, level, table);
         ASSERT_GE(to, 1) << level;
         ASSERT_LE(size_t(to), after.size()) << level;
     }
@@ -660,5 +662,63 @@ TEST(SetUpgradeShipped, AnEarlierGlobalScoreFileFollowsOnlyTheShippedLevels)
         ASSERT_TRUE(Launcher::PrepareGameFolder(data, game));
         EXPECT_EQ(ReadTextFile(game + "/Zentrobox.lvl"), c.levels);
         EXPECT_EQ(ReadTextFile(game + "/Zentrobox.ghs"), c.pars);
+    }
+}
+
+// A player's copy of the 40-level set of 5.0.0 goes through the 5.1.0
+// table: a result moves exactly when its board is a 5.1.0 board whose level
+// the new set keeps at the same par, and every remembered level names a
+// level of the new set.
+TEST(SetUpgradeShipped, TheFortyLevelSetOf500GoesThroughThe510Table)
+{
+    TempFolder root;
+    const std::string data = root / "data", game = root / "game";
+    const std::string older = ReadTextFile(ZB_EARLIER_LEVELS "/../5.0.0/Zentrobox.lvl");
+    const std::string earlier = ReadTextFile(ZB_EARLIER_LEVELS "/Zentrobox.lvl");
+    const std::string shipped = ReadTextFile(ZB_RUN_DIR "/Zentrobox.lvl");
+    ASSERT_TRUE(Launcher::IsOneOf(older, Launcher::kEarlierLevelFiles));
+    std::span<const ZbGame::LevelMove> olderMoves, earlierMoves;
+    for (const Launcher::EarlierLevelSet& set : Launcher::kEarlierLevelSets) {
+        if (Launcher::IsOneOf(older, {&set.file, 1}))
+            olderMoves = set.moves;
+        if (Launcher::IsOneOf(earlier, {&set.file, 1}))
+            earlierMoves = set.moves;
+    }
+    std::vector<LevelRecord> before, middle, after;
+    std::string tail;
+    SplitLevelFile(older, before, tail);
+    SplitLevelFile(earlier, middle, tail);
+    SplitLevelFile(shipped, after, tail);
+    ASSERT_EQ(before.size(), 40u);
+    ASSERT_EQ(olderMoves.size(), before.size());
+    ASSERT_EQ(earlierMoves.size(), middle.size());
+
+    std::string results;  // level i's result: i + 1 moves, a mark of its own
+    for (size_t i = 0; i < before.size(); ++i)
+        results += Score(uint16_t(i + 1), 0, "ME");
+    WriteTextFile(data + "/Zentrobox.lvl", shipped);
+    WriteTextFile(game + "/Zentrobox.lvl", older);
+    WriteTextFile(game + "/Zentrobox.hs", results);
+    ASSERT_TRUE(Launcher::UpgradeLevelSet(data, game, Launcher::kEarlierLevelFiles, nullptr, {},
+                                          Launcher::kEarlierLevelSets));
+    std::vector<ScoreRecord> moved;
+    SplitScoreFile(ReadTextFile(game + "/Zentrobox.hs"), moved, tail);
+    moved.resize(after.size(), ScoreRecord{});
+    std::vector<int> expected(after.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i) {
+        for (size_t j = 0; j < middle.size(); ++j) {
+            if (std::memcmp(before[i].board, middle[j].board, sizeof middle[j].board) == 0) {
+                if (earlierMoves[j].fate == ZbGame::LevelFate::Kept)
+                    expected[earlierMoves[j].level - 1] = int(i + 1);
+                break;
+            }
+        }
+    }
+    for (size_t k = 0; k < after.size(); ++k)
+        EXPECT_EQ(int(moved[k].moves), expected[k]) << "level " << k + 1;
+    for (int level = 1; level <= 40; ++level) {
+        const int to = Launcher::MovedLevelNumber(older, shipped, level, olderMoves);
+        EXPECT_GE(to, 1) << level;
+        EXPECT_LE(size_t(to), after.size()) << level;
     }
 }

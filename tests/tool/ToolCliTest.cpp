@@ -840,3 +840,39 @@ TEST_F(ToolTest, LevelMovesWritesTheTableTheWasLinesGiveAndChecksIt)
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
     }
 }
+
+// --older: the table of an older release goes through the earlier one, by
+// board first and then by name (a level edited in between is Rescored);
+// an older level the earlier set does not hold is cut.
+TEST_F(ToolTest, LevelMovesForAnOlderReleaseGoesThroughTheEarlierOne)
+{
+    auto level = [](const std::string& name, const std::string& was, char mark) {
+        std::string t = "level\nname: " + name + "\n" + (was.empty() ? "" : "was: " + was + "\n") +
+                        "board:\n@ F . . . . . . . . . . . . . " + std::string(1, mark) + "\n";
+        for (int y = 1; y < 16; ++y)
+            t += ". . . . . . . . . . . . . . . .\n";
+        return t;
+    };
+    auto pars = [](const std::vector<int>& moves) {
+        std::string bytes;
+        for (int m : moves)
+            bytes += std::string(1, char(m)) + std::string("\0\0\0ZBT\0\0\0", 9);
+        return bytes;
+    };
+    // 5.1.0 held A and B (B edited from 5.0.0's); 5.0.0 held A, B and Z.
+    dir.Write("older.txt", level("A", "", '#') + level("B", "", '~') + level("Z", "", 'B'));
+    dir.Write("earlier.txt", level("A", "", '#') + level("B", "", '%'));
+    ASSERT_EQ(RunTool({"pack", dir.Path("older.txt"), dir.Path("older.lvl")}).exitCode, 0);
+    ASSERT_EQ(RunTool({"pack", dir.Path("earlier.txt"), dir.Path("earlier.lvl")}).exitCode, 0);
+    dir.Write("earlier.ghs", pars({1, 2}));
+    dir.Write("new.ghs", pars({2, 1}));
+    dir.Write("new.txt", level("B", "5.1.0 2", '%') + level("A", "5.1.0 1", '#'));
+    const ToolOutput o = RunTool({"level-moves", "5.1.0", dir.Path("earlier.lvl"),
+                                  dir.Path("earlier.ghs"), dir.Path("new.ghs"), dir.Path("new.txt"),
+                                  "--older", "5.0.0", dir.Path("older.lvl")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const char* row :
+         {"{2, LevelFate::Kept},  // 1 A\n", "{1, LevelFate::Rescored},  // 2 B\n",
+          "{1, LevelFate::Cut},  // 3 Z\n", "kLevelMovesFrom_5_0_0{kMoves}"})
+        EXPECT_NE(o.out.find(row), std::string::npos) << row << "\n" << o.out;
+}

@@ -2,6 +2,7 @@
 // remembered level by, from an earlier shipped set to this one, made from
 // the "was:" lines of the level texts (game/format/LevelMoves.h).
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "game/Utf.h"
@@ -75,14 +76,18 @@ std::string Source(const std::string& release, const std::vector<LevelRecord>& e
 int CmdLevelMoves(const Args& args)
 {
     const char* usage = "usage: zentrobox-tool level-moves RELEASE EARLIER.lvl EARLIER.ghs NEW.ghs "
-                        "LEVELS.txt... [--check FILE.cpp]";
+                        "LEVELS.txt... [--older RELEASE OLDER.lvl] [--check FILE.cpp]";
     std::vector<std::string> texts;
-    std::string check;
+    std::string check, olderRelease, olderPath;
     for (size_t i = 4; i < args.size(); ++i) {
-        if (args[i] == "--check" && i + 1 < args.size())
+        if (args[i] == "--check" && i + 1 < args.size()) {
             check = args[++i];
-        else
+        } else if (args[i] == "--older" && i + 2 < args.size()) {
+            olderRelease = args[++i];
+            olderPath = args[++i];
+        } else {
             texts.push_back(args[i]);
+        }
     }
     if (args.size() < 5 || texts.empty())
         return Fail(usage);
@@ -123,10 +128,51 @@ int CmdLevelMoves(const Args& args)
     if (newPars.size() < descent.size())
         return Fail(args[3] + " holds " + std::to_string(newPars.size()) + " records for " +
                     std::to_string(descent.size()) + " levels");
+    // An older release's table goes through the earlier one: an older level
+    // is the earlier level with the same board (the par is that board's);
+    // failing that, the earlier level of the same name, edited since (its
+    // par unknown: Rescored); an older level with neither counts as cut.
+    std::string tableRelease = release;
+    LevelFile older;
+    if (!olderPath.empty()) {
+        if (!ReadLevelFile(olderPath, bytes, error))
+            return Fail(error);
+        older = SplitLevelFile(bytes);
+        std::vector<unsigned> earlierOf(older.records.size(), 0);
+        std::vector<ScoreRecord> olderPars(older.records.size(), ScoreRecord{});
+        for (size_t i = 0; i < older.records.size(); ++i) {
+            for (size_t j = 0; j < earlier.records.size(); ++j) {
+                if (std::memcmp(older.records[i].board, earlier.records[j].board,
+                                sizeof older.records[i].board) == 0) {
+                    earlierOf[i] = unsigned(j + 1);
+                    if (j < earlierPars.size())
+                        olderPars[i] = earlierPars[j];
+                    break;
+                }
+            }
+            for (size_t j = 0; j < earlier.records.size() && earlierOf[i] == 0; ++j) {
+                const LevelRecord& a = older.records[i];
+                const LevelRecord& b = earlier.records[j];
+                const std::string name = FieldText(a.name, sizeof a.name);
+                if (!name.empty() && name == FieldText(b.name, sizeof b.name))
+                    earlierOf[i] = unsigned(j + 1);
+            }
+        }
+        for (unsigned& d : descent) {
+            unsigned from = 0;
+            for (size_t i = 0; i < earlierOf.size() && d != 0 && from == 0; ++i)
+                if (earlierOf[i] == d)
+                    from = unsigned(i + 1);
+            d = from;
+        }
+        earlierPars = olderPars;
+        tableRelease = olderRelease;
+    }
+    const LevelFile& from = olderPath.empty() ? earlier : older;
     std::vector<LevelMove> moves;
-    if (!MakeLevelMoves(earlier.records.size(), earlierPars, newPars, descent, moves, error))
+    if (!MakeLevelMoves(from.records.size(), earlierPars, newPars, descent, moves, error))
         return Fail(error);
-    const std::string source = Source(release, earlier.records, moves);
+    const std::string source = Source(tableRelease, from.records, moves);
     if (check.empty()) {
         std::fwrite(source.data(), 1, source.size(), stdout);
         return std::fflush(stdout) == 0 ? kExitOk : Fail("cannot write the table");

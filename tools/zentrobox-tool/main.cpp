@@ -29,7 +29,8 @@ const char kUsage[] =
     "                                     when a level fails it\n"
     "  scores FILE.lvl OUT.ghs [--initials TEXT] [--solutions DIR] [--memory MIB]\n"
     "                                     the global score file of proven best scores\n"
-    "  level-moves RELEASE EARLIER.lvl EARLIER.ghs NEW.ghs LEVELS.txt... [--check FILE]\n"
+    "  level-moves RELEASE EARLIER.lvl EARLIER.ghs NEW.ghs LEVELS.txt... [--older RELEASE\n"
+    "        OLDER.lvl] [--check FILE]\n"
     "                                     the launcher's table of where each level of an\n"
     "                                     earlier release went (from the texts' was: lines)\n"
     "KEYS may be @FILE to read the letters from a file.\n";
