@@ -17,13 +17,13 @@ keys="$(grep -v '^//' "$solutions/001.keys" | tr -d ' \r\n')"
 zb_launch
 
 # The panel's navy, left of its text, below its gold frame.
-moment_open() {
-  zb_shot
+moment_in_shot() {  # in the last screenshot
   local rgb r g b
   rgb="$(zb_pixel 135 170)"
   IFS=, read -r r g b <<< "$rgb"
   [ "$r" -lt 60 ] && [ "$g" -lt 80 ] && [ "$b" -ge 30 ] && [ "$b" -lt 120 ] && [ "$b" -gt "$r" ]
 }
+moment_open() { zb_shot; moment_in_shot; }
 
 # Pixels of the welcome line's gold inside the navy block below the control
 # panel (its gold frame left out).
@@ -43,11 +43,15 @@ last="${keys: -1}"
 case "$last" in U) k=Up ;; D) k=Down ;; L) k=Left ;; R) k=Right ;; F) k=space ;; esac
 zb_act_await 10 'moment-shown' zb_key "$k" || { echo "FAIL no moment after the win"; fail=1; }
 check_true "no box yet under the panel" zb_box_closed
-check_true "the panel appears after the win" moment_open
+# The panel lasts about a second and a half: its picture is taken and the
+# key that ends it sent at once, and the picture is looked at afterwards
+# (on a busy machine looking at it takes longer than the panel stays).
+zb_shot
 cp "$work/shot.png" "$work/moment.png"
-# The panel lasts about a second and a half; a key ends it now.
 zb_act_await 10 'moment-closed .*' zb_key a
 check "a key ends the panel" "$zb_line" "moment-closed key"
+cp "$work/moment.png" "$work/shot.png"
+check_true "the panel appeared after the win" moment_in_shot
 check_true "the new-high-score box is up" zb_await 10 'box-shown dialog .*'
 check "the key did not reach the game (Animation untouched)" "$(zb_setting Animation)" none
 xdotool type --window "$wid" "QA"
