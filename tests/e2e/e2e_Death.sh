@@ -25,6 +25,8 @@ ground="$(zb_pixel "$gx" "$gy")"
 check_not "tank at its start cell" "$(zb_pixel "$sx" "$sy")" "$ground"
 # The tank faces up: Up moves it into row 7, the gun's row.
 zb_key Up
+# The flash goes by its own time (the loop wakes for it, no input needed).
+check_true "the death flash ends by its time" zb_await 10 'moment-closed time'
 check_true "the death box opens" zb_wait_until 10 zb_death_box_open
 # Every cell of row 7 from the wreck (column 2) to the gun (column 12) is
 # uncovered: none shows the box's face, at its centre or near a corner.
