@@ -169,11 +169,18 @@ public:
     }
     // A tick would change nothing at all, rules or picture: the game is not
     // running (the title picture, a stopped game) or shows the quick help,
-    // or it is settled with no crosshair, no animation and no playback.
+    // or, with no crosshair and no animation, it is settled (no playback) or
+    // is a playback at rest that its box holds (not playing; at the slow
+    // speed a held tick still counts the slow phase, so those run).
     bool TickChangesNothing() const
     {
-        return !running || options.quickHelp ||
-               (Settled() && drawing.crosshairCountdown == 0 && !options.animation && !playback);
+        if (!running || options.quickHelp)
+            return true;
+        if (drawing.crosshairCountdown != 0 || options.animation)
+            return false;
+        if (playback)
+            return !playing && speed != 2 && AtRest() && ClickQueueEmpty();
+        return Settled();
     }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------

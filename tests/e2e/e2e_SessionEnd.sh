@@ -8,10 +8,8 @@
 #   question  the game-in-progress question (a modal message box)
 #   editor    the level editor, nothing changed
 #   playback  the playback box over a loaded recording, not started
-# Animation is off, so that where nothing is timed the loop falls asleep
-# until an event (the title, at rest, the question, the editor): the signal
-# is sent once it has ("asleep" in the event log; the picker's field blinks
-# its caret and a playback ticks, so those two are signalled while running).
+# Animation is off, so that in each state the loop falls asleep until an
+# event: the signal is sent once it has ("asleep" in the event log).
 # "At once": the window's loop itself sees the signal and says so in the
 # event log ("session-end"); were it asleep and deaf to it, only the
 # watchdog would end the game, a second later and without that line. A
@@ -121,10 +119,7 @@ for state in title rest picker question editor playback; do
       kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
       continue
     fi
-    case "$state" in
-      picker | playback) ;;
-      *) check_true "$row: the loop falls asleep" zb_await 10 asleep ;;
-    esac
+    check_true "$row: the loop falls asleep" zb_await 10 asleep
     [ -n "${ZB_KEEP_SHOTS:-}" ] && { zb_shot; cp "$work/shot.png" "$ZB_KEEP_SHOTS/session-end-$state.png"; }
     zb_signal_end "$sig"
     check "$row: the window's loop ends the session" "$ended" 1

@@ -259,3 +259,35 @@ TEST_F(TickClockTest, APlaybackPausedAndResumedAtRandomEndsWhereFastReplayEnds)
         SessionOf(game).playback = SessionOf(game).playing = false;
     }
 }
+
+// With animation off a playback that its box holds at rest needs no tick, so
+// the window may sleep until input: a tick there changes no rule state.
+// Playing, or at the slow speed (whose held ticks count the slow phase), it
+// still ticks.
+TEST_F(TickClockTest, AHeldPlaybackAtRestNeedsNoTickUnlessSlowOrPlaying)
+{
+    OpenShippedSet();
+    const Solution s = ShippedSolutions().front();
+    Begin(s.level);
+    game.SetOption(Command::Animation, false);
+    SessionOf(game).testPlay = false;
+    std::copy(s.keys.begin(), s.keys.end(), SessionOf(game).keyLog.begin());
+    SessionOf(game).keyLogLength = int32_t(s.keys.size());
+    SessionOf(game).playback = true;
+    SessionOf(game).playing = false;
+    game.SetPlaybackSpeed(1);
+    for (int i = 0; i < 5; ++i)
+        game.GameTick();  // the start's crosshair goes
+    ASSERT_EQ(game.Drawing().crosshairCountdown, 0);
+    EXPECT_TRUE(game.TickChangesNothing());
+    const std::vector<uint8_t> held = RuleState(game);
+    for (int i = 0; i < 20; ++i)
+        game.GameTick();
+    EXPECT_TRUE(RuleState(game) == held) << Difference(RuleState(game), held);
+    game.SetPlaybackSpeed(2);
+    EXPECT_FALSE(game.TickChangesNothing());
+    game.SetPlaybackSpeed(1);
+    SessionOf(game).playing = true;
+    EXPECT_FALSE(game.TickChangesNothing());
+    SessionOf(game).playback = SessionOf(game).playing = false;
+}
