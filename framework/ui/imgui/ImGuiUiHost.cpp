@@ -26,23 +26,15 @@ using namespace Win32;
 
 namespace {
 
+// The host attached to the window: Dear ImGui draws one window, and the
+// wake-up hook and the boxes' drawing find the host through it.
 ImGuiUiHost* g_wakeTarget = nullptr;
 
-// Keys pressed and text typed between frames, and those the frame being
-// drawn looks at.
 struct KeyPress {
     int scancode;
     DialogKey key;
     bool ctrl = false;  // a Ctrl key was held when it was pressed
 };
-std::vector<KeyPress> g_pendingKeys;
-std::vector<KeyPress> g_frameKeys;
-std::vector<std::string> g_pendingText;
-std::vector<std::string> g_frameText;
-// Fresh presses (mouse buttons, and keys that are not the repeats of a key
-// held down) between frames, and in the frame being drawn.
-int g_pendingPresses = 0;
-int g_framePresses = 0;
 
 // The box's key code for an SDL key (0: none the boxes know).
 unsigned VirtualKeyFromSdl(SDL_Keycode key)
@@ -73,22 +65,6 @@ unsigned VirtualKeyFromSdl(SDL_Keycode key)
     }
 }
 
-// The SDL glue polls the mouse only while the window has the keyboard focus;
-// without a window manager (Xvfb, some kiosk sessions) it never gets it, and
-// hovering would open no submenu. The motion events arrive all the same, so
-// the host keeps the pointer from them.
-bool g_mouseInside = false;
-ImVec2 g_mousePos(0, 0);
-
-// SDL sends a keystroke's text after its key-down. When the key-down went to
-// the game and opened a box (D opens the difficulty box), the text arrives
-// with the box up and would press the box's control marked with that letter.
-bool g_textBelongsToGame = false;
-// The last key-down came with Alt or Ctrl: its text is not typing but the
-// key's, already routed as a key. (The key's own modifiers tell; SDL's
-// current state may already have seen Alt go up.)
-bool g_textIsKeys = false;
-
 constexpr float kMenuPadding = 3.0f;
 
 // Everything RenderDrawData sends to GL.
@@ -114,11 +90,44 @@ uint64_t FingerprintOf(const ImDrawData* data)
 
 }  // namespace
 
+struct ImGuiUiHost::FrameInput {
+    // Keys pressed and text typed between frames, and those the frame being
+    // drawn looks at.
+    std::vector<KeyPress> pendingKeys;
+    std::vector<KeyPress> frameKeys;
+    std::vector<std::string> pendingText;
+    std::vector<std::string> frameText;
+    // Fresh presses (mouse buttons, and keys that are not the repeats of a
+    // key held down) between frames, and in the frame being drawn.
+    int pendingPresses = 0;
+    int framePresses = 0;
+    // The SDL glue polls the mouse only while the window has the keyboard
+    // focus; without a window manager (Xvfb, some kiosk sessions) it never
+    // gets it, and hovering would open no submenu. The motion events arrive
+    // all the same, so the host keeps the pointer from them.
+    bool mouseInside = false;
+    ImVec2 mousePos{0, 0};
+    // SDL sends a keystroke's text after its key-down. When the key-down
+    // went to the game and opened a box (D opens the difficulty box), the
+    // text arrives with the box up and would press the box's control marked
+    // with that letter.
+    bool textBelongsToGame = false;
+    // The last key-down came with Alt or Ctrl: its text is not typing but
+    // the key's, already routed as a key. (The key's own modifiers tell;
+    // SDL's current state may already have seen Alt go up.)
+    bool textIsKeys = false;
+    float boxAreaTop = 0.0f;
+    // The boxes of the frame being built and of the last one finished.
+    std::vector<std::string> shownNow;
+    std::vector<std::string> shownLast;
+};
+
+ImGuiUiHost::FrameInput* ImGuiUiHost::AttachedFrame()
+{
+    return g_wakeTarget ? g_wakeTarget->frame_.get() : nullptr;
+}
+
 namespace {
-float g_boxAreaTop = 0.0f;
-// The boxes of the frame being built and of the last one finished.
-std::vector<std::string> g_shownNow;
-std::vector<std::string> g_shownLast;
 
 std::string Word(const std::string& text)
 {
@@ -152,54 +161,63 @@ void NoteShownSurface(const char* kind, const std::string& name, int focus)
     }
     if (focus >= 0)
         line += ",focus=" + std::to_string(focus);
-    g_shownNow.push_back(std::move(line));
+    if (ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame())
+        frame->shownNow.push_back(std::move(line));
 }
 
 std::string ImGuiUiHost::DescribeShown() const
 {
     std::string text;
-    for (const std::string& line : g_shownLast)
+    for (const std::string& line : frame_->shownLast)
         text += (text.empty() ? "" : ";") + line;
     return text;
 }
 
 float BoxAreaTop()
 {
-    return g_boxAreaTop;
+    const ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame();
+    return frame ? frame->boxAreaTop : 0.0f;
 }
 
 bool FrameKeyPressed(int sdlScancode)
 {
-    return std::any_of(
-        g_frameKeys.begin(), g_frameKeys.end(),
-        [sdlScancode](const KeyPress& press) { return press.scancode == sdlScancode; });
+    const ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame();
+    return frame && std::any_of(frame->frameKeys.begin(), frame->frameKeys.end(),
+                                [sdlScancode](const KeyPress& press) {
+                                    return press.scancode == sdlScancode;
+                                });
 }
 
 bool FrameCtrlKeyPressed(int sdlScancode)
 {
-    return std::any_of(g_frameKeys.begin(), g_frameKeys.end(), [sdlScancode](const KeyPress& p) {
-        return p.scancode == sdlScancode && p.ctrl;
-    });
+    const ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame();
+    return frame && std::any_of(frame->frameKeys.begin(), frame->frameKeys.end(),
+                                [sdlScancode](const KeyPress& p) {
+                                    return p.scancode == sdlScancode && p.ctrl;
+                                });
 }
 
 std::vector<DialogKey> FrameDialogKeys()
 {
     std::vector<DialogKey> keys;
-    for (const KeyPress& press : g_frameKeys)
-        if (press.key.virtualKey)
-            keys.push_back(press.key);
+    if (const ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame())
+        for (const KeyPress& press : frame->frameKeys)
+            if (press.key.virtualKey)
+                keys.push_back(press.key);
     return keys;
 }
 
 const std::vector<std::string>& FrameText()
 {
-    return g_frameText;
+    static const std::vector<std::string> kNone;
+    const ImGuiUiHost::FrameInput* frame = ImGuiUiHost::AttachedFrame();
+    return frame ? frame->frameText : kNone;
 }
 
 // Construction and fonts -----------------------------------------------------------------
 
 ImGuiUiHost::ImGuiUiHost(const TemplateLibrary* templates, ImGuiUiOptions options)
-    : templates_(templates), options_(std::move(options))
+    : templates_(templates), options_(std::move(options)), frame_(std::make_unique<FrameInput>())
 {
     if (options_.dpiX <= 0)
         options_.dpiX = 96;
@@ -355,37 +373,38 @@ bool ImGuiUiHost::HandleEvent(const SDL_Event& event)
     if (event.type == SDL_KEYDOWN) {
         // A key the game takes stays the game's: neither ImGui nor a box it
         // opens (winning with Down opens the save box) sees it, nor its text.
-        g_textBelongsToGame = !WantsInput();
-        if (g_textBelongsToGame)
+        frame_->textBelongsToGame = !WantsInput();
+        if (frame_->textBelongsToGame)
             return false;
     }
-    if (event.type == SDL_TEXTINPUT && g_textBelongsToGame)
+    if (event.type == SDL_TEXTINPUT && frame_->textBelongsToGame)
         return WantsInput();
-    if (event.type == SDL_TEXTINPUT && g_textIsKeys)
+    if (event.type == SDL_TEXTINPUT && frame_->textIsKeys)
         return WantsInput();  // Alt+letter: routed as its key, not typed into a field
     if (event.type == SDL_KEYDOWN)
-        g_textIsKeys = (event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL)) != 0;
+        frame_->textIsKeys = (event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL)) != 0;
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type == SDL_KEYDOWN) {
         const SDL_Keysym& sym = event.key.keysym;
         DialogKey key{VirtualKeyFromSdl(sym.sym), (sym.mod & KMOD_SHIFT) != 0,
                       (sym.mod & KMOD_ALT) != 0};
-        g_pendingKeys.push_back({static_cast<int>(sym.scancode), key, (sym.mod & KMOD_CTRL) != 0});
+        frame_->pendingKeys.push_back(
+            {static_cast<int>(sym.scancode), key, (sym.mod & KMOD_CTRL) != 0});
         if (!event.key.repeat)
-            ++g_pendingPresses;
+            ++frame_->pendingPresses;
     }
     if (event.type == SDL_TEXTINPUT)
-        g_pendingText.emplace_back(event.text.text);
+        frame_->pendingText.emplace_back(event.text.text);
     if (event.type == SDL_MOUSEMOTION) {
-        g_mouseInside = true;
-        g_mousePos = ImVec2(float(event.motion.x), float(event.motion.y));
+        frame_->mouseInside = true;
+        frame_->mousePos = ImVec2(float(event.motion.x), float(event.motion.y));
     } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            ++g_pendingPresses;
-        g_mouseInside = true;
-        g_mousePos = ImVec2(float(event.button.x), float(event.button.y));
+            ++frame_->pendingPresses;
+        frame_->mouseInside = true;
+        frame_->mousePos = ImVec2(float(event.button.x), float(event.button.y));
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        g_mouseInside = false;
+        frame_->mouseInside = false;
     }
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -408,22 +427,22 @@ uint64_t ImGuiUiHost::BuildFrame()
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     cursor_.Update();
-    if (g_mouseInside)
-        ImGui::GetIO().MousePos = g_mousePos;
+    if (frame_->mouseInside)
+        ImGui::GetIO().MousePos = frame_->mousePos;
     if (GetUiLook() != appliedLook_) {
         // Colours only: the sizes scaled at attach time stay.
         appliedLook_ = GetUiLook();
         ApplyImGuiLook(appliedLook_);
     }
     ImGui::NewFrame();
-    g_shownNow.clear();
-    g_frameKeys.swap(g_pendingKeys);
-    g_pendingKeys.clear();
-    g_frameText.swap(g_pendingText);
-    g_pendingText.clear();
-    g_framePresses = g_pendingPresses;
-    g_pendingPresses = 0;
-    g_boxAreaTop = static_cast<float>(TopInset());
+    frame_->shownNow.clear();
+    frame_->frameKeys.swap(frame_->pendingKeys);
+    frame_->pendingKeys.clear();
+    frame_->frameText.swap(frame_->pendingText);
+    frame_->pendingText.clear();
+    frame_->framePresses = frame_->pendingPresses;
+    frame_->pendingPresses = 0;
+    frame_->boxAreaTop = static_cast<float>(TopInset());
     if (underlay_)
         underlay_();
 
@@ -454,17 +473,17 @@ uint64_t ImGuiUiHost::BuildFrame()
         case Surface::Message: DrawMessageBox(*surface.message, top, s, fonts_); break;
         case Surface::File: DrawFileChooser(*surface.file, top, s); break;
         case Surface::Moment:
-            g_shownNow.emplace_back("moment");
-            if (top && g_framePresses > 0) {
+            frame_->shownNow.emplace_back("moment");
+            if (top && frame_->framePresses > 0) {
                 surface.ended = true;
-                for (const KeyPress& press : g_frameKeys)
+                for (const KeyPress& press : frame_->frameKeys)
                     if (press.key.virtualKey != 0)
                         momentEndKey_ = press.key.virtualKey;
             }
             break;
         }
     }
-    g_shownLast = g_shownNow;
+    frame_->shownLast = frame_->shownNow;
 
     ImGui::Render();
     if (PendingDialogMessages() > 0 && modal_.empty())
@@ -1030,7 +1049,7 @@ bool ImGuiUiHost::RunMoment(double seconds)
     surface.key = nextBoxKey_++;
     modal_.push_back(&surface);
     // A press that arrived before the moment began belongs to what came before.
-    g_pendingPresses = 0;
+    frame_->pendingPresses = 0;
     momentEndKey_ = 0;
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(std::max(0.0, seconds) * 1000.0);
     const uint64_t outer = std::exchange(momentEnd_, end);

@@ -105,6 +105,14 @@ public:
         ImFont* mono = nullptr;
     };
     struct Surface;
+    // What the frame being drawn reads of the input (keys, text, fresh
+    // presses, the pointer) and the boxes it shows; the host keeps it
+    // between frames (ImGuiUiHost.cpp). The boxes' drawing reaches it
+    // through the host attached to the window (FrameKeyPressed, FrameText,
+    // BoxAreaTop, NoteShownSurface).
+    struct FrameInput;
+    // The frame state of the host attached to the window; null when none is.
+    static FrameInput* AttachedFrame();
 
 private:
     bool RunModal(const std::function<bool()>& done);
@@ -145,6 +153,7 @@ private:
     int pointerMenuTitle_ = -1;     // the bar title whose menu the pointer opened
     bool keyboardMenuHovered_ = false;
     std::optional<unsigned> menuChoice_;  // chosen in a keyboard menu with the pointer
+    std::unique_ptr<FrameInput> frame_;
 };
 
 }  // namespace Orbwright
