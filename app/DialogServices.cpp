@@ -27,7 +27,6 @@ void ConnectDialogServices(BoardPainter& painter)
     const auto about = Orbwright::FindEmbeddedResource("ABOUT");
     ZbDialogs::SetBuiltInAboutText(
         std::string(reinterpret_cast<const char*>(about.data()), about.size()));
-    ZbDialogs::SetGraphicsFolder(".");
     ZbDialogs::SetSheetInstaller([&painter](Orbwright::Image&& sheet) {
         Orbwright::Texture* texture = Orbwright::Texture::Create(1);
         if (!texture)

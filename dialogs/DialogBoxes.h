@@ -10,7 +10,7 @@
 //   1. Template names
 //   2. Procedures
 //   3. Opening the boxes
-//   4. What the application provides (About text, sheet slot, folder)
+//   4. What the application provides (About text, sheet slot)
 #pragma once
 
 #include "dialogs/LevelLines.h"
@@ -75,7 +75,5 @@ void SetBuiltInAboutText(std::string text);
 const std::string& BuiltInAboutText();
 // Receives a newly loaded, masked graphics-set sheet for the sheet slot.
 void SetSheetInstaller(std::function<void(Orbwright::Image&&)> installer);
-// Where graphics sets are looked for ("." = the working folder).
-void SetGraphicsFolder(std::string folder);
 
 }  // namespace ZbDialogs

@@ -30,21 +30,21 @@ constexpr int kInternal = 75, kUser = 76, kClose = 77, kOpeningScreen = 80, kCha
 // vertical dialog base unit they are measured in.
 constexpr int kCollapsedUnits = 100, kExpandedUnits = 160, kBaseUnitY = 14;
 
-std::string g_folder = ".";
 std::function<void(Image&&)> g_installSheet;
 
-std::string SetPath(const std::string& fileName)
+std::string SetPath(const CZbox& game, const std::string& fileName)
 {
-    return g_folder == "." ? fileName : g_folder + "/" + fileName;
+    const std::string& folder = game.Layout().graphicsFolder;
+    return folder == "." ? fileName : folder + "/" + fileName;
 }
 
 // The ".zbg" files of the graphics folder, by name.
-std::vector<std::string> SetFiles()
+std::vector<std::string> SetFiles(const CZbox& game)
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(g_folder, error), end; !error && it != end;
-         it.increment(error)) {
+    for (std::filesystem::directory_iterator it(game.Layout().graphicsFolder, error), end;
+         !error && it != end; it.increment(error)) {
         const std::filesystem::path& path = it->path();
         if (path.extension() == ".zbg" && it->is_regular_file(error))
             names.push_back(path.filename().string());
@@ -55,7 +55,7 @@ std::vector<std::string> SetFiles()
 
 std::optional<ZbgHeader> HeaderOf(CZbox& game, const std::string& fileName)
 {
-    const Ref<Stream> file = OpenForReading(game, SetPath(fileName));
+    const Ref<Stream> file = OpenForReading(game, SetPath(game, fileName));
     if (!file)
         return std::nullopt;
     ZbgHeader header;
@@ -89,7 +89,7 @@ bool LoadChosenSet(HDLG dialog, CZbox& game)
     const BoardLayout& choice = game.Layout();
     GraphicsSetResult result = GraphicsSetResult::ShortHeader;
     Image sheet;
-    if (const Ref<Stream> file = OpenForReading(game, SetPath(choice.graphicsSet))) {
+    if (const Ref<Stream> file = OpenForReading(game, SetPath(game, choice.graphicsSet))) {
         result = LoadGraphicsSet(*file, sheet);
     } else {
         return false;  // the set file went away: nothing changes
@@ -141,7 +141,7 @@ void ChooseSetFromList(HDLG dialog, CZbox& game)
     if (selected < 0)
         return;
     const std::string wanted = ListGetText(dialog, kSetList, selected);
-    for (const std::string& fileName : SetFiles()) {
+    for (const std::string& fileName : SetFiles(game)) {
         const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
         if (!header || header->name != wanted)
             continue;
@@ -179,7 +179,7 @@ void StartBox(HDLG dialog, CZbox& game)
     EnableDlgItem(dialog, kChangeFolder, false);
     const BoardLayout& choice = game.Layout();
     std::optional<ZbgHeader> kept;
-    for (const std::string& fileName : SetFiles()) {
+    for (const std::string& fileName : SetFiles(game)) {
         const std::optional<ZbgHeader> header = HeaderOf(game, fileName);
         if (!header)
             continue;
@@ -214,11 +214,6 @@ void StartBox(HDLG dialog, CZbox& game)
 void SetSheetInstaller(std::function<void(Image&&)> installer)
 {
     g_installSheet = std::move(installer);
-}
-
-void SetGraphicsFolder(std::string folder)
-{
-    g_folder = folder.empty() ? std::string(".") : std::move(folder);
 }
 
 intptr_t GraphicsBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)

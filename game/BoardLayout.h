@@ -19,8 +19,10 @@ struct BoardLayout {
     int32_t boardLeft = 16, boardTop = 16;
     int32_t panelLeft = 540;
     uint32_t sheetMode = 0;  // 0 internal, 1 user graphics, 2 a graphics-set file
-    // The graphics-set file chosen for mode 2 (a file name, no folder), and
-    // whether its sheet went into the sheet slot this run.
+    // The folder graphics sets are looked for in ("." = the working folder),
+    // the set file chosen for mode 2 (a file name, no folder), and whether
+    // its sheet went into the sheet slot this run.
+    std::string graphicsFolder = ".";
     std::string graphicsSet;
     bool graphicsSetLoaded = false;
     SpritePos spriteTable[59] = {};  // 1..58

@@ -221,6 +221,11 @@ public:
     // The graphics-set file the graphics box chose, and that its sheet was
     // loaded into the sheet slot.
     void ChooseGraphicsSet(const std::string& fileName) { layout.graphicsSet = fileName; }
+    // Where the graphics box looks for sets ("" or "." = the working folder).
+    void SetGraphicsFolder(const std::string& folder)
+    {
+        layout.graphicsFolder = folder.empty() ? std::string(".") : folder;
+    }
     void MarkGraphicsSetLoaded() { layout.graphicsSetLoaded = true; }
     // The shell's window layout: the board's top left corner, the tile
     // size, the beam's inset in a tile and the control panel's left edge.

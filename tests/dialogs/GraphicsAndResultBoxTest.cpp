@@ -292,17 +292,13 @@ protected:
         Write(Path("c_broken.zbg"), broken);
         Write(Path("d_short.zbg"), Bytes(100, 0));
         Write(Path("notaset.txt"), Bytes(400, 0));
-        SetGraphicsFolder(folder);
+        game.SetGraphicsFolder(folder);
         SetSheetInstaller([this](Image&& sheet) {
             ++installs;
             installedWidth = sheet.GetWidth();
         });
     }
-    void TearDown() override
-    {
-        SetSheetInstaller(nullptr);
-        SetGraphicsFolder(".");
-    }
+    void TearDown() override { SetSheetInstaller(nullptr); }
 
     int installs = 0;
     uint64_t installedWidth = 0;
