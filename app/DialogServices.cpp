@@ -4,7 +4,6 @@
 #include "dialogs/DialogBoxes.h"
 #include "framework/render/Texture.h"
 #include "game/draw/BoardPainter.h"
-#include "resources/EmbeddedResources.h"
 
 #include <string>
 #include <utility>
@@ -24,9 +23,6 @@ ShellDialogTable GameDialogTable()
 
 void ConnectDialogServices(BoardPainter& painter)
 {
-    const auto about = Orbwright::FindEmbeddedResource("ABOUT");
-    ZbDialogs::SetBuiltInAboutText(
-        std::string(reinterpret_cast<const char*>(about.data()), about.size()));
     ZbDialogs::SetSheetInstaller([&painter](Orbwright::Image&& sheet) {
         Orbwright::Texture* texture = Orbwright::Texture::Create(1);
         if (!texture)

@@ -1,7 +1,7 @@
-// What the dialog boxes need from the program: the built-in About text and
-// the slot a graphics set's sheet goes into. (The screen's dpi they read
-// from the application, framework/io; the graphics folder is the game's
-// layout, the working folder unless set.)
+// What the dialog boxes need from the program: the slot a graphics set's
+// sheet goes into. (The About text is embedded in the program, the screen's
+// dpi they read from the application, framework/io, and the graphics
+// folder is the game's layout, the working folder unless set.)
 #pragma once
 
 #include "app/shell/HostedShellUi.h"

@@ -10,7 +10,7 @@
 //   1. Template names
 //   2. Procedures
 //   3. Opening the boxes
-//   4. What the application provides (About text, sheet slot)
+//   4. What the application provides (the About text, the sheet slot)
 #pragma once
 
 #include "dialogs/LevelLines.h"
@@ -69,9 +69,8 @@ Orbwright::HDLG OpenGraphicsBox(ZbGame::CZbox& game);
 Orbwright::HDLG OpenPlaybackBox(ZbGame::CZbox& game);
 
 // 4. What the application provides ----------------------------------------------------------
-// The built-in About text (UTF-8), used when message 153 is empty. Without
-// one set, the program's embedded "ABOUT" text is used.
-void SetBuiltInAboutText(std::string text);
+// The built-in About text (UTF-8): the program's embedded "ABOUT" text,
+// used when message 153 is empty.
 const std::string& BuiltInAboutText();
 // Receives a newly loaded, masked graphics-set sheet for the sheet slot.
 void SetSheetInstaller(std::function<void(Orbwright::Image&&)> installer);

@@ -37,8 +37,6 @@ constexpr int kAboutOk = 58, kAboutTitle = 801, kAboutVersion = 802, kAboutText 
 constexpr int kRecName = 101, kRecOk = 136;
 constexpr int kRevisionsText = 801, kRevisionsOk = 58, kRevisionsCaption = Msg::RevisionsCaption;
 
-std::string g_builtInAbout;
-
 // The About text built into the program (UTF-8, CR LF line breaks).
 std::string EmbeddedAboutText()
 {
@@ -77,15 +75,10 @@ void ShowCompletion(HDLG dialog, CZbox& game)
 
 }  // namespace
 
-void SetBuiltInAboutText(std::string text)
-{
-    g_builtInAbout = std::move(text);
-}
-
 const std::string& BuiltInAboutText()
 {
     static const std::string embedded = EmbeddedAboutText();
-    return g_builtInAbout.empty() ? embedded : g_builtInAbout;
+    return embedded;
 }
 
 intptr_t WinBoxProc(HDLG dialog, unsigned message, uintptr_t wParam, intptr_t lParam)

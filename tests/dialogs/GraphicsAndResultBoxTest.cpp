@@ -21,13 +21,12 @@ TEST_F(DialogBoxTest, WinBoxShowsCompletionAndDifficultySet)
     Levels({{"A", "", 1}, {"B", "", 2}, {"C", "", 4}, {"D", "", 8}}, 0);
     Write(game.Session().solvedFilePath, ScoreFile({{5, 1}, {0, 0}, {7, 2}}));
     game.SetDifficultyMask(1 | 4 | 16);
-    SetBuiltInAboutText("About this game\r\nLine two");
     ui.ExpectBox("WINBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "Completed 2 of 4 levels");
             EXPECT_EQ(GetDlgItemText(box, 802), "Difficulty Set =K M D    ");
             EXPECT_EQ(GetDlgItemText(box, 110), "Test.lvl");
-            EXPECT_EQ(GetDlgItemText(box, 803), "About this game\r\nLine two");
+            EXPECT_EQ(GetDlgItemText(box, 803), BuiltInAboutText());
             EXPECT_EQ(GetDlgItemFocus(box), 107);
             const DialogState* state = LookupDialog(box);
             ASSERT_NE(state, nullptr);
@@ -95,12 +94,11 @@ TEST_F(DialogBoxTest, DeadBoxResults)
 
 TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
 {
-    SetBuiltInAboutText("Built in");
     ui.ExpectBox("ABOUTBOX")
         .Inspect([](HDLG box) {
             EXPECT_EQ(GetDlgItemText(box, 801), "Zentrobox");
             EXPECT_EQ(GetDlgItemText(box, 802), ZB_VERSION);
-            EXPECT_EQ(GetDlgItemText(box, 804), "Built in");
+            EXPECT_EQ(GetDlgItemText(box, 804), BuiltInAboutText());
             EXPECT_EQ(GetWindowText(box), "About Zentrobox");
         })
         .PressEnter()
@@ -126,7 +124,6 @@ TEST_F(DialogBoxTest, AboutBoxClosesOnlyWithOk)
 
 TEST_F(DialogBoxTest, AboutBoxFallsBackToTheEmbeddedText)
 {
-    SetBuiltInAboutText("");
     const std::string embedded = BuiltInAboutText();
     ui.ExpectBox("ABOUTBOX")
         .Inspect([&](HDLG box) { EXPECT_EQ(GetDlgItemText(box, 804), embedded); })
