@@ -31,7 +31,10 @@
 // sliding). The tank's free walking counts as one step: a position is a
 // board layout together with the region of cells the tank can walk between
 // without changing anything or being shot (turning is free too). Walking
-// still counts its moves in the score. Positions are stored as their
+// still counts its moves in the score. A tank that starts in a gun's line
+// has no free turn: the gun fires after its first key, whatever it is, so
+// there each key is a position of its own (a step out of the line, or a
+// shot that clears it, may still save it). Positions are stored as their
 // difference from the start board, and the search stops when its memory
 // reaches the cap rather than after a number of positions. The cap counts
 // what the audit holds on the heap, containers' room and the allocator's

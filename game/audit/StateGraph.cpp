@@ -114,7 +114,16 @@ bool StateGraph::FreeStep(const Position& at, int cell, int dir)
            r.after.tankCell == to && !r.after.waiting && SameBoard(r.after, at);
 }
 
-uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex)
+bool StateGraph::TurnDrawsFire(const Position& p)
+{
+    const uint8_t to = p.tankDir == DirUp ? uint8_t{DirRight} : uint8_t{DirUp};
+    const PlayResult r = play_.Play(p, KeyOfDirection(to));
+    return r.outcome != PlayOutcome::Rest || r.moves != 0 || r.shots != 0 ||
+           r.after.tankCell != p.tankCell || r.after.tankDir != to ||
+           r.after.waiting != p.waiting || !SameBoard(r.after, p);
+}
+
+uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex, bool exposed)
 {
     Board& board = boards_[boardIndex];
     if (board.nodes.size() >= kNoRegion)
@@ -127,8 +136,12 @@ uint32_t StateGraph::CreateNode(const Position& p, uint32_t boardIndex)
     Node node;
     node.board = boardIndex;
     node.cells.push_back(p.tankCell);
-    board.regionOf[p.tankCell] = region;
-    if (!p.waiting) {
+    if (board.regionOf[p.tankCell] == kNoRegion)
+        board.regionOf[p.tankCell] = region;
+    if (exposed) {
+        node.facing = p.tankDir;
+        node.free.push_back(0);
+    } else if (!p.waiting) {
         // Free steps both ways tie cells into one region. A step that is free
         // only one way (off the ice, say) stays an action.
         int8_t known[kCellCount * 4];
@@ -183,14 +196,25 @@ uint32_t StateGraph::Resolve(const Position& p)
     } else {
         boardIndex = it->second;
     }
-    const uint8_t region = boards_[boardIndex].regionOf[p.tankCell];
-    if (region != kNoRegion)
-        return boards_[boardIndex].nodes[region];
-    return CreateNode(p, boardIndex);
+    const Board& board = boards_[boardIndex];
+    const uint8_t region = board.regionOf[p.tankCell];
+    if (region == kNoRegion)
+        return CreateNode(p, boardIndex, TurnDrawsFire(p));
+    if (nodes_[board.nodes[region]].facing == 0)
+        return board.nodes[region];
+    for (size_t i = region; i < board.nodes.size(); ++i) {
+        const Node& n = nodes_[board.nodes[i]];
+        if (n.facing == p.tankDir && n.cells[0] == p.tankCell)
+            return board.nodes[i];
+    }
+    return CreateNode(p, boardIndex, true);
 }
 
 void StateGraph::Expand(uint32_t nodeIndex)
 {
+    // An exposed node plays every key from its one facing, turns and
+    // bumps included; a region's actions start facing their way.
+    const uint8_t facing = nodes_[nodeIndex].facing;
     const Position base = PositionOf(nodeIndex, nodes_[nodeIndex].cells[0], DirUp);
     std::vector<Action> actions;
     const size_t regionSize = nodes_[nodeIndex].cells.size();
@@ -199,18 +223,20 @@ void StateGraph::Expand(uint32_t nodeIndex)
         const uint8_t freeMask = nodes_[nodeIndex].free[i];
         for (int d = DirUp; d <= DirLeft; ++d) {
             for (int fire = 0; fire <= 1; ++fire) {
+                if (facing != 0 && fire && d != facing)
+                    continue;  // the one shot is played once
                 if (!fire && (freeMask & (1u << (d - 1))))
                     continue;
                 // A bump: the tank at rest, facing a cell it cannot enter,
                 // stays and nothing else moves. No need to play it.
-                if (!fire && !base.waiting) {
+                if (!fire && !base.waiting && facing == 0) {
                     const int to = Neighbour(cell, d);
                     if (to < 0 || !IsEnterableCode(base.objects[to]))
                         continue;
                 }
                 Position from = base;
                 from.tankCell = cell;
-                from.tankDir = static_cast<uint8_t>(d);
+                from.tankDir = facing != 0 ? facing : static_cast<uint8_t>(d);
                 const uint8_t key = fire ? uint8_t{KeyFire} : KeyOfDirection(d);
                 const PlayResult r = play_.Play(from, key);
                 Action a{};
@@ -233,7 +259,7 @@ void StateGraph::Expand(uint32_t nodeIndex)
                     continue;
                 }
                 if (r.after.waiting == base.waiting && r.after.tankCell == cell &&
-                    SameBoard(r.after, base))
+                    (facing == 0 || r.after.tankDir == facing) && SameBoard(r.after, base))
                     continue;  // a bump or a shot that changed nothing
                 const uint32_t target = Resolve(r.after);
                 if (target == kWin)
@@ -527,24 +553,28 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits, const SearchOptions&
             local[node.cells[i]] = static_cast<uint8_t>(i);
         // Only the states the actions start from need their walking cost.
         // Without keys to count, turning costs nothing at all, so the facing
-        // drops out: a walk's cost is its moves, cell to cell.
+        // drops out: a walk's cost is its moves, cell to cell. An exposed
+        // node has no walk: each of its actions is one key from where it is.
         const int perCell = search.wantKeys ? 4 : 1;
-        uint8_t wanted[kCellCount * 4];
-        std::memset(wanted, 0, node.cells.size() * perCell);
-        int wantedCount = 0;
-        for (const Action& a : node.actions) {
-            uint8_t& w = wanted[local[a.cell] * perCell + (search.wantKeys ? a.dir - 1 : 0)];
-            wantedCount += w == 0;
-            w = 1;
+        if (node.facing == 0) {
+            uint8_t wanted[kCellCount * 4];
+            std::memset(wanted, 0, node.cells.size() * perCell);
+            int wantedCount = 0;
+            for (const Action& a : node.actions) {
+                uint8_t& w = wanted[local[a.cell] * perCell + (search.wantKeys ? a.dir - 1 : 0)];
+                wantedCount += w == 0;
+                w = 1;
+            }
+            if (search.wantKeys)
+                RegionCosts(node, entryCell, entryDir, cost, from, wanted, wantedCount);
+            else
+                RegionMoves(node, entryCell, cost, wanted, wantedCount);
         }
-        if (search.wantKeys)
-            RegionCosts(node, entryCell, entryDir, cost, from, wanted, wantedCount);
-        else
-            RegionMoves(node, entryCell, cost, wanted, wantedCount);
         for (size_t ai = 0; ai < node.actions.size(); ++ai) {
             const Action& a = node.actions[ai];
-            const uint64_t walk =
-                search.wantKeys ? cost[local[a.cell] * 4 + a.dir - 1] : cost[local[a.cell]];
+            const uint64_t walk = node.facing != 0  ? 0
+                                  : search.wantKeys ? cost[local[a.cell] * 4 + a.dir - 1]
+                                                    : cost[local[a.cell]];
             if (walk == kUnreached)
                 continue;
             const uint64_t total = c + walk + Cost(a.moves, a.shots, search.wantKeys ? 1 : 0);
@@ -582,7 +612,9 @@ StateGraph::Best StateGraph::FindBest(const Limits& limits, const SearchOptions&
             const auto entryDir = static_cast<uint8_t>((l.parent & 3) + 1);
             const Node& node = nodes_[nodeIndex];
             const Action& a = node.actions[l.action];
-            std::string piece = RegionPath(node, entryCell, entryDir, a.cell, a.dir);
+            std::string piece = node.facing != 0
+                                    ? std::string()
+                                    : RegionPath(node, entryCell, entryDir, a.cell, a.dir);
             piece.push_back(a.fire ? 'F' : KeyLetter(KeyOfDirection(a.dir)));
             pieces.push_back(std::move(piece));
             boardsOnWay.push_back(node.board);

@@ -3,12 +3,18 @@
 // A node is a board layout (stored as its difference from the start board)
 // with the region the tank can walk freely: steps onto plain cells that
 // change nothing, can be walked back the same way and draw no fire. Turning
-// is free. Everything else the tank does from a cell of the region, a shot
-// or a step that starts something, is an action leading to another node
-// (or to the win). The best score is found by a shortest-path search that
-// counts the walking inside each region: afterwards, over a graph explored
-// whole, or on its own, building each node only when the search first
-// reaches it, so that only the positions no dearer than the answer are made.
+// there is free. Everything else the tank does from a cell of the region, a
+// shot or a step that starts something, is an action leading to another
+// node (or to the win).
+//
+// A tank at rest in a gun's line is not shot until its next key: the guns
+// look after every key, a turn or a bump included. That happens where
+// nothing has looked yet, at a level's start. Such a position is a node of
+// its own per facing, exposed: it has no free turn and no walk, and every
+// key there (turns too) is played as an action. The best score is found by a shortest-path search
+// that counts the walking inside each region: afterwards, over a graph explored whole, or on its
+// own, building each node only when the search first reaches it, so that only the positions no
+// dearer than the answer are made.
 //
 // Memory. BytesUsed() counts what the graph and a running search hold on
 // the heap (the containers' room and each allocation's overhead), so the
@@ -107,11 +113,16 @@ private:
         std::vector<uint8_t> free;   // per region cell: bit (dir - 1) = free step
         std::vector<Action> actions;
         bool expanded = false;
+        // Exposed (see above): the one facing of its single cell; 0 for a
+        // region.
+        uint8_t facing = 0;
     };
     struct Board {
         std::string_view key;
         bool waiting;
-        std::unique_ptr<uint8_t[]> regionOf;  // per cell: index into nodes, or kNoRegion
+        // Per cell: index into nodes, or kNoRegion. An exposed cell names
+        // its first node; the nodes of its other facings follow in `nodes`.
+        std::unique_ptr<uint8_t[]> regionOf;
         std::vector<uint32_t> nodes;
     };
 
@@ -120,8 +131,11 @@ private:
     // The node holding position p, created (region and all) when new;
     // kWin when its board has no room for another region.
     uint32_t Resolve(const Position& p);
-    uint32_t CreateNode(const Position& p, uint32_t board);
+    uint32_t CreateNode(const Position& p, uint32_t board, bool exposed);
     bool FreeStep(const Position& at, int cell, int dir);
+    // Whether a turn where the tank stands does more than turn it (a gun
+    // in line fires at it).
+    bool TurnDrawsFire(const Position& p);
     void Expand(uint32_t node);
 
     // Cheapest (moves, keys) from an entry to every (cell, dir) of a region.
