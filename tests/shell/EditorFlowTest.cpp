@@ -832,6 +832,8 @@ TEST_F(EditorFlow, TheAuditsBestLineIsWalkedOnTheBoardAndTheDesignerCanPlayOn)
     Key(kPageUp);
     settle();
     EXPECT_EQ(game_.board.tankY, 2);
+    EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::SolutionStarted))
+        << "back from the flag, the status no longer tells of the flag";
     Key(Orbwright::KeyCode::Right);  // the designer's own key: a turn
     settle();
     EXPECT_FALSE(Editor().SolutionShown());

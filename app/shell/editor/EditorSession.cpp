@@ -934,8 +934,13 @@ void EditorSession::SolutionStep()
 
 void EditorSession::SolutionBack()
 {
-    if (SolutionShown() && ctx_.game.SolutionBack())
-        solutionWonTold_ = false;
+    if (!SolutionShown() || !ctx_.game.SolutionBack())
+        return;
+    // Back from the flag: the line is being walked again, and the status
+    // says so instead of telling of the flag still.
+    if (solutionWonTold_)
+        Report(texts_.Get(EdText::SolutionStarted));
+    solutionWonTold_ = false;
 }
 
 void EditorSession::SolutionPlayRest()
