@@ -196,7 +196,7 @@ ToolResult LevelEditor::Paste(int x, int y, const BoardClip& clip)
     return result;
 }
 
-ToolResult LevelEditor::Fill(Region region, uint8_t code)
+ToolResult LevelEditor::FillCells(Region region, uint8_t code, bool edgeOnly)
 {
     ToolResult result;
     const Region r = OnTheBoard(region);
@@ -208,9 +208,15 @@ ToolResult LevelEditor::Fill(Region region, uint8_t code)
     std::memcpy(board, record_.board, sizeof board);
     for (int i = 0; i < r.w; ++i)
         for (int j = 0; j < r.h; ++j)
-            PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], code, result);
+            if (!edgeOnly || i == 0 || j == 0 || i == r.w - 1 || j == r.h - 1)
+                PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], code, result);
     result.changed = TakeBoard(board);
     return result;
+}
+
+ToolResult LevelEditor::Fill(Region region, uint8_t code)
+{
+    return FillCells(region, code, false);
 }
 
 ToolResult LevelEditor::FloodFill(int x, int y, uint8_t code)
@@ -249,20 +255,7 @@ ToolResult LevelEditor::FloodFill(int x, int y, uint8_t code)
 
 ToolResult LevelEditor::Border(Region region, uint8_t code)
 {
-    ToolResult result;
-    const Region r = OnTheBoard(region);
-    if (!FillsWith(code) || r.Empty()) {
-        result.refused = true;
-        return result;
-    }
-    Cells board;
-    std::memcpy(board, record_.board, sizeof board);
-    for (int i = 0; i < r.w; ++i)
-        for (int j = 0; j < r.h; ++j)
-            if (i == 0 || j == 0 || i == r.w - 1 || j == r.h - 1)
-                PutKeepingStart(board[CellIndex(r.x + i, r.y + j)], code, result);
-    result.changed = TakeBoard(board);
-    return result;
+    return FillCells(region, code, true);
 }
 
 ToolResult LevelEditor::MoveRegion(Region region, int dx, int dy)

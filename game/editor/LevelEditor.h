@@ -117,6 +117,8 @@ public:
 
 private:
     void Commit();
+    // Fill and Border: every cell of the region, or those along its edge.
+    ToolResult FillCells(Region region, uint8_t code, bool edgeOnly);
     // Takes `board` as one step when it differs from the level's.
     bool TakeBoard(const uint8_t (&board)[kCellCount]);
 

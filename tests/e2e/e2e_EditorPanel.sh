@@ -9,19 +9,12 @@
 # usage: e2e_EditorPanel.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
 game="$1" run_dir="$3"
-source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb
-zb_prepare_game_folder
-lvl="$work/game/Zentrobox.lvl"
-levels_before=$(( $(stat -c %s "$lvl") / 576 ))
-zb_launch
+source "$(dirname "$0")/editor_session.sh"
 
 # Small size at 96 dpi (app/status/PanelLayout.h): the panel's column from
 # x = 423, 172 wide; the tab strip at y = 216 (two rows of 18), the tab's
 # four rows from y = 255, the messages from y = 339, Instructions | Leave at
 # y = 377. The Audit tab opens the second row of the strip.
-cell() { echo $((8 + $1 * 24 + 12)) $((8 + $2 * 24 + 12)); }
-palette() { echo $((423 + ($1 % 8) * 22 + 11)) $((8 + ($1 / 8) * 22 + 11)); }
 controls() {  # the tab strip, the Audit button, and the last row, of the last shot
   zb_region "$1-tabs" 423 $((inset + 216)) 172 36
   zb_region "$1-audit" 423 $((inset + 255)) 84 18
@@ -40,7 +33,6 @@ press() {
 }
 # The pointer rests on the board between clicks, so no button is drawn lit.
 rest() { xdotool mousemove --window "$wid" 200 $((inset + 200)); sleep 0.3; }
-editor_title() { [ "$(zb_title | grep -c ' - \[Editor\]')" = "$1" ]; }
 
 zb_key F9
 zb_wait_until 10 editor_title 1

@@ -8,17 +8,8 @@
 # usage: e2e_EditorTools.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
 game="$1" make_level="$2" run_dir="$3" solutions="$4"
-source "$(dirname "$0")/../window/game_session.sh"
-zb_start_xvfb
-zb_prepare_game_folder
-lvl="$work/game/Zentrobox.lvl"
-levels_before=$(( $(stat -c %s "$lvl") / 576 ))
-zb_launch
+source "$(dirname "$0")/editor_session.sh"
 
-# Small size at 96 dpi: tiles of 24 pixels from (8, 8); the palette starts
-# at (423, 8) with cells of 22 pixels, eight to a row.
-cell() { echo $((8 + $1 * 24 + 12)) $((8 + $2 * 24 + 12)); }
-palette() { echo $((423 + ($1 % 8) * 22 + 11)) $((8 + ($1 / 8) * 22 + 11)); }
 act() {  # act COMMAND...: runs it and waits for the frame that shows it (each step here changes the picture)
   zb_act_await 10 'frame [0-9]+' "$@"
 }
@@ -32,7 +23,6 @@ drag() {  # drag X0 Y0 X1 Y1: the left button held from one cell to another
   act xdotool mouseup 1
 }
 
-editor_title() { [ "$(zb_title | grep -c ' - \[Editor\]')" = "$1" ]; }
 zb_key F9
 zb_wait_until 10 editor_title 1
 check "the title shows the editor" "$(zb_title | grep -c ' - \[Editor\]')" 1
