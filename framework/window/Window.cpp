@@ -421,8 +421,13 @@ void Window::DispatchEvent(const SDL_Event& event, bool inputAllowed)
     case SDL_MOUSEBUTTONDOWN: {
         const int b = MapButton(event.button.button);
         if (b >= 0 && h) {
+            // The handlers ask where the press was; SDL's mouse state is
+            // already where the pointer went after it, when motion came in
+            // the same batch of events (a quick drag on a slow frame).
+            pressAt_ = {event.button.x, event.button.y};
             h->OnMouseDown(b);
             h->OnButtonDown(0, b);
+            pressAt_.reset();
         }
         if (!captured_ && !mouseFree_)
             Capture();
@@ -775,7 +780,10 @@ bool Window::GetMousePosition(float out[2])
     if (!focused_ || !out)
         return false;
     int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
+    if (pressAt_ && !captured_)
+        x = pressAt_->first, y = pressAt_->second;
+    else
+        SDL_GetMouseState(&x, &y);
     out[0] = float(x);
     out[1] = float(y - TopInset());
     return true;

@@ -57,7 +57,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -195,6 +197,8 @@ private:
     bool focused_ = false;
     bool captured_ = false;
     bool mouseFree_ = false;
+    // Where the button press being handed out happened (window pixels).
+    std::optional<std::pair<int, int>> pressAt_;
     bool minimized_ = false;
     bool fullscreen_ = false;
     int savedMouseX_ = 0, savedMouseY_ = 0;

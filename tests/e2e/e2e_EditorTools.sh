@@ -3,7 +3,7 @@
 # drag fill a rectangle, S and a drag select, Ctrl+C and Ctrl+V paste at the
 # cursor (cut at the board's edge), Ctrl+H flips the board with its pieces,
 # Ctrl+S saves; Ctrl+Z takes the flip back as one step. Letters typed on the
-# board change nothing.
+# board change nothing. A press counts where it was pressed.
 #
 # usage: e2e_EditorTools.sh GAME MAKE_LEVEL RUN_DIR SOLUTIONS
 set -u
@@ -69,6 +69,21 @@ zb_key ctrl+z                         # the flip, as one step
 zb_key ctrl+s
 check_true "Ctrl+Z takes the flip back in one step" zb_wait_until 10 flag_at
 check "the pasted cell is back at (15, 14)" "$(code_at 15 14)" 4
+
+# A press takes effect where it was, even when the pointer has moved on
+# before the game reads it: the game is held while the pointer goes to
+# (6, 12), presses, and goes on to (9, 12), so all of it comes in one batch.
+zb_key p                              # the pen, with the flag chosen
+read -r ax ay < <(cell 6 12)
+read -r bx by < <(cell 9 12)
+kill -STOP "$pid"
+xdotool mousemove --window "$wid" "$ax" $((inset + ay)) click 1 \
+  mousemove --window "$wid" "$bx" $((inset + by))
+kill -CONT "$pid"
+flag_pressed() { [ "$(code_at 6 12)" = 2 ]; }
+zb_key ctrl+s
+check_true "the press placed the flag where it was pressed, at (6, 12)" zb_wait_until 10 flag_pressed
+check "and not where the pointer went after it, at (9, 12)" "$(code_at 9 12)" 0
 
 zb_key F9
 zb_wait_until 10 editor_title 0
