@@ -26,10 +26,15 @@ same_controls() {
   check "$3: the Audit button stays" "$(zb_region_differs "$1-audit" "$2-audit")" 0
   check "$3: Instructions and Leave stay" "$(zb_region_differs "$1-last" "$2-last")" 0
 }
-# A press held a moment, as a hand does: the panel's buttons may miss a
-# press and release that fall in one frame.
+# A press as a hand makes it: the pointer is over the button before the
+# button goes down, and the press is on screen before it comes up (the
+# panel's buttons may miss a press and release that fall in one frame, and
+# a frame can take long on a busy machine). "settled": the frames the input
+# brings have run.
 press() {
-  xdotool mousemove --window "$wid" "$1" $((inset + $2)) sleep 0.2 mousedown 1 sleep 0.15 mouseup 1
+  zb_act_await 10 'settled [0-9]+' xdotool mousemove --window "$wid" "$1" $((inset + $2))
+  zb_act_await 10 'settled [0-9]+' xdotool mousedown 1
+  xdotool mouseup 1
 }
 # The pointer rests on the board between clicks, so no button is drawn lit.
 rest() { xdotool mousemove --window "$wid" 200 $((inset + 200)); sleep 0.3; }
@@ -46,8 +51,11 @@ zb_shot
 controls quiet
 messages quiet
 
-check_true "Audit starts the audit" zb_act_await 20 'audit-started' press 465 264
-check_true "the audit finishes" zb_await 300 'audit-done'
+mark="$(wc -l < "$events")"           # the events from here on, whatever press() awaits
+press 465 264                         # Audit
+zb_seen=$mark
+check_true "Audit starts the audit" zb_await 20 'audit-started'
+check_true "the audit finishes" zb_await 60 'audit-done'
 rest
 report_settled() {  # the messages changed from the quiet ones and stay as they are
   zb_shot; messages now1
