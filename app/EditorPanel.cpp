@@ -674,7 +674,8 @@ void EditorPanel::DrawTabs(EditorSession& editor, const Status::EditorPanelLayou
         if (PlacedButton(t.Get(EdText::MoveDown), cell(2, 1, 2), topInset,
                          !editor.IndexIsNew() && editor.Index() + 1 < editor.Set().Count()))
             post([](EditorSession& e) { e.MoveLevel(1); });
-        if (PlacedButton(t.Get(EdText::Delete), cell(3, 0, 2), topInset))
+        // The whole row: "Supprimer le niveau" does not fit half of it.
+        if (PlacedButton(t.Get(EdText::Delete), cell(3, 0, 1), topInset))
             post([](EditorSession& e) { e.DeleteLevel(); });
         break;
     case EditorTab::File: {
