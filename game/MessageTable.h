@@ -33,7 +33,9 @@ struct MessageTable {
 // Message numbers the rules and the shell show.
 namespace Msg {
 inline constexpr int LevelFileMissing = 9;
+inline constexpr int LevelFilesFilter = 10;
 inline constexpr int PickLevelFile = 11;
+inline constexpr int PlaybackFilesFilter = 12;
 inline constexpr int SavePlaybackFile = 13;
 inline constexpr int ErrorCaption = 14;
 inline constexpr int OldHighScore = 15;

@@ -260,8 +260,9 @@ void CommandHandler::OpenDataFile()
 {
     CZbox& game = ctx_.game;
     const bool wasRunning = game.PauseForBox();
-    const FileRequest request = FileDialogs::LevelFileRequest(
-        game.Messages().Utf8(Msg::PickLevelFile), game.Session().levelFilePath, ctx_.rootFolder);
+    const FileRequest request =
+        FileDialogs::LevelFileRequest(game.Messages(), game.Messages().Utf8(Msg::PickLevelFile),
+                                      game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path)) {
         // The game takes the unsaved-game question before it changes files;
@@ -277,8 +278,9 @@ bool CommandHandler::PickPlayback(int titleMessage)
 {
     CZbox& game = ctx_.game;
     game.SetRecordingName();
-    const FileRequest request = FileDialogs::PlaybackOpenRequest(
-        game.Messages().Utf8(titleMessage), game.Session().levelFilePath, ctx_.rootFolder);
+    const FileRequest request =
+        FileDialogs::PlaybackOpenRequest(game.Messages(), game.Messages().Utf8(titleMessage),
+                                         game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))
         return false;

@@ -38,11 +38,11 @@ std::string InitialFolder(std::string_view levelFilePath, std::string_view rootF
     return folder;
 }
 
-FileRequest LevelFileRequest(std::string_view title, std::string_view levelFilePath,
-                             std::string_view rootFolder)
+FileRequest LevelFileRequest(const MessageTable& messages, std::string_view title,
+                             std::string_view levelFilePath, std::string_view rootFolder)
 {
     FileRequest r;
-    r.filterDescription = "Level Files (*.lvl)";
+    r.filterDescription = messages.Utf8(Msg::LevelFilesFilter);
     r.filterPattern = "*.lvl";
     r.defaultExtension = "lvl";
     r.title = title;
@@ -52,11 +52,11 @@ FileRequest LevelFileRequest(std::string_view title, std::string_view levelFileP
     return r;
 }
 
-FileRequest PlaybackOpenRequest(std::string_view title, std::string_view levelFilePath,
-                                std::string_view rootFolder)
+FileRequest PlaybackOpenRequest(const MessageTable& messages, std::string_view title,
+                                std::string_view levelFilePath, std::string_view rootFolder)
 {
     FileRequest r;
-    r.filterDescription = "Playback Files (*.zpb)";
+    r.filterDescription = messages.Utf8(Msg::PlaybackFilesFilter);
     r.filterPattern = "*.zpb";
     r.defaultExtension = "zpb";
     r.title = title;
@@ -65,10 +65,11 @@ FileRequest PlaybackOpenRequest(std::string_view title, std::string_view levelFi
     return r;
 }
 
-FileRequest PlaybackSaveRequest(std::string_view title, std::string_view recordingPath,
-                                std::string_view levelFilePath, std::string_view rootFolder)
+FileRequest PlaybackSaveRequest(const MessageTable& messages, std::string_view title,
+                                std::string_view recordingPath, std::string_view levelFilePath,
+                                std::string_view rootFolder)
 {
-    FileRequest r = PlaybackOpenRequest(title, levelFilePath, rootFolder);
+    FileRequest r = PlaybackOpenRequest(messages, title, levelFilePath, rootFolder);
     r.save = true;
     r.proposedName = NamePart(recordingPath);
     r.flags = kSaveFlags;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/shell/ShellUi.h"
+#include "game/MessageTable.h"
 
 #include <string>
 #include <string_view>
@@ -27,12 +28,15 @@ std::string_view FolderPart(std::string_view path);
 // folder `rootFolder` with a trailing separator (empty: no initial folder).
 std::string InitialFolder(std::string_view levelFilePath, std::string_view rootFolder);
 
-FileRequest LevelFileRequest(std::string_view title, std::string_view levelFilePath,
-                             std::string_view rootFolder);
-FileRequest PlaybackOpenRequest(std::string_view title, std::string_view levelFilePath,
-                                std::string_view rootFolder);
-FileRequest PlaybackSaveRequest(std::string_view title, std::string_view recordingPath,
+// The requests' texts (the title, the file type's description) are in the
+// language in use: the callers take them from the game's messages.
+FileRequest LevelFileRequest(const ZbGame::MessageTable& messages, std::string_view title,
+                             std::string_view levelFilePath, std::string_view rootFolder);
+FileRequest PlaybackOpenRequest(const ZbGame::MessageTable& messages, std::string_view title,
                                 std::string_view levelFilePath, std::string_view rootFolder);
+FileRequest PlaybackSaveRequest(const ZbGame::MessageTable& messages, std::string_view title,
+                                std::string_view recordingPath, std::string_view levelFilePath,
+                                std::string_view rootFolder);
 
 // Runs the chooser; false for a cancel and for a path that does not fit.
 bool Choose(ShellUi& ui, const FileRequest& request, std::string& path);

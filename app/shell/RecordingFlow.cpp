@@ -23,7 +23,7 @@ void RecordingFlow::Save()
         ctx_.ui.RunDialog(Box::Recorder, game);
     game.PrepareRecordingSave();
     const FileRequest request = FileDialogs::PlaybackSaveRequest(
-        game.Messages().Utf8(Msg::SavePlaybackFile), game.Session().recordingPath,
+        game.Messages(), game.Messages().Utf8(Msg::SavePlaybackFile), game.Session().recordingPath,
         game.Session().levelFilePath, ctx_.rootFolder);
     std::string path;
     if (!FileDialogs::Choose(ctx_.ui, request, path))

@@ -234,6 +234,34 @@ TEST_F(Commands, LanguageCommandsWriteTheIndexAndSwitchTexts)
     EXPECT_TRUE(game_.Messages().Get(62).empty());
 }
 
+// The file chooser names the file type it lists in the language in use,
+// as it does its title.
+TEST_F(Commands, FileChoosersNameTheFileTypeInTheLanguageInUse)
+{
+    WriteLevels({OpenLevel("One")});
+    StartShell();
+    ASSERT_TRUE(game_.JumpToLevel(1));
+    const struct {
+        int language, command;
+        const char* pattern;
+        const char* description;
+    } cases[] = {
+        {500, 108, "*.lvl", "Level Files (*.LVL)"},
+        {500, 114, "*.zpb", "Playback Files (*.ZPB)"},
+        {501, 108, "*.lvl", "Fichiers de niveaux (*.LVL)"},
+        {501, 114, "*.zpb", "Fichiers d'enregistrement (*.ZPB)"},
+    };
+    for (const auto& c : cases) {
+        shell_->Command(c.language);
+        ui_.filePicks = {""};  // cancelled
+        shell_->Command(c.command);
+        ASSERT_FALSE(ui_.fileRequests.empty());
+        EXPECT_EQ(ui_.fileRequests.back().filterPattern, c.pattern);
+        EXPECT_EQ(ui_.fileRequests.back().filterDescription, c.description)
+            << "language " << c.language << ", command " << c.command;
+    }
+}
+
 TEST_F(Commands, RecordingTitleShowsMessage52WithoutItsLeadingBlank)
 {
     WriteLevels({OpenLevel()});

@@ -532,7 +532,8 @@ bool EditorSession::Save()
 
 bool EditorSession::ChoosePath(const std::string& title, std::string& path)
 {
-    FileRequest request = FileDialogs::LevelFileRequest(title, set_.Path(), ctx_.rootFolder);
+    FileRequest request =
+        FileDialogs::LevelFileRequest(ctx_.game.Messages(), title, set_.Path(), ctx_.rootFolder);
     request.save = true;
     request.flags = FileDialogs::kSaveFlags;
     return FileDialogs::Choose(ctx_.ui, request, path);
@@ -774,8 +775,8 @@ void EditorSession::OpenFile()
     CommitFields();
     if (!ConfirmDropUnsaved())
         return;
-    FileRequest request =
-        FileDialogs::LevelFileRequest(texts_.Get(EdText::OpenTitle), set_.Path(), ctx_.rootFolder);
+    FileRequest request = FileDialogs::LevelFileRequest(
+        ctx_.game.Messages(), texts_.Get(EdText::OpenTitle), set_.Path(), ctx_.rootFolder);
     std::string path;
     if (FileDialogs::Choose(ctx_.ui, request, path))
         OpenPath(path);
