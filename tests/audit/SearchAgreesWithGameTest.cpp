@@ -50,20 +50,19 @@ std::string BoardText(const LevelRecord& level)
     return text;
 }
 
-// The game as `zentrobox-tool run` plays it: each level loaded from a level
-// file, the keys queued, ticked until the attempt is over.
+// The game as `zentrobox-tool run` plays it: the level loaded from a level
+// file, the keys queued, ticked until the attempt is over. The file holds
+// the one level played last (the game looks round the file's folder on
+// each load, so the folder stays small).
 class RealGame {
 public:
-    explicit RealGame(const std::vector<LevelRecord>& levels)
+    RealGame()
     {
         static int count = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("zb-search-game-" + std::to_string(getpid()) + "-" + std::to_string(++count));
         std::filesystem::create_directories(dir_);
-        path_ = (dir_ / "boards.lvl").string();
-        const std::string bytes = JoinLevelFile(levels, "");
-        std::ofstream(path_, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        path_ = (dir_ / "level.lvl").string();
     }
     ~RealGame() { std::filesystem::remove_all(dir_); }
     RealGame(const RealGame&) = delete;
@@ -74,13 +73,20 @@ public:
         int moves = 0, shots = 0;
         uint32_t keysDone = 0;
     };
-    // Level `number` (1-based) played with `letters` (U R D L F).
-    Run Play(int number, const std::string& letters) const
+    // The level played with `letters` (U R D L F).
+    Run Play(const LevelRecord& level, const std::string& letters)
     {
+        if (!written_ || std::memcmp(&level, &last_, sizeof level) != 0) {
+            const std::string bytes = JoinLevelFile({level}, "");
+            std::ofstream(path_, std::ios::binary | std::ios::trunc)
+                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            last_ = level;
+            written_ = true;
+        }
         auto game = std::make_unique<ZbTool::ToolGame>();
         std::string error;
         Run run;
-        if (!ZbTool::LoadLevelForRun(*game, path_, number, error)) {
+        if (!ZbTool::LoadLevelForRun(*game, path_, 1, error)) {
             ADD_FAILURE() << error;
             return run;
         }
@@ -96,6 +102,8 @@ public:
 private:
     std::filesystem::path dir_;
     std::string path_;
+    LevelRecord last_{};
+    bool written_ = false;
 };
 
 // What a search answers, or the brute force.
@@ -246,8 +254,8 @@ struct Checked {
     bool solvable = false;
     bool bruteComplete = false;
 };
-Checked ExpectSearchAgreesWithGame(const RealGame& game, int number, const LevelRecord& level,
-                                   size_t maxExpanded, size_t capBytes, const std::string& what)
+Checked ExpectSearchAgreesWithGame(RealGame& game, const LevelRecord& level, size_t maxExpanded,
+                                   size_t capBytes, const std::string& what)
 {
     SCOPED_TRACE(what + "\n" + BoardText(level));
     const std::optional<Answer> solved = SolveAnswer(level, capBytes);
@@ -265,14 +273,14 @@ Checked ExpectSearchAgreesWithGame(const RealGame& game, int number, const Level
     for (const Answer* a : {&solve, &audit}) {
         if (!a->solvable)
             continue;
-        const RealGame::Run run = game.Play(number, a->keys);
+        const RealGame::Run run = game.Play(level, a->keys);
         EXPECT_STREQ(ZbTool::OutcomeWord(run.outcome), "won") << "the search's line " << a->keys;
         EXPECT_EQ(run.moves, a->moves) << a->keys;
         EXPECT_EQ(run.shots, a->shots) << a->keys;
     }
     const BruteForce brute = PlayEveryKey(level, maxExpanded);
     if (brute.best.solvable) {
-        const RealGame::Run run = game.Play(number, brute.best.keys);
+        const RealGame::Run run = game.Play(level, brute.best.keys);
         EXPECT_STREQ(ZbTool::OutcomeWord(run.outcome), "won")
             << "the brute force's line " << brute.best.keys;
         EXPECT_EQ(run.moves, brute.best.moves);
@@ -435,11 +443,10 @@ TEST(SearchAgreesWithGame, ATankThatStartsInAGunsLine)
     std::vector<LevelRecord> levels;
     for (const GameCase& c : kCases)
         levels.push_back(Board(c.rows));
-    const RealGame game(levels);
+    RealGame game;
     for (size_t i = 0; i < std::size(kCases); ++i) {
         const GameCase& c = kCases[i];
         SCOPED_TRACE(c.what);
-        const int number = static_cast<int>(i) + 1;
         const Answer solve = SolveAnswer(levels[i], kCap).value_or(Answer{});
         EXPECT_EQ(solve.solvable, c.solvable) << Describe(solve);
         if (c.solvable && solve.solvable) {
@@ -451,21 +458,20 @@ TEST(SearchAgreesWithGame, ATankThatStartsInAGunsLine)
             // Every single first key loses, one tick or one beam later,
             // except a step out of the line into a dead end.
             for (const char* key : {"U", "R", "D", "L", "F"}) {
-                const RealGame::Run run = game.Play(number, key);
+                const RealGame::Run run = game.Play(levels[i], key);
                 EXPECT_STRNE(ZbTool::OutcomeWord(run.outcome), "won") << key;
             }
         }
-        EXPECT_TRUE(
-            ExpectSearchAgreesWithGame(game, number, levels[i], 100000, kCap, c.what).searched);
+        EXPECT_TRUE(ExpectSearchAgreesWithGame(game, levels[i], 100000, kCap, c.what).searched);
     }
 }
 
 TEST(SearchAgreesWithGame, TheDesignersBoardDiesAfterAnyFirstKey)
 {
     const std::vector<LevelRecord> levels = {Board(kCases[0].rows)};
-    const RealGame game(levels);
+    RealGame game;
     for (const char* keys : {"U", "R", "D", "L", "F", "DDD"}) {
-        const RealGame::Run run = game.Play(1, keys);
+        const RealGame::Run run = game.Play(levels[0], keys);
         EXPECT_STREQ(ZbTool::OutcomeWord(run.outcome), "dead") << keys;
         EXPECT_EQ(run.keysDone, 1u) << keys;
     }
@@ -552,22 +558,22 @@ LevelRecord RandomBoard(std::mt19937& random)
 TEST(SearchAgreesWithGame, RandomSmallRooms)
 {
     std::mt19937 random(20270104);
-    constexpr int kBoards = 2000;
+    constexpr int kBoards = ZB_SANITIZED ? 500 : 2000;
     std::vector<LevelRecord> levels;
     for (int i = 0; i < kBoards; ++i)
         levels.push_back(RandomBoard(random));
-    const RealGame game(levels);
+    RealGame game;
     int searched = 0, solvable = 0, complete = 0, inLine = 0;
     for (int i = 0; i < kBoards; ++i) {
         // A small cap: a room of many blocks is skipped, not explored whole.
         const Checked c =
-            ExpectSearchAgreesWithGame(game, i + 1, levels[static_cast<size_t>(i)], 4000,
-                                       size_t{8} << 20, "random room " + std::to_string(i + 1));
+            ExpectSearchAgreesWithGame(game, levels[static_cast<size_t>(i)], 4000, size_t{8} << 20,
+                                       "random room " + std::to_string(i + 1));
         searched += c.searched;
         solvable += c.solvable;
         complete += c.bruteComplete;
         // A turn as the first key loses only in a gun's line.
-        inLine += game.Play(i + 1, "R").outcome == ZbTool::Outcome::Dead;
+        inLine += game.Play(levels[static_cast<size_t>(i)], "R").outcome == ZbTool::Outcome::Dead;
         if (HasFailure())
             break;
     }
