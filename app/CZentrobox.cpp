@@ -325,9 +325,8 @@ bool CZentrobox::OnWindowMessage(void* window, unsigned message, uintptr_t wPara
                                  intptr_t* result)
 {
     (void)window, (void)lParam, (void)result;
-    if (shell_)
-        shell_->OnWindowMessage(message, wParam);
-    return false;
+    // True keeps the window: a close the player cancelled.
+    return shell_ && shell_->OnWindowMessage(message, wParam);
 }
 
 // Input -----------------------------------------------------------------------------------

@@ -132,9 +132,11 @@ void Shell::ShowPendingNotice()
 bool Shell::OnWindowMessage(unsigned message, uintptr_t wParam)
 {
     if (message == Orbwright::Win32::WM_CLOSE) {
-        // Unsaved edits are asked about first; Cancel keeps the window open.
+        // Unsaved edits are asked about first; Cancel keeps the window open:
+        // the close is taken here, and the window's own course (it ends)
+        // does not follow.
         if (editor_.Active() && !editor_.Leave())
-            return false;
+            return true;
         commands_.UpdateTitle();
         events_.Handle(GameEvent::Close);
     } else if (message == Orbwright::Win32::WM_COMMAND)

@@ -68,8 +68,9 @@ public:
     void ShowPendingNotice();
 
     // WM_CLOSE (16) goes to the event handler, WM_COMMAND (273) to the
-    // command handler with the id in the low 16 bits of wParam. Always false:
-    // every message then takes its default course.
+    // command handler with the id in the low 16 bits of wParam. False lets
+    // the message take its default course; true only for a WM_CLOSE whose
+    // unsaved-edits question was cancelled (the window stays).
     bool OnWindowMessage(unsigned message, uintptr_t wParam);
 
     // The session is ending without asking: the attempt that would be lost

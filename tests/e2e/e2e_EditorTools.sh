@@ -85,6 +85,21 @@ zb_key ctrl+s
 check_true "the press placed the flag where it was pressed, at (6, 12)" zb_wait_until 10 flag_pressed
 check "and not where the pointer went after it, at (9, 12)" "$(code_at 9 12)" 0
 
+# The window's close button with an unsaved edit asks first; Cancel
+# (Escape) keeps the game and the edit.
+read -r bx by < <(cell 3 12)
+act zb_click "$bx" "$by"              # a flag at (3, 12), not saved
+zb_request_close
+zb_wait_until 10 zb_box_open
+zb_key Escape
+zb_wait_until 10 zb_box_closed
+zb_act_await 10 'frame [0-9]+' zb_key Down   # a frame after the close request was dealt with
+check_true "Cancel in the close question keeps the game running" zb_running
+check_true "and the editor open" editor_title 1
+flag_kept() { [ "$(code_at 3 12)" = 2 ]; }
+zb_key ctrl+s
+check_true "and the edit, saved afterwards" zb_wait_until 10 flag_kept
+
 zb_key F9
 zb_wait_until 10 editor_title 0
 check "the title is the game's again" "$(zb_title | grep -c 'Editor')" 0

@@ -849,6 +849,26 @@ TEST_F(EditorFlow, TheAuditsBestLineIsWalkedOnTheBoardAndTheDesignerCanPlayOn)
     EXPECT_FALSE(Editor().SolutionKnown());
 }
 
+// The window's close button with unsaved edits in the editor asks first:
+// Cancel (or the box's own close) keeps the window and the edit; No lets
+// the window close.
+TEST_F(EditorFlow, ClosingTheWindowOverUnsavedEditsCanBeCancelled)
+{
+    shell_->Command(Command::Editor);
+    ASSERT_TRUE(Editor().Active());
+    Editor().SelectCode(ObjBricks);
+    Click(6, 6, 0);
+    ASSERT_EQ(Editor().Level().CodeAt(6, 6), ObjBricks);
+    for (const int cancel : {IDCANCEL, 0}) {
+        ui_.boxAnswers = {cancel};
+        EXPECT_TRUE(shell_->OnWindowMessage(WM_CLOSE, 0)) << "the close is taken: the window stays";
+        EXPECT_TRUE(Editor().Active());
+        EXPECT_EQ(Editor().Level().CodeAt(6, 6), ObjBricks);
+    }
+    ui_.boxAnswers = {IDNO};
+    EXPECT_FALSE(shell_->OnWindowMessage(WM_CLOSE, 0)) << "No: the window goes on to close";
+}
+
 // Ctrl+O opens another level file; unsaved changes are asked about first
 // (Cancel keeps everything), and the file goes on the recent list, which
 // the settings keep.
