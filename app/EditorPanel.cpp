@@ -542,9 +542,7 @@ void EditorPanel::DrawControls(Shell& shell, EditorSession& editor, int topInset
                 game.Layout(), dpi,
                 Status::EditorPanelArea(game.Layout(), dpi, clientWidth, clientHeight, cells), m,
                 cells, 0, tabWidths);
-            PlacedText("M: " + std::to_string(game.board.moves) +
-                           "  S: " + std::to_string(game.board.shots),
-                       edit[EditorSlot::Where], topInset);
+            PlacedText(editor.TestPlayCount(), edit[EditorSlot::Where], topInset);
             if (PlacedButton(t.Get(EdText::StopTest), edit[EditorSlot::TestPlay], topInset))
                 post([](EditorSession& e) { e.ToggleTestPlay(); });
             if (editor.SolutionShown()) {

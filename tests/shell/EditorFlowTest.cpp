@@ -608,6 +608,31 @@ TEST_F(EditorFlow, TheFrenchEditorTextsUseOneWordForSavingAndForTheTank)
     EXPECT_EQ(Editor().PieceName(ObjAntiLeft), "Anti-tank");
 }
 
+// The moves and shots of a test play carry the game's own labels, in French
+// too.
+TEST_F(EditorFlow, TheTestPlayCountSpeaksTheLanguageChosen)
+{
+    const struct {
+        int language;
+        const char *before, *after;
+    } cases[] = {
+        {Command::English, "M: 0  S: 0", "M: 1  S: 0"},
+        {Command::French, "C: 0  T: 0", "C: 1  T: 0"},
+    };
+    for (const auto& c : cases) {
+        shell_->Command(c.language);
+        shell_->Command(Command::Editor);
+        Key(kF4);
+        ASSERT_TRUE(Editor().TestPlaying());
+        EXPECT_EQ(Editor().TestPlayCount(), c.before);
+        PlayKeys({KeyUp});
+        EXPECT_EQ(Editor().TestPlayCount(), c.after);
+        Key(kF4);
+        shell_->Command(Command::Editor);
+        ASSERT_FALSE(Editor().Active());
+    }
+}
+
 TEST_F(EditorFlow, TheInstructionsAndLabelsComeInTheLanguageChosen)
 {
     shell_->Command(Command::French);

@@ -950,6 +950,13 @@ void EditorSession::SolutionPlayRest()
         ctx_.game.SolutionPlayRest();
 }
 
+std::string EditorSession::TestPlayCount() const
+{
+    const CZbox& game = ctx_.game;
+    return game.Messages().Utf8(Msg::ScoreMoves) + std::to_string(game.board.moves) + " " +
+           game.Messages().Utf8(Msg::ScoreShots) + std::to_string(game.board.shots);
+}
+
 std::string EditorSession::SolutionProgress() const
 {
     if (!SolutionShown())

@@ -148,6 +148,9 @@ public:
     void SolutionPlayRest();
     // "Best line: key 3 of 12." while the line is walked, else empty.
     std::string SolutionProgress() const;
+    // The moves and shots of the test play, with the game's labels in the
+    // language in use ("M: 2  S: 0", "C: 2  T: 0").
+    std::string TestPlayCount() const;
 
     // Where am I, one line: the cell under the pointer while it is on the
     // board, else the cursor's, with its piece ("Pointer (3,4): Bricks").
