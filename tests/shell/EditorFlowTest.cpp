@@ -625,6 +625,11 @@ TEST_F(EditorFlow, TheTestPlayCountSpeaksTheLanguageChosen)
         Key(kF4);
         ASSERT_TRUE(Editor().TestPlaying());
         EXPECT_EQ(Editor().TestPlayCount(), c.before);
+        // Switched during the play: the way back is told in the new language.
+        shell_->Command(c.language == Command::English ? Command::French : Command::English);
+        EXPECT_EQ(Editor().Status(), Editor().Texts().Get(EdText::TestStarted));
+        EXPECT_FALSE(Editor().Status().empty());
+        shell_->Command(c.language);
         PlayKeys({KeyUp});
         EXPECT_EQ(Editor().TestPlayCount(), c.after);
         Key(kF4);

@@ -881,6 +881,13 @@ void EditorSession::LanguageChanged()
     texts_.LoadBeside(languages_.TextFilePath());
     status_.clear();  // a line in the other language would stay until the next one
     savedShown_ = false;
+    if (testPlaying_) {
+        // The play goes on: how to go on and back is told again, in the new
+        // language (at the flag, the next frame tells of the flag).
+        Report(texts_.Get(ctx_.game.SolutionWalking() ? EdText::SolutionStarted
+                                                      : EdText::TestStarted));
+        solutionWonTold_ = false;
+    }
 }
 
 void EditorSession::SetDifficulty(uint16_t difficulty)
