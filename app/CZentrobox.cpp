@@ -28,6 +28,7 @@
 #include "framework/window/Subscriber.h"
 #include "framework/window/Window.h"
 #include "framework/window/WindowOverlay.h"
+#include "game/QuietTick.h"
 
 #include <algorithm>
 #include <string>
@@ -153,8 +154,20 @@ void CZentrobox::OnSessionEnd()
 }
 
 // Frame ---------------------------------------------------------------------------------
+bool CZentrobox::OnlyTheTickCanChangeThePicture() const
+{
+    return shell_ && !leftButtonDown_ && !shell_->Editor().Active() &&
+           !shell_->Context().notice.Showing() &&
+           shell_->Context().moment.kind == Moment::Kind::None &&
+           Orbwright::OpenDialogs().empty() && (!camera_ || camera_->transitionState != 1);
+}
+
 void CZentrobox::Update(const FrameTiming* timing)
 {
+    // A tick of a settled world that does not step the animation leaves
+    // the picture as it was: the window then builds no frame for it.
+    const bool quietBefore = OnlyTheTickCanChangeThePicture();
+    const QuietTick tick(game_);
     if (shell_ && frames_ > 1)
         shell_->ShowPendingNotice();
     ++frames_;
@@ -172,6 +185,8 @@ void CZentrobox::Update(const FrameTiming* timing)
     if (shell_)
         shell_->KeepReadyForSessionEnd();
     status_->Update(game_);
+    updateChangedNothing_ =
+        quietBefore && tick.LeftPictureAsItWas(game_) && OnlyTheTickCanChangeThePicture();
 }
 
 double CZentrobox::UpdateDueIn() const

@@ -55,6 +55,7 @@ public:
     void OnSessionEnd() override;
     void Update(const Orbwright::FrameTiming* timing) override;
     double UpdateDueIn() const override;
+    bool UpdateChangedNothing() const override { return updateChangedNothing_; }
     void Render(Orbwright::RenderDevice* device) override;
     void OnResize(Orbwright::RenderDevice* device, const float size[2]) override;
     bool OnWindowMessage(void* window, unsigned message, uintptr_t wParam, intptr_t lParam,
@@ -115,6 +116,10 @@ private:
     int frames_ = 0;  // frames updated so far (a notice waits for the first drawn one)
     std::unique_ptr<EditorPanel> editorPanel_;
     bool leftButtonDown_ = false;
+    bool updateChangedNothing_ = false;  // the last Update left the picture as it was
+    // Nothing but the game's tick can change the picture: no editor, box,
+    // notice, moment, camera move or held button.
+    bool OnlyTheTickCanChangeThePicture() const;
 };
 
 }  // namespace ZbApp

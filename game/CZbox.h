@@ -182,6 +182,14 @@ public:
             return !playing && speed != 2 && AtRest() && ClickQueueEmpty();
         return Settled();
     }
+    // A tick would change nothing but the animation: the game runs with no
+    // quick help, no playback and no crosshair to count down, and is settled.
+    // Such a tick changes the picture only when it steps the animation.
+    bool TickOnlyAnimates() const
+    {
+        return running && !options.quickHelp && !playback && drawing.crosshairCountdown == 0 &&
+               Settled();
+    }
 
     // 8. Anti-tanks and outcome ------------------------------------------------------
     void CheckAntiTanks();

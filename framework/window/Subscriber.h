@@ -40,6 +40,12 @@ public:
     // animation on a clock of its own; 0: every frame); negative: never.
     // Asked after each frame.
     virtual double NextFrameIn() const { return -1.0; }
+    // True when the Update just run changed nothing the picture shows (a
+    // tick that only counts time): with no input since, nothing asked for
+    // and the frame on screen the same as the one before it, the window
+    // leaves that frame out instead of building one that would draw the
+    // same. Asked right after Update.
+    virtual bool UpdateChangedNothing() const { return false; }
     // Once per frame that runs, unless minimised, and while the window is
     // being resized; possibly twice, the first time into a fingerprint
     // (RenderDevice.h): draw the same both times and change no state.

@@ -258,7 +258,7 @@ void Window::Run(Subscriber* subscriber, const WindowParams* params)
                 SyncDeviceSize();
                 const FrameTiming& timing = clock_.Tick();
                 subscriber_->Update(&timing);
-                if (!minimized_)
+                if (!minimized_ && !FrameCanBeLeftOut())
                     RenderFrame(false);
                 ++frames_;
                 FinishFrame();
@@ -608,6 +608,16 @@ uint64_t Window::NextFrameTime(bool modal) const
         }
     }
     return due == kNever ? kNever : GridFrameAtOrAfter(due);
+}
+
+bool Window::FrameCanBeLeftOut() const
+{
+    // It would draw what is on screen: nothing came in or was asked for
+    // by this frame's time, the picture shown has stopped changing, and
+    // the Update just run changed nothing it shows.
+    return settleFrames_ == 0 && !presenter_.RedrawPending() && !presenter_.LastFrameChanged() &&
+           std::min(overlayDue_, subscriberDue_) > nextFrameDeadline_ &&
+           subscriber_->UpdateChangedNothing();
 }
 
 bool Window::FrameDue(bool modal)

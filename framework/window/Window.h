@@ -13,7 +13,10 @@
 // blink) and the one after any frame that changed. Between them the loop
 // sleeps in SDL_WaitEventTimeout, woken by the next event. A frame that
 // runs is presented only when it draws something new, or when the window
-// needs a redraw (exposed, resized): FramePresenter.h.
+// needs a redraw (exposed, resized): FramePresenter.h. A frame whose
+// Update changed nothing shown (Subscriber::UpdateChangedNothing: a game
+// tick that only counts time), with no input, nothing asked for and the
+// picture on screen settled, builds no picture at all.
 // Present paces a frame when vertical sync works; otherwise, and for
 // frames that present nothing, the grid does.
 //
@@ -173,6 +176,8 @@ private:
     void PollGamepad(bool modal);
     void PushGamepadPresses(bool modal);
     bool FrameDue(bool modal);
+    // The frame running, its Update done, would draw what is on screen.
+    bool FrameCanBeLeftOut() const;
     void WaitForEvents(bool modal);
     void FinishFrame();
     // A termination signal has arrived: OnSessionEnd, then the process ends.

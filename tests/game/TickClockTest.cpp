@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/QuietTick.h"
 #include "game/TickClock.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/SessionDoor.h"
@@ -290,4 +291,86 @@ TEST_F(TickClockTest, AHeldPlaybackAtRestNeedsNoTickUnlessSlowOrPlaying)
     SessionOf(game).playing = true;
     EXPECT_FALSE(game.TickChangesNothing());
     SessionOf(game).playback = SessionOf(game).playing = false;
+}
+
+namespace {
+
+// What the board's picture is drawn from: the board with its sprites, the
+// tank, the beam, the crosshair's countdown, the animation's frame, and
+// whether the game runs and shows quick help.
+std::vector<uint8_t> DrawnState(const CZbox& game)
+{
+    const auto* board = reinterpret_cast<const uint8_t*>(&game.board);
+    std::vector<uint8_t> s(board, board + sizeof game.board);
+    const LaserBeam& b = game.beam;
+    const int32_t numbers[] = {b.active,
+                               b.drawn,
+                               b.turned,
+                               int32_t(b.colour),
+                               b.segment1.left,
+                               b.segment1.top,
+                               b.segment1.right,
+                               b.segment1.bottom,
+                               b.segment2.left,
+                               b.segment2.top,
+                               b.segment2.right,
+                               b.segment2.bottom,
+                               game.Drawing().crosshairCountdown,
+                               game.Drawing().animationFrame,
+                               game.Session().running ? 1 : 0,
+                               game.Options().quickHelp ? 1 : 0};
+    for (int32_t n : numbers)
+        for (int i = 0; i < 4; ++i)
+            s.push_back(uint8_t(uint32_t(n) >> (8 * i)));
+    return s;
+}
+
+}  // namespace
+
+// The window leaves out the frame of a tick that QuietTick calls quiet. Over
+// every shipped solution, with animation on and each key given after a
+// random pause: a quiet tick never changes what the picture is drawn from;
+// no tick that carries out a key, moves a beam or a slide is quiet; and at
+// rest every tick is but those that step the animation (one in four).
+TEST_F(TickClockTest, AQuietTickChangesNothingThePictureIsDrawnFrom)
+{
+    OpenShippedSet();
+    std::mt19937 rng(28);
+    size_t quiet = 0, restingTicks = 0;
+    for (const Solution& s : ShippedSolutions()) {
+        Begin(s.level);
+        game.SetOption(Command::Animation, true);
+        for (size_t k = 0; k <= s.keys.size() && game.Session().running; ++k) {
+            if (k < s.keys.size())
+                game.AppendKey(s.keys[k]);
+            const int pause = int(rng() % 12);
+            for (int t = 0; t < 400 && game.Session().running; ++t) {
+                const bool settledBefore = game.Settled();
+                if (settledBefore && t >= pause)
+                    break;
+                const uint32_t keysBefore = game.board.replayPos;
+                const std::vector<uint8_t> before = DrawnState(game);
+                const int32_t frameBefore = game.Drawing().animationFrame;
+                const bool crosshairBefore = game.Drawing().crosshairCountdown != 0;
+                const QuietTick tick(game);
+                game.GameTick();
+                const bool wasQuiet = tick.LeftPictureAsItWas(game);
+                ASSERT_TRUE(!wasQuiet || DrawnState(game) == before)
+                    << "level " << s.level << ", key " << k << ", tick " << t
+                    << Difference(DrawnState(game), before);
+                if (!settledBefore || game.board.replayPos != keysBefore) {
+                    ASSERT_FALSE(wasQuiet) << "level " << s.level << ", key " << k;
+                }
+                const bool stepped = game.Drawing().animationFrame != frameBefore;
+                if (settledBefore && !crosshairBefore && game.Session().running) {
+                    ++restingTicks;
+                    quiet += wasQuiet ? 1 : 0;
+                    ASSERT_EQ(wasQuiet, !stepped) << "level " << s.level << ", key " << k;
+                }
+            }
+        }
+    }
+    ASSERT_GT(restingTicks, 400u);
+    // At rest every tick but the animation's steps, one in four, is quiet.
+    EXPECT_GT(quiet * 2, restingTicks);
 }
