@@ -1,6 +1,8 @@
 #include "app/MomentDisplay.h"
 
+#include "app/PanelLook.h"
 #include "app/shell/Moment.h"
+#include "framework/ui/UiLook.h"
 #include "game/CZbox.h"
 
 #include <imgui.h>
@@ -13,11 +15,14 @@ namespace ZbApp {
 
 namespace {
 
-// The control panel's colours (its gradient, frame and heading).
-constexpr ImU32 kNavyTop = IM_COL32(0x1b, 0x2b, 0x48, 0xF2);
-constexpr ImU32 kNavyBottom = IM_COL32(0x0c, 0x15, 0x26, 0xF2);
-constexpr ImU32 kGold = IM_COL32(0xf6, 0xb2, 0x32, 0xFF);
-constexpr ImU32 kLightText = IM_COL32(0xe9, 0xf0, 0xfa, 0xFF);
+// The game look's colours (its gradient, frame and heading), the navy a
+// little see-through over the board.
+namespace Look = Orbwright::GameLookColours;
+constexpr int kNavyAlpha = 0xF2;
+const ImU32 kNavyTop = PanelLook::ToImGui(Look::GradientTop, kNavyAlpha);
+const ImU32 kNavyBottom = PanelLook::ToImGui(Look::Bar, kNavyAlpha);
+const ImU32 kGold = PanelLook::ToImGui(Look::Gold);
+const ImU32 kLightText = PanelLook::ToImGui(Look::Text);
 constexpr ImU32 kFlashFill = IM_COL32(0xff, 0x20, 0x20, 0xA0);
 constexpr ImU32 kFlashEdge = IM_COL32(0xff, 0x40, 0x30, 0xFF);
 

@@ -7,14 +7,11 @@
 
 namespace ZbApp::PanelLook {
 
-namespace {
-
-ImU32 ToImGui(uint32_t argb)
+ImU32 ToImGui(uint32_t argb, int alpha)
 {
-    return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, (argb >> 24) & 0xFF);
+    const uint32_t a = alpha >= 0 ? uint32_t(alpha) & 0xFF : (argb >> 24) & 0xFF;
+    return IM_COL32((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, a);
 }
-
-}  // namespace
 
 bool Themed()
 {

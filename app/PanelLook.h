@@ -12,6 +12,9 @@
 
 namespace ZbApp::PanelLook {
 
+// A colour of the look (0xAARRGGBB, as UiLook's GameLookColours) for ImGui,
+// with its alpha replaced when `alpha` is given.
+ImU32 ToImGui(uint32_t argb, int alpha = -1);
 // The game's look is on (else Classic).
 bool Themed();
 // The framed navy block over [min, max] in the game's look; nothing in

@@ -18,9 +18,10 @@ UiLook GetUiLook();
 
 // The game look's colours, 0xAARRGGBB.
 namespace GameLookColours {
-inline constexpr uint32_t Window = 0xFF16243Eu;  // box face, menu popups
-inline constexpr uint32_t Bar = 0xFF0C1526u;     // menu bar, title bars
-inline constexpr uint32_t Field = 0xFF0B1322u;   // edits, list backgrounds
+inline constexpr uint32_t Window = 0xFF16243Eu;       // box face, menu popups
+inline constexpr uint32_t Bar = 0xFF0C1526u;          // menu bar, title bars
+inline constexpr uint32_t GradientTop = 0xFF1B2B48u;  // top of a panel's gradient down to Bar
+inline constexpr uint32_t Field = 0xFF0B1322u;        // edits, list backgrounds
 inline constexpr uint32_t Button = 0xFF24395Eu;
 inline constexpr uint32_t Hovered = 0xFF34507Eu;   // hovered buttons and items
 inline constexpr uint32_t Active = 0xFF425F90u;    // pressed
