@@ -57,14 +57,7 @@ launch_in() {
     esac
     cd "$g" && exec "$game"' launch "$work/game" "$kind" "$game" "$stage" >> "$work/game.log" 2>&1 &
   pid=$!
-  wid=""
-  for _ in $(seq 1 300); do
-    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    zb_running || break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "FAIL no window ($kind)"; cat "$work/game.log"; exit 1; }
+  zb_find_window 30 || { echo "FAIL no window ($kind)"; cat "$work/game.log"; exit 1; }
   zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown ($kind)"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }

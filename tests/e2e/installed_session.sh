@@ -40,13 +40,8 @@ zb_launch_installed() {
   # shellcheck disable=SC2086 # the Exec line is split into words as the desktop does
   (cd "$work/elsewhere" && PATH="$prefix/bin:$PATH" exec $exec_line) >> "$work/game.log" 2>&1
   launcher_status=$?
-  wid=""
-  for _ in $(seq 1 200); do
-    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
+  pid=""  # the game is not this shell's child: its pid comes from its window
+  zb_find_window 20 || { echo "FAIL no window"; cat "$work/game.log"; exit 1; }
   pid="$(xdotool getwindowpid "$wid" 2>/dev/null)"
   [ -n "$pid" ] || { echo "FAIL the window names no process"; exit 1; }
   zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown"; cat "$work/game.log"; exit 1; }

@@ -22,14 +22,7 @@ top_box() {  # the innermost box shown, "kind:name", or "-"
   echo "${s%%@*}"
 }
 # wait_for SECONDS TEST...: polls the test (a function of the state) every 50 ms.
-wait_for() {
-  local tries=$(($1 * 20)); shift
-  for _ in $(seq 1 "$tries"); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+wait_for() { zb_poll 0.05 "$@"; }
 is_top() { [ "$(top_box)" = "$1" ]; }
 nothing_shown() { [ "$(shown)" = "-" ] && [ "$(field main)" = 1 ]; }
 field_is() { [ "$(field "$1")" = "$2" ]; }
@@ -87,14 +80,7 @@ start_game() {
   rm -f "$settings_file"
   (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
   pid=$!
-  wid=""
-  for _ in $(seq 1 600); do
-    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    zb_running || break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "FAIL no window"; return 1; }
+  zb_find_window 60 || { echo "FAIL no window"; return 1; }
   zb_geometry
   [ -n "${journey_size_told:-}" ] || { echo "     the game's window: ${WIDTH}x${HEIGHT}"; journey_size_told=1; }
   wait_for 20 fields_are level=0 shown=- || { echo "FAIL no title after the start"; return 1; }

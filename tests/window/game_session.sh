@@ -93,18 +93,24 @@ zb_key_done() {  # zb_key_done KEY...: sends the keys and waits until the game h
 
 # --- the window ----------------------------------------------------------------
 wid="" wx=0 wy=0 inset=0
+zb_find_window() {  # zb_find_window SECONDS: the game's window in `wid`; false when none came,
+  # at once when the game `pid` (if set) has ended meanwhile
+  local tries=$(($1 * 10))
+  wid=""
+  for _ in $(seq 1 "$tries"); do
+    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
+    [ -n "$wid" ] && return 0
+    [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null && return 1
+    sleep 0.1
+  done
+  return 1
+}
 zb_launch() {  # starts the game in the game folder and waits for its first frame
   zb_events_reset
   (cd "$work/game" && exec "$game") >> "$work/game.log" 2>&1 &
   pid=$!
-  wid=""
   # Up to 30 s: a sanitizer build on a busy machine can take that long.
-  for _ in $(seq 1 300); do
-    wid="$(xdotool search --name 'Zentrobox' 2>/dev/null | head -1)"
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "FAIL no window"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
+  zb_find_window 30 || { echo "FAIL no window"; cat "$work/game.log"; zb_xvfb_report; exit 1; }
   zb_await 30 'frame [0-9]+' || { echo "FAIL no frame shown"; cat "$work/game.log"; exit 1; }
   zb_geometry
 }
@@ -191,14 +197,16 @@ zb_setting() {  # zb_setting NAME: the stored int of that name, or "none"
   v="$(sed -n "s/^[[:space:]]*\"$1\" : (int) \(-\?[0-9]*\).*/\1/p" "$settings_file" 2>/dev/null | head -1)"
   echo "${v:-none}"
 }
-zb_wait_until() {  # zb_wait_until SECONDS COMMAND...: polls the command
-  local tries=$(($1 * 5)); shift
+zb_poll() {  # zb_poll INTERVAL SECONDS COMMAND...: runs the command every INTERVAL seconds until it holds
+  local interval="$1" tries
+  tries="$(awk -v s="$2" -v i="$1" 'BEGIN { print int(s / i + 0.5) }')"; shift 2
   for _ in $(seq 1 "$tries"); do
     "$@" && return 0
-    sleep 0.2
+    sleep "$interval"
   done
   return 1
 }
+zb_wait_until() { zb_poll 0.2 "$@"; }  # zb_wait_until SECONDS COMMAND...: polls the command
 
 # --- the end ---------------------------------------------------------------------------
 zb_running() { kill -0 "$pid" 2>/dev/null; }
